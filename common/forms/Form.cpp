@@ -1,0 +1,254 @@
+#include "common/forms/Form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace vh {
+namespace {
+QHash<QString, Forms::Factory>& factories()
+{
+    static QHash<QString, Forms::Factory> f;
+    return f;
+}
+QList<QPointer<Form>>& loaded()
+{
+    static QList<QPointer<Form>> l;
+    return l;
+}
+QPointer<QMdiArea>& area()
+{
+    static QPointer<QMdiArea> a;
+    return a;
+}
+std::function<void(Form*)>& modalHook()
+{
+    static std::function<void(Form*)> h;
+    return h;
+}
+void prune()
+{
+    loaded().removeIf([](const QPointer<Form>& p) { return p.isNull() || p->isUnloading(); });
+}
+} // namespace
+
+Form::Form(QWidget* parent) : QWidget(parent) {}
+
+Form::~Form() = default;
+
+QWidget* Form::frame() const
+{
+    if (m_sub)
+        return m_sub;
+    return const_cast<Form*>(this);
+}
+
+void Form::unloadMe() { Forms::unload(this); }
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    if (m_unloading) {
+        e->accept();
+        return;
+    }
+    if (!onQueryUnload()) {
+        e->ignore();
+        return;
+    }
+    e->ignore(); // the registry hides and destroys the window
+    Forms::unload(this);
+}
+
+void Form::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !m_sub && m_loaded && !m_unloading) {
+        onActivate();
+        emit activated();
+    }
+}
+
+void Form::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    emit hidden();
+}
+
+bool Forms::registerForm(const QString& name, Factory factory)
+{
+    factories().insert(name, std::move(factory));
+    return true;
+}
+
+bool Forms::isRegistered(const QString& name) { return factories().contains(name); }
+
+void Forms::setMdiArea(QMdiArea* a)
+{
+    area() = a;
+    if (!a)
+        return;
+    QObject::connect(a, &QMdiArea::subWindowActivated, a, [](QMdiSubWindow* sub) {
+        if (!sub)
+            return;
+        if (auto* f = qobject_cast<Form*>(sub->widget()); f && f->m_loaded && !f->m_unloading) {
+            f->onActivate();
+            emit f->activated();
+        }
+    });
+}
+
+QMdiArea* Forms::mdiArea() { return area(); }
+
+void Forms::attach(Form* form, const QString& name)
+{
+    form->m_name = name;
+    form->setObjectName(name);
+    if (form->isMdiChild() && area()) {
+        form->m_sub = area()->addSubWindow(form);
+        form->m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->m_sub->hide();
+    } else {
+        form->setParent(nullptr);
+        form->setWindowFlag(Qt::Window, true);
+    }
+    loaded().append(form);
+    form->onLoad();
+    form->m_loaded = true;
+}
+
+void Forms::adopt(Form* form, const QString& name) { attach(form, name); }
+
+Form* Forms::find(const QString& name)
+{
+    prune();
+    for (const auto& p : loaded())
+        if (p->m_name == name)
+            return p;
+    return nullptr;
+}
+
+Form* Forms::load(const QString& name)
+{
+    if (Form* f = find(name))
+        return f;
+    auto it = factories().constFind(name);
+    if (it == factories().constEnd())
+        return nullptr;
+    Form* f = (*it)();
+    attach(f, name);
+    return f;
+}
+
+void Forms::showForm(Form* form)
+{
+    if (!form || form->m_unloading)
+        return;
+    if (form->m_sub) {
+        form->show();
+        form->m_sub->show();
+        area()->setActiveSubWindow(form->m_sub);
+        form->m_sub->raise();
+    } else {
+        form->show();
+        form->raise();
+        form->activateWindow();
+    }
+}
+
+Form* Forms::show(const QString& name)
+{
+    Form* f = load(name);
+    showForm(f);
+    return f;
+}
+
+void Forms::showModal(Form* form)
+{
+    if (!form)
+        return;
+    if (form->m_sub) {
+        // A modal window cannot live in the client area: take it out.
+        form->m_sub->setWidget(nullptr);
+        form->m_sub->deleteLater();
+        form->m_sub = nullptr;
+        form->setParent(nullptr);
+        form->setWindowFlag(Qt::Window, true);
+    }
+    form->setWindowModality(Qt::ApplicationModal);
+    if (modalHook()) {
+        form->show();
+        modalHook()(form);
+        return;
+    }
+    QEventLoop loop;
+    QPointer<Form> guard(form);
+    QObject::connect(form, &Form::hidden, &loop, &QEventLoop::quit);
+    QObject::connect(form, &QObject::destroyed, &loop, &QEventLoop::quit);
+    form->show();
+    form->raise();
+    form->activateWindow();
+    if (guard && guard->isVisible())
+        loop.exec();
+    if (guard)
+        guard->setWindowModality(Qt::NonModal);
+}
+
+Form* Forms::showModal(const QString& name)
+{
+    Form* f = load(name);
+    showModal(f);
+    return f;
+}
+
+void Forms::unload(Form* form)
+{
+    if (!form || form->m_unloading)
+        return;
+    form->m_unloading = true;
+    prune();
+    form->onUnload();
+    form->hide();
+    if (form->m_sub) {
+        QMdiSubWindow* sub = form->m_sub;
+        sub->hide();
+        sub->setWidget(nullptr);
+        sub->deleteLater();
+        form->m_sub = nullptr;
+    }
+    form->deleteLater();
+}
+
+void Forms::unload(const QString& name)
+{
+    prune();
+    const auto copy = loaded();
+    for (const auto& p : copy)
+        if (p && p->m_name == name)
+            unload(p.data());
+}
+
+bool Forms::isLoaded(const QString& name) { return find(name) != nullptr; }
+
+QStringList Forms::loadedNames()
+{
+    prune();
+    QStringList names;
+    for (const auto& p : loaded())
+        names << p->m_name;
+    return names;
+}
+
+QList<Form*> Forms::loadedForms()
+{
+    prune();
+    QList<Form*> list;
+    for (const auto& p : loaded())
+        list << p.data();
+    return list;
+}
+
+void Forms::setModalHook(std::function<void(Form*)> hook) { modalHook() = std::move(hook); }
+
+} // namespace vh

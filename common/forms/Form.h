@@ -1,0 +1,136 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace vh {
+
+// 15 twips make one pixel (96 dpi).
+constexpr int tw(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / 15; }
+constexpr int toTwips(int pixels) { return pixels * 15; }
+
+// Put VH_FORM(Name) in the class body of every window: it gives the window its
+// registry name, which is the class name.
+#define VH_FORM(Name) \
+public:               \
+    static QString staticFormName() { return QStringLiteral(#Name); }
+
+// Put VH_REGISTER_FORM(Name) in the window's .cpp so that navigation and the
+// close lists can load the window by its name.
+#define VH_REGISTER_FORM(Name) \
+    static const bool vh_registered_##Name = ::vh::Forms::registerForm(Name::staticFormName(), [] { return static_cast<::vh::Form*>(new Name); })
+
+// A window of the program. The registry (Forms) creates it, runs its load,
+// and destroys it on unload. Child windows live in the main window's client
+// area; the rest are top-level windows.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    QString formName() const { return m_name; }
+    // Windows that open inside the main window's client area override this.
+    virtual bool isMdiChild() const { return false; }
+    // The frame the window system moves: the MDI sub-window, or this window.
+    QWidget* frame() const;
+    QMdiSubWindow* subWindow() const { return m_sub; }
+    bool isUnloading() const { return m_unloading; }
+
+    // Unload this window (as the window's own Close button does).
+    void unloadMe();
+
+signals:
+    void activated();
+    void hidden();
+
+protected:
+    // The window's load: runs once, right after the registry creates it and
+    // before it is shown (the window may stay hidden).
+    virtual void onLoad() {}
+    // Runs when the window is unloaded, before it is destroyed.
+    virtual void onUnload() {}
+    // The close box: return false to keep the window.
+    virtual bool onQueryUnload() { return true; }
+    // The window has really become the active window.
+    virtual void onActivate() {}
+
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    friend class Forms;
+    QString m_name;
+    QPointer<QMdiSubWindow> m_sub;
+    bool m_unloading = false;
+    bool m_loaded = false;
+};
+
+// The window registry: at most one shared instance per window name (documents
+// are the exception: Forms::adopt adds further instances under one name).
+class Forms {
+public:
+    using Factory = std::function<Form*()>;
+
+    static bool registerForm(const QString& name, Factory factory);
+    static bool isRegistered(const QString& name);
+
+    // The main window's client area, where child windows open.
+    static void setMdiArea(QMdiArea* area);
+    static QMdiArea* mdiArea();
+
+    // Typed access: loads the window hidden when it is not loaded.
+    template <class T>
+    static T& get()
+    {
+        if (Form* f = find(T::staticFormName()))
+            return *static_cast<T*>(f);
+        T* t = new T;
+        attach(t, T::staticFormName());
+        return *t;
+    }
+    template <class T>
+    static T& show()
+    {
+        T& t = get<T>();
+        showForm(&t);
+        return t;
+    }
+    template <class T>
+    static void unload() { unload(T::staticFormName()); }
+    template <class T>
+    static bool isLoaded() { return isLoaded(T::staticFormName()); }
+
+    // By name (navigation, close lists). nullptr when no such window is built.
+    static Form* find(const QString& name);
+    static Form* load(const QString& name);
+    static Form* show(const QString& name);
+    // Shows the window modally and returns when it is hidden or unloaded.
+    static void showModal(Form* form);
+    static Form* showModal(const QString& name);
+    // Unloads every loaded window of that name; nothing when none is loaded.
+    static void unload(const QString& name);
+    static void unload(Form* form);
+    static bool isLoaded(const QString& name);
+    // Names of the loaded windows, in load order (a name once per instance).
+    static QStringList loadedNames();
+    static QList<Form*> loadedForms();
+
+    // Adds a window of a kind that has several instances (documents).
+    static void adopt(Form* form, const QString& name);
+    static void showForm(Form* form);
+
+    // Tests: called instead of blocking in showModal, with the shown window.
+    static void setModalHook(std::function<void(Form*)> hook);
+
+private:
+    static void attach(Form* form, const QString& name);
+};
+
+} // namespace vh

@@ -1,0 +1,61 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QPrinter;
+
+namespace vh::ui {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Icon { None, Critical, Question, Exclamation, Information };
+enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+// Everything that waits for a person goes through this interface. The program
+// installs the Qt implementation; tests install a scripted one.
+class Services {
+public:
+    virtual ~Services() = default;
+    // title empty: the application name.
+    virtual Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title) = 0;
+    // Returns the typed text; an empty text when cancelled.
+    virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    // Return the chosen file name, or an empty text when cancelled.
+    virtual QString openFileName(const QString& title, const QString& filter, const QString& initial) = 0;
+    virtual QString saveFileName(const QString& title, const QString& filter, const QString& initial) = 0;
+    // Return false when the person cancelled.
+    virtual bool printDialog(QPrinter& printer, const QString& title) = 0;
+    virtual bool pageSetup(QPrinter& printer) = 0;
+    // Launch a web address, a mail link or a file with its associated program.
+    virtual bool openUrl(const QUrl& url) = 0;
+    virtual void setClipboardText(const QString& text) = 0;
+    virtual QString clipboardText() = 0;
+    virtual void beep() = 0;
+};
+
+Services& services();
+// Installs s (not owned); nullptr restores the Qt implementation.
+void setServices(Services* s);
+
+// Short forms used by every window.
+Answer msgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+              const QString& title = QString());
+QString inputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
+void beep();
+
+// The Qt implementation: real dialogs.
+class QtServices : public Services {
+public:
+    Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString openFileName(const QString& title, const QString& filter, const QString& initial) override;
+    QString saveFileName(const QString& title, const QString& filter, const QString& initial) override;
+    bool printDialog(QPrinter& printer, const QString& title) override;
+    bool pageSetup(QPrinter& printer) override;
+    bool openUrl(const QUrl& url) override;
+    void setClipboardText(const QString& text) override;
+    QString clipboardText() override;
+    void beep() override;
+};
+
+} // namespace vh::ui

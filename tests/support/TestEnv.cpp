@@ -1,0 +1,41 @@
+#include "support/TestEnv.h"
+
+#include "common/forms/Form.h"
+#include "common/forms/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+
+namespace vh::test {
+
+TestEnv::TestEnv()
+{
+    setProgramFolder(m_dir.path());
+}
+
+TestEnv::~TestEnv()
+{
+    unloadAll();
+    Forms::setModalHook(nullptr);
+    setProgramFolder(QString());
+}
+
+QString TestEnv::file(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
+
+void TestEnv::unloadAll()
+{
+    for (int pass = 0; pass < 10 && !Forms::loadedForms().isEmpty(); ++pass)
+        for (Form* f : Forms::loadedForms())
+            Forms::unload(f);
+    settle();
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace vh::test

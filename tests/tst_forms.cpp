@@ -1,0 +1,105 @@
+#include "common/forms/Form.h"
+#include "support/TestEnv.h"
+
+#include <QMdiArea>
+#include <QtTest>
+
+using namespace vh;
+
+namespace {
+class Probe : public Form {
+    VH_FORM(Probe)
+public:
+    int loads = 0;
+    static inline int unloads = 0;
+
+protected:
+    void onLoad() override { ++loads; }
+    void onUnload() override { ++unloads; }
+};
+VH_REGISTER_FORM(Probe);
+
+// A window whose unload loads another window again.
+class Reloader : public Form {
+    VH_FORM(Reloader)
+protected:
+    void onUnload() override { Forms::load(QStringLiteral("Probe")); }
+};
+VH_REGISTER_FORM(Reloader);
+
+class Child : public Form {
+    VH_FORM(Child)
+public:
+    bool isMdiChild() const override { return true; }
+};
+VH_REGISTER_FORM(Child);
+} // namespace
+
+class TestForms : public QObject {
+    Q_OBJECT
+private slots:
+    void getLoadsOnceHidden()
+    {
+        test::TestEnv env;
+        Probe& a = Forms::get<Probe>();
+        Probe& b = Forms::get<Probe>();
+        QCOMPARE(&a, &b);
+        QCOMPARE(a.loads, 1);
+        QVERIFY(!a.isVisible());
+        QCOMPARE(Forms::loadedNames(), QStringList{"Probe"});
+    }
+    void unloadByNameAndUnknownNames()
+    {
+        test::TestEnv env;
+        Probe::unloads = 0;
+        Forms::get<Probe>();
+        Forms::unload(QStringLiteral("Probe"));
+        Forms::unload(QStringLiteral("NotBuiltYet"));
+        Forms::unload(QStringLiteral("Probe"));
+        QCOMPARE(Probe::unloads, 1);
+        QVERIFY(!Forms::isLoaded(QStringLiteral("Probe")));
+        QVERIFY(Forms::show(QStringLiteral("NotBuiltYet")) == nullptr);
+        // Loading again makes a fresh instance.
+        test::settle();
+        QCOMPARE(Forms::get<Probe>().loads, 1);
+    }
+    void unloadThatLoadsAnotherIsSeenByALaterPass()
+    {
+        test::TestEnv env;
+        Forms::load(QStringLiteral("Reloader"));
+        Forms::unload(QStringLiteral("Reloader"));
+        QCOMPARE(Forms::loadedNames(), QStringList{"Probe"});
+    }
+    void mdiChildrenLiveInTheArea()
+    {
+        test::TestEnv env;
+        QMdiArea area;
+        Forms::setMdiArea(&area);
+        Form* c = Forms::show(QStringLiteral("Child"));
+        QVERIFY(c->subWindow());
+        QCOMPARE(area.subWindowList().size(), 1);
+        Forms::unload(c);
+        test::settle();
+        QCOMPARE(area.subWindowList().size(), 0);
+        Forms::setMdiArea(nullptr);
+    }
+    void closeBoxUnloads()
+    {
+        test::TestEnv env;
+        Probe& p = Forms::show<Probe>();
+        p.close();
+        QVERIFY(!Forms::isLoaded<Probe>());
+    }
+    void unscriptedQuestionIsRecorded()
+    {
+        test::TestEnv env;
+        env.ui.answer(ui::Answer::Yes);
+        QCOMPARE(ui::msgBox("Sure?", ui::Buttons::YesNo, ui::Icon::Question, "T"), ui::Answer::Yes);
+        QCOMPARE(env.ui.lastMessage().title, QStringLiteral("T"));
+        ui::msgBox("Plain");
+        QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Varnholt"));
+    }
+};
+
+QTEST_MAIN(TestForms)
+#include "tst_forms.moc"
