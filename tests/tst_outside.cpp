@@ -1,0 +1,140 @@
+#include "app/Outside.h"
+#include "support/TestEnv.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+using namespace vh;
+using ui::Answer;
+
+namespace {
+// A small SQLite file with n rows in table T.
+void makeDatabase(const QString& path, int n)
+{
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE T(id INTEGER PRIMARY KEY, name TEXT)", nullptr, nullptr, nullptr);
+    for (int i = 0; i < n; ++i)
+        sqlite3_exec(db, "INSERT INTO T(name) VALUES('row')", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+int rowCount(const QString& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return -1;
+    }
+    sqlite3_stmt* st = nullptr;
+    int n = -1;
+    if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM T", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
+}
+
+const QString kWarning = QStringLiteral("Rename your backup and place it in a secure folder, but not in the applications folder.\r"
+                                        " and not in a folder that already contains a database.");
+} // namespace
+
+class TestOutside : public QObject {
+    Q_OBJECT
+private slots:
+    void cancelFirstDialogDoesNothing()
+    {
+        test::TestEnv env;
+        makeDatabase(env.file("Varnholt2.mdb"), 3);
+        env.ui.answerText(QString());
+        QVERIFY(!app::BackupDatabase());
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(env.ui.callsOf("save").size(), 0);
+        QCOMPARE(env.ui.callsOf("open").first().title, QStringLiteral("Open"));
+        QCOMPARE(env.ui.callsOf("open").first().text, env.file("Varnholt2.mdb"));
+    }
+    void cancelSaveDialogCopiesNothingEvenTheSecondTime()
+    {
+        test::TestEnv env;
+        makeDatabase(env.file("Varnholt2.mdb"), 3);
+        const QString target = env.file("copy.db");
+        env.ui.answerText(env.file("anything.txt")).answerText(target);
+        QVERIFY(app::BackupDatabase());
+        QFile::remove(target);
+        env.ui.answerText(env.file("anything.txt")).answerText(QString());
+        QVERIFY(!app::BackupDatabase());
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(env.ui.messages(), (QStringList{kWarning, kWarning}));
+        QCOMPARE(env.ui.callsOf("save").last().title, QStringLiteral("Backup"));
+    }
+    void copyReplacesExistingFileAndKeepsTheExactName()
+    {
+        test::TestEnv env;
+        makeDatabase(env.file("Varnholt2.mdb"), 4);
+        const QString target = env.file("backup-without-extension");
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old contents");
+        f.close();
+        env.ui.answerText(env.file("x")).answerText(target);
+        QVERIFY(app::BackupDatabase());
+        QCOMPARE(rowCount(target), 4);
+        QVERIFY(!QFile::exists(target + ".part"));
+    }
+    void backupWhileAnotherConnectionWrites()
+    {
+        test::TestEnv env;
+        const QString working = env.file("Varnholt2.mdb");
+        makeDatabase(working, 5);
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(working).constData(), &other), SQLITE_OK);
+        // An open read transaction in another connection.
+        sqlite3_exec(other, "BEGIN; SELECT COUNT(*) FROM T;", nullptr, nullptr, nullptr);
+        const QString target = env.file("copy.db");
+        env.ui.answerText(working).answerText(target);
+        QVERIFY(app::BackupDatabase());
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QCOMPARE(rowCount(target), 5);
+    }
+    void targetIsTheWorkingDatabaseItself()
+    {
+        test::TestEnv env;
+        const QString working = env.file("Varnholt2.mdb");
+        makeDatabase(working, 2);
+        env.ui.answerText(working).answerText(working);
+        QVERIFY(!app::BackupDatabase());
+        QCOMPARE(rowCount(working), 2);
+        QCOMPARE(env.ui.messages().size(), 1); // the warning only
+    }
+    void failedCopyIsReported()
+    {
+        test::TestEnv env;
+        makeDatabase(env.file("Varnholt2.mdb"), 1);
+        env.ui.answerText(env.file("x")).answerText(env.file("no/such/folder/copy.db"));
+        QVERIFY(!app::BackupDatabase());
+        QCOMPARE(env.ui.messages().size(), 2);
+        QVERIFY(env.ui.lastMessage().text.startsWith("The backup file could not be created"));
+    }
+    void launchesHandOverExactUrls()
+    {
+        test::TestEnv env;
+        QFile ini(env.file("Installation.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("WebSiteAddress=https://shop.example/\nSupportMailAddress=help@shop.example\n");
+        ini.close();
+        app::NewMail();
+        app::SupportMail();
+        app::OpenWebSite();
+        const auto urls = env.ui.callsOf("url");
+        QCOMPARE(urls.size(), 3);
+        QCOMPARE(urls[0].text, QStringLiteral("mailto:"));
+        QCOMPARE(urls[1].text, QStringLiteral("mailto:help@shop.example"));
+        QCOMPARE(urls[2].text, QStringLiteral("https://shop.example/"));
+    }
+};
+
+QTEST_MAIN(TestOutside)
+#include "tst_outside.moc"
