@@ -1,0 +1,357 @@
+#include "common/text/Text.h"
+
+#include <QtTest>
+
+using namespace vh;
+using namespace vh::text;
+
+Q_DECLARE_METATYPE(std::optional<qint64>)
+
+namespace {
+QVariant cur(std::int64_t raw) { return QVariant::fromValue(Currency::fromRaw(raw)); }
+} // namespace
+
+class TestText : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // The program's formats do not follow the machine's locale.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+
+    void valReadsTheLeadingNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("trailing letters") << "12abc" << 12.0;
+        QTest::newRow("dollar first") << "$12.50" << 0.0;
+        QTest::newRow("decimals") << "3.25" << 3.25;
+        QTest::newRow("negative") << "-7.5kg" << -7.5;
+        QTest::newRow("plus") << "+4" << 4.0;
+        QTest::newRow("blanks inside") << " 1 2 3 " << 123.0;
+        QTest::newRow("stops at comma") << "1,234" << 1.0;
+        QTest::newRow("second point") << "1.2.3" << 1.2;
+        QTest::newRow("exponent") << "-3.5e2x" << -350.0;
+        QTest::newRow("e without digits") << "5e" << 5.0;
+        QTest::newRow("leading point") << ".5" << 0.5;
+        QTest::newRow("trailing point") << "7." << 7.0;
+        QTest::newRow("letters only") << "abc" << 0.0;
+        QTest::newRow("hex") << "&H1F" << 31.0;
+        QTest::newRow("octal") << "&O17" << 15.0;
+        QTest::newRow("parentheses") << "(5)" << 0.0;
+    }
+    void valReadsTheLeadingNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        QCOMPARE(val(text), expected);
+    }
+
+    void isNumericAndParseNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("numeric");
+        QTest::addColumn<double>("value");
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("blank") << "   " << false << 0.0;
+        QTest::newRow("integer") << "42" << true << 42.0;
+        QTest::newRow("blanks around") << "  42  " << true << 42.0;
+        QTest::newRow("decimal") << "-0.25" << true << -0.25;
+        QTest::newRow("grouped") << "1,234.5" << true << 1234.5;
+        QTest::newRow("currency") << "$1,234.50" << true << 1234.5;
+        QTest::newRow("paren currency") << "($3.20)" << true << -3.2;
+        QTest::newRow("minus dollar") << "-$3.20" << true << -3.2;
+        QTest::newRow("dollar minus") << "$-3.20" << true << -3.2;
+        QTest::newRow("exponent") << "1.5E3" << true << 1500.0;
+        QTest::newRow("point only") << "." << false << 0.0;
+        QTest::newRow("sign only") << "-" << false << 0.0;
+        QTest::newRow("dollar only") << "$" << false << 0.0;
+        QTest::newRow("letters") << "abc" << false << 0.0;
+        QTest::newRow("trailing letters") << "12abc" << false << 0.0;
+        QTest::newRow("two points") << "1.2.3" << false << 0.0;
+        QTest::newRow("comma first") << ",5" << false << 0.0;
+        QTest::newRow("comma decimal") << "1,5" << true << 15.0;
+        QTest::newRow("sign in parentheses") << "(-5)" << false << 0.0;
+        QTest::newRow("unclosed parenthesis") << "(5" << false << 0.0;
+    }
+    void isNumericAndParseNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, numeric);
+        QFETCH(double, value);
+        QCOMPARE(isNumeric(text), numeric);
+        auto v = parseNumber(text);
+        QCOMPARE(v.has_value(), numeric);
+        if (v)
+            QCOMPARE(*v, value);
+    }
+
+    void parseCurrencyKeepsFourDecimals_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<qint64>>("raw");
+        using R = std::optional<qint64>;
+        QTest::newRow("empty fails") << "" << R();
+        QTest::newRow("letters fail") << "abc" << R();
+        QTest::newRow("plain") << "12.5" << R(125000);
+        QTest::newRow("integer") << "-7" << R(-70000);
+        QTest::newRow("currency format") << "$1,234.50" << R(12345000);
+        QTest::newRow("negative in parentheses") << "($3.20)" << R(-32000);
+        QTest::newRow("negative with minus") << "-$3.20" << R(-32000);
+        QTest::newRow("four decimals") << "0.1234" << R(1234);
+        QTest::newRow("fifth decimal rounds up") << "0.12345" << R(1235);
+        QTest::newRow("fifth decimal rounds away from zero") << "-0.12345" << R(-1235);
+        QTest::newRow("fifth decimal down") << "0.12344" << R(1234);
+        QTest::newRow("zero in parentheses") << "($0.00)" << R(0);
+        QTest::newRow("exponent") << "1.5e2" << R(1500000);
+        QTest::newRow("largest") << "922337203685477.5807" << R(std::numeric_limits<qint64>::max());
+        QTest::newRow("overflow") << "922337203685477.5808" << R();
+        QTest::newRow("huge exponent") << "1e300" << R();
+        QTest::newRow("exact where double is not") << "0.3" << R(3000);
+    }
+    void parseCurrencyKeepsFourDecimals()
+    {
+        QFETCH(QString, text);
+        QFETCH(std::optional<qint64>, raw);
+        auto c = parseCurrency(text);
+        QCOMPARE(c.has_value(), raw.has_value());
+        if (c)
+            QCOMPARE(c->raw(), *raw);
+    }
+
+    void formatCurrencyShowsParenthesesForNegatives_data()
+    {
+        QTest::addColumn<qint64>("raw");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << "$0.00";
+        QTest::newRow("thousands") << qint64(12345000) << "$1,234.50";
+        QTest::newRow("millions") << qint64(12345678900000) << "$1,234,567,890.00";
+        QTest::newRow("negative") << qint64(-50000) << "($5.00)";
+        QTest::newRow("half cent rounds up") << qint64(50) << "$0.01";
+        QTest::newRow("half cent rounds away") << qint64(-50) << "($0.01)";
+        QTest::newRow("below half cent") << qint64(-49) << "$0.00";
+        QTest::newRow("rounds to next dollar") << qint64(9999950) << "$1,000.00";
+    }
+    void formatCurrencyShowsParenthesesForNegatives()
+    {
+        QFETCH(qint64, raw);
+        QFETCH(QString, text);
+        QCOMPARE(formatCurrency(Currency::fromRaw(raw)), text);
+        // What the format makes reads back as the amount rounded to cents.
+        QCOMPARE(parseCurrency(text)->raw(), Currency::fromRaw(raw).roundedToCents().raw());
+    }
+
+    void generalNumber_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("integer") << 12.0 << "12";
+        QTest::newRow("negative") << -12.0 << "-12";
+        QTest::newRow("fraction") << 0.5 << "0.5";
+        QTest::newRow("decimals") << 1234.5678 << "1234.5678";
+        QTest::newRow("binary noise hidden") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("fifteen digits") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("sixteen digits") << 1234567890123456.0 << "1.23456789012346E+15";
+        QTest::newRow("power of ten") << 1e15 << "1E+15";
+        QTest::newRow("small") << 0.0001 << "0.0001";
+        QTest::newRow("smaller") << 0.00001 << "1E-05";
+        QTest::newRow("third") << 1.0 / 3.0 << "0.333333333333333";
+    }
+    void generalNumber()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(text::generalNumber(value), text);
+    }
+
+    void formatNumbers_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("fmt");
+        QTest::addColumn<QString>("text");
+        const QString money = QStringLiteral("\"$\"#,##0.00");
+        QTest::newRow("currency name") << cur(12345000) << "Currency" << "$1,234.50";
+        QTest::newRow("currency name negative") << cur(-32000) << "Currency" << "($3.20)";
+        QTest::newRow("currency of double") << QVariant(-5.0) << "Currency" << "($5.00)";
+        QTest::newRow("currency of text") << QVariant("1234.5") << "Currency" << "$1,234.50";
+        QTest::newRow("currency of letters") << QVariant("abc") << "Currency" << "abc";
+        QTest::newRow("money pattern") << cur(12345000) << money << "$1,234.50";
+        QTest::newRow("money pattern negative") << cur(-12345000) << money << "-$1,234.50";
+        QTest::newRow("money pattern small") << cur(500) << money << "$0.05";
+        QTest::newRow("money pattern zero") << cur(0) << money << "$0.00";
+        QTest::newRow("money pattern of text") << QVariant("$7.5") << money << "$7.50";
+        QTest::newRow("money pattern of int") << QVariant(1000000) << money << "$1,000,000.00";
+        QTest::newRow("0 rounds half up") << QVariant(2.5) << "0" << "3";
+        QTest::newRow("0 rounds half away") << QVariant(-2.5) << "0" << "-3";
+        QTest::newRow("0 small negative is zero") << QVariant(-0.4) << "0" << "0";
+        QTest::newRow("0 of currency") << cur(1234999) << "0" << "123";
+        QTest::newRow("hours") << QVariant(7.5) << "#0.00" << "7.50";
+        QTest::newRow("hours below one") << QVariant(0.25) << "#0.00" << "0.25";
+        QTest::newRow("hours 1.005") << QVariant(1.005) << "#0.00" << "1.01";
+        QTest::newRow("hours of text") << QVariant("40") << "#0.00" << "40.00";
+        QTest::newRow("optional digits") << QVariant(0.0) << "#.##" << ".";
+        QTest::newRow("optional decimals") << QVariant(3.1) << "0.##" << "3.1";
+        QTest::newRow("extra leading digits") << QVariant(12345) << "00" << "12345";
+        QTest::newRow("padded") << QVariant(7) << "000" << "007";
+        QTest::newRow("literals between") << QVariant(123456789) << "000-00-0000" << "123-45-6789";
+        QTest::newRow("sections negative") << QVariant(-4) << "0;(0)" << "(4)";
+        QTest::newRow("sections zero") << QVariant(0) << "0;(0);\"none\"" << "none";
+        QTest::newRow("escaped") << QVariant(5) << "\\#0" << "#5";
+        QTest::newRow("percent") << QVariant(0.125) << "0.0%" << "12.5%";
+        QTest::newRow("employee number") << QVariant(5) << "E1220" << "E1225";
+        QTest::newRow("fixed") << QVariant(2) << "Fixed" << "2.00";
+        QTest::newRow("standard") << QVariant(1234.567) << "Standard" << "1,234.57";
+        QTest::newRow("percent name") << QVariant(0.5) << "Percent" << "50.00%";
+        QTest::newRow("yes/no") << QVariant(true) << "Yes/No" << "Yes";
+        QTest::newRow("general number") << cur(15000) << "General Number" << "1.5";
+        QTest::newRow("null") << QVariant() << money << "";
+        QTest::newRow("empty text") << QVariant(QString()) << money << "";
+    }
+    void formatNumbers()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, fmt);
+        QFETCH(QString, text);
+        QCOMPARE(format(value, fmt), text);
+    }
+
+    void formatDates_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("fmt");
+        QTest::addColumn<QString>("text");
+        const QDate d(2024, 3, 5);
+        const QDateTime dt(d, QTime(21, 7, 9));
+        QTest::newRow("M/d/yyyy") << QVariant(d) << "M/d/yyyy" << "3/5/2024";
+        QTest::newRow("M/dd/yy") << QVariant(d) << "M/dd/yy" << "3/05/24";
+        QTest::newRow("MM/dd/yy") << QVariant(d) << "MM/dd/yy" << "03/05/24";
+        QTest::newRow("long date") << QVariant(d) << "Long Date" << "Tuesday, March 5, 2024";
+        QTest::newRow("short date") << QVariant(QDate(1999, 12, 31)) << "Short Date" << "12/31/1999";
+        QTest::newRow("medium date") << QVariant(d) << "Medium Date" << "05-Mar-24";
+        QTest::newRow("clock pm") << QVariant(dt) << "h:nn AM/PM" << "9:07 PM";
+        QTest::newRow("clock midnight") << QVariant(QTime(0, 5)) << "h:nn AM/PM" << "12:05 AM";
+        QTest::newRow("clock noon") << QVariant(QTime(12, 0)) << "h:nn AM/PM" << "12:00 PM";
+        QTest::newRow("clock lower") << QVariant(QTime(9, 30)) << "h:nn am/pm" << "9:30 am";
+        QTest::newRow("24 hour") << QVariant(dt) << "hh:nn:ss" << "21:07:09";
+        QTest::newRow("m after h is minutes") << QVariant(dt) << "h:mm" << "21:07";
+        QTest::newRow("date from text") << QVariant("3/5/24") << "M/d/yyyy" << "3/5/2024";
+        QTest::newRow("date from ISO text") << QVariant("2024-03-05") << "Long Date" << "Tuesday, March 5, 2024";
+        QTest::newRow("time from text") << QVariant("21:07") << "h:nn AM/PM" << "9:07 PM";
+        QTest::newRow("not a date") << QVariant("soon") << "M/d/yyyy" << "soon";
+        QTest::newRow("quoted literal") << QVariant(d) << "\"Day \"d" << "Day 5";
+        QTest::newRow("general date only") << QVariant(d) << "" << "3/5/2024";
+        QTest::newRow("general date and time") << QVariant(dt) << "" << "3/5/2024 9:07:09 PM";
+        QTest::newRow("general midnight") << QVariant(QDateTime(d, QTime(0, 0))) << "" << "3/5/2024";
+        QTest::newRow("general time") << QVariant(QTime(9, 5)) << "" << "9:05:00 AM";
+        QTest::newRow("general double") << QVariant(2.50) << "" << "2.5";
+        QTest::newRow("general currency") << cur(-125000) << "" << "-12.5";
+        QTest::newRow("general text") << QVariant(" as is ") << "" << " as is ";
+        QTest::newRow("general bool") << QVariant(false) << "" << "False";
+        QTest::newRow("general int") << QVariant(-42) << "" << "-42";
+    }
+    void formatDates()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, fmt);
+        QFETCH(QString, text);
+        QCOMPARE(format(value, fmt), text);
+    }
+
+    void parseDateTwoDigitYears_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("full") << "3/5/2024" << QDate(2024, 3, 5);
+        QTest::newRow("padded") << "03/05/2024" << QDate(2024, 3, 5);
+        QTest::newRow("blanks around") << " 3/5/2024 " << QDate(2024, 3, 5);
+        QTest::newRow("dashes") << "3-5-2024" << QDate(2024, 3, 5);
+        QTest::newRow("00") << "1/1/00" << QDate(2000, 1, 1);
+        QTest::newRow("29") << "12/31/29" << QDate(2029, 12, 31);
+        QTest::newRow("30") << "1/1/30" << QDate(1930, 1, 1);
+        QTest::newRow("99") << "6/15/99" << QDate(1999, 6, 15);
+        QTest::newRow("one digit year") << "6/15/5" << QDate(2005, 6, 15);
+        QTest::newRow("four digit 1929") << "1/1/1929" << QDate(1929, 1, 1);
+        QTest::newRow("no year") << "6/15" << QDate(QDate::currentDate().year(), 6, 15);
+        QTest::newRow("leap day") << "2/29/2024" << QDate(2024, 2, 29);
+        QTest::newRow("iso") << "2024-03-05" << QDate(2024, 3, 5);
+        QTest::newRow("long") << "Tuesday, March 5, 2024" << QDate(2024, 3, 5);
+        QTest::newRow("month name") << "Mar 5, 2024" << QDate(2024, 3, 5);
+        QTest::newRow("medium") << "05-Mar-24" << QDate(2024, 3, 5);
+        QTest::newRow("not leap") << "2/29/2023" << QDate();
+        QTest::newRow("month 13") << "13/5/2024" << QDate();
+        QTest::newRow("day 0") << "3/0/2024" << QDate();
+        QTest::newRow("mixed separators") << "3/5-2024" << QDate();
+        QTest::newRow("three digit year") << "3/5/024" << QDate();
+        QTest::newRow("letters") << "abc" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+        QTest::newRow("number") << "12" << QDate();
+        QTest::newRow("trailing text") << "3/5/2024x" << QDate();
+        QTest::newRow("wrong day name") << "Someday, March 5, 2024" << QDate();
+    }
+    void parseDateTwoDigitYears()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        auto d = parseDate(text);
+        QCOMPARE(d.has_value(), date.isValid());
+        if (d)
+            QCOMPARE(*d, date);
+    }
+
+    void parseTimeAndDateTime_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("expected"); // date 1899-12-30 for a time alone
+        const QDate z(1899, 12, 30);
+        QTest::newRow("am") << "9:05 AM" << QDateTime(z, QTime(9, 5));
+        QTest::newRow("pm") << "9:05 PM" << QDateTime(z, QTime(21, 5));
+        QTest::newRow("noon") << "12:00 PM" << QDateTime(z, QTime(12, 0));
+        QTest::newRow("midnight") << "12:30 am" << QDateTime(z, QTime(0, 30));
+        QTest::newRow("seconds") << "9:05:30 pm" << QDateTime(z, QTime(21, 5, 30));
+        QTest::newRow("24h") << "21:05" << QDateTime(z, QTime(21, 5));
+        QTest::newRow("hour and pm") << "9 PM" << QDateTime(z, QTime(21, 0));
+        QTest::newRow("short p") << "9:05p" << QDateTime(z, QTime(21, 5));
+        QTest::newRow("13 pm") << "13:00 PM" << QDateTime();
+        QTest::newRow("minute 60") << "9:60" << QDateTime();
+        QTest::newRow("hour alone") << "9" << QDateTime();
+        QTest::newRow("date and time") << "3/5/2024 9:05 PM" << QDateTime(QDate(2024, 3, 5), QTime(21, 5));
+        QTest::newRow("date alone") << "3/5/24" << QDateTime(QDate(2024, 3, 5), QTime(0, 0));
+        QTest::newRow("iso") << "2024-03-05T21:05:09" << QDateTime(QDate(2024, 3, 5), QTime(21, 5, 9));
+        QTest::newRow("iso blank") << "2024-03-05 21:05:09" << QDateTime(QDate(2024, 3, 5), QTime(21, 5, 9));
+        QTest::newRow("long date and time") << "March 5, 2024 9:05 AM" << QDateTime(QDate(2024, 3, 5), QTime(9, 5));
+        QTest::newRow("bad time") << "3/5/2024 25:00" << QDateTime();
+    }
+    void parseTimeAndDateTime()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, expected);
+        if (expected.date() == QDate(1899, 12, 30)) {
+            auto t = parseTime(text);
+            QVERIFY(t.has_value());
+            QCOMPARE(*t, expected.time());
+            return;
+        }
+        auto dt = parseDateTime(text);
+        QCOMPARE(dt.has_value(), expected.isValid());
+        if (dt)
+            QCOMPARE(*dt, expected);
+        if (!expected.isValid())
+            QVERIFY(!parseTime(text).has_value() || text.contains(u'/'));
+    }
+
+    void toCurrencyFromValues()
+    {
+        QCOMPARE(toCurrency(cur(5))->raw(), 5);
+        QCOMPARE(toCurrency(QVariant(2.5))->raw(), 25000);
+        QCOMPARE(toCurrency(QVariant(3))->raw(), 30000);
+        QCOMPARE(toCurrency(QVariant("($1.00)"))->raw(), -10000);
+        QVERIFY(!toCurrency(QVariant("x")).has_value());
+        QVERIFY(!toCurrency(QVariant()).has_value());
+    }
+};
+
+QTEST_MAIN(TestText)
+#include "tst_text.moc"
