@@ -1,0 +1,63 @@
+#pragma once
+#include "common/forms/Form.h"
+#include "common/print/PageModel.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace vh::report {
+
+// The preview of a laid-out report: a window with the report's title that
+// shows one page at a time, moves between pages, zooms, prints through the
+// print dialog and exports the pages as a PDF file. It holds only the laid-out
+// pages: the rows the report was made from are not kept.
+class ReportPreview : public Form {
+    Q_OBJECT
+public:
+    explicit ReportPreview(print::Document pages, QWidget* parent = nullptr);
+
+    const print::Document& document() const { return m_doc; }
+    int pageCount() const { return m_doc.pageCount(); }
+    // The page shown, 0-based.
+    int currentPage() const { return m_current; }
+    void showPage(int index);
+
+    // Zoom levels of the zoom box: a percentage, or one of these.
+    static constexpr int kFitWidth = 0;
+    static constexpr int kWholePage = -1;
+    int zoom() const { return m_zoom; }
+    void setZoom(int zoom);
+
+    // Print: the print dialog, then the chosen pages onto the chosen printer.
+    void printReport();
+    // Export: asks for a file name, then writes every page to it as PDF.
+    void exportPdf();
+
+    QPushButton* cmdFirst = nullptr;
+    QPushButton* cmdPrevious = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdLast = nullptr;
+    QLabel* lblPage = nullptr;
+    QComboBox* cboZoom = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QLabel* picPage = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void refresh();
+    double dpi() const;
+
+    print::Document m_doc;
+    int m_current = 0;
+    int m_zoom = 100;
+    QScrollArea* m_scroll = nullptr;
+};
+
+} // namespace vh::report

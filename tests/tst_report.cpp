@@ -1,0 +1,284 @@
+#include "common/print/PageModel.h"
+#include "common/report/ReportLayout.h"
+#include "common/report/ReportPreview.h"
+#include "common/text/Currency.h"
+#include "support/TestEnv.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace vh;
+using namespace vh::report;
+
+namespace {
+
+// Rows held in memory: the layout's own tests need no database.
+class TableRows : public ReportRows {
+public:
+    QStringList names;
+    QList<QVariantList> rows;
+    QString childMember;
+    QStringList childNames;
+    QList<QList<QVariantList>> childRows; // per row
+
+    QStringList fieldNames() const override { return names; }
+    bool next() override { return ++m_pos < rows.size(); }
+    QVariant value(int field) const override { return rows[m_pos][field]; }
+    QStringList childFieldNames(const QString& member) const override
+    {
+        return member == childMember ? childNames : QStringList();
+    }
+    ReportRows* children(const QString& member) override
+    {
+        if (member != childMember)
+            return nullptr;
+        m_child = std::make_unique<TableRows>();
+        m_child->names = childNames;
+        m_child->rows = childRows.value(m_pos);
+        return m_child.get();
+    }
+
+private:
+    int m_pos = -1;
+    std::unique_ptr<TableRows> m_child;
+};
+
+TableRows numbered(int n)
+{
+    TableRows t;
+    t.names = {"ID", "Name", "Amount"};
+    for (int i = 1; i <= n; ++i)
+        t.rows << QVariantList{i, QStringLiteral("Item %1").arg(i), QVariant::fromValue(Currency::fromCents(i * 100 + 25))};
+    return t;
+}
+
+// A flat design: a page header with the page number and count, one line per row.
+ReportDesign listDesign()
+{
+    ReportDesign d;
+    d.name = "TestReport";
+    d.title = "Test Report";
+    d.reportHeader.height = 0;
+    d.pageHeader.height = 400;
+    d.pageHeader.controls << label("lblPage", 0, 0, 2000, 240, "Page %p of %P")
+                          << label("lblTitle", 3000, 0, 2000, 240, "Item List");
+    d.detail.height = 300;
+    d.detail.controls << textBox("txtID", 0, 0, 1000, 240, "ID") << textBox("txtName", 1440, 0, 3000, 240, "Name")
+                      << textBox("txtAmount", 4800, 0, 1500, 240, "Amount", "\"$\"#,##0.00");
+    d.pageFooter.height = 300;
+    d.pageFooter.controls << label("lblFoot", 0, 0, 2000, 240, "-%p-");
+    d.reportFooter.height = 300;
+    return d;
+}
+
+QList<print::TextRun> runsOf(const print::Page& p, const QString& text)
+{
+    QList<print::TextRun> out;
+    for (const print::TextRun& r : p.runs())
+        if (r.text == text)
+            out << r;
+    return out;
+}
+
+int pageOf(const print::Document& doc, const QString& text)
+{
+    for (int i = 0; i < doc.pages.size(); ++i)
+        if (!runsOf(doc.pages[i], text).isEmpty())
+            return i;
+    return -1;
+}
+
+print::Document laidOut(const ReportDesign& d, ReportRows& rows)
+{
+    print::Document doc;
+    QString error;
+    if (!layoutReport(d, rows, doc, &error, QDate(2024, 3, 5)))
+        qWarning() << error;
+    return doc;
+}
+
+} // namespace
+
+class TestReport : public QObject {
+    Q_OBJECT
+private slots:
+    // Page header and footer on every page, "%p"/"%P" right, rows in order
+    // and at their places.
+    void pagesCarryHeaderFooterAndNumbers()
+    {
+        ReportDesign d = listDesign();
+        // Body: 15840 - 2 * 1440 - 400 - 300 = 12260 twips: 40 rows of 300 a
+        // page, and a 41st whose text (240 high) still fits.
+        const int perPage = 41;
+        TableRows rows = numbered(2 * perPage + 5);
+        const print::Document doc = laidOut(d, rows);
+        QCOMPARE(doc.pageCount(), 3);
+        for (int p = 0; p < 3; ++p) {
+            const auto header = runsOf(doc.pages[p], QStringLiteral("Page %1 of 3").arg(p + 1));
+            QCOMPARE(header.size(), 1);
+            QCOMPARE(header[0].rect.topLeft(), QPoint(1440, 1440));
+            const auto footer = runsOf(doc.pages[p], QStringLiteral("-%1-").arg(p + 1));
+            QCOMPARE(footer.size(), 1);
+            QCOMPARE(footer[0].rect.top(), 15840 - 1440 - 300);
+            QCOMPARE(doc.pages[p].textLines().first(), QStringLiteral("Page %1 of 3 Item List").arg(p + 1));
+        }
+        // Row 1 right under the page header; row 41 first on page 2.
+        const auto first = runsOf(doc.pages[0], "Item 1");
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(first[0].rect, QRect(1440 + 1440, 1440 + 400, 3000, 240));
+        QCOMPARE(runsOf(doc.pages[0], "Item 41")[0].rect.top(), 1440 + 400 + 40 * 300);
+        QCOMPARE(pageOf(doc, "Item 42"), 1);
+        QCOMPARE(runsOf(doc.pages[1], "Item 42")[0].rect.top(), 1440 + 400);
+        QCOMPARE(runsOf(doc.pages[1], "Item 43")[0].rect.top(), 1440 + 400 + 300);
+        QCOMPARE(doc.pages[2].textLines().at(1), QStringLiteral("83 Item 83 $83.25"));
+    }
+
+    // A detail with page break after prints one row per page, and the empty
+    // report footer adds no page of its own.
+    void pageBreakAfterGivesOneRowPerPage()
+    {
+        ReportDesign d = listDesign();
+        d.detail.pageBreakAfter = true;
+        TableRows rows = numbered(4);
+        const print::Document doc = laidOut(d, rows);
+        QCOMPARE(doc.pageCount(), 4);
+        for (int p = 0; p < 4; ++p) {
+            QCOMPARE(pageOf(doc, QStringLiteral("Item %1").arg(p + 1)), p);
+            QCOMPARE(runsOf(doc.pages[p], QStringLiteral("Page %1 of 4").arg(p + 1)).size(), 1);
+        }
+    }
+
+    // A section that does not fit the rest of the page: kept together it moves
+    // whole to the next page; otherwise it is split there, and never through a text.
+    void keepTogetherAndSplitting_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("kept together") << true;
+        QTest::newRow("may split") << false;
+    }
+    void keepTogetherAndSplitting()
+    {
+        QFETCH(bool, keep);
+        ReportDesign d = listDesign();
+        d.dataMember = "Orders";
+        d.childMember = "Lines";
+        d.groupHeader.height = 3000;
+        d.groupHeader.keepTogether = keep;
+        d.groupHeader.controls << shape("Frame", 0, 0, 7000, 2900)
+                               << textBox("txtTop", 100, 0, 3000, 240, "Name")
+                               << textBox("txtMid", 100, 1400, 3000, 240, "Name")
+                               << textBox("txtBottom", 100, 2700, 3000, 240, "ID");
+        d.detail.height = 300;
+        d.detail.controls = {textBox("txtLine", 400, 0, 3000, 240, "Line")};
+        d.groupFooter.height = 200;
+        TableRows rows = numbered(8);
+        rows.childMember = "Lines";
+        rows.childNames = {"Line"};
+        for (int i = 0; i < 8; ++i)
+            rows.childRows << QList<QVariantList>{{QStringLiteral("line %1a").arg(i + 1)}, {QStringLiteral("line %1b").arg(i + 1)}};
+        const print::Document doc = laidOut(d, rows);
+
+        const int bodyTop = 1440 + 400, footerTop = 15840 - 1440 - 300;
+        int splits = 0;
+        for (int i = 1; i <= 8; ++i) {
+            const QString name = QStringLiteral("Item %1").arg(i);
+            int first = -1, last = -1;
+            for (int p = 0; p < doc.pageCount(); ++p)
+                for (const auto& r : runsOf(doc.pages[p], name)) {
+                    if (first < 0)
+                        first = p;
+                    last = p;
+                    // No text is cut by the page's end.
+                    QVERIFY(r.rect.top() >= bodyTop && r.rect.bottom() < footerTop);
+                }
+            QCOMPARE(pageOf(doc, QString::number(i)) >= first, true);
+            if (first != last || pageOf(doc, QString::number(i)) != first)
+                ++splits;
+            // The lines follow their order's block.
+            QVERIFY(pageOf(doc, QStringLiteral("line %1a").arg(i)) >= last);
+        }
+        if (keep)
+            QCOMPARE(splits, 0);
+        else
+            QVERIFY(splits > 0);
+        // Shapes are cut, never drawn over the page footer.
+        for (const print::Page& p : doc.pages)
+            for (const print::PageItem& it : p.items)
+                if (const auto* b = std::get_if<print::BoxItem>(&it))
+                    QVERIFY(b->rect.top() >= bodyTop && b->rect.bottom() < footerTop);
+    }
+
+    // Parent-child rows: each parent's group header, its children's details,
+    // then its group footer; a parent without children still prints header and footer.
+    void groupsOverChildRows()
+    {
+        ReportDesign d = listDesign();
+        d.childMember = "Depends";
+        d.groupHeader.height = 300;
+        d.groupHeader.keepTogether = true;
+        d.groupHeader.controls << label("lblOrder", 0, 0, 1000, 240, "Order:") << textBox("txtOrder", 1100, 0, 1000, 240, "ID");
+        d.detail.controls = {textBox("txtProduct", 400, 0, 3000, 240, "Product").member("Depends"),
+                             textBox("txtOrderAgain", 4000, 0, 1000, 240, "ID").member("Orders")};
+        d.groupFooter.height = 300;
+        d.groupFooter.controls << label("lblEnd", 0, 0, 2000, 240, "end of order");
+        TableRows rows = numbered(3);
+        rows.childMember = "Depends";
+        rows.childNames = {"Product"};
+        rows.childRows = {{{"Apples"}, {"Pears"}}, {}, {{"Plums"}}};
+        const print::Document doc = laidOut(d, rows);
+        QCOMPARE(doc.pageCount(), 1);
+        const QStringList lines = doc.pages[0].textLines();
+        const QStringList want{"Page 1 of 1 Item List", "Order: 1",   "Apples 1", "Pears 1",   "end of order",
+                               "Order: 2",              "end of order", "Order: 3", "Plums 3", "end of order",
+                               "-1-"};
+        QCOMPARE(lines, want);
+    }
+
+    // A sum in the report footer covers every row; NULL prints blank; money
+    // prints as "$"#,##0.00; dates in their formats; "%d" is the run's date.
+    void sumsFormatsAndBlanks()
+    {
+        ReportDesign d = listDesign();
+        d.detail.controls << textBox("txtWhen", 6500, 0, 1500, 240, "When", "MM/dd/yy");
+        d.reportHeader.height = 300;
+        d.reportHeader.controls << label("lblDate", 0, 0, 2000, 240, "%d") << label("lblLong", 2500, 0, 4000, 240, "%D");
+        d.reportFooter.controls << label("lblTotal", 0, 0, 1000, 240, "Total:")
+                                << sumFunction("fnTotal", 4800, 0, 1500, 240, "Amount", "\"$\"#,##0.00");
+        TableRows rows;
+        rows.names = {"ID", "Name", "Amount", "When"};
+        rows.rows << QVariantList{1, "a", QVariant::fromValue(Currency::fromRaw(12345678)), QDate(2024, 3, 5)}
+                  << QVariantList{2, QVariant(), QVariant(), QVariant()}
+                  << QVariantList{3, "c", QVariant::fromValue(Currency::fromCents(0)), QVariant()}
+                  << QVariantList{4, "d", QVariant::fromValue(Currency::fromCents(-250)), QVariant()};
+        const print::Document doc = laidOut(d, rows);
+        QCOMPARE(doc.pageCount(), 1);
+        const QStringList lines = doc.pages[0].textLines();
+        QCOMPARE(lines.at(0), QStringLiteral("3/5/2024 Tuesday, March 5, 2024"));
+        QCOMPARE(lines.at(2), QStringLiteral("1 a $1,234.57 03/05/24"));
+        QCOMPARE(lines.at(3), QStringLiteral("2"));
+        QCOMPARE(lines.at(4), QStringLiteral("3 c $0.00"));
+        QCOMPARE(lines.at(5), QStringLiteral("4 d -$2.50"));
+        QCOMPARE(lines.at(6), QStringLiteral("Total: $1,232.07"));
+    }
+
+    // A design naming a field its rows lack is refused with a message and lays nothing out.
+    void missingFieldIsRefused()
+    {
+        ReportDesign d = listDesign();
+        d.detail.controls << textBox("txtPrice", 0, 0, 1000, 240, "Price");
+        TableRows rows = numbered(2);
+        print::Document doc;
+        QString error;
+        QVERIFY(!layoutReport(d, rows, doc, &error));
+        QCOMPARE(error, QStringLiteral("The report \"Test Report\" cannot be shown: its rows have no field \"Price\" (txtPrice in Section1)."));
+        QCOMPARE(doc.pageCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"
