@@ -104,7 +104,7 @@ Calculator::Calculator()
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumSize(tw(480), tw(480));
+        b->setFixedSize(tw(600), tw(450));
         return b;
     };
 
@@ -115,6 +115,8 @@ Calculator::Calculator()
     // 7 8 9 / 4 5 6 / 1 2 3 / 0 (wide)
     for (int d = 1; d <= 9; ++d)
         grid->addWidget(Number[d], 1 + (9 - d) / 3, (d - 1) % 3);
+    Number[0]->setMaximumWidth(QWIDGETSIZE_MAX);
+    Number[0]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     grid->addWidget(Number[0], 4, 0, 1, 2);
 
     Decimal = makeButton(kPoint, QStringLiteral("Decimal"));
@@ -143,7 +145,6 @@ Calculator::Calculator()
     grid->addWidget(Operator[0], 3, 4);
     grid->addWidget(Operator[4], 4, 3);
     grid->addWidget(Percent, 4, 4);
-    grid->setColumnMinimumWidth(2, tw(480));
 }
 
 QString Calculator::readout() const { return Readout->text(); }
