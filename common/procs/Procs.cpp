@@ -1,0 +1,160 @@
+#include "common/procs/Procs.h"
+
+#include "common/text/Text.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+namespace vh {
+
+namespace {
+
+QMdiSubWindow* subWindowOf(QWidget* w)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+        return sub;
+    return qobject_cast<QMdiSubWindow*>(w->parentWidget());
+}
+
+class NumericKeyFilter : public QObject {
+public:
+    NumericKeyFilter(QLineEdit* box, std::function<QString()> kind) : QObject(box), m_box(box), m_kind(std::move(kind)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_box || event->type() != QEvent::KeyPress)
+            return false;
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false; // shortcuts: copy, paste, menus
+        const QString text = ke->text();
+        if (text.size() != 1)
+            return false; // navigation and editing keys insert nothing
+        int key = text[0].unicode();
+        // Control characters other than backspace insert nothing; leave them to
+        // the window (Enter for the default button, Esc for Close, Tab).
+        if (key < 32 && key != 8)
+            return false;
+        FilterNumericKey(m_box, key, m_kind());
+        return key == 0;
+    }
+
+private:
+    QLineEdit* m_box;
+    std::function<QString()> m_kind;
+};
+
+} // namespace
+
+void MakeTopMost(QWidget* window)
+{
+    if (!window)
+        return;
+    if (QMdiSubWindow* sub = subWindowOf(window)) {
+        sub->raise();
+        return;
+    }
+    if (window->windowFlags() & Qt::WindowStaysOnTopHint)
+        return;
+    const bool wasVisible = window->isVisible();
+    const QRect geometry = window->geometry();
+    const bool moved = window->testAttribute(Qt::WA_Moved);
+    const bool resized = window->testAttribute(Qt::WA_Resized);
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (wasVisible) {
+        window->setGeometry(geometry);
+        window->show();
+    } else {
+        if (moved)
+            window->move(geometry.topLeft());
+        if (resized)
+            window->resize(geometry.size());
+    }
+}
+
+void FitFormToScreen(QWidget* window)
+{
+    if (!window)
+        return;
+    static const char* const kBusy = "vhFitFormToScreenBusy";
+    if (window->property(kBusy).toBool())
+        return; // the resizes below raise the resize handler again
+    QWidget* frame = window;
+    if (QMdiSubWindow* sub = subWindowOf(window))
+        frame = sub;
+    if (frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
+    if (!screen || frame->width() <= 0 || frame->height() <= 0)
+        return;
+    const QSize s = screen->geometry().size();
+    const float widthRatio = float(s.width()) / float(frame->width());
+    window->setProperty(kBusy, true);
+    frame->move(0, 0);
+    frame->resize(s);
+    // The window's own font: its controls keep the fonts they show now.
+    for (QObject* o : window->children())
+        if (auto* child = qobject_cast<QWidget*>(o); child && !child->isWindow() && !child->testAttribute(Qt::WA_SetFont))
+            child->setFont(child->font());
+    QFont f = window->font();
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * widthRatio);
+    else if (f.pixelSize() > 0)
+        f.setPixelSize(qRound(f.pixelSize() * widthRatio));
+    window->setFont(f);
+    window->setProperty(kBusy, false);
+}
+
+void FilterNumericKey(QLineEdit* box, int& key, const QString& kind)
+{
+    if (key == 8)
+        return;
+    if (kind == QLatin1String("Int")) {
+        if (key < '0' || key > '9')
+            key = 0;
+    } else if (kind == QLatin1String("Real")) {
+        key = FilterRealKey(key, box);
+    }
+}
+
+int FilterRealKey(int key, QLineEdit* box)
+{
+    const QString text = box ? box->text() : QString();
+    if (key < 45 || key > 57)
+        return 0;
+    if (key == '/')
+        return 0;
+    if (key == '-' && !text.isEmpty())
+        return 0;
+    if (key == '.' && text.contains(u'.'))
+        return 0;
+    return key;
+}
+
+void InstallNumericKeyFilter(QLineEdit* box, const QString& kind)
+{
+    InstallNumericKeyFilter(box, [kind] { return kind; });
+}
+
+void InstallNumericKeyFilter(QLineEdit* box, std::function<QString()> kind)
+{
+    if (!box)
+        return;
+    box->installEventFilter(new NumericKeyFilter(box, std::move(kind)));
+}
+
+std::optional<Currency> CurOrZero(const QString& text)
+{
+    if (text.isEmpty())
+        return Currency();
+    return text::parseCurrency(text);
+}
+
+} // namespace vh

@@ -1,0 +1,47 @@
+#pragma once
+#include "common/text/Currency.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+
+namespace vh {
+
+// Keeps a window above the others. It is not moved, resized or shown: a window
+// loaded hidden stays hidden. A child window of the main window is only
+// brought to the top of its siblings.
+void MakeTopMost(QWidget* window);
+
+// Snaps a restored window to the screen: at 0, 0 (the client area's corner for
+// a child window), as wide and high as the screen, its own font scaled once by
+// the width ratio (the fonts of its controls are left as they were). Does
+// nothing to a minimised or maximised window. Safe to call from the window's
+// resize handler: the resizes it causes itself do not scale again.
+void FitFormToScreen(QWidget* window);
+
+// The key filter of number boxes. key is the character code of a keystroke;
+// 0 drops it. kind "Int" lets only digits and backspace through, "Real" asks
+// FilterRealKey, any other kind lets every key through.
+void FilterNumericKey(QLineEdit* box, int& key, const QString& kind);
+// For "Real": returns key, or 0 to drop it. A "-" only into an empty box, one
+// "." (also into an empty box), digits; everything else is dropped. Looks at
+// the box's whole text, not at the caret or selection.
+int FilterRealKey(int key, QLineEdit* box);
+
+// Installs FilterNumericKey on a box: typed characters are filtered; backspace,
+// editing and navigation keys, shortcuts and paste are not. The filter belongs
+// to the box. The second form asks for the kind at every keystroke.
+void InstallNumericKeyFilter(QLineEdit* box, const QString& kind);
+void InstallNumericKeyFilter(QLineEdit* box, std::function<QString()> kind);
+
+// The text of a money box as currency: the empty text is 0; otherwise what
+// the "Currency" format makes ("$1,234.50", "($3.20)") or a plain number.
+// A text that is not a number gives nullopt: the caller handles it.
+std::optional<Currency> CurOrZero(const QString& text);
+
+} // namespace vh

@@ -1,0 +1,241 @@
+#include "common/procs/Procs.h"
+#include "common/text/Text.h"
+#include "support/TestEnv.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QtTest>
+
+using namespace vh;
+
+class TestProcs : public QObject {
+    Q_OBJECT
+private slots:
+    // Each row types keys one by one into a box that starts with `start`.
+    void keyFilterRules_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("real: minus into empty, then 1.5") << "Real" << "" << "-1.5" << "-1.5";
+        QTest::newRow("real: second point dropped") << "Real" << "" << "1.2.3" << "1.23";
+        QTest::newRow("real: second minus dropped") << "Real" << "" << "-5-" << "-5";
+        QTest::newRow("real: minus after digits dropped") << "Real" << "" << "5-" << "5";
+        QTest::newRow("real: slash and comma dropped") << "Real" << "" << "1/2,3" << "123";
+        QTest::newRow("real: point into empty box") << "Real" << "" << "." << ".";
+        QTest::newRow("real: letters, space, plus, dollar dropped") << "Real" << "" << "a1 +$b2" << "12";
+        QTest::newRow("real: minus into a box with text") << "Real" << "7" << "-" << "7";
+        QTest::newRow("real: point when text has one") << "Real" << "3.1" << "." << "3.1";
+        QTest::newRow("int: digits only") << "Int" << "" << "1.-2a3" << "123";
+        QTest::newRow("other kind: everything passes") << "real" << "" << "a-.,/" << "a-.,/";
+        QTest::newRow("empty kind: everything passes") << "" << "" << "x y" << "x y";
+    }
+    void keyFilterRules()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, start);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        QLineEdit box;
+        box.setText(start);
+        InstallNumericKeyFilter(&box, kind);
+        box.show();
+        box.end(false);
+        QTest::keyClicks(&box, typed);
+        QCOMPARE(box.text(), result);
+    }
+
+    void keyFilterWholeTextNotSelection()
+    {
+        // The rules look at the whole text: typing "-" over a fully selected
+        // text is dropped, and so is "." over a selection holding the only point.
+        QLineEdit box;
+        InstallNumericKeyFilter(&box, QStringLiteral("Real"));
+        box.show();
+        box.setText(QStringLiteral("12"));
+        box.selectAll();
+        QTest::keyClicks(&box, QStringLiteral("-"));
+        QCOMPARE(box.text(), QStringLiteral("12"));
+        box.setText(QStringLiteral("1.5"));
+        box.selectAll();
+        QTest::keyClicks(&box, QStringLiteral("."));
+        QCOMPARE(box.text(), QStringLiteral("1.5"));
+        // A digit replaces the selection as usual.
+        QTest::keyClicks(&box, QStringLiteral("9"));
+        QCOMPARE(box.text(), QStringLiteral("9"));
+    }
+
+    void keyFilterLeavesEditingKeysAlone()
+    {
+        QLineEdit box;
+        InstallNumericKeyFilter(&box, QStringLiteral("Int"));
+        box.show();
+        QTest::keyClicks(&box, QStringLiteral("123"));
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QCOMPARE(box.text(), QStringLiteral("12"));
+        QTest::keyClick(&box, Qt::Key_Home);
+        QTest::keyClick(&box, Qt::Key_Delete);
+        QCOMPARE(box.text(), QStringLiteral("2"));
+        // Paste is not filtered.
+        QGuiApplication::clipboard()->setText(QStringLiteral("x.y"));
+        box.paste();
+        QCOMPARE(box.text(), QStringLiteral("x.y2"));
+        // The kind can change between keystrokes.
+        QString kind = QStringLiteral("Int");
+        QLineEdit other;
+        InstallNumericKeyFilter(&other, [&] { return kind; });
+        other.show();
+        QTest::keyClicks(&other, QStringLiteral("1."));
+        kind = QStringLiteral("Real");
+        QTest::keyClicks(&other, QStringLiteral("."));
+        QCOMPARE(other.text(), QStringLiteral("1."));
+    }
+
+    void filterFunctionsDirectly()
+    {
+        QLineEdit box;
+        int key = 8;
+        FilterNumericKey(&box, key, QStringLiteral("Int"));
+        QCOMPARE(key, 8);
+        key = 8;
+        FilterNumericKey(&box, key, QStringLiteral("Real"));
+        QCOMPARE(key, 8);
+        key = 13; // Enter
+        FilterNumericKey(&box, key, QStringLiteral("Real"));
+        QCOMPARE(key, 0);
+        key = '0';
+        FilterNumericKey(&box, key, QStringLiteral("Int"));
+        QCOMPARE(key, int('0'));
+        QCOMPARE(FilterRealKey('-', &box), int('-'));
+        QCOMPARE(FilterRealKey('.', &box), int('.'));
+        QCOMPARE(FilterRealKey('/', &box), 0);
+        QCOMPARE(FilterRealKey(',', &box), 0);
+        QCOMPARE(FilterRealKey(':', &box), 0);
+        QCOMPARE(FilterRealKey(0x00e9, &box), 0);
+        QCOMPARE(FilterRealKey('9', nullptr), int('9'));
+    }
+
+    void curOrZero_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("raw");
+        QTest::newRow("empty is zero") << "" << true << qint64(0);
+        QTest::newRow("12.5") << "12.5" << true << qint64(125000);
+        QTest::newRow("currency format negative") << text::formatCurrency(Currency::fromRaw(-32000)) << true << qint64(-32000);
+        QTest::newRow("($3.20)") << "($3.20)" << true << qint64(-32000);
+        QTest::newRow("grouped") << "$1,234.50" << true << qint64(12345000);
+        QTest::newRow("minus sign") << "-7" << true << qint64(-70000);
+        QTest::newRow("four decimals") << "0.0001" << true << qint64(1);
+        QTest::newRow("abc fails") << "abc" << false << qint64(0);
+        QTest::newRow("blank fails") << " " << false << qint64(0);
+        QTest::newRow("point alone fails") << "." << false << qint64(0);
+    }
+    void curOrZero()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(qint64, raw);
+        const auto c = CurOrZero(text);
+        QCOMPARE(c.has_value(), ok);
+        if (c)
+            QCOMPARE(c->raw(), raw);
+    }
+
+    void makeTopMostKeepsHiddenWindowsHidden()
+    {
+        QWidget w;
+        w.setGeometry(120, 130, 300, 200);
+        MakeTopMost(&w);
+        QVERIFY(!w.isVisible());
+        QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(w.geometry(), QRect(120, 130, 300, 200));
+    }
+    void makeTopMostKeepsAShownWindowInPlace()
+    {
+        QWidget w;
+        w.setGeometry(100, 110, 320, 240);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect before = w.geometry();
+        MakeTopMost(&w);
+        QVERIFY(w.isVisible());
+        QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(w.geometry(), before);
+    }
+    void makeTopMostOnAChildOnlyRaisesIt()
+    {
+        QMdiArea area;
+        auto* a = area.addSubWindow(new QWidget);
+        auto* b = area.addSubWindow(new QWidget);
+        area.show();
+        a->show();
+        b->show();
+        MakeTopMost(a->widget());
+        QVERIFY(!(a->windowFlags() & Qt::WindowStaysOnTopHint));
+        QCOMPARE(area.subWindowList(QMdiArea::StackingOrder).last(), a);
+    }
+
+    void fitFormToScreen()
+    {
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        QWidget w;
+        auto* label = new QLabel(QStringLiteral("x"), &w);
+        QFont f = w.font();
+        f.setPointSizeF(8);
+        w.setFont(f);
+        w.setGeometry(50, 60, screen.width() / 2, screen.height() / 3);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const double labelSize = label->font().pointSizeF();
+        FitFormToScreen(&w);
+        QCOMPARE(w.pos(), QPoint(0, 0));
+        QCOMPARE(w.size(), screen);
+        const double ratio = double(screen.width()) / double(screen.width() / 2);
+        QVERIFY(qAbs(w.font().pointSizeF() - 8 * ratio) < 0.01);
+        QCOMPARE(label->font().pointSizeF(), labelSize);
+        // Nested calls from the window's own resize handler do not scale again.
+        FitFormToScreen(&w);
+        QVERIFY(qAbs(w.font().pointSizeF() - 8 * ratio) < 0.01);
+    }
+    void fitFormToScreenIgnoresMaximisedAndMinimised_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::newRow("maximised") << int(Qt::WindowMaximized);
+        QTest::newRow("minimised") << int(Qt::WindowMinimized);
+    }
+    void fitFormToScreenIgnoresMaximisedAndMinimised()
+    {
+        QFETCH(int, state);
+        QWidget w;
+        w.setGeometry(50, 60, 200, 100);
+        w.setWindowState(Qt::WindowState(state));
+        const double size = w.font().pointSizeF();
+        FitFormToScreen(&w);
+        QCOMPARE(w.font().pointSizeF(), size);
+        QVERIFY(w.windowState() & Qt::WindowState(state));
+    }
+    void fitFormToScreenPlacesAChildAtTheClientCorner()
+    {
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        QMdiArea area;
+        area.resize(400, 300);
+        auto* inner = new QWidget;
+        QMdiSubWindow* sub = area.addSubWindow(inner);
+        sub->setGeometry(30, 40, 200, 150);
+        area.show();
+        sub->show();
+        FitFormToScreen(inner);
+        QCOMPARE(sub->pos(), QPoint(0, 0));
+        QCOMPARE(sub->size(), screen);
+    }
+};
+
+QTEST_MAIN(TestProcs)
+#include "tst_procs.moc"
