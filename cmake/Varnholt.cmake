@@ -10,6 +10,10 @@ function(varnholt_library name dir)
     return()
   endif()
   add_library(${name} STATIC ${srcs})
+  # A header that arrives later (a merge, a new window) must reach moc even
+  # when the build directory already exists: make the moc step depend on
+  # every file of the library.
+  set_property(TARGET ${name} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   foreach(dep ${ARGN})
     if(TARGET ${dep} OR dep MATCHES "::")
