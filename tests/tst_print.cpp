@@ -1,7 +1,15 @@
 #include "common/print/PageModel.h"
+#include "common/print/PrintRichText.h"
+#include "common/print/Printer.h"
+#include "common/print/PromptPrinter.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QtTest>
 
 using namespace vh;
@@ -18,6 +26,36 @@ bool hasInk(const QImage& img, const QRect& r)
             if (qGray(img.pixel(x, y)) < 128)
                 return true;
     return false;
+}
+
+// A printer that keeps its jobs for reading back, Letter paper with
+// unprintable strips of a quarter inch.
+struct TestPrinter {
+    Printer p;
+    TestPrinter()
+    {
+        p.setOutputNone();
+        p.device().setPageSize(QPageSize(QPageSize::Letter));
+        p.setUnprintableMargins(360, 360, 360, 360);
+    }
+};
+
+int pdfPages(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray data = f.readAll();
+    return int(data.count("/Type /Page\n") + data.count("/Type /Page\r") + data.count("/Type /Page "));
+}
+
+// A document of n one-line paragraphs "Line 1" ... "Line n".
+QString numberedLines(int n)
+{
+    QStringList lines;
+    for (int i = 1; i <= n; ++i)
+        lines << QStringLiteral("Line %1").arg(i);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -79,8 +117,311 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray data = f.readAll();
         QVERIFY(data.startsWith("%PDF"));
-        QCOMPARE(data.count("/Type /Page\n") + data.count("/Type /Page\r") + data.count("/Type /Page "),
-                 qsizetype(2));
+        QCOMPARE(pdfPages(path), 2);
+    }
+
+    // --- the printer ---
+    void printerLinesZonesAndColumns()
+    {
+        TestPrinter tp;
+        Printer& p = tp.p;
+        p.setFontName(QStringLiteral("Arial"));
+        p.setFontSize(10);
+        p.setFontBold(true);
+        const int zone = p.zoneWidth();
+        const int lh = p.textHeight();
+        QCOMPARE(zone, 14 * p.columnWidth());
+        const QRect area = p.printableArea();
+        QCOMPARE(area.topLeft(), QPoint(360, 360));
+
+        p.print({});  // an empty first line
+        p.print({PrintItem::spc(1), PrintItem::tab(), "CustomerID:", PrintItem::tab(), "ALFKI"});
+        p.print({PrintItem::spc(0), PrintItem::tab(), "ShipAddress:", PrintItem::tab(), "Obere Str. 57"});
+        p.print({PrintItem::spc(1), PrintItem::tab(), "Items on Order", PrintItem::tab(), PrintItem::number(3)});
+        p.print({"A"}, false);  // the next statement goes on in the same line
+        p.print({"B", PrintItem::tab(10), "C", PrintItem::tab(2), "D"});
+        QCOMPARE(p.currentY(), 6 * lh);
+        p.endDoc();
+        const Document doc = *p.lastJob();
+        QCOMPARE(doc.pageCount(), 1);
+        const QList<TextRun> runs = doc.pages[0].sortedRuns();
+        QCOMPARE(runs.size(), 10);
+        // Captions start at the second zone whether the line began with a blank or not.
+        QCOMPARE(runs[0].text, QStringLiteral("CustomerID:"));
+        QCOMPARE(runs[0].rect.topLeft(), QPoint(area.left() + zone, area.top() + lh));
+        QCOMPARE(runs[2].text, QStringLiteral("ShipAddress:"));
+        QCOMPARE(runs[2].rect.topLeft(), QPoint(area.left() + zone, area.top() + 2 * lh));
+        // The value starts at the first zone boundary right of the caption.
+        const int captionEnd = runs[0].rect.right() + 1 - area.left();
+        QCOMPARE(runs[1].rect.left() - area.left(), (captionEnd / zone + 1) * zone);
+        QCOMPARE(runs[5].text, QStringLiteral(" 3 "));
+        QVERIFY(runs[5].style.bold);
+        QCOMPARE(runs[5].style.fontName, QStringLiteral("Arial"));
+        // "A" and "B" share a line; tab(10) is column 10; tab(2) lies behind, so "D" goes one line down.
+        QCOMPARE(runs[6].text + runs[7].text, QStringLiteral("AB"));
+        QCOMPARE(runs[7].rect.left(), runs[6].rect.right() + 1);
+        QCOMPARE(runs[8].rect.left() - area.left(), 9 * p.columnWidth());
+        QCOMPARE(runs[8].rect.top(), runs[7].rect.top());
+        QCOMPARE(runs[9].text, QStringLiteral("D"));
+        QCOMPARE(runs[9].rect.top(), runs[8].rect.top() + lh);
+        QCOMPARE(runs[9].rect.left() - area.left(), p.columnWidth());
+        QCOMPARE(doc.pages[0].textLines(),
+                 (QStringList{"CustomerID: ALFKI", "ShipAddress: Obere Str. 57", "Items on Order 3", "AB C", "D"}));
+    }
+
+    void printerJobsEndSafely()
+    {
+        TestPrinter tp;
+        Printer& p = tp.p;
+        // Nothing printed: ending makes no job and no page, also twice.
+        p.endDoc();
+        p.endDoc();
+        QCOMPARE(p.jobsEnded(), 0);
+        QVERIFY(!p.lastJob());
+        QCOMPARE(p.page(), 0);
+
+        p.print({"one"});
+        QVERIFY(p.jobOpen());
+        QCOMPARE(p.page(), 1);
+        p.newPage();
+        p.print({"two"});
+        p.endDoc();
+        p.endDoc();  // finds no job open
+        QCOMPARE(p.jobsEnded(), 1);
+        QCOMPARE(p.lastJob()->pageCount(), 2);
+        QCOMPARE(p.lastJob()->textLines(), (QStringList{"one", "two"}));
+
+        // A killed job leaves nothing.
+        p.print({"gone"});
+        p.killDoc();
+        p.endDoc();
+        QCOMPARE(p.jobsEnded(), 1);
+    }
+
+    void printerBreaksFullPagesAndPaintsPictures()
+    {
+        TestPrinter tp;
+        Printer& p = tp.p;
+        const int perPage = p.scaleHeight() / p.textHeight();
+        for (int i = 0; i < perPage + 3; ++i)
+            p.print({QString::number(i)});
+        QImage pic(20, 10, QImage::Format_RGB32);
+        pic.fill(Qt::red);
+        p.paintPicture(pic, 0, 0);
+        p.endDoc();
+        const Document doc = *p.lastJob();
+        QCOMPARE(doc.pageCount(), 2);
+        QCOMPARE(doc.pages[0].textLines().size(), perPage);
+        QCOMPARE(doc.pages[1].textLines().first(), QString::number(perPage));
+        // The picture goes on the current page at the printable area's corner, in its own size.
+        QCOMPARE(doc.pages[1].count(3), 1);
+        const auto& item = std::get<PictureItem>(doc.pages[1].items.back());
+        QCOMPARE(item.rect, QRect(360, 360, 300, 150));
+    }
+
+    void printerSettings()
+    {
+        TestPrinter tp;
+        Printer& p = tp.p;
+        QCOMPARE(p.paperSize(), QSize(12240, 15840));
+        QCOMPARE(p.printableArea(), QRect(360, 360, 12240 - 720, 15840 - 720));
+        QVERIFY(p.setOrientation(2));
+        QCOMPARE(p.orientation(), Printer::Orientation::Landscape);
+        QCOMPARE(p.paperSize(), QSize(15840, 12240));
+        QCOMPARE(p.scaleWidth(), 15840 - 720);
+        QVERIFY(!p.setOrientation(3));
+        QVERIFY(p.setOrientation(1));
+        QCOMPARE(p.paperSize(), QSize(12240, 15840));
+        QVERIFY(p.setPrintQuality(-4));
+        QCOMPARE(p.printQuality(), -4);
+        QVERIFY(!p.setPrintQuality(-7));
+        QCOMPARE(p.printQuality(), -4);
+        QVERIFY(!p.setFontSize(0));
+        QVERIFY(!p.setFontSize(1e9));
+        QCOMPARE(p.fontSize(), 10.0);
+        // Pages carry the paper of their time.
+        p.print({"x"});
+        p.endDoc();
+        QCOMPARE(p.lastJob()->pages[0].paperSize, QSize(12240, 15840));
+    }
+
+    void printerWritesPdf()
+    {
+        test::TestEnv env;
+        TestPrinter tp;
+        const QString path = env.file(QStringLiteral("job.pdf"));
+        tp.p.setOutputPdf(path);
+        tp.p.print({"Hello"});
+        tp.p.newPage();
+        tp.p.print({"World"});
+        tp.p.endDoc();
+        QVERIFY(tp.p.lastOutputOk());
+        QCOMPARE(pdfPages(path), 2);
+    }
+
+    // --- the print prologue ---
+    void promptPrinterCancelPrintsNothing()
+    {
+        test::TestEnv env;
+        TestPrinter tp;
+        PrintDialog dlg;
+        env.ui.answerPrint(false);
+        const bool go = PromptPrinter(dlg, true, true, tp.p);
+        QVERIFY(!go);
+        QCOMPARE(env.ui.callsOf(QStringLiteral("print")).size(), 1);
+        QCOMPARE(env.ui.callsOf(QStringLiteral("print")).first().title, QStringLiteral("Print"));
+        QCOMPARE(dlg.title, QStringLiteral("Print"));
+        QVERIFY(dlg.cancelError);
+        QCOMPARE(dlg.flags, 265);
+        // The settings are made after the dialog, cancelled or not.
+        QCOMPARE(tp.p.printQuality(), -4);
+        QCOMPARE(tp.p.orientation(), Printer::Orientation::Portrait);
+        tp.p.endDoc();  // the job is ended in every case
+        QCOMPARE(tp.p.jobsEnded(), 0);
+        QVERIFY(!tp.p.lastJob());
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+
+    void promptPrinterSettings_data()
+    {
+        QTest::addColumn<bool>("quality");
+        QTest::addColumn<bool>("portrait");
+        QTest::newRow("receipt") << true << false;
+        QTest::newRow("check") << false << false;
+        QTest::newRow("help") << true << true;
+    }
+    void promptPrinterSettings()
+    {
+        QFETCH(bool, quality);
+        QFETCH(bool, portrait);
+        test::TestEnv env;
+        TestPrinter tp;
+        tp.p.setOrientation(2);
+        PrintDialog dlg;
+        dlg.title = QStringLiteral("Earlier");
+        env.ui.answerPrint(true);
+        QVERIFY(PromptPrinter(dlg, quality, portrait, tp.p));
+        QCOMPARE(tp.p.printQuality(), quality ? -4 : 0);
+        QCOMPARE(tp.p.orientation(), portrait ? Printer::Orientation::Portrait : Printer::Orientation::Landscape);
+        tp.p.print({"receipt line"});
+        tp.p.endDoc();
+        QCOMPARE(tp.p.lastJob()->textLines(), QStringList{"receipt line"});
+    }
+
+    // --- rich-text printing ---
+    void richTextLongDocumentPaginates()
+    {
+        test::TestEnv env;
+        TestPrinter tp;
+        QTextEdit box;
+        box.setPlainText(numberedLines(200));
+        env.ui.answerPrint(true);
+        PrintDialog dlg;
+        // The help print: prologue, an empty line, the box with margins 1000, 1000, 0, 0, end.
+        QVERIFY(PromptPrinter(dlg, true, true, tp.p));
+        tp.p.print({});
+        PrintRichText(&box, 1000, 1000, 0, 0, tp.p);
+        tp.p.endDoc();  // the second end finds no job
+        QCOMPARE(tp.p.jobsEnded(), 1);
+        const Document doc = *tp.p.lastJob();
+        QVERIFY(doc.pageCount() > 1);
+
+        // Every line once, in order; every page full but the last.
+        QStringList all;
+        const int perPage = doc.pages[0].textLines().size();
+        for (int i = 0; i < doc.pageCount(); ++i) {
+            const QStringList lines = doc.pages[i].textLines();
+            if (i + 1 < doc.pageCount())
+                QCOMPARE(lines.size(), perPage);
+            all += lines;
+        }
+        QCOMPARE(all.join(QLatin1Char('\n')), numberedLines(200));
+        QCOMPARE(doc.pageCount(), (200 + perPage - 1) / perPage);
+
+        const QRect area = tp.p.printableArea();
+        for (const Page& page : doc.pages) {
+            const QList<TextRun> runs = page.runs();
+            // Every page starts with its one blank character.
+            QCOMPARE(runs.first().text, QStringLiteral(" "));
+            // The first line of text starts 1000 twips from the paper's left and top.
+            QCOMPARE(runs[1].rect.left(), 1000);
+            QVERIFY(qAbs(runs[1].rect.top() - 1000) <= 60);
+            // Nothing runs past the printable area (right and bottom margins of 0).
+            for (const TextRun& r : runs)
+                QVERIFY2(area.contains(r.rect), qPrintable(r.text));
+        }
+    }
+
+    void richTextEdgeCases()
+    {
+        TestPrinter tp;
+        QTextEdit box;
+        // An empty box prints one page carrying only the blank character.
+        PrintRichText(&box, 1000, 1000, 0, 0, tp.p);
+        QCOMPARE(tp.p.jobsEnded(), 1);
+        QCOMPARE(tp.p.lastJob()->pageCount(), 1);
+        QCOMPARE(tp.p.lastJob()->pages[0].runs().size(), 1);
+        QCOMPARE(tp.p.lastJob()->pages[0].runs().first().text, QStringLiteral(" "));
+
+        // Text that fits one page: one page.
+        box.setPlainText(QStringLiteral("Short text"));
+        PrintRichText(&box, 1000, 1000, 1000, 1000, tp.p);
+        QCOMPARE(tp.p.lastJob()->pageCount(), 1);
+        QCOMPARE(tp.p.lastJob()->textLines(), QStringList{"Short text"});
+
+        // Text that ends exactly at the bottom of a page starts no further page.
+        box.setPlainText(numberedLines(300));
+        PrintRichText(&box, 1000, 1000, 0, 0, tp.p);
+        const int perPage = tp.p.lastJob()->pages[0].textLines().size();
+        box.setPlainText(numberedLines(perPage));
+        PrintRichText(&box, 1000, 1000, 0, 0, tp.p);
+        QCOMPARE(tp.p.lastJob()->pageCount(), 1);
+        box.setPlainText(numberedLines(perPage + 1));
+        PrintRichText(&box, 1000, 1000, 0, 0, tp.p);
+        QCOMPARE(tp.p.lastJob()->pageCount(), 2);
+
+        // A rectangle too small for one line stops instead of starting pages without end.
+        PrintRichText(&box, 1000, 7000, 1000, 8840, tp.p);
+        QCOMPARE(tp.p.lastJob()->pageCount(), 1);
+        // Margins past the paper: nothing fits, one page.
+        PrintRichText(&box, 20000, 20000, 20000, 20000, tp.p);
+        QCOMPARE(tp.p.lastJob()->pageCount(), 1);
+        QCOMPARE(tp.p.jobsEnded(), 7);
+
+        // Right margin 0: right-aligned and wrapped text stays inside the printable area.
+        box.setHtml(QStringLiteral("<p align=right>flush right</p><p>") + QStringLiteral("word ").repeated(300) +
+                    QStringLiteral("</p>"));
+        PrintRichText(&box, 1000, 1000, 0, 0, tp.p);
+        const QRect area = tp.p.printableArea();
+        const QList<TextRun> runs = tp.p.lastJob()->pages[0].runs();
+        QVERIFY(runs.size() > 10);
+        for (const TextRun& r : runs)
+            QVERIFY2(r.rect.right() <= area.right(), qPrintable(r.text));
+        QVERIFY(runs[1].rect.right() > area.right() - 200);  // "flush right" reaches the area's edge
+    }
+
+    void richTextKeepsFormatting()
+    {
+        TestPrinter tp;
+        QTextEdit box;
+        box.setHtml(QStringLiteral("<p>plain <b>bold</b> <span style='color:#ff0000; font-family:Courier; "
+                                   "font-size:14pt'>red</span></p><p align=right>right</p>"));
+        PrintRichText(&box, 1440, 1440, 1440, 1440, tp.p);
+        const QList<TextRun> runs = tp.p.lastJob()->pages[0].sortedRuns();
+        auto find = [&](const QString& t) {
+            for (const TextRun& r : runs)
+                if (r.text.trimmed() == t)
+                    return r;
+            return TextRun();
+        };
+        QVERIFY(find("bold").style.bold);
+        QVERIFY(!find("plain").style.bold);
+        QCOMPARE(find("red").style.color, QColor(Qt::red));
+        QCOMPARE(find("red").style.fontName, QStringLiteral("Courier"));
+        QCOMPARE(find("red").style.pointSize, 14.0);
+        // Right-aligned text ends near the right margin.
+        QVERIFY(qAbs(find("right").rect.right() - (12240 - 1440)) < 150);
+        QCOMPARE(tp.p.lastJob()->textLines(), (QStringList{"plain bold red", "right"}));
     }
 };
 

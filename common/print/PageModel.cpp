@@ -78,7 +78,8 @@ QStringList Page::textLines() const
         QString text;
         int lastRight = 0;
         for (int k = 0; k < line.size(); ++k) {
-            if (k > 0 && line[k].rect.left() > lastRight && !text.endsWith(QLatin1Char(' ')))
+            if (k > 0 && line[k].rect.left() > lastRight && !text.endsWith(QLatin1Char(' ')) &&
+                !line[k].text.startsWith(QLatin1Char(' ')))
                 text += QLatin1Char(' ');
             text += line[k].text;
             lastRight = line[k].rect.left() + line[k].rect.width();
