@@ -1,0 +1,343 @@
+#include "common/data/Connection.h"
+
+#include "common/data/Value.h"
+#include "common/forms/ProgramFolder.h"
+#include "common/text/Currency.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace vh::data {
+
+namespace {
+constexpr int kBusyTimeoutMs = 5000;
+
+QString sqliteText(sqlite3* db)
+{
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+}
+} // namespace
+
+int bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return sqlite3_bind_null(stmt, index);
+    const int type = v.typeId();
+    if (type == qMetaTypeId<Currency>())
+        return sqlite3_bind_int64(stmt, index, v.value<Currency>().raw());
+    switch (type) {
+    case QMetaType::Bool:
+        return sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(stmt, index, v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(stmt, index, v.toDouble());
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QDateTime: {
+        QByteArray u = isoText(v).toUtf8();
+        return sqlite3_bind_text(stmt, index, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QByteArray: {
+        QByteArray b = v.toByteArray();
+        return sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        QByteArray u = v.toString().toUtf8();
+        return sqlite3_bind_text(stmt, index, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+Connection::Connection() = default;
+
+Connection::~Connection() { close(); }
+
+bool Connection::openWorkingDatabase()
+{
+    return open(programFile(QString::fromLatin1(kWorkingDatabaseName)));
+}
+
+bool Connection::open(const QString& path) { return openFile(path, false); }
+
+bool Connection::create(const QString& path) { return openFile(path, true); }
+
+bool Connection::openFile(const QString& path, bool create)
+{
+    close();
+    m_error.clear();
+    QFileInfo fi(path);
+    const QString shown = QDir::toNativeSeparators(fi.absoluteFilePath());
+    if (create && fi.exists()) {
+        m_error = QStringLiteral("The database file '%1' already exists; it was left as it is.").arg(shown);
+        return false;
+    }
+    if (!create && !fi.exists()) {
+        m_error = QStringLiteral("The working database '%1' could not be found. It must lie in the "
+                                 "program's folder; nothing was opened.")
+                      .arg(shown);
+        return false;
+    }
+    if (!create && !fi.isFile()) {
+        m_error = QStringLiteral("'%1' is not a database file; nothing was opened.").arg(shown);
+        return false;
+    }
+    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(fi.absoluteFilePath()).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        m_error = QStringLiteral("The database file '%1' could not be opened: %2.").arg(shown, sqliteText(db));
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    m_db = db;
+    m_path = fi.absoluteFilePath();
+    // Check that the file is a database at all, then set the connection's rules.
+    if (!execScript(QStringLiteral("PRAGMA foreign_keys=ON; PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"))
+        || !scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema"))) {
+        QString why = m_error;
+        close();
+        m_error = QStringLiteral("The file '%1' could not be opened as the working database: %2").arg(shown, why);
+        return false;
+    }
+    return true;
+}
+
+void Connection::close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+    m_depth = 0;
+}
+
+QString Connection::describe(int rc, Operation op) const
+{
+    const QString msg = sqliteText(m_db);
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_CONSTRAINT) {
+        auto after = [&](const char* prefix) {
+            int at = msg.indexOf(QLatin1String(prefix));
+            return at >= 0 ? msg.mid(at + int(qstrlen(prefix))).trimmed() : QString();
+        };
+        switch (rc) {
+        case SQLITE_CONSTRAINT_UNIQUE:
+        case SQLITE_CONSTRAINT_PRIMARYKEY:
+            return QStringLiteral("The changes were not saved: they would create a duplicate value in "
+                                  "'%1', which must be unique (letter case does not count). Change "
+                                  "that value and try again.")
+                .arg(after("failed:").section(QLatin1Char(','), 0, 0));
+        case SQLITE_CONSTRAINT_NOTNULL:
+            return QStringLiteral("The field '%1' must have a value. Enter one and try again.")
+                .arg(after("failed:"));
+        case SQLITE_CONSTRAINT_FOREIGNKEY:
+            if (op == Operation::Delete)
+                return QStringLiteral("The record cannot be deleted because other records refer to it.");
+            return QStringLiteral("The record cannot be saved because it refers to a record that does not "
+                                  "exist in a related table.");
+        case SQLITE_CONSTRAINT_CHECK:
+            return QStringLiteral("The value is not allowed: %1.").arg(after("failed:"));
+        default:
+            break;
+        }
+        return QStringLiteral("The database refused the change: %1.").arg(msg);
+    }
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return QStringLiteral("The database is busy in another window or program. Try again in a moment.");
+    if (primary == SQLITE_READONLY)
+        return QStringLiteral("The database file is read-only; nothing can be saved.");
+    if (primary == SQLITE_FULL)
+        return QStringLiteral("The disk is full; the change was not saved.");
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        return QStringLiteral("The database file is damaged or not a database (%1).").arg(msg);
+    return QStringLiteral("The database reported an error: %1.").arg(msg);
+}
+
+bool Connection::exec(const QString& sql, const QVariantList& params, Operation op)
+{
+    m_error.clear();
+    if (!m_db) {
+        m_error = QStringLiteral("The database is not open.");
+        return false;
+    }
+    QByteArray u = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, u.constData(), int(u.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        m_error = describe(rc, op);
+        return false;
+    }
+    for (int i = 0; i < params.size(); ++i)
+        bindValue(stmt, i + 1, params[i]);
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        m_error = describe(sqlite3_extended_errcode(m_db), op);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE;
+}
+
+bool Connection::execScript(const QString& sql)
+{
+    m_error.clear();
+    if (!m_db) {
+        m_error = QStringLiteral("The database is not open.");
+        return false;
+    }
+    char* err = nullptr;
+    int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        m_error = describe(sqlite3_extended_errcode(m_db), Operation::Other);
+        sqlite3_free(err);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QVariant> Connection::scalar(const QString& sql, const QVariantList& params)
+{
+    Statement st(*this, sql);
+    if (!st.isValid() || !st.bind(params))
+        return std::nullopt;
+    if (st.next())
+        return st.value(0);
+    if (st.failed())
+        return std::nullopt;
+    return QVariant();
+}
+
+qint64 Connection::lastInsertRowId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+
+int Connection::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
+
+bool Connection::begin()
+{
+    bool ok = exec(QStringLiteral("SAVEPOINT vh_%1").arg(m_depth));
+    if (ok)
+        ++m_depth;
+    return ok;
+}
+
+bool Connection::commit()
+{
+    if (m_depth == 0) {
+        m_error = QStringLiteral("There is no open transaction to commit.");
+        return false;
+    }
+    bool ok = exec(QStringLiteral("RELEASE vh_%1").arg(m_depth - 1));
+    if (ok)
+        --m_depth;
+    return ok;
+}
+
+bool Connection::rollback()
+{
+    if (m_depth == 0) {
+        m_error = QStringLiteral("There is no open transaction to roll back.");
+        return false;
+    }
+    QString name = QStringLiteral("vh_%1").arg(m_depth - 1);
+    QString keep = m_error;
+    bool ok = exec(QStringLiteral("ROLLBACK TO %1").arg(name)) && exec(QStringLiteral("RELEASE %1").arg(name));
+    --m_depth;
+    if (ok)
+        m_error = keep;
+    return ok;
+}
+
+bool Connection::inTransaction() const { return m_depth > 0; }
+
+// ---------------------------------------------------------------------------
+
+Statement::Statement(Connection& c, const QString& sql)
+    : m_conn(c)
+{
+    if (!c.handle()) {
+        c.setLastError(QStringLiteral("The database is not open."));
+        m_failed = true;
+        return;
+    }
+    QByteArray u = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(c.handle(), u.constData(), int(u.size()), &m_stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        c.setLastError(c.describe(rc, Operation::Read));
+        m_stmt = nullptr;
+        m_failed = true;
+    }
+}
+
+Statement::~Statement()
+{
+    if (m_stmt)
+        sqlite3_finalize(m_stmt);
+}
+
+bool Statement::bind(const QVariantList& params)
+{
+    if (!m_stmt)
+        return false;
+    for (int i = 0; i < params.size(); ++i) {
+        int rc = bindValue(m_stmt, i + 1, params[i]);
+        if (rc != SQLITE_OK) {
+            m_conn.setLastError(m_conn.describe(rc, Operation::Read));
+            m_failed = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Statement::next()
+{
+    if (!m_stmt)
+        return false;
+    int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE) {
+        m_failed = true;
+        m_conn.setLastError(m_conn.describe(sqlite3_extended_errcode(m_conn.handle()), Operation::Read));
+    }
+    sqlite3_reset(m_stmt);
+    return false;
+}
+
+bool Statement::reset()
+{
+    m_failed = false;
+    return m_stmt && sqlite3_reset(m_stmt) == SQLITE_OK;
+}
+
+int Statement::columnCount() const { return m_stmt ? sqlite3_column_count(m_stmt) : 0; }
+
+QString Statement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(m_stmt, i)); }
+
+QVariant Statement::value(int i) const
+{
+    switch (sqlite3_column_type(m_stmt, i)) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(m_stmt, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i)),
+                                          sqlite3_column_bytes(m_stmt, i)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, i)),
+                                   sqlite3_column_bytes(m_stmt, i)));
+    default: return QVariant();
+    }
+}
+
+} // namespace vh::data

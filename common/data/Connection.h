@@ -1,0 +1,100 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vh::data {
+
+// The working database's file name in the program's folder.
+inline const char* const kWorkingDatabaseName = "Varnholt2.mdb";
+
+// What a statement was doing when it failed; it picks the words of the description.
+enum class Operation { Read, Insert, Update, Delete, Other };
+
+// One connection to an SQLite database file. Every connection turns foreign keys on,
+// uses a rollback journal, synchronous=FULL and a busy timeout. Every failure leaves a
+// description a person can read in lastError(). Not copyable; a window owns its own.
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens the working database Varnholt2.mdb in the program's folder. A missing file
+    // is refused (never created) with a description.
+    bool openWorkingDatabase();
+    // Opens an existing database file; a missing file is refused.
+    bool open(const QString& path);
+    // Creates a new, empty database file; refuses when the file already exists.
+    bool create(const QString& path);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    QString path() const { return m_path; }
+    sqlite3* handle() const { return m_db; }
+
+    QString lastError() const { return m_error; }
+    void setLastError(const QString& e) { m_error = e; }
+
+    // Runs one statement with bound parameters (never spliced into the text).
+    bool exec(const QString& sql, const QVariantList& params = {}, Operation op = Operation::Other);
+    // Runs several statements without parameters (schema scripts).
+    bool execScript(const QString& sql);
+    // The first column of the first row; nullopt on failure, an invalid QVariant for NULL or no row.
+    std::optional<QVariant> scalar(const QString& sql, const QVariantList& params = {});
+
+    qint64 lastInsertRowId() const;
+    int changes() const;
+
+    // A transaction that belongs together (nests: savepoints inside an open one).
+    bool begin();
+    bool commit();
+    bool rollback();
+    bool inTransaction() const;
+
+    // A description of the last SQLite failure on this connection.
+    QString describe(int rc, Operation op) const;
+
+private:
+    bool openFile(const QString& path, bool create);
+    sqlite3* m_db = nullptr;
+    QString m_path;
+    QString m_error;
+    int m_depth = 0;
+};
+
+// A prepared statement with bound parameters. Reads columns as stored (no kinds).
+class Statement {
+public:
+    Statement(Connection& c, const QString& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool isValid() const { return m_stmt != nullptr; }
+    bool bind(const QVariantList& params);
+    // Steps once: true with a row; false at the end or on failure (see failed()).
+    bool next();
+    bool failed() const { return m_failed; }
+    bool reset();
+    int columnCount() const;
+    QString columnName(int i) const;
+    QVariant value(int i) const;
+    sqlite3_stmt* handle() const { return m_stmt; }
+
+private:
+    Connection& m_conn;
+    sqlite3_stmt* m_stmt = nullptr;
+    bool m_failed = false;
+};
+
+// Binds one value to a statement parameter (1-based): Currency as its 1/10000 count,
+// dates and times as ISO text, bool as 0/1, invalid/null as NULL.
+int bindValue(sqlite3_stmt* stmt, int index, const QVariant& v);
+
+} // namespace vh::data

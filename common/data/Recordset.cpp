@@ -1,0 +1,1200 @@
+#include "common/data/Recordset.h"
+
+#include "common/text/Currency.h"
+#include "common/text/Text.h"
+
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace vh::data {
+
+struct Recordset::Edit {
+    std::vector<QVariant> original;
+    std::vector<char> dirty;
+};
+
+struct Recordset::Row {
+    std::vector<QVariant> values; // visible columns, then one hidden rowid per base table
+    std::unique_ptr<Edit> edit;
+    Bookmark bookmark = kNoBookmark;
+    EditState state = EditState::None;
+};
+
+namespace {
+
+QString quoted(const QString& identifier)
+{
+    QString s = identifier;
+    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+// The query text without string literals, quoted names and comments, for keyword checks.
+QString withoutLiterals(const QString& sql)
+{
+    QString out;
+    out.reserve(sql.size());
+    for (int i = 0; i < sql.size(); ++i) {
+        QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+            QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            int j = i + 1;
+            while (j < sql.size() && sql[j] != close)
+                ++j;
+            out += QLatin1Char(' ');
+            i = j;
+        } else if (c == QLatin1Char('-') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('-')) {
+            while (i < sql.size() && sql[i] != QLatin1Char('\n'))
+                ++i;
+            out += QLatin1Char(' ');
+        } else if (c == QLatin1Char('/') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('*')) {
+            int j = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = j < 0 ? int(sql.size()) : j + 1;
+            out += QLatin1Char(' ');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Where the select list starts: just after the leading SELECT keyword; -1 when the
+// text does not start with SELECT.
+int selectListStart(const QString& sql)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(?:--[^\\n]*\\n\\s*|/\\*.*?\\*/\\s*)*SELECT\\b"),
+                                       QRegularExpression::CaseInsensitiveOption
+                                           | QRegularExpression::DotMatchesEverythingOption);
+    auto m = re.match(sql);
+    return m.hasMatch() ? int(m.capturedEnd()) : -1;
+}
+
+bool isUpdatableQuery(const QString& sql)
+{
+    static const QRegularExpression re(
+        QStringLiteral("\\b(GROUP\\s+BY|DISTINCT|UNION|INTERSECT|EXCEPT|HAVING)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return selectListStart(sql) >= 0 && !re.match(withoutLiterals(sql)).hasMatch();
+}
+
+QVariant readCell(sqlite3_stmt* st, int i, ColumnKind kind)
+{
+    const int type = sqlite3_column_type(st, i);
+    switch (type) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER: {
+        const qint64 v = sqlite3_column_int64(st, i);
+        switch (kind) {
+        case ColumnKind::Currency: return QVariant::fromValue(Currency::fromRaw(v));
+        case ColumnKind::YesNo: return QVariant(v != 0);
+        case ColumnKind::Double: return QVariant(double(v));
+        case ColumnKind::Text: return QVariant(QString::number(v));
+        default: return QVariant(qlonglong(v));
+        }
+    }
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(st, i);
+        switch (kind) {
+        case ColumnKind::Currency:
+            return QVariant::fromValue(Currency::fromRaw(static_cast<qint64>(std::llround(d))));
+        case ColumnKind::YesNo: return QVariant(d != 0.0);
+        case ColumnKind::Text: return QVariant(text::generalNumber(d));
+        default: return QVariant(d);
+        }
+    }
+    case SQLITE_TEXT: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        const int n = sqlite3_column_bytes(st, i);
+        if (kind == ColumnKind::Date || kind == ColumnKind::DateTime || kind == ColumnKind::Time) {
+            QVariant d = parseIsoDateTime(p, n);
+            if (d.isValid())
+                return d;
+        }
+        return QVariant(QString::fromUtf8(p, n));
+    }
+    default:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
+    }
+}
+
+} // namespace
+
+Recordset::Recordset(QObject* parent)
+    : QObject(parent)
+{
+}
+
+Recordset::~Recordset()
+{
+    if (m_stmt)
+        sqlite3_finalize(m_stmt);
+}
+
+void Recordset::declareKind(const QString& column, ColumnKind kind) { m_declared.insert(column.toLower(), kind); }
+
+bool Recordset::fail(const QString& message)
+{
+    m_error = message;
+    return false;
+}
+
+bool Recordset::open(Connection& connection, const QString& sql, const QVariantList& params, CursorMode mode)
+{
+    close();
+    m_error.clear();
+    m_conn = &connection;
+    m_sql = sql;
+    m_mode = mode;
+    m_params = params;
+    if (!connection.isOpen())
+        return fail(QStringLiteral("The database is not open."));
+    if (!analyse(sql)) {
+        m_cols.clear();
+        m_tables.clear();
+        return false;
+    }
+    m_open = true;
+    if (!prepareAndRead(params)) {
+        m_open = false;
+        return false;
+    }
+    emit rowsChanged();
+    emitCurrent();
+    return true;
+}
+
+void Recordset::close()
+{
+    if (m_stmt) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
+    clearRows();
+    m_open = false;
+}
+
+void Recordset::clearRows()
+{
+    m_rows.clear();
+    m_pos = -1;
+    m_onDeleted = false;
+    m_forwardAtEnd = false;
+    m_fwdRead = 0;
+    m_pending = 0;
+    m_index.clear();
+    m_indexDirty = true;
+    m_beforeAdd = kNoBookmark;
+}
+
+bool Recordset::analyse(const QString& sql)
+{
+    m_cols.clear();
+    m_tables.clear();
+    m_hidden = 0;
+    m_updatable = m_mode == CursorMode::Static && isUpdatableQuery(sql);
+    sqlite3* db = m_conn->handle();
+
+    auto prepare = [&](const QString& text, sqlite3_stmt** out) {
+        QByteArray u = text.toUtf8();
+        return sqlite3_prepare_v2(db, u.constData(), int(u.size()), out, nullptr);
+    };
+
+    sqlite3_stmt* probe = nullptr;
+    int rc = prepare(sql, &probe);
+    if (rc != SQLITE_OK) {
+        m_error = m_conn->describe(rc, Operation::Read);
+        sqlite3_finalize(probe);
+        return false;
+    }
+    if (!probe)
+        return fail(QStringLiteral("The query is empty."));
+    const int n = sqlite3_column_count(probe);
+    QStringList tables;
+    for (int i = 0; i < n; ++i) {
+        Column c;
+        c.name = QString::fromUtf8(sqlite3_column_name(probe, i));
+        const char* decl = sqlite3_column_decltype(probe, i);
+        const char* table = sqlite3_column_table_name(probe, i);
+        const char* origin = sqlite3_column_origin_name(probe, i);
+        c.kind = kindFromDeclaredType(decl ? QString::fromUtf8(decl) : QString(), &c.size);
+        c.computed = !table || !origin;
+        if (!c.computed) {
+            c.baseTable = QString::fromUtf8(table);
+            c.baseColumn = QString::fromUtf8(origin);
+            bool seen = false;
+            for (const QString& t : tables)
+                seen = seen || t.compare(c.baseTable, Qt::CaseInsensitive) == 0;
+            if (!seen)
+                tables << c.baseTable;
+        }
+        auto d = m_declared.constFind(c.name.toLower());
+        if (d != m_declared.constEnd())
+            c.kind = *d;
+        c.readOnly = true;
+        m_cols.push_back(c);
+    }
+    sqlite3_finalize(probe);
+
+    // Each table the columns come from gets a hidden rowid column, so rows can be
+    // written back; a table the query names by an alias cannot, and stays read-only.
+    QString exec = sql;
+    if (m_updatable) {
+        const int at = selectListStart(sql);
+        QStringList injected;
+        for (const QString& t : tables) {
+            QString piece = QStringLiteral(" %1.rowid AS \"__rowid_%2\",").arg(quoted(t)).arg(injected.size());
+            QString trial = sql.left(at) + injected.join(QString()) + piece + sql.mid(at);
+            sqlite3_stmt* s = nullptr;
+            if (prepare(trial, &s) == SQLITE_OK && s) {
+                BaseTable bt;
+                bt.name = t;
+                bt.rowidSlot = n + int(m_tables.size());
+                // Its autonumber: a single INTEGER PRIMARY KEY column.
+                Statement info(*m_conn, QStringLiteral("PRAGMA table_info(%1)").arg(quoted(t)));
+                QStringList pk;
+                QString pkType;
+                while (info.next()) {
+                    if (info.value(5).toInt() > 0) {
+                        pk << info.value(1).toString();
+                        pkType = info.value(2).toString();
+                    }
+                }
+                if (pk.size() == 1 && pkType.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                    bt.autoColumn = pk.first();
+                m_tables.push_back(bt);
+                injected << piece;
+            }
+            sqlite3_finalize(s);
+        }
+        m_hidden = int(injected.size());
+        exec = sql.left(at) + injected.join(QString()) + sql.mid(at);
+        for (Column& c : m_cols) {
+            if (c.computed)
+                continue;
+            for (int t = 0; t < int(m_tables.size()); ++t)
+                if (m_tables[t].name.compare(c.baseTable, Qt::CaseInsensitive) == 0)
+                    c.table = t;
+            if (c.table < 0)
+                continue;
+            c.autoNumber = m_tables[c.table].autoColumn.compare(c.baseColumn, Qt::CaseInsensitive) == 0
+                           && !m_tables[c.table].autoColumn.isEmpty();
+            if (c.autoNumber)
+                c.kind = ColumnKind::AutoNumber;
+            c.readOnly = c.autoNumber;
+        }
+    }
+    if (m_parentRs) {
+        if (m_childColumn < 0)
+            return fail(QStringLiteral("The related column of the child rows is not in their query."));
+        exec = QStringLiteral("SELECT * FROM (%1) WHERE %2 = ?").arg(exec, quoted(m_cols[m_childColumn].name));
+    }
+    m_execSql = exec;
+    return true;
+}
+
+bool Recordset::prepareAndRead(const QVariantList& params)
+{
+    clearRows();
+    if (!m_stmt) {
+        QByteArray u = m_execSql.toUtf8();
+        int rc = sqlite3_prepare_v2(m_conn->handle(), u.constData(), int(u.size()), &m_stmt, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(m_stmt);
+            m_stmt = nullptr;
+            return fail(m_conn->describe(rc, Operation::Read));
+        }
+    }
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    for (int i = 0; i < params.size(); ++i)
+        bindValue(m_stmt, i + 1, params[i]);
+    if (m_mode == CursorMode::ForwardOnly) {
+        Row r;
+        if (readOne(r)) {
+            m_rows.push_back(std::move(r));
+            m_pos = 0;
+        } else {
+            m_forwardAtEnd = true;
+            if (!m_error.isEmpty())
+                return false;
+        }
+        return true;
+    }
+    return readAll();
+}
+
+bool Recordset::readOne(Row& row)
+{
+    int rc = sqlite3_step(m_stmt);
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE)
+            m_error = m_conn->describe(sqlite3_extended_errcode(m_conn->handle()), Operation::Read);
+        sqlite3_reset(m_stmt);
+        return false;
+    }
+    const int n = int(m_cols.size());
+    row.values.resize(size_t(n + m_hidden));
+    for (int i = 0; i < n; ++i)
+        row.values[size_t(i)] = readCell(m_stmt, m_hidden + i, m_cols[size_t(i)].kind);
+    for (int k = 0; k < m_hidden; ++k)
+        row.values[size_t(n + k)] = QVariant(qlonglong(sqlite3_column_int64(m_stmt, k)));
+    row.bookmark = m_nextBookmark++;
+    ++m_fwdRead;
+    return true;
+}
+
+bool Recordset::readAll()
+{
+    m_error.clear();
+    for (;;) {
+        Row r;
+        if (!readOne(r))
+            break;
+        m_rows.push_back(std::move(r));
+    }
+    if (!m_error.isEmpty()) {
+        m_rows.clear();
+        return false;
+    }
+    m_pos = m_rows.empty() ? -1 : 0;
+    m_indexDirty = true;
+    return true;
+}
+
+bool Recordset::requery() { return requery(m_params); }
+
+bool Recordset::requery(const QVariantList& params)
+{
+    m_error.clear();
+    if (!m_open)
+        return fail(QStringLiteral("The recordset is not open."));
+    m_params = params;
+    QVariantList p = params;
+    if (m_parentRs)
+        p << m_parentValue;
+    if (!prepareAndRead(p)) {
+        emit rowsChanged();
+        emitCurrent();
+        return false;
+    }
+    emit rowsChanged();
+    emitCurrent();
+    return true;
+}
+
+// --- columns ---------------------------------------------------------------
+
+QString Recordset::columnName(int c) const { return c >= 0 && c < columnCount() ? m_cols[size_t(c)].name : QString(); }
+
+QStringList Recordset::columnNames() const
+{
+    QStringList out;
+    for (const Column& c : m_cols)
+        out << c.name;
+    return out;
+}
+
+int Recordset::columnIndex(const QString& name) const
+{
+    for (int i = 0; i < columnCount(); ++i)
+        if (m_cols[size_t(i)].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+ColumnKind Recordset::columnKind(int c) const
+{
+    return c >= 0 && c < columnCount() ? m_cols[size_t(c)].kind : ColumnKind::Unknown;
+}
+
+int Recordset::columnSize(int c) const { return c >= 0 && c < columnCount() ? m_cols[size_t(c)].size : 0; }
+
+bool Recordset::isReadOnly(int c) const
+{
+    return c < 0 || c >= columnCount() || m_cols[size_t(c)].readOnly || m_cols[size_t(c)].table < 0;
+}
+
+bool Recordset::isComputed(int c) const { return c >= 0 && c < columnCount() && m_cols[size_t(c)].computed; }
+
+QString Recordset::baseTable(int c) const { return c >= 0 && c < columnCount() ? m_cols[size_t(c)].baseTable : QString(); }
+
+QString Recordset::baseColumn(int c) const { return c >= 0 && c < columnCount() ? m_cols[size_t(c)].baseColumn : QString(); }
+
+// --- position --------------------------------------------------------------
+
+bool Recordset::bof() const
+{
+    if (m_mode == CursorMode::ForwardOnly)
+        return m_fwdRead == 0;
+    return m_rows.empty() || m_pos < 0;
+}
+
+bool Recordset::eof() const
+{
+    if (m_mode == CursorMode::ForwardOnly)
+        return m_forwardAtEnd;
+    return m_rows.empty() || m_pos >= int(m_rows.size());
+}
+
+bool Recordset::hasCurrent() const
+{
+    return m_open && !m_onDeleted && m_pos >= 0 && m_pos < int(m_rows.size());
+}
+
+int Recordset::recordCount() const
+{
+    if (m_mode == CursorMode::ForwardOnly)
+        return -1;
+    return int(m_rows.size());
+}
+
+int Recordset::currentIndex() const { return hasCurrent() ? m_pos : -1; }
+
+int Recordset::absolutePosition() const
+{
+    if (!hasCurrent())
+        return 0;
+    if (m_mode == CursorMode::ForwardOnly)
+        return m_fwdRead;
+    return m_pos + 1;
+}
+
+bool Recordset::setAbsolutePosition(int position) { return moveTo(position - 1); }
+
+void Recordset::emitCurrent()
+{
+    refreshChildren();
+    emit currentChanged();
+}
+
+bool Recordset::moveTo(int index)
+{
+    m_error.clear();
+    if (!m_open)
+        return fail(QStringLiteral("The recordset is not open."));
+    if (m_mode == CursorMode::ForwardOnly) {
+        if (index == currentIndex())
+            return true;
+        return fail(QStringLiteral("This list can only move forward, one record at a time."));
+    }
+    if (index < 0 || index >= int(m_rows.size()))
+        return fail(QStringLiteral("There is no record at position %1; the list holds %2 records.")
+                        .arg(index + 1)
+                        .arg(m_rows.size()));
+    m_pos = index;
+    m_onDeleted = false;
+    emitCurrent();
+    return true;
+}
+
+bool Recordset::moveFirst()
+{
+    m_error.clear();
+    if (!m_open)
+        return fail(QStringLiteral("The recordset is not open."));
+    if (m_mode == CursorMode::ForwardOnly) {
+        if (m_fwdRead <= 1 && !m_forwardAtEnd && !m_rows.empty())
+            return true;
+        return requery();
+    }
+    if (m_rows.empty())
+        return fail(QStringLiteral("There is no current record: the list is empty."));
+    return moveTo(0);
+}
+
+bool Recordset::moveLast()
+{
+    m_error.clear();
+    if (!m_open)
+        return fail(QStringLiteral("The recordset is not open."));
+    if (m_mode == CursorMode::ForwardOnly)
+        return fail(QStringLiteral("This list can only move forward, one record at a time."));
+    if (m_rows.empty())
+        return fail(QStringLiteral("There is no current record: the list is empty."));
+    return moveTo(int(m_rows.size()) - 1);
+}
+
+bool Recordset::moveNext()
+{
+    m_error.clear();
+    if (!m_open)
+        return fail(QStringLiteral("The recordset is not open."));
+    if (m_mode == CursorMode::ForwardOnly) {
+        if (m_forwardAtEnd)
+            return fail(QStringLiteral("There is no current record: the list is past its last record."));
+        Row r;
+        m_rows.clear();
+        if (readOne(r)) {
+            m_rows.push_back(std::move(r));
+            m_pos = 0;
+        } else {
+            m_forwardAtEnd = true;
+            m_pos = 0;
+            if (!m_error.isEmpty()) {
+                emitCurrent();
+                return false;
+            }
+        }
+        emitCurrent();
+        return true;
+    }
+    if (m_onDeleted) {
+        m_onDeleted = false;
+        emitCurrent();
+        return true;
+    }
+    if (eof())
+        return fail(QStringLiteral("There is no current record: the list is past its last record."));
+    ++m_pos;
+    emitCurrent();
+    return true;
+}
+
+bool Recordset::movePrevious()
+{
+    m_error.clear();
+    if (!m_open)
+        return fail(QStringLiteral("The recordset is not open."));
+    if (m_mode == CursorMode::ForwardOnly)
+        return fail(QStringLiteral("This list can only move forward, one record at a time."));
+    if (m_onDeleted) {
+        m_onDeleted = false;
+        --m_pos;
+        emitCurrent();
+        return true;
+    }
+    if (bof())
+        return fail(QStringLiteral("There is no current record: the list is before its first record."));
+    --m_pos;
+    emitCurrent();
+    return true;
+}
+
+bool Recordset::move(int offset)
+{
+    m_error.clear();
+    if (!m_open)
+        return fail(QStringLiteral("The recordset is not open."));
+    if (offset == 0) {
+        if (!hasCurrent())
+            return fail(QStringLiteral("There is no current record."));
+        emitCurrent();
+        return true;
+    }
+    if (m_mode == CursorMode::ForwardOnly) {
+        if (offset < 0)
+            return fail(QStringLiteral("This list can only move forward, one record at a time."));
+        for (int i = 0; i < offset; ++i)
+            if (!moveNext())
+                return false;
+        return true;
+    }
+    if ((offset > 0 && eof()) || (offset < 0 && bof()))
+        return fail(QStringLiteral("There is no current record to move from."));
+    int base = m_pos;
+    if (m_onDeleted)
+        base = offset > 0 ? m_pos - 1 : m_pos;
+    long target = long(base) + offset;
+    target = std::clamp(target, -1L, long(m_rows.size()));
+    m_pos = int(target);
+    m_onDeleted = false;
+    emitCurrent();
+    return true;
+}
+
+void Recordset::rebuildIndex() const
+{
+    if (!m_indexDirty)
+        return;
+    m_index.clear();
+    m_index.reserve(qsizetype(m_rows.size()));
+    for (int i = 0; i < int(m_rows.size()); ++i)
+        m_index.insert(m_rows[size_t(i)].bookmark, i);
+    m_indexDirty = false;
+}
+
+Bookmark Recordset::bookmark() const { return hasCurrent() ? m_rows[size_t(m_pos)].bookmark : kNoBookmark; }
+
+Bookmark Recordset::bookmarkAt(int index) const
+{
+    return index >= 0 && index < int(m_rows.size()) ? m_rows[size_t(index)].bookmark : kNoBookmark;
+}
+
+int Recordset::indexOfBookmark(Bookmark b) const
+{
+    if (b == kNoBookmark || m_mode == CursorMode::ForwardOnly)
+        return -1;
+    rebuildIndex();
+    return m_index.value(b, -1);
+}
+
+bool Recordset::isValidBookmark(Bookmark b) const { return indexOfBookmark(b) >= 0; }
+
+bool Recordset::moveToBookmark(Bookmark b)
+{
+    int i = indexOfBookmark(b);
+    if (i < 0)
+        return fail(QStringLiteral("The saved position is no longer valid: its record was deleted or the list was read again."));
+    return moveTo(i);
+}
+
+bool Recordset::find(const QString& column, const QString& text, FindFrom from)
+{
+    m_error.clear();
+    if (!m_open)
+        return fail(QStringLiteral("The recordset is not open."));
+    int c = columnIndex(column);
+    if (c < 0)
+        return fail(QStringLiteral("The list has no field named '%1'.").arg(column));
+    if (m_mode == CursorMode::ForwardOnly)
+        return fail(QStringLiteral("This list can only move forward, one record at a time."));
+    int start = 0;
+    if (from == FindFrom::Current)
+        start = hasCurrent() ? m_pos : (m_onDeleted ? m_pos : 0);
+    else if (from == FindFrom::Next)
+        start = m_onDeleted ? m_pos : (hasCurrent() ? m_pos + 1 : 0);
+    for (int i = std::max(start, 0); i < int(m_rows.size()); ++i) {
+        const QVariant& v = m_rows[size_t(i)].values[size_t(c)];
+        if (v.isNull())
+            continue;
+        if (findText(v).contains(text, Qt::CaseInsensitive))
+            return moveTo(i);
+    }
+    return false;
+}
+
+// --- values ----------------------------------------------------------------
+
+QVariant Recordset::value(int column) const
+{
+    if (!hasCurrent() || column < 0 || column >= columnCount())
+        return QVariant();
+    return m_rows[size_t(m_pos)].values[size_t(column)];
+}
+
+QVariant Recordset::value(const QString& column) const { return value(columnIndex(column)); }
+
+QVariant Recordset::valueAt(int index, int column) const
+{
+    if (index < 0 || index >= int(m_rows.size()) || column < 0 || column >= columnCount())
+        return QVariant();
+    return m_rows[size_t(index)].values[size_t(column)];
+}
+
+QVariant Recordset::originalValue(int column) const
+{
+    if (!hasCurrent() || column < 0 || column >= columnCount())
+        return QVariant();
+    const Row& r = m_rows[size_t(m_pos)];
+    if (r.state == EditState::Edited)
+        return r.edit->original[size_t(column)];
+    if (r.state == EditState::New)
+        return QVariant();
+    return r.values[size_t(column)];
+}
+
+bool Recordset::requireCurrent(const char* what)
+{
+    if (!m_open)
+        return fail(QStringLiteral("The recordset is not open."));
+    if (!hasCurrent())
+        return fail(QStringLiteral("There is no current record to %1.").arg(QLatin1String(what)));
+    return true;
+}
+
+bool Recordset::requireWritable()
+{
+    if (m_mode == CursorMode::ForwardOnly)
+        return fail(QStringLiteral("This list is read-only."));
+    if (!m_updatable || m_tables.empty())
+        return fail(QStringLiteral("This list is read-only: its rows cannot be changed."));
+    return true;
+}
+
+bool Recordset::setValue(int column, const QVariant& value)
+{
+    m_error.clear();
+    if (!requireCurrent("change"))
+        return false;
+    return setValueAt(m_pos, column, value);
+}
+
+bool Recordset::setValue(const QString& column, const QVariant& value)
+{
+    int c = columnIndex(column);
+    if (c < 0)
+        return fail(QStringLiteral("The list has no field named '%1'.").arg(column));
+    return setValue(c, value);
+}
+
+bool Recordset::setValueAt(int index, int column, const QVariant& value)
+{
+    m_error.clear();
+    if (!m_open)
+        return fail(QStringLiteral("The recordset is not open."));
+    if (!requireWritable())
+        return false;
+    if (index < 0 || index >= int(m_rows.size()))
+        return fail(QStringLiteral("There is no current record to change."));
+    if (column < 0 || column >= columnCount())
+        return fail(QStringLiteral("The list has no such field."));
+    const Column& col = m_cols[size_t(column)];
+    if (col.computed)
+        return fail(QStringLiteral("The field '%1' is computed and cannot be changed.").arg(col.name));
+    if (col.autoNumber)
+        return fail(QStringLiteral("The field '%1' is numbered by the database and cannot be changed.").arg(col.name));
+    if (col.table < 0)
+        return fail(QStringLiteral("The field '%1' cannot be changed in this list.").arg(col.name));
+    QVariant converted;
+    QString error;
+    if (!convertForWrite(col.kind, col.size, col.name, value, &converted, &error))
+        return fail(error);
+    Row& r = m_rows[size_t(index)];
+    if (r.state == EditState::None) {
+        r.edit = std::make_unique<Edit>();
+        r.edit->original = r.values;
+        r.edit->dirty.assign(r.values.size(), 0);
+        r.state = EditState::Edited;
+        ++m_pending;
+    }
+    r.values[size_t(column)] = converted;
+    r.edit->dirty[size_t(column)] = 1;
+    emit rowChanged(index);
+    return true;
+}
+
+EditState Recordset::editState() const { return hasCurrent() ? m_rows[size_t(m_pos)].state : EditState::None; }
+
+EditState Recordset::editStateAt(int index) const
+{
+    return index >= 0 && index < int(m_rows.size()) ? m_rows[size_t(index)].state : EditState::None;
+}
+
+// --- adding, storing, cancelling, deleting ----------------------------------
+
+bool Recordset::addNew()
+{
+    m_error.clear();
+    if (!m_open)
+        return fail(QStringLiteral("The recordset is not open."));
+    if (!requireWritable())
+        return false;
+    if (m_tables.size() != 1)
+        return fail(QStringLiteral("New records cannot be added to a list drawn from several tables."));
+    if (m_parentRs && !m_parentRs->hasCurrent())
+        return fail(QStringLiteral("There is no current record above to add a record to."));
+    Row r;
+    r.values.resize(size_t(columnCount() + m_hidden));
+    r.edit = std::make_unique<Edit>();
+    r.edit->dirty.assign(r.values.size(), 0);
+    r.state = EditState::New;
+    r.bookmark = m_nextBookmark++;
+    if (m_parentRs && m_childColumn >= 0 && m_cols[size_t(m_childColumn)].table >= 0) {
+        r.values[size_t(m_childColumn)] = m_parentValue;
+        r.edit->dirty[size_t(m_childColumn)] = 1;
+    }
+    m_beforeAdd = bookmark();
+    m_rows.push_back(std::move(r));
+    if (!m_indexDirty)
+        m_index.insert(m_rows.back().bookmark, int(m_rows.size()) - 1);
+    ++m_pending;
+    m_pos = int(m_rows.size()) - 1;
+    m_onDeleted = false;
+    emit rowsChanged();
+    emitCurrent();
+    return true;
+}
+
+bool Recordset::update()
+{
+    m_error.clear();
+    if (!requireCurrent("save"))
+        return false;
+    if (m_rows[size_t(m_pos)].state == EditState::None)
+        return true;
+    return storePending({m_pos});
+}
+
+bool Recordset::updateBatch()
+{
+    m_error.clear();
+    if (!m_open)
+        return fail(QStringLiteral("The recordset is not open."));
+    std::vector<int> rows;
+    for (int i = 0; i < int(m_rows.size()); ++i)
+        if (m_rows[size_t(i)].state != EditState::None)
+            rows.push_back(i);
+    if (rows.empty())
+        return true;
+    return storePending(rows);
+}
+
+bool Recordset::storePending(const std::vector<int>& indexes)
+{
+    if (!requireWritable())
+        return false;
+    if (!m_conn->begin())
+        return fail(m_conn->lastError());
+    QHash<int, QVariantList> fill;
+    for (int i : indexes) {
+        if (!writeRow(i, &fill)) {
+            QString why = m_error;
+            m_conn->rollback();
+            return fail(why);
+        }
+    }
+    if (!m_conn->commit()) {
+        QString why = m_conn->lastError();
+        m_conn->rollback();
+        return fail(why);
+    }
+    const Bookmark current = bookmark();
+    for (int i : indexes) {
+        applyFill(i, fill.value(i));
+        commitRow(i);
+    }
+    for (int i : indexes)
+        emit rowChanged(i);
+    // A stored row may have changed the key its children follow.
+    if (current != kNoBookmark && !m_children.empty())
+        refreshChildren();
+    return true;
+}
+
+void Recordset::commitRow(int index)
+{
+    Row& r = m_rows[size_t(index)];
+    if (r.state != EditState::None)
+        --m_pending;
+    r.state = EditState::None;
+    r.edit.reset();
+}
+
+bool Recordset::writeRow(int index, QHash<int, QVariantList>* fill)
+{
+    Row& r = m_rows[size_t(index)];
+    if (r.state == EditState::New)
+        return insertRow(r, fill, index);
+    QVariantList values(r.values.begin(), r.values.end());
+    for (int t = 0; t < int(m_tables.size()); ++t) {
+        bool touched = false;
+        for (int c = 0; c < columnCount(); ++c)
+            touched = touched || (m_cols[size_t(c)].table == t && r.edit->dirty[size_t(c)]);
+        if (!touched)
+            continue;
+        if (!updateRowTable(r, t))
+            return false;
+        QVariantList stored;
+        if (!rereadRow(t, r.values[size_t(m_tables[t].rowidSlot)].toLongLong(), &stored))
+            return false;
+        int k = 0;
+        for (int c = 0; c < columnCount(); ++c)
+            if (m_cols[size_t(c)].table == t)
+                values[c] = stored[k++];
+    }
+    fill->insert(index, values);
+    return true;
+}
+
+bool Recordset::updateRowTable(Row& r, int t)
+{
+    const BaseTable& bt = m_tables[size_t(t)];
+    const QVariant rowid = r.values[size_t(bt.rowidSlot)];
+    if (rowid.isNull())
+        return fail(QStringLiteral("The record cannot be found in the table '%1'.").arg(bt.name));
+    QStringList sets, checks;
+    QVariantList params, checkParams;
+    for (int c = 0; c < columnCount(); ++c) {
+        const Column& col = m_cols[size_t(c)];
+        if (col.table != t)
+            continue;
+        if (r.edit->dirty[size_t(c)]) {
+            sets << QStringLiteral("%1 = ?").arg(quoted(col.baseColumn));
+            params << r.values[size_t(c)];
+        }
+        // The optimistic check: the stored row must still hold what was read.
+        const QVariant& orig = r.edit->original[size_t(c)];
+        if (col.kind == ColumnKind::YesNo)
+            checks << QStringLiteral("(%1 <> 0) IS (? <> 0)").arg(quoted(col.baseColumn));
+        else
+            checks << QStringLiteral("%1 IS ? COLLATE BINARY").arg(quoted(col.baseColumn));
+        checkParams << orig;
+    }
+    QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoted(bt.name), sets.join(QStringLiteral(", ")));
+    params << rowid;
+    if (!checks.isEmpty())
+        sql += QStringLiteral(" AND ") + checks.join(QStringLiteral(" AND "));
+    params << checkParams;
+    if (!m_conn->exec(sql, params, Operation::Update))
+        return fail(m_conn->lastError());
+    if (m_conn->changes() == 0) {
+        auto exists = m_conn->scalar(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(quoted(bt.name)), {rowid});
+        if (exists && exists->isValid())
+            return fail(QStringLiteral("The record was changed by another user or window since it was read, "
+                                       "so your changes were not saved. Refresh to see the stored record, "
+                                       "then make your changes again."));
+        return fail(QStringLiteral("The record was deleted by another user or window since it was read, "
+                                   "so your changes were not saved."));
+    }
+    return true;
+}
+
+bool Recordset::insertRow(Row& r, QHash<int, QVariantList>* fill, int index)
+{
+    const int t = 0;
+    const BaseTable& bt = m_tables[size_t(t)];
+    QStringList names, marks;
+    QVariantList params;
+    for (int c = 0; c < columnCount(); ++c) {
+        const Column& col = m_cols[size_t(c)];
+        if (col.table != t || !r.edit->dirty[size_t(c)] || r.values[size_t(c)].isNull())
+            continue;
+        bool duplicate = false;
+        for (const QString& n : names)
+            duplicate = duplicate || n.compare(quoted(col.baseColumn), Qt::CaseInsensitive) == 0;
+        if (duplicate)
+            continue;
+        names << quoted(col.baseColumn);
+        marks << QStringLiteral("?");
+        params << r.values[size_t(c)];
+    }
+    QString sql = names.isEmpty()
+                      ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(bt.name))
+                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(quoted(bt.name), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    if (!m_conn->exec(sql, params, Operation::Insert))
+        return fail(m_conn->lastError());
+    const qint64 rowid = m_conn->lastInsertRowId();
+    QVariantList stored;
+    if (!rereadRow(t, rowid, &stored))
+        return false;
+    QVariantList values(r.values.begin(), r.values.end());
+    int k = 0;
+    for (int c = 0; c < columnCount(); ++c)
+        if (m_cols[size_t(c)].table == t)
+            values[c] = stored[k++];
+    values[bt.rowidSlot] = QVariant(qlonglong(rowid));
+    fill->insert(index, values);
+    return true;
+}
+
+bool Recordset::rereadRow(int t, qint64 rowid, QVariantList* values)
+{
+    const BaseTable& bt = m_tables[size_t(t)];
+    QStringList names;
+    std::vector<ColumnKind> kinds;
+    for (const Column& col : m_cols) {
+        if (col.table == t) {
+            names << quoted(col.baseColumn);
+            kinds.push_back(col.kind);
+        }
+    }
+    if (names.isEmpty())
+        return true;
+    Statement st(*m_conn, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(names.join(QStringLiteral(", ")), quoted(bt.name)));
+    if (!st.isValid() || !st.bind({qlonglong(rowid)}))
+        return fail(m_conn->lastError());
+    if (!st.next())
+        return fail(st.failed() ? m_conn->lastError()
+                                : QStringLiteral("The stored record could not be read back from '%1'.").arg(bt.name));
+    for (int i = 0; i < names.size(); ++i)
+        values->append(readCell(st.handle(), i, kinds[size_t(i)]));
+    return true;
+}
+
+void Recordset::applyFill(int index, const QVariantList& values)
+{
+    Row& r = m_rows[size_t(index)];
+    for (int i = 0; i < values.size() && i < int(r.values.size()); ++i)
+        r.values[size_t(i)] = values[i];
+}
+
+bool Recordset::cancelUpdate()
+{
+    m_error.clear();
+    if (!m_open)
+        return fail(QStringLiteral("The recordset is not open."));
+    if (!hasCurrent())
+        return true;
+    Row& r = m_rows[size_t(m_pos)];
+    if (r.state == EditState::None)
+        return true;
+    if (r.state == EditState::Edited) {
+        r.values = r.edit->original;
+        commitRow(m_pos);
+        emit rowChanged(m_pos);
+        emitCurrent();
+        return true;
+    }
+    // A new row: remove it and go back to where the list was before the add.
+    --m_pending;
+    m_rows.erase(m_rows.begin() + m_pos);
+    m_indexDirty = true;
+    int back = indexOfBookmark(m_beforeAdd);
+    m_pos = back >= 0 ? back : (m_rows.empty() ? -1 : 0);
+    m_onDeleted = false;
+    emit rowsChanged();
+    emitCurrent();
+    return true;
+}
+
+bool Recordset::cancelBatch()
+{
+    m_error.clear();
+    if (!m_open)
+        return fail(QStringLiteral("The recordset is not open."));
+    if (m_pending == 0)
+        return true;
+    const Bookmark current = bookmark();
+    std::vector<Row> kept;
+    kept.reserve(m_rows.size());
+    for (Row& r : m_rows) {
+        if (r.state == EditState::New)
+            continue;
+        if (r.state == EditState::Edited) {
+            r.values = r.edit->original;
+            r.edit.reset();
+            r.state = EditState::None;
+        }
+        kept.push_back(std::move(r));
+    }
+    m_rows = std::move(kept);
+    m_pending = 0;
+    m_indexDirty = true;
+    int at = indexOfBookmark(current);
+    if (at < 0)
+        at = indexOfBookmark(m_beforeAdd);
+    m_pos = at >= 0 ? at : (m_rows.empty() ? -1 : 0);
+    m_onDeleted = false;
+    emit rowsChanged();
+    emitCurrent();
+    return true;
+}
+
+bool Recordset::del()
+{
+    m_error.clear();
+    if (!requireCurrent("delete"))
+        return false;
+    if (!requireWritable())
+        return false;
+    Row& r = m_rows[size_t(m_pos)];
+    if (r.state != EditState::New) {
+        if (m_tables.size() != 1)
+            return fail(QStringLiteral("Records cannot be deleted from a list drawn from several tables."));
+        const BaseTable& bt = m_tables.front();
+        const QVariant rowid = r.values[size_t(bt.rowidSlot)];
+        if (!m_conn->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(bt.name)), {rowid},
+                          Operation::Delete))
+            return fail(m_conn->lastError());
+        if (m_conn->changes() == 0)
+            m_error = QStringLiteral("The record had already been deleted by another user or window.");
+    }
+    if (r.state != EditState::None)
+        --m_pending;
+    m_rows.erase(m_rows.begin() + m_pos);
+    m_indexDirty = true;
+    m_onDeleted = true;
+    emit rowsChanged();
+    refreshChildren();
+    return m_error.isEmpty();
+}
+
+// --- parent and child rows --------------------------------------------------
+
+Recordset* Recordset::addChild(const QString& name, const QString& childSql, const QString& parentColumn,
+                               const QString& childColumn)
+{
+    m_error.clear();
+    if (!m_open || m_mode != CursorMode::Static) {
+        fail(QStringLiteral("Child rows need an open list of records above them."));
+        return nullptr;
+    }
+    int pc = columnIndex(parentColumn);
+    if (pc < 0) {
+        fail(QStringLiteral("The list has no field named '%1'.").arg(parentColumn));
+        return nullptr;
+    }
+    auto* rs = new Recordset(this);
+    rs->setObjectName(name);
+    rs->m_conn = m_conn;
+    rs->m_sql = childSql;
+    rs->m_mode = CursorMode::Static;
+    rs->m_parentRs = this;
+    rs->m_parentColumn = pc;
+    // Find the related column among the child query's columns first.
+    rs->m_childColumn = -2;
+    {
+        sqlite3_stmt* probe = nullptr;
+        QByteArray u = childSql.toUtf8();
+        if (sqlite3_prepare_v2(m_conn->handle(), u.constData(), int(u.size()), &probe, nullptr) != SQLITE_OK) {
+            fail(m_conn->describe(sqlite3_errcode(m_conn->handle()), Operation::Read));
+            sqlite3_finalize(probe);
+            delete rs;
+            return nullptr;
+        }
+        for (int i = 0; probe && i < sqlite3_column_count(probe); ++i)
+            if (QString::fromUtf8(sqlite3_column_name(probe, i)).compare(childColumn, Qt::CaseInsensitive) == 0)
+                rs->m_childColumn = i;
+        sqlite3_finalize(probe);
+    }
+    if (rs->m_childColumn < 0) {
+        fail(QStringLiteral("The child rows have no field named '%1'.").arg(childColumn));
+        delete rs;
+        return nullptr;
+    }
+    if (!rs->analyse(childSql)) {
+        fail(rs->m_error);
+        delete rs;
+        return nullptr;
+    }
+    rs->m_open = true;
+    m_children.push_back({name, rs, pc});
+    rs->reloadAsChild();
+    return rs;
+}
+
+Recordset* Recordset::child(const QString& name) const
+{
+    for (const ChildLink& c : m_children)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+            return c.rs;
+    return nullptr;
+}
+
+void Recordset::refreshChildren()
+{
+    for (const ChildLink& c : m_children)
+        c.rs->reloadAsChild();
+}
+
+void Recordset::reloadAsChild()
+{
+    if (!m_parentRs)
+        return;
+    // Pending child edits are stored before the rows change; if they cannot be, they
+    // are dropped and the reason stays in lastError().
+    QString kept;
+    if (m_pending > 0 && !updateBatch()) {
+        kept = m_error;
+        cancelBatch();
+    }
+    m_parentValue = m_parentRs->hasCurrent() ? m_parentRs->value(m_parentColumn) : QVariant();
+    QVariantList p = m_params;
+    p << m_parentValue;
+    m_error.clear();
+    if (m_parentValue.isNull()) {
+        clearRows();
+    } else if (!prepareAndRead(p)) {
+        kept = m_error;
+    }
+    m_error = kept;
+    emit rowsChanged();
+    emitCurrent();
+}
+
+} // namespace vh::data

@@ -1,0 +1,239 @@
+#pragma once
+#include "common/data/Connection.h"
+#include "common/data/Value.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace vh::data {
+
+// A saved position in a recordset. It stays valid while its row exists, across
+// adds and deletes of other rows; a requery makes every bookmark invalid.
+using Bookmark = qint64;
+inline constexpr Bookmark kNoBookmark = 0;
+
+enum class CursorMode {
+    Static,      // every row read at open into the recordset; moves work on that copy
+    ForwardOnly, // read-only, rows read one at a time by moveNext (lists and reports)
+};
+
+// Where find starts looking.
+enum class FindFrom { First, Current, Next };
+
+// The state of a row's changes that are not yet stored.
+enum class EditState { None, Edited, New };
+
+// Rows of a query, read into the client at open, with a current row, moves,
+// bookmarks, finds, edits stored by update/updateBatch with an optimistic check,
+// and child recordsets that follow the current row.
+//
+// Writes: a column that comes straight from a table is writable; computed columns
+// ([Quantity]*[Price] AS Totals), autonumbers and every column of a grouped or
+// distinct query are read-only. Values are converted and checked by the column's
+// kind on setValue. update()/updateBatch() write only if the stored row still
+// holds what was read; otherwise nothing is written and they fail.
+//
+// Every method that can fail returns false and leaves a description a person can
+// read in lastError(). Signals: currentChanged() after every change of the current
+// row (moves, requery, add, delete, cancel); rowsChanged() after rows were added,
+// removed or re-read; rowChanged(row) after one row's values changed.
+class Recordset : public QObject {
+    Q_OBJECT
+public:
+    explicit Recordset(QObject* parent = nullptr);
+    ~Recordset() override;
+
+    // Declares the kind of a computed column (for example "Totals" as Currency)
+    // before open; plain columns take the kind their table declares.
+    void declareKind(const QString& column, ColumnKind kind);
+
+    // Runs the query with bound parameters and reads its rows. The first row is current.
+    // The connection must outlive the recordset.
+    bool open(Connection& connection, const QString& sql, const QVariantList& params = {},
+              CursorMode mode = CursorMode::Static);
+    void close();
+    bool isOpen() const { return m_open; }
+    CursorMode mode() const { return m_mode; }
+    Connection* connection() const { return m_conn; }
+    QString sql() const { return m_sql; }
+
+    // Re-runs the query (with new parameters if given), discarding every row and
+    // pending change; the first row becomes current.
+    bool requery();
+    bool requery(const QVariantList& params);
+
+    // Columns.
+    int columnCount() const { return int(m_cols.size()); }
+    QString columnName(int column) const;
+    QStringList columnNames() const;
+    int columnIndex(const QString& name) const; // -1 when there is none; names ignore case
+    ColumnKind columnKind(int column) const;
+    int columnSize(int column) const;            // text size, 0 when not limited
+    bool isReadOnly(int column) const;           // computed, autonumber or not writable
+    bool isComputed(int column) const;           // an expression, not a table column
+    QString baseTable(int column) const;         // the table the column comes from, if any
+    QString baseColumn(int column) const;
+
+    // Position.
+    bool bof() const;
+    bool eof() const;
+    bool hasCurrent() const;                      // not BOF/EOF and the row not deleted
+    int recordCount() const;                      // -1 for forward-only
+    int currentIndex() const;                     // 0-based; -1 without a current row
+    int absolutePosition() const;                 // 1-based; 0 without a current row
+    bool setAbsolutePosition(int position);       // 1-based
+    bool moveTo(int index);                       // 0-based
+    bool moveFirst();
+    bool moveLast();
+    bool moveNext();
+    bool movePrevious();
+    bool move(int offset);                        // move(0) re-shows the current row
+
+    Bookmark bookmark() const;                    // kNoBookmark without a current row
+    Bookmark bookmarkAt(int index) const;
+    bool isValidBookmark(Bookmark b) const;
+    bool moveToBookmark(Bookmark b);
+    int indexOfBookmark(Bookmark b) const;        // -1 when the row is gone
+
+    // Moves to the first row (from the start, the current row or the one after it)
+    // whose column contains text, ignoring case. Every character of text is plain:
+    // * % _ [ and apostrophes match themselves. Returns false and stays put when no
+    // row matches (lastError() stays empty), or when the column does not exist.
+    bool find(const QString& column, const QString& text, FindFrom from = FindFrom::First);
+
+    // Values of the current row, or of row index (0-based) for grids.
+    QVariant value(int column) const;
+    QVariant value(const QString& column) const;
+    QVariant valueAt(int index, int column) const;
+    QVariant originalValue(int column) const; // as read (before pending changes)
+    bool isNull(const QString& column) const { return value(column).isNull(); }
+
+    // Writes a value into the current row (or row index), checked and converted by the
+    // column's kind; stored by update()/updateBatch().
+    bool setValue(int column, const QVariant& value);
+    bool setValue(const QString& column, const QVariant& value);
+    bool setValueAt(int index, int column, const QVariant& value);
+
+    // Editing.
+    EditState editState() const;                  // of the current row
+    EditState editStateAt(int index) const;
+    bool hasPendingChanges() const { return m_pending > 0; }
+    int pendingCount() const { return m_pending; }
+    // Appends a new empty row and makes it current (child rows get their parent's key).
+    bool addNew();
+    // Stores the current row's pending changes (insert or update) now.
+    bool update();
+    // Stores every pending row in one transaction; on failure nothing is stored and
+    // every row keeps its pending changes. New rows get their autonumbers.
+    bool updateBatch();
+    // Drops the current row's pending changes; a new row is removed and the row that
+    // was current before addNew becomes current again (or the first row).
+    bool cancelUpdate();
+    // Drops every pending change and new row.
+    bool cancelBatch();
+    // Deletes the current row from the database at once. The position stays where the
+    // row was: moveNext goes to the row after it, movePrevious to the row before it.
+    bool del();
+
+    // Parent-child rows: a child recordset over childSql whose childColumn equals this
+    // recordset's parentColumn on the current row. It follows every move and is
+    // refreshed on requery; its new rows get the parent's value. Owned by this recordset.
+    Recordset* addChild(const QString& name, const QString& childSql, const QString& parentColumn,
+                        const QString& childColumn);
+    Recordset* child(const QString& name) const;
+    Recordset* parentRecordset() const { return m_parentRs; }
+
+    QString lastError() const { return m_error; }
+
+signals:
+    void currentChanged();
+    void rowsChanged();
+    void rowChanged(int index);
+
+private:
+    struct Column {
+        QString name;
+        ColumnKind kind = ColumnKind::Unknown;
+        int size = 0;
+        int table = -1; // index into m_tables, -1 when computed or not writable
+        QString baseTable;
+        QString baseColumn;
+        bool computed = false;
+        bool readOnly = false;
+        bool autoNumber = false;
+    };
+    struct BaseTable {
+        QString name;
+        int rowidSlot = -1; // index in Row::values of its hidden rowid
+        QString autoColumn; // its INTEGER PRIMARY KEY column, if any
+    };
+    struct Row;
+    struct Edit;
+
+    bool fail(const QString& message);
+    bool prepareAndRead(const QVariantList& params);
+    bool analyse(const QString& sql);
+    bool readAll();
+    bool readOne(Row& row);
+    void clearRows();
+    void rebuildIndex() const;
+    bool writeRow(int index, QHash<int, QVariantList>* fill);
+    bool insertRow(Row& row, QHash<int, QVariantList>* fill, int index);
+    bool updateRowTable(Row& row, int tableIndex);
+    bool rereadRow(int tableIndex, qint64 rowid, QVariantList* values);
+    void applyFill(int index, const QVariantList& values);
+    bool storePending(const std::vector<int>& indexes);
+    void commitRow(int index);
+    void emitCurrent();
+    void refreshChildren();
+    void reloadAsChild();
+    bool requireCurrent(const char* what);
+    bool requireWritable();
+
+    Connection* m_conn = nullptr;
+    QString m_sql;
+    QString m_execSql; // with the hidden rowid columns
+    QVariantList m_params;
+    CursorMode m_mode = CursorMode::Static;
+    bool m_open = false;
+    sqlite3_stmt* m_stmt = nullptr;
+    int m_hidden = 0; // hidden rowid columns at the start of the statement's columns
+    bool m_updatable = false;
+
+    std::vector<Column> m_cols;
+    std::vector<BaseTable> m_tables;
+    QHash<QString, ColumnKind> m_declared;
+
+    std::vector<Row> m_rows;
+    int m_pos = -1;            // -1: BOF; m_rows.size(): EOF
+    bool m_onDeleted = false;  // the current row was deleted; m_pos is the row after it
+    bool m_forwardAtEnd = false;
+    int m_fwdRead = 0;         // rows read so far (forward-only)
+    qint64 m_nextBookmark = 1;
+    mutable QHash<Bookmark, int> m_index;
+    mutable bool m_indexDirty = true;
+    int m_pending = 0;
+    Bookmark m_beforeAdd = kNoBookmark;
+    QString m_error;
+
+    // Children and parent link.
+    struct ChildLink {
+        QString name;
+        Recordset* rs;
+        int parentColumn;
+    };
+    std::vector<ChildLink> m_children;
+    Recordset* m_parentRs = nullptr;
+    int m_parentColumn = -1;
+    int m_childColumn = -1;
+    QVariant m_parentValue;
+};
+
+} // namespace vh::data

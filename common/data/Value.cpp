@@ -1,0 +1,420 @@
+#include "common/data/Value.h"
+
+#include "common/text/Currency.h"
+#include "common/text/Text.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <cmath>
+#include <limits>
+
+namespace vh::data {
+
+ColumnKind kindFromDeclaredType(const QString& declared, int* size)
+{
+    if (size)
+        *size = 0;
+    QString t = declared.trimmed().toUpper();
+    if (t.isEmpty())
+        return ColumnKind::Unknown;
+    int paren = t.indexOf(QLatin1Char('('));
+    QString base = (paren >= 0 ? t.left(paren) : t).trimmed();
+    if (paren >= 0 && size) {
+        int close = t.indexOf(QLatin1Char(')'), paren);
+        *size = t.mid(paren + 1, close - paren - 1).trimmed().toInt();
+    }
+    if (base == QLatin1String("CURRENCY") || base == QLatin1String("MONEY"))
+        return ColumnKind::Currency;
+    if (base == QLatin1String("DATE"))
+        return ColumnKind::Date;
+    if (base == QLatin1String("TIME"))
+        return ColumnKind::Time;
+    if (base == QLatin1String("DATETIME") || base == QLatin1String("TIMESTAMP"))
+        return ColumnKind::DateTime;
+    if (base == QLatin1String("YESNO") || base == QLatin1String("BOOLEAN") || base == QLatin1String("BOOL"))
+        return ColumnKind::YesNo;
+    if (base.contains(QLatin1String("INT")) || base == QLatin1String("LONG") || base == QLatin1String("COUNTER"))
+        return ColumnKind::Long;
+    if (base.contains(QLatin1String("CHAR")) || base.contains(QLatin1String("TEXT"))
+        || base.contains(QLatin1String("CLOB")) || base == QLatin1String("MEMO"))
+        return ColumnKind::Text;
+    if (base.contains(QLatin1String("REAL")) || base.contains(QLatin1String("FLOA"))
+        || base.contains(QLatin1String("DOUB")) || base == QLatin1String("NUMBER")
+        || base == QLatin1String("NUMERIC") || base == QLatin1String("DECIMAL"))
+        return ColumnKind::Double;
+    return ColumnKind::Unknown;
+}
+
+QString declaredTypeOf(ColumnKind kind, int size)
+{
+    switch (kind) {
+    case ColumnKind::AutoNumber:
+    case ColumnKind::Long: return QStringLiteral("INTEGER");
+    case ColumnKind::Double: return QStringLiteral("DOUBLE");
+    case ColumnKind::Currency: return QStringLiteral("CURRENCY");
+    case ColumnKind::Date: return QStringLiteral("DATE");
+    case ColumnKind::Time: return QStringLiteral("TIME");
+    case ColumnKind::DateTime: return QStringLiteral("DATETIME");
+    case ColumnKind::YesNo: return QStringLiteral("YESNO");
+    case ColumnKind::Text: return size > 0 ? QStringLiteral("TEXT(%1)").arg(size) : QStringLiteral("TEXT");
+    case ColumnKind::Unknown: break;
+    }
+    return QString();
+}
+
+QString kindDescription(ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::AutoNumber:
+    case ColumnKind::Long: return QStringLiteral("a whole number");
+    case ColumnKind::Double: return QStringLiteral("a number");
+    case ColumnKind::Currency: return QStringLiteral("an amount of money");
+    case ColumnKind::Date: return QStringLiteral("a date (month/day/year)");
+    case ColumnKind::Time: return QStringLiteral("a time of day");
+    case ColumnKind::DateTime: return QStringLiteral("a date or time");
+    case ColumnKind::YesNo: return QStringLiteral("Yes or No");
+    case ColumnKind::Text: return QStringLiteral("text");
+    case ColumnKind::Unknown: break;
+    }
+    return QStringLiteral("a value");
+}
+
+namespace {
+
+QString shown(const QVariant& v)
+{
+    QString s = v.toString();
+    if (s.size() > 40)
+        s = s.left(40) + QStringLiteral("...");
+    return s;
+}
+
+QString refusal(const QString& column, ColumnKind kind, const QVariant& in)
+{
+    return QStringLiteral("The value \"%1\" cannot be stored in the field '%2': it takes %3.")
+        .arg(shown(in), column, kindDescription(kind));
+}
+
+bool isNumberType(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isIntegerType(const QVariant& v)
+{
+    return isNumberType(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float;
+}
+
+bool isTextType(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray
+        || v.typeId() == QMetaType::QChar;
+}
+
+// A number from a value: numbers as they are, money as its amount, text as a
+// whole number text (money forms such as "$12.50" and "(5.00)" included).
+std::optional<double> numberOf(const QVariant& in)
+{
+    if (in.typeId() == qMetaTypeId<Currency>())
+        return in.value<Currency>().toDouble();
+    if (in.typeId() == QMetaType::Bool)
+        return in.toBool() ? -1.0 : 0.0;
+    if (isNumberType(in))
+        return in.toDouble();
+    if (isTextType(in))
+        return text::parseNumber(in.toString());
+    return std::nullopt;
+}
+
+std::optional<Currency> currencyOf(const QVariant& in)
+{
+    if (in.typeId() == qMetaTypeId<Currency>())
+        return in.value<Currency>();
+    if (isIntegerType(in))
+        return Currency::fromUnits(in.toLongLong());
+    if (isNumberType(in)) {
+        double d = in.toDouble();
+        if (!std::isfinite(d) || std::fabs(d) > 9.2e14)
+            return std::nullopt;
+        return Currency::fromDouble(d);
+    }
+    if (isTextType(in))
+        return text::parseCurrency(in.toString());
+    return std::nullopt;
+}
+
+} // namespace
+
+bool convertForWrite(ColumnKind kind, int size, const QString& column, const QVariant& in,
+                     QVariant* out, QString* error)
+{
+    // NULL stays NULL; empty text is NULL for every kind (a cleared box). A yes/no
+    // column is never empty: nothing there means No.
+    if (!in.isValid() || in.isNull() || (isTextType(in) && in.toString().isEmpty())) {
+        *out = kind == ColumnKind::YesNo ? QVariant(false) : QVariant();
+        return true;
+    }
+    auto fail = [&]() {
+        if (error)
+            *error = refusal(column, kind, in);
+        return false;
+    };
+
+    switch (kind) {
+    case ColumnKind::Unknown:
+        *out = in;
+        return true;
+    case ColumnKind::Text: {
+        QString s;
+        if (in.typeId() == qMetaTypeId<Currency>())
+            s = text::formatCurrency(in.value<Currency>());
+        else if (in.typeId() == QMetaType::Double)
+            s = text::generalNumber(in.toDouble());
+        else if (in.typeId() == QMetaType::QDate || in.typeId() == QMetaType::QDateTime
+                 || in.typeId() == QMetaType::QTime)
+            s = text::format(in, QString());
+        else if (in.typeId() == QMetaType::Bool)
+            s = in.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        else
+            s = in.toString();
+        if (size > 0 && s.size() > size) {
+            if (error)
+                *error = QStringLiteral("The text \"%1\" is too long for the field '%2', which holds at most %3 characters.")
+                             .arg(shown(s), column)
+                             .arg(size);
+            return false;
+        }
+        *out = s;
+        return true;
+    }
+    case ColumnKind::AutoNumber:
+    case ColumnKind::Long: {
+        auto d = numberOf(in);
+        if (!d || !std::isfinite(*d))
+            return fail();
+        double r = std::round(*d); // half away from zero
+        if (r < double(std::numeric_limits<qint64>::min()) || r > double(std::numeric_limits<qint64>::max())) {
+            if (error)
+                *error = QStringLiteral("The number %1 is too large for the field '%2'.").arg(shown(in), column);
+            return false;
+        }
+        *out = QVariant(qlonglong(r));
+        return true;
+    }
+    case ColumnKind::Double: {
+        auto d = numberOf(in);
+        if (!d || !std::isfinite(*d))
+            return fail();
+        *out = QVariant(*d);
+        return true;
+    }
+    case ColumnKind::Currency: {
+        auto c = currencyOf(in);
+        if (!c)
+            return fail();
+        *out = QVariant::fromValue(*c);
+        return true;
+    }
+    case ColumnKind::YesNo: {
+        if (in.typeId() == QMetaType::Bool) {
+            *out = QVariant(in.toBool());
+            return true;
+        }
+        if (isTextType(in)) {
+            QString s = in.toString().trimmed().toLower();
+            if (s == QLatin1String("true") || s == QLatin1String("yes") || s == QLatin1String("on")) {
+                *out = QVariant(true);
+                return true;
+            }
+            if (s == QLatin1String("false") || s == QLatin1String("no") || s == QLatin1String("off")) {
+                *out = QVariant(false);
+                return true;
+            }
+        }
+        auto d = numberOf(in);
+        if (!d)
+            return fail();
+        *out = QVariant(*d != 0.0);
+        return true;
+    }
+    case ColumnKind::Date: {
+        if (in.typeId() == QMetaType::QDate) {
+            if (!in.toDate().isValid())
+                return fail();
+            *out = in;
+            return true;
+        }
+        if (in.typeId() == QMetaType::QDateTime) {
+            if (!in.toDateTime().isValid())
+                return fail();
+            *out = QVariant(in.toDateTime().date());
+            return true;
+        }
+        if (isTextType(in)) {
+            QString s = in.toString().trimmed();
+            if (auto d = text::parseDate(s)) {
+                *out = QVariant(*d);
+                return true;
+            }
+            if (auto dt = text::parseDateTime(s)) {
+                *out = QVariant(dt->date());
+                return true;
+            }
+        }
+        return fail();
+    }
+    case ColumnKind::Time: {
+        if (in.typeId() == QMetaType::QTime) {
+            if (!in.toTime().isValid())
+                return fail();
+            *out = in;
+            return true;
+        }
+        if (in.typeId() == QMetaType::QDateTime) {
+            *out = QVariant(in.toDateTime().time());
+            return true;
+        }
+        if (isTextType(in)) {
+            if (auto t = text::parseTime(in.toString().trimmed())) {
+                *out = QVariant(*t);
+                return true;
+            }
+        }
+        return fail();
+    }
+    case ColumnKind::DateTime: {
+        if (in.typeId() == QMetaType::QDate || in.typeId() == QMetaType::QTime
+            || in.typeId() == QMetaType::QDateTime) {
+            bool valid = in.typeId() == QMetaType::QDate   ? in.toDate().isValid()
+                         : in.typeId() == QMetaType::QTime ? in.toTime().isValid()
+                                                           : in.toDateTime().isValid();
+            if (!valid)
+                return fail();
+            *out = in;
+            return true;
+        }
+        if (isTextType(in)) {
+            QString s = in.toString().trimmed();
+            if (auto d = text::parseDate(s)) {
+                *out = QVariant(*d);
+                return true;
+            }
+            if (auto t = text::parseTime(s)) {
+                *out = QVariant(*t);
+                return true;
+            }
+            if (auto dt = text::parseDateTime(s)) {
+                *out = dt->time() == QTime(0, 0) ? QVariant(dt->date()) : QVariant(*dt);
+                return true;
+            }
+        }
+        return fail();
+    }
+    }
+    return fail();
+}
+
+QString findText(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return QString();
+    if (v.typeId() == qMetaTypeId<Currency>())
+        return text::generalNumber(v.value<Currency>().toDouble());
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return text::generalNumber(v.toDouble());
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QDateTime:
+        return text::format(v, QString());
+    default:
+        return v.toString();
+    }
+}
+
+namespace {
+inline int digits(const char* p, int n, bool* ok)
+{
+    int r = 0;
+    for (int i = 0; i < n; ++i) {
+        unsigned char c = static_cast<unsigned char>(p[i]);
+        if (c < '0' || c > '9') {
+            *ok = false;
+            return 0;
+        }
+        r = r * 10 + (c - '0');
+    }
+    return r;
+}
+
+QDate isoDate(const char* p, bool* ok)
+{
+    if (p[4] != '-' || p[7] != '-') {
+        *ok = false;
+        return {};
+    }
+    int y = digits(p, 4, ok), m = digits(p + 5, 2, ok), d = digits(p + 8, 2, ok);
+    return *ok ? QDate(y, m, d) : QDate();
+}
+
+QTime isoTime(const char* p, bool* ok)
+{
+    if (p[2] != ':' || p[5] != ':') {
+        *ok = false;
+        return {};
+    }
+    int h = digits(p, 2, ok), n = digits(p + 3, 2, ok), s = digits(p + 6, 2, ok);
+    return *ok ? QTime(h, n, s) : QTime();
+}
+} // namespace
+
+QVariant parseIsoDateTime(const char* p, int len)
+{
+    bool ok = true;
+    if (len == 10) {
+        QDate d = isoDate(p, &ok);
+        if (ok && d.isValid())
+            return QVariant(d);
+    } else if (len == 8) {
+        QTime t = isoTime(p, &ok);
+        if (ok && t.isValid())
+            return QVariant(t);
+    } else if (len == 19 && (p[10] == ' ' || p[10] == 'T')) {
+        QDate d = isoDate(p, &ok);
+        QTime t = ok ? isoTime(p + 11, &ok) : QTime();
+        if (ok && d.isValid() && t.isValid())
+            return QVariant(QDateTime(d, t));
+    }
+    return QVariant();
+}
+
+QString isoText(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDate: return v.toDate().toString(Qt::ISODate);
+    case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    default: return v.toString();
+    }
+}
+
+} // namespace vh::data

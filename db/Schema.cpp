@@ -1,0 +1,249 @@
+#include "db/Table.h"
+
+#include "common/data/Connection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace vh::db {
+
+namespace {
+
+QString quoted(const QString& identifier)
+{
+    QString s = identifier;
+    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+std::vector<TableDefinition>& registry()
+{
+    static std::vector<TableDefinition> r;
+    return r;
+}
+
+Column make(const QString& name, ColumnKind kind, int size = 0)
+{
+    Column c;
+    c.name = name;
+    c.kind = kind;
+    c.size = size;
+    return c;
+}
+
+} // namespace
+
+Column autoNumber(const QString& name) { return make(name, ColumnKind::AutoNumber); }
+Column text(const QString& name, int size) { return make(name, ColumnKind::Text, size); }
+Column memo(const QString& name) { return make(name, ColumnKind::Text, 0); }
+Column longNumber(const QString& name) { return make(name, ColumnKind::Long); }
+Column number(const QString& name) { return make(name, ColumnKind::Double); }
+Column money(const QString& name) { return make(name, ColumnKind::Currency); }
+Column date(const QString& name) { return make(name, ColumnKind::Date); }
+Column yesNo(const QString& name) { return make(name, ColumnKind::YesNo); }
+
+const Column* Table::column(const QString& n) const
+{
+    for (const Column& c : columns)
+        if (c.name.compare(n, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+bool registerTable(TableDefinition definition)
+{
+    registry().push_back(definition);
+    return true;
+}
+
+std::vector<const Table*> allTables()
+{
+    std::vector<const Table*> tables;
+    for (TableDefinition d : registry())
+        tables.push_back(&d());
+    std::sort(tables.begin(), tables.end(), [](const Table* a, const Table* b) { return a->name < b->name; });
+    // Tables others refer to come first.
+    std::vector<const Table*> ordered;
+    QSet<QString> placed;
+    while (ordered.size() < tables.size()) {
+        bool progress = false;
+        for (const Table* t : tables) {
+            if (placed.contains(t->name.toLower()))
+                continue;
+            bool ready = true;
+            for (const Relation& r : t->relations)
+                ready = ready && (placed.contains(r.refTable.toLower()) || r.refTable.compare(t->name, Qt::CaseInsensitive) == 0);
+            if (ready) {
+                ordered.push_back(t);
+                placed.insert(t->name.toLower());
+                progress = true;
+            }
+        }
+        if (!progress) { // a cycle or a missing table: keep the rest in name order
+            for (const Table* t : tables)
+                if (!placed.contains(t->name.toLower())) {
+                    ordered.push_back(t);
+                    placed.insert(t->name.toLower());
+                }
+        }
+    }
+    return ordered;
+}
+
+const Table* findTable(const QString& name)
+{
+    for (TableDefinition d : registry())
+        if (d().name.compare(name, Qt::CaseInsensitive) == 0)
+            return &d();
+    return nullptr;
+}
+
+QStringList createStatements(const Table& t)
+{
+    QStringList parts;
+    for (const Column& c : t.columns) {
+        QString s = quoted(c.name) + QLatin1Char(' ') + data::declaredTypeOf(c.kind, c.size);
+        const bool isKey = c.name.compare(t.key, Qt::CaseInsensitive) == 0;
+        if (c.kind == ColumnKind::AutoNumber) {
+            s += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
+        } else {
+            if (c.isRequired || isKey)
+                s += QStringLiteral(" NOT NULL");
+            if (c.kind == ColumnKind::Text)
+                s += QStringLiteral(" COLLATE NOCASE");
+            if (isKey)
+                s += QStringLiteral(" PRIMARY KEY");
+            else if (c.isUnique)
+                s += QStringLiteral(" UNIQUE");
+            if (c.kind == ColumnKind::YesNo)
+                s += QStringLiteral(" NOT NULL DEFAULT 0");
+        }
+        if (c.kind == ColumnKind::Text && c.size > 0)
+            s += QStringLiteral(" CONSTRAINT %1 CHECK (length(%2) <= %3)")
+                     .arg(quoted(QStringLiteral("%1 holds at most %2 characters").arg(c.name).arg(c.size)),
+                          quoted(c.name))
+                     .arg(c.size);
+        parts << s;
+    }
+    for (const Relation& r : t.relations) {
+        parts << QStringLiteral("FOREIGN KEY (%1) REFERENCES %2 (%3) ON DELETE %4 ON UPDATE CASCADE")
+                     .arg(quoted(r.column), quoted(r.refTable), quoted(r.refColumn),
+                          r.onDelete == OnDelete::Cascade ? QStringLiteral("CASCADE") : QStringLiteral("RESTRICT"));
+    }
+    QStringList out;
+    out << QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(quoted(t.name), parts.join(QStringLiteral(",\n  ")));
+    QStringList indexed;
+    for (const Relation& r : t.relations)
+        indexed << r.column;
+    for (const QString& c : t.indexes)
+        if (!indexed.contains(c, Qt::CaseInsensitive))
+            indexed << c;
+    for (const QString& c : indexed)
+        out << QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                   .arg(quoted(QStringLiteral("IX_%1_%2").arg(t.name, c)), quoted(t.name), quoted(c));
+    return out;
+}
+
+bool createSchema(data::Connection& connection)
+{
+    if (!connection.begin())
+        return false;
+    for (const Table* t : allTables()) {
+        for (const QString& sql : createStatements(*t)) {
+            if (!connection.exec(sql)) {
+                QString why = connection.lastError();
+                connection.rollback();
+                connection.setLastError(QStringLiteral("The table %1 could not be created: %2").arg(t->name, why));
+                return false;
+            }
+        }
+    }
+    return connection.commit();
+}
+
+bool loadExampleData(data::Connection& connection)
+{
+    if (!connection.begin())
+        return false;
+    for (const Table* t : allTables()) {
+        if (t->exampleRows.empty())
+            continue;
+        QStringList names, marks;
+        std::vector<const Column*> cols;
+        for (const QString& n : t->exampleColumns) {
+            const Column* c = t->column(n);
+            if (!c) {
+                connection.rollback();
+                connection.setLastError(QStringLiteral("The example data of %1 names a column %2 it does not have.").arg(t->name, n));
+                return false;
+            }
+            cols.push_back(c);
+            names << quoted(c->name);
+            marks << QStringLiteral("?");
+        }
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(quoted(t->name), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        int rowNumber = 0;
+        for (const QVariantList& row : t->exampleRows) {
+            ++rowNumber;
+            QVariantList params;
+            for (size_t i = 0; i < cols.size(); ++i) {
+                QVariant v;
+                QString error;
+                const QVariant in = i < size_t(row.size()) ? row[qsizetype(i)] : QVariant();
+                if (!data::convertForWrite(cols[i]->kind, cols[i]->size, cols[i]->name, in, &v, &error)) {
+                    connection.rollback();
+                    connection.setLastError(QStringLiteral("Example row %1 of %2: %3").arg(rowNumber).arg(t->name, error));
+                    return false;
+                }
+                params << v;
+            }
+            if (!connection.exec(sql, params, data::Operation::Insert)) {
+                QString why = connection.lastError();
+                connection.rollback();
+                connection.setLastError(QStringLiteral("Example row %1 of %2: %3").arg(rowNumber).arg(t->name, why));
+                return false;
+            }
+        }
+    }
+    return connection.commit();
+}
+
+bool createDatabase(const QString& path, bool withExampleData, QString* error)
+{
+    auto failWith = [&](const QString& e) {
+        if (error)
+            *error = e;
+        return false;
+    };
+    QFileInfo target(path);
+    if (target.exists())
+        return failWith(QStringLiteral("'%1' already exists; it was left as it is.").arg(QDir::toNativeSeparators(target.absoluteFilePath())));
+    // Build beside the target and rename at the end, so a half-made file never stands
+    // under the working database's name.
+    const QString temp = target.absoluteFilePath() + QStringLiteral(".new");
+    QFile::remove(temp);
+    QFile::remove(temp + QStringLiteral("-journal"));
+    {
+        data::Connection c;
+        if (!c.create(temp) || !createSchema(c) || (withExampleData && !loadExampleData(c))) {
+            QString why = c.lastError();
+            c.close();
+            QFile::remove(temp);
+            return failWith(why);
+        }
+    }
+    if (QFileInfo::exists(path)) {
+        QFile::remove(temp);
+        return failWith(QStringLiteral("'%1' already exists; it was left as it is.").arg(QDir::toNativeSeparators(target.absoluteFilePath())));
+    }
+    if (!QFile::rename(temp, path)) {
+        QFile::remove(temp);
+        return failWith(QStringLiteral("The new database could not be saved as '%1'.").arg(QDir::toNativeSeparators(target.absoluteFilePath())));
+    }
+    return true;
+}
+
+} // namespace vh::db

@@ -1,0 +1,93 @@
+#pragma once
+#include "common/data/Value.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <vector>
+
+namespace vh::data {
+class Connection;
+}
+
+namespace vh::db {
+
+using data::ColumnKind;
+
+// One column of a table definition, in the table's stored order.
+struct Column {
+    QString name;
+    ColumnKind kind = ColumnKind::Text;
+    int size = 0;          // text: at most this many characters (0: no limit)
+    bool isRequired = false;
+    bool isUnique = false;
+
+    Column required() const { Column c = *this; c.isRequired = true; return c; }
+    Column unique() const { Column c = *this; c.isUnique = true; return c; }
+};
+
+// Column makers, named by what the column holds.
+Column autoNumber(const QString& name);        // the database numbers new rows (the key)
+Column text(const QString& name, int size = 255);
+Column memo(const QString& name);              // text without a length limit
+Column longNumber(const QString& name);        // whole number (keys of other tables)
+Column number(const QString& name);            // may hold a fraction
+Column money(const QString& name);             // Currency
+Column date(const QString& name);              // whole day
+Column yesNo(const QString& name);             // never empty: false unless set
+
+enum class OnDelete {
+    Refuse,  // a row that others refer to cannot be deleted
+    Cascade, // deleting it deletes the rows that refer to it
+};
+
+// column refers to refTable.refColumn: a value must name an existing row (or be
+// empty, unless the column is required).
+struct Relation {
+    QString column;
+    QString refTable;
+    QString refColumn;
+    OnDelete onDelete = OnDelete::Refuse;
+};
+
+struct Table {
+    QString name;
+    std::vector<Column> columns;
+    QString key;                   // the primary key column; empty: a hidden row key only
+    std::vector<Relation> relations;
+    QStringList indexes;           // further indexed columns (relation columns always are)
+    QString note;                  // what the table holds
+    // Example data: the columns given, then one list of values per row, typed as a
+    // person would type them ("3/5/2024", "$12.50").
+    QStringList exampleColumns;
+    std::vector<QVariantList> exampleRows;
+
+    const Column* column(const QString& name) const;
+};
+
+// The table definitions register themselves (one source file per table).
+using TableDefinition = const Table& (*)();
+bool registerTable(TableDefinition definition);
+
+// Every table, in an order where the tables others refer to come first.
+std::vector<const Table*> allTables();
+const Table* findTable(const QString& name);
+
+// The SQL that creates a table with its keys, rules, relations and indexes.
+QStringList createStatements(const Table& table);
+
+// Creates every table in an empty database.
+bool createSchema(data::Connection& connection);
+// Inserts the example rows of every table (through the same checked conversions
+// as every write).
+bool loadExampleData(data::Connection& connection);
+// Creates a new working database at path with the schema and, if asked, the example
+// data. Never overwrites: an existing file is refused. The file appears complete or
+// not at all.
+bool createDatabase(const QString& path, bool withExampleData, QString* error);
+
+} // namespace vh::db
+
+#define VH_REGISTER_TABLE(Definition) \
+    static const bool vh_table_registered_##Definition = ::vh::db::registerTable(&Definition)
