@@ -1,6 +1,8 @@
 #include "app/Calculator.h"
 
 #include "app/WindowPlacing.h"
+#include "common/procs/Procs.h"
+#include "common/text/Text.h"
 #include "common/ui/Ui.h"
 
 #include <QFont>
@@ -47,12 +49,7 @@ const QString kTooLarge = QStringLiteral("Can't calculate: the number is too lar
 void refuse(const QString& text) { ui::msgBox(text, ui::Buttons::Ok, ui::Icon::Exclamation, kTitle); }
 
 // A computed result: up to 15 significant digits, no trailing point.
-QString generalForm(double d)
-{
-    if (d == 0)
-        return QStringLiteral("0");
-    return QString::number(d, 'G', 15);
-}
+QString generalForm(double d) { return text::generalNumber(d); }
 
 QString operandText(const QVariant& v)
 {
@@ -156,7 +153,7 @@ void Calculator::onLoad()
     adjustSize();
     setFixedSize(sizeHint());
     centreOnScreen(this);
-    makeTopMost(this);
+    MakeTopMost(this);
     startState();
 }
 

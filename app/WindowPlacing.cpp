@@ -27,14 +27,4 @@ void centreOnOwner(QWidget* w, QWidget* owner)
     w->move(r.topLeft());
 }
 
-void makeTopMost(QWidget* w)
-{
-    const bool wasVisible = w->isVisible();
-    const QRect geometry = w->geometry();
-    w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    w->setGeometry(geometry);
-    if (wasVisible)
-        w->show();
-}
-
 } // namespace vh::app

@@ -9,7 +9,5 @@ void centreOnScreen(QWidget* w);
 // Centres a window over another window (its owner); on the screen when there
 // is no owner.
 void centreOnOwner(QWidget* w, QWidget* owner);
-// Keeps the window above the others without moving, sizing or showing it.
-void makeTopMost(QWidget* w);
 
 } // namespace vh::app

@@ -1,6 +1,7 @@
 #include "app/frmTip.h"
 
 #include "app/WindowPlacing.h"
+#include "common/procs/Procs.h"
 
 #include <QCheckBox>
 
@@ -26,7 +27,7 @@ frmTip::frmTip()
 void frmTip::onLoad()
 {
     centreOnScreen(this);
-    makeTopMost(this);
+    MakeTopMost(this);
     // Ticking the hidden box stores "1": opening the checkout tips switches
     // the start-up tips back on.
     chkLoadTipsAtStartup->setChecked(true);

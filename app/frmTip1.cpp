@@ -1,6 +1,7 @@
 #include "app/frmTip1.h"
 
 #include "app/WindowPlacing.h"
+#include "common/procs/Procs.h"
 
 #include <QCheckBox>
 
@@ -31,7 +32,7 @@ frmTip1::frmTip1()
 void frmTip1::onLoad()
 {
     centreOnScreen(this);
-    makeTopMost(this);
+    MakeTopMost(this);
     bool whole = false;
     const int show = readShowTipsAtStartup().trimmed().toInt(&whole);
     if (whole && show == 0) {

@@ -1,6 +1,7 @@
 #include "app/frmTip2.h"
 
 #include "app/WindowPlacing.h"
+#include "common/procs/Procs.h"
 
 namespace vh::app {
 
@@ -22,7 +23,7 @@ frmTip2::frmTip2()
 void frmTip2::onLoad()
 {
     centreOnScreen(this);
-    makeTopMost(this);
+    MakeTopMost(this);
     loadTipFile();
 }
 
