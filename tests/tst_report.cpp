@@ -1,4 +1,5 @@
 #include "common/print/PageModel.h"
+#include "common/print/Printer.h"
 #include "common/report/ReportLayout.h"
 #include "common/report/ReportPreview.h"
 #include "common/text/Currency.h"
@@ -277,6 +278,75 @@ private slots:
         QVERIFY(!layoutReport(d, rows, doc, &error));
         QCOMPARE(error, QStringLiteral("The report \"Test Report\" cannot be shown: its rows have no field \"Price\" (txtPrice in Section1)."));
         QCOMPARE(doc.pageCount(), 0);
+    }
+
+    // The preview: modal, titled, one page at a time with navigation and
+    // zoom; Print goes through the print dialog to the program's printer,
+    // Export writes the pages as PDF; closing it unloads it.
+    void previewNavigatesPrintsAndExports()
+    {
+        test::TestEnv env;
+        ReportDesign d = listDesign();
+        TableRows rows = numbered(100); // three pages
+        print::printer().setOutputNone();
+        const QString pdf = env.file("out.pdf");
+        bool seen = false;
+        Forms::setModalHook([&](Form* f) {
+            seen = true;
+            auto* p = qobject_cast<ReportPreview*>(f);
+            QVERIFY(p);
+            QCOMPARE(f->formName(), QStringLiteral("TestReport"));
+            QCOMPARE(p->windowTitle(), QStringLiteral("Test Report"));
+            QCOMPARE(p->windowModality(), Qt::ApplicationModal);
+            QCOMPARE(p->pageCount(), 3);
+            QCOMPARE(p->lblPage->text(), QStringLiteral("Page 1 of 3"));
+            QVERIFY(!p->cmdPrevious->isEnabled());
+            p->cmdNext->click();
+            p->cmdNext->click();
+            QCOMPARE(p->lblPage->text(), QStringLiteral("Page 3 of 3"));
+            QVERIFY(!p->cmdNext->isEnabled() && !p->cmdLast->isEnabled());
+            p->cmdFirst->click();
+            QCOMPARE(p->currentPage(), 0);
+            p->cmdLast->click();
+            QCOMPARE(p->currentPage(), 2);
+            // Zoom: the page picture follows (8.5 inches at 96 dpi is 816 pixels).
+            p->setZoom(50);
+            QCOMPARE(p->picPage->pixmap().width(), 408);
+            p->setZoom(200);
+            QCOMPARE(p->picPage->pixmap().width(), 1632);
+
+            // Print, cancelled, then printed.
+            const int before = print::printer().jobsEnded();
+            env.ui.answerPrint(false);
+            p->cmdPrint->click();
+            QCOMPARE(print::printer().jobsEnded(), before);
+            env.ui.answerPrint(true);
+            p->cmdPrint->click();
+            QCOMPARE(print::printer().jobsEnded(), before + 1);
+            const print::Document printed = *print::printer().lastJob();
+            QCOMPARE(printed.pageCount(), 3);
+            QCOMPARE(printed.textLines(), p->document().textLines());
+            QCOMPARE(env.ui.callsOf("print").last().title, QStringLiteral("Test Report"));
+
+            // Export, then export again over the file: asked first.
+            env.ui.answerText(pdf);
+            p->cmdExport->click();
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.read(5) == "%PDF-");
+            file.close();
+            env.ui.answerText(pdf).answer(ui::Answer::No);
+            p->cmdExport->click();
+            QVERIFY(env.ui.lastMessage().text.endsWith("already exists.\rDo you want to replace it?"));
+            QVERIFY(env.ui.allAnswersUsed());
+            p->cmdClose->click();
+        });
+        QString error;
+        QVERIFY(showReport(d, rows, &error));
+        QVERIFY(seen);
+        test::settle();
+        QVERIFY(!Forms::isLoaded(QStringLiteral("TestReport")));
+        QCOMPARE(env.ui.messages().size(), 1); // only the replace question
     }
 };
 

@@ -204,6 +204,13 @@ void Printer::endDoc()
     ++m_jobsEnded;
 }
 
+void Printer::printDocument(Document doc)
+{
+    endDoc();
+    m_job = std::make_unique<Document>(std::move(doc));
+    endDoc();
+}
+
 void Printer::killDoc()
 {
     m_job.reset();

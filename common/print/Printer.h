@@ -114,6 +114,9 @@ public:
     void endDoc();
     // Drops the open job without output.
     void killDoc();
+    // Sends finished pages (a laid-out report) to the output as one job of
+    // their own; an open job is ended first.
+    void printDocument(Document doc);
     bool jobOpen() const { return m_job != nullptr; }
     int page() const;  // the current page number, 0 when no job is open
 

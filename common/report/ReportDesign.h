@@ -105,6 +105,16 @@ struct ReportDesign {
     QString childMember;
     bool isGrouped() const { return !childMember.isEmpty(); }
 
+    // A design bound to a data source of its own fetches its rows when shown
+    // (showBoundReport): the parent query and, for parent-child rows, the
+    // child query whose childColumn relates to the parent's parentColumn.
+    struct Command {
+        QString sql;
+        QString childSql;
+        QString parentColumn;
+        QString childColumn;
+    } command;
+
     Section reportHeader{QStringLiteral("Section4")};
     Section pageHeader{QStringLiteral("Section2")};
     Section groupHeader{QStringLiteral("Section6")};

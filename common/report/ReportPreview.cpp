@@ -1,6 +1,8 @@
 #include "common/report/ReportPreview.h"
 
 #include "common/forms/ProgramFolder.h"
+#include "common/print/Printer.h"
+#include "common/report/ReportLayout.h"
 #include "common/ui/Ui.h"
 
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -148,23 +151,26 @@ void ReportPreview::refresh()
 
 void ReportPreview::printReport()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_doc.title);
-    printer.setFromTo(1, std::max(1, pageCount()));
-    if (!ui::services().printDialog(printer, m_doc.title))
+    print::Printer& out = print::printer();
+    QPrinter& device = out.device();
+    device.setDocName(m_doc.title);
+    device.setFromTo(1, std::max(1, pageCount()));
+    device.setPrintRange(QPrinter::AllPages);
+    if (!ui::services().printDialog(device, m_doc.title))
         return;
     print::Document chosen;
     chosen.title = m_doc.title;
     int from = 1, to = pageCount();
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        from = std::max(1, printer.fromPage());
-        to = std::min(pageCount(), printer.toPage() > 0 ? printer.toPage() : pageCount());
-    } else if (printer.printRange() == QPrinter::CurrentPage) {
+    if (device.printRange() == QPrinter::PageRange && device.fromPage() > 0) {
+        from = std::max(1, device.fromPage());
+        to = std::min(pageCount(), device.toPage() > 0 ? device.toPage() : pageCount());
+    } else if (device.printRange() == QPrinter::CurrentPage) {
         from = to = m_current + 1;
     }
     for (int p = from; p <= to; ++p)
         chosen.pages.append(m_doc.pages[p - 1]);
-    if (!print::render(chosen, printer))
+    out.printDocument(std::move(chosen));
+    if (!out.lastOutputOk())
         ui::msgBox(QStringLiteral("The report \"%1\" could not be printed: the printer could not be opened.")
                        .arg(m_doc.title),
                    ui::Buttons::Ok, ui::Icon::Exclamation);
@@ -209,6 +215,21 @@ void ReportPreview::resizeEvent(QResizeEvent* e)
     Form::resizeEvent(e);
     if (m_zoom <= 0)
         refresh();
+}
+
+bool showReport(const ReportDesign& design, ReportRows& rows, QString* error)
+{
+    print::Document doc;
+    if (!layoutReport(design, rows, doc, error))
+        return false;
+    auto* preview = new ReportPreview(std::move(doc));
+    Forms::adopt(preview, design.name.isEmpty() ? QStringLiteral("ReportPreview") : design.name);
+    QPointer<ReportPreview> guard(preview);
+    Forms::showModal(preview);
+    // Closing the preview ends the run.
+    if (guard)
+        Forms::unload(guard.data());
+    return true;
 }
 
 } // namespace vh::report

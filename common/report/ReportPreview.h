@@ -1,6 +1,8 @@
 #pragma once
 #include "common/forms/Form.h"
 #include "common/print/PageModel.h"
+#include "common/report/ReportDesign.h"
+#include "common/report/ReportRows.h"
 
 class QComboBox;
 class QLabel;
@@ -59,5 +61,11 @@ private:
     int m_zoom = 100;
     QScrollArea* m_scroll = nullptr;
 };
+
+// Lays the design out over the rows and shows its preview modally (a window
+// named as the design), returning when the user closes it. Returns false, with
+// the description in *error and nothing shown, when the design cannot be laid
+// out over these rows.
+bool showReport(const ReportDesign& design, ReportRows& rows, QString* error = nullptr);
 
 } // namespace vh::report
