@@ -1,5 +1,6 @@
 #include "common/data/Recordset.h"
 #include "common/text/Currency.h"
+#include "db/Table.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -165,6 +166,361 @@ private slots:
         QCOMPARE(rs.value("CompanyName").toString(), QString("A"));
         QVERIFY(!rs.isValidBookmark(last));
         QVERIFY(!rs.moveToBookmark(last));
+    }
+
+    void findTreatsEveryCharacterAsPlain_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("found"); // CompanyName of the row found, empty for none
+        QTest::newRow("apostrophe") << "ContactName" << "O'Brien" << "Brookwood";
+        QTest::newRow("apostrophe, other case") << "ContactName" << "o'bRIEN" << "Brookwood";
+        QTest::newRow("percent") << "CompanyName" << "50%" << "50% Off";
+        QTest::newRow("percent is no wildcard") << "CompanyName" << "5%f" << "";
+        QTest::newRow("underscore") << "Phone" << "a_b" << "Under_Score";
+        QTest::newRow("underscore is no wildcard") << "Phone" << "a_c" << "";
+        QTest::newRow("star") << "CompanyName" << "*" << "Star*Co";
+        QTest::newRow("bracket") << "CompanyName" << "[x]" << "Bracket [x]";
+        QTest::newRow("number as text") << "CustomerID" << "X1" << "Brookwood";
+        QTest::newRow("none") << "CompanyName" << "zzz" << "";
+    }
+    void findTreatsEveryCharacterAsPlain()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, text);
+        QFETCH(QString, found);
+        test::TestEnv env;
+        test::TestDb db(env);
+        const QStringList cols{"CustomerID", "CompanyName", "ContactName", "ContactTitle", "Phone"};
+        db.insert("Customers", cols, {"X0", "Alder", "Maria", "Owner", "1"});
+        db.insert("Customers", cols, {"X1", "Brookwood", "Tom O'Brien", "Buyer", "2"});
+        db.insert("Customers", cols, {"X2", "50% Off", "Sam", "Owner", "3"});
+        db.insert("Customers", cols, {"X3", "Under_Score", "Ann", "Owner", "a_b"});
+        db.insert("Customers", cols, {"X4", "Star*Co", "Bo", "Owner", "4"});
+        db.insert("Customers", cols, {"X5", "Bracket [x]", "Cy", "Owner", "5"});
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(rs.open(c, "select * from Customers order by CustomerID"));
+        QVERIFY(rs.moveLast());
+        const Bookmark before = rs.bookmark();
+        const bool ok = rs.find(column, text);
+        QCOMPARE(ok, !found.isEmpty());
+        if (ok) {
+            QCOMPARE(rs.value("CompanyName").toString(), found);
+        } else {
+            QCOMPARE(rs.bookmark(), before);
+            QVERIFY(rs.lastError().isEmpty());
+        }
+    }
+
+    void findFromTheNextRow()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        for (int i = 1; i <= 21; ++i)
+            db.insert("Orders", {"OrderID1"}, {QString::number(i)});
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(rs.open(c, "select OrderID, OrderID1 from Orders order by OrderID"));
+        QVERIFY(rs.find("OrderID1", "1"));
+        QCOMPARE(rs.value("OrderID").toInt(), 1);
+        QVERIFY(rs.find("OrderID1", "1", FindFrom::Next));
+        QCOMPARE(rs.value("OrderID").toInt(), 10);
+        QVERIFY(rs.find("OrderID1", "1", FindFrom::Current));
+        QCOMPARE(rs.value("OrderID").toInt(), 10);
+        QVERIFY(rs.find("OrderID", "21")); // a number column compares its text
+        QCOMPARE(rs.absolutePosition(), 21);
+        QVERIFY(!rs.find("NoSuchColumn", "1"));
+        QVERIFY(!rs.lastError().isEmpty());
+    }
+
+    void writesAreCheckedByKind_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("input");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QVariant>("stored"); // as SQLite holds it
+        QTest::newRow("letters into a number") << "Freight" << QVariant("abc") << false << QVariant();
+        QTest::newRow("letters into a percent") << "SalesTaxPercentState" << QVariant("six") << false << QVariant();
+        QTest::newRow("not a date") << "OrderDate" << QVariant("13/45/2024") << false << QVariant();
+        QTest::newRow("letters into a date") << "OrderDate" << QVariant("soon") << false << QVariant();
+        QTest::newRow("too long a key") << "CustomerID" << QVariant("ABCDEF") << false << QVariant();
+        QTest::newRow("currency text") << "Freight" << QVariant("$1,234.56") << true << QVariant(12345600LL);
+        QTest::newRow("negative currency") << "Freight" << QVariant("($5.00)") << true << QVariant(-50000LL);
+        QTest::newRow("currency rounded to 4 places") << "Freight" << QVariant("12.345678") << true << QVariant(123457LL);
+        QTest::newRow("currency from double") << "Freight" << QVariant(0.1) << true << QVariant(1000LL);
+        QTest::newRow("empty currency is NULL") << "Freight" << QVariant("") << true << QVariant();
+        QTest::newRow("empty percent is NULL") << "SalesTaxPercentState" << QVariant("") << true << QVariant();
+        QTest::newRow("percent") << "SalesTaxPercentState" << QVariant("6.5") << true << QVariant(6.5);
+        QTest::newRow("typed date") << "OrderDate" << QVariant("3/5/2024") << true << QVariant("2024-03-05");
+        QTest::newRow("two-digit year") << "OrderDate" << QVariant("3/5/29") << true << QVariant("2029-03-05");
+        QTest::newRow("QDate") << "OrderDate" << QVariant(QDate(2026, 12, 14)) << true << QVariant("2026-12-14");
+        QTest::newRow("yes/no text") << "Terms" << QVariant("True") << true << QVariant(1LL);
+        QTest::newRow("yes/no empty is No") << "Terms" << QVariant("") << true << QVariant(0LL);
+        QTest::newRow("yes/no letters") << "Terms" << QVariant("maybe") << false << QVariant();
+        QTest::newRow("blanks are text") << "ShipName" << QVariant("  ") << true << QVariant("  ");
+    }
+    void writesAreCheckedByKind()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, input);
+        QFETCH(bool, accepted);
+        QFETCH(QVariant, stored);
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"}, {"ALDER", "A", "B", "C"});
+        const qint64 id = db.insert("Orders", {"CustomerID"}, {"ALDER"});
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(rs.open(c, "select * from Orders"));
+        const QVariant before = db.scalar(QStringLiteral("select \"%1\" from Orders where OrderID = ?").arg(column), {id});
+        QCOMPARE(rs.setValue(column, input), accepted);
+        if (!accepted) {
+            QVERIFY2(rs.lastError().contains(column), qPrintable(rs.lastError()));
+            QCOMPARE(rs.editState(), EditState::None);
+            QVERIFY(rs.updateBatch());
+            QCOMPARE(db.scalar(QStringLiteral("select \"%1\" from Orders where OrderID = ?").arg(column), {id}), before);
+            return;
+        }
+        QVERIFY2(rs.updateBatch(), qPrintable(rs.lastError()));
+        const QVariant got = db.scalar(QStringLiteral("select \"%1\" from Orders where OrderID = ?").arg(column), {id});
+        if (!stored.isValid())
+            QVERIFY(got.isNull());
+        else if (stored.typeId() == QMetaType::Double)
+            QCOMPARE(got.toDouble(), stored.toDouble());
+        else
+            QCOMPARE(got.toString(), stored.toString());
+    }
+
+    void valuesReadBackByKind()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(rs.open(c, "select OrderID, Freight, OrderDate, Terms, SalesTaxPercentState, Memo from Orders where OrderID = 2"));
+        QCOMPARE(rs.value("Freight").value<Currency>(), Currency::fromCents(1250));
+        QCOMPARE(rs.value("OrderDate").toDate(), QDate(2026, 11, 10));
+        QCOMPARE(rs.value("Terms").typeId(), int(QMetaType::Bool));
+        QCOMPARE(rs.value("Terms").toBool(), true);
+        QCOMPARE(rs.value("SalesTaxPercentState").toDouble(), 6.5);
+        QCOMPARE(rs.columnKind(rs.columnIndex("OrderID")), ColumnKind::AutoNumber);
+        QCOMPARE(rs.columnKind(rs.columnIndex("Memo")), ColumnKind::Text);
+        QCOMPARE(rs.columnSize(rs.columnIndex("Memo")), 255);
+    }
+
+    void computedColumnsAreReadOnly()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset list;
+        list.declareKind("Totals", ColumnKind::Currency);
+        QVERIFY(list.open(c, "SELECT TblProducts.Item,TblProducts.ItemID,TblProducts.ItemID1,TblProducts.Description, "
+                             "TblProducts.Price ,TblProducts.Quantity,([Quantity]*[Price] )AS Totals From TblProducts ORDER BY Item"));
+        QVERIFY(list.find("Item", "Copy Paper"));
+        QCOMPARE(list.value("Totals").value<Currency>(), Currency::fromUnits(147)); // 3.5 × $42.00
+        QVERIFY(list.isComputed(list.columnIndex("Totals")));
+        QVERIFY(!list.setValue("Totals", "$1.00"));
+        QVERIFY(list.lastError().contains("Totals"));
+        QVERIFY(list.setValue("Quantity", "4")); // the table's columns stay writable
+        QVERIFY(list.update());
+        Recordset sum;
+        sum.declareKind("AllTotals", ColumnKind::Currency);
+        QVERIFY(sum.open(c, "SELECT SUM ([Quantity]*[Price] )AS AllTotals From TblProducts"));
+        QCOMPARE(sum.value("AllTotals").typeId(), qMetaTypeId<Currency>());
+        QVERIFY(!sum.setValue("AllTotals", 1));
+        QVERIFY(!sum.addNew());
+        Recordset grouped;
+        QVERIFY(grouped.open(c, "select CustomerID, count(*) as N from Orders group by CustomerID"));
+        QVERIFY(grouped.isReadOnly(0));
+        QVERIFY(!grouped.setValue("CustomerID", "X"));
+    }
+
+    void optimisticCheckAgainstAnotherConnection()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, {"A", "B"});
+        Connection c1, c2;
+        QVERIFY(c1.openWorkingDatabase() && c2.openWorkingDatabase());
+        Recordset one, two;
+        QVERIFY(one.open(c1, kShippers));
+        QVERIFY(two.open(c2, kShippers));
+        QVERIFY(one.setValue("Phone", "111"));
+        QVERIFY(one.update());
+        QVERIFY(two.setValue("City", "Elsewhere"));
+        QVERIFY(!two.update());
+        QVERIFY2(two.lastError().contains("changed by another"), qPrintable(two.lastError()));
+        QCOMPARE(two.editState(), EditState::Edited); // the typed values stay
+        QVERIFY(db.scalar("select City from Shippers where CompanyName='A'").isNull());
+        QCOMPARE(db.scalar("select Phone from Shippers where CompanyName='A'").toString(), QString("111"));
+        // After a requery the second window can store its change.
+        QVERIFY(two.requery());
+        QVERIFY(two.setValue("City", "Elsewhere"));
+        QVERIFY(two.update());
+        // A row deleted by another connection.
+        QVERIFY(one.moveNext());
+        QVERIFY(two.moveNext());
+        QVERIFY(one.del());
+        QVERIFY(two.setValue("Phone", "222"));
+        QVERIFY(!two.updateBatch());
+        QVERIFY2(two.lastError().contains("deleted by another"), qPrintable(two.lastError()));
+        QCOMPARE(db.count("Shippers"), 1);
+    }
+
+    void updateBatchIsAllOrNothing()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("TblProducts", {"Item"}, {"Chair"});
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(rs.open(c, "select * from TblProducts"));
+        QVERIFY(rs.setValue("Quantity", "2"));
+        QVERIFY(rs.addNew());
+        QVERIFY(rs.setValue("Item", "Desk"));
+        const Bookmark desk = rs.bookmark();
+        QVERIFY(rs.addNew());
+        QVERIFY(rs.setValue("Item", "CHAIR")); // a duplicate in other letter case
+        QVERIFY(!rs.updateBatch());
+        QVERIFY2(rs.lastError().contains("duplicate"), qPrintable(rs.lastError()));
+        QCOMPARE(db.count("TblProducts"), 1);
+        QVERIFY(db.scalar("select Quantity from TblProducts").isNull());
+        QCOMPARE(rs.pendingCount(), 3);
+        QVERIFY(rs.setValue("Item", "Lamp"));
+        QVERIFY2(rs.updateBatch(), qPrintable(rs.lastError()));
+        QCOMPARE(rs.pendingCount(), 0);
+        QCOMPARE(db.count("TblProducts"), 3);
+        QVERIFY(rs.moveToBookmark(desk));
+        QCOMPARE(rs.value("ItemID").toLongLong(), db.scalar("select ItemID from TblProducts where Item='Desk'").toLongLong());
+        QCOMPARE(rs.value("Item").toString(), QString("Desk"));
+    }
+
+    void requeryReadsOtherWindowsRows()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, {"A", "B"});
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(rs.open(c, kShippers));
+        QVERIFY(rs.moveLast());
+        addShippers(db, {"C"});
+        QCOMPARE(rs.recordCount(), 2);
+        QSignalSpy rows(&rs, &Recordset::rowsChanged);
+        QVERIFY(rs.requery());
+        QCOMPARE(rows.count(), 1);
+        QCOMPARE(rs.recordCount(), 3);
+        QCOMPARE(rs.absolutePosition(), 1);
+    }
+
+    void forwardOnlyIsReadOnly()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, {"A", "B", "C"});
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(rs.open(c, kShippers, {}, CursorMode::ForwardOnly));
+        QCOMPARE(rs.recordCount(), -1);
+        QStringList seen;
+        while (!rs.eof()) {
+            seen << rs.value("CompanyName").toString();
+            QVERIFY(rs.moveNext());
+        }
+        QCOMPARE(seen, QStringList({"A", "B", "C"}));
+        QVERIFY(!rs.movePrevious());
+        QVERIFY(rs.moveFirst());
+        QCOMPARE(rs.value("CompanyName").toString(), QString("A"));
+        QVERIFY(!rs.setValue("CompanyName", "X"));
+        QVERIFY(!rs.addNew());
+        QVERIFY(!rs.del());
+        // Another connection can write after the list was read through.
+        while (!rs.eof())
+            rs.moveNext();
+        Connection other;
+        QVERIFY(other.openWorkingDatabase());
+        QVERIFY2(other.exec("update Shippers set Phone='1'"), qPrintable(other.lastError()));
+    }
+
+    void childRowsFollowTheParent()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset customers;
+        QVERIFY(customers.open(c, "select CompanyName,CustomerID from Customers order by CompanyName"));
+        Recordset* orders = customers.addChild("ChildCMD", "select * from Orders order by OrderID", "CustomerID", "CustomerID");
+        QVERIFY2(orders, qPrintable(customers.lastError()));
+        QCOMPARE(customers.child("ChildCMD"), orders);
+        QCOMPARE(customers.value("CustomerID").toString(), QString("FROST")); // "50% Off Outlet" sorts first
+        QCOMPARE(orders->recordCount(), 0);
+        QSignalSpy childRows(orders, &Recordset::rowsChanged);
+        QVERIFY(customers.find("CustomerID", "ALDER"));
+        QCOMPARE(childRows.count(), 1);
+        QCOMPARE(orders->recordCount(), 2);
+        QCOMPARE(orders->valueAt(0, orders->columnIndex("OrderID")).toInt(), 1);
+        QCOMPARE(orders->valueAt(1, orders->columnIndex("OrderID")).toInt(), 4);
+        // Grandchildren: the lines of the current order.
+        Recordset* lines = orders->addChild("Lines", "select * from OrderDetails", "OrderID", "OrderID");
+        QVERIFY(lines);
+        QCOMPARE(lines->recordCount(), 2);
+        QVERIFY(orders->moveNext());
+        QCOMPARE(lines->recordCount(), 2); // order 4: two equal lines
+        // Cell edits and deletes in the child are written.
+        QVERIFY(orders->setValue("ShipCity", "Keizer"));
+        QVERIFY(orders->update());
+        QCOMPARE(db.scalar("select ShipCity from Orders where OrderID=4").toString(), QString("Keizer"));
+        QVERIFY(lines->del());
+        QCOMPARE(db.count("OrderDetails", "OrderID=4"), 1);
+        // A new child row gets its parent's key.
+        QVERIFY(orders->addNew());
+        QVERIFY(orders->setValue("ShipName", "Walk-in"));
+        QVERIFY2(orders->update(), qPrintable(orders->lastError()));
+        QCOMPARE(db.count("Orders", "CustomerID='ALDER'"), 3);
+        QVERIFY(!orders->value("OrderID").isNull());
+        QCOMPARE(lines->recordCount(), 0);
+        // Another parent, then requery refreshes the children.
+        QVERIFY(customers.find("CustomerID", "EVERG"));
+        QCOMPARE(orders->recordCount(), 1);
+        db.insert("Orders", {"CustomerID"}, {"EVERG"});
+        QCOMPARE(orders->recordCount(), 1);
+        QVERIFY(customers.requery());
+        QVERIFY(customers.find("CustomerID", "everg"));
+        QCOMPARE(orders->recordCount(), 2);
+        // No current parent: no children.
+        QVERIFY(customers.moveLast());
+        QVERIFY(customers.moveNext());
+        QCOMPARE(orders->recordCount(), 0);
+        QVERIFY(!orders->addNew());
+    }
+
+    void childUsesTheRelateIndex()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        auto plan = [&](const QString& sql) {
+            QStringList out;
+            Statement st(c, "EXPLAIN QUERY PLAN " + sql);
+            st.bind({"ALDER"});
+            while (st.next())
+                out << st.value(3).toString();
+            return out.join("; ");
+        };
+        const QString p = plan("SELECT * FROM (SELECT \"Orders\".rowid AS \"__rowid_0\", * from Orders) WHERE \"CustomerID\" = ?");
+        QVERIFY2(p.contains("IX_Orders_CustomerID"), qPrintable(p));
     }
 };
 

@@ -133,7 +133,10 @@ QString Connection::describe(int rc, Operation op) const
             int at = msg.indexOf(QLatin1String(prefix));
             return at >= 0 ? msg.mid(at + int(qstrlen(prefix))).trimmed() : QString();
         };
-        switch (rc) {
+        // A refused delete of a row others refer to (ON DELETE RESTRICT) comes with
+        // another extended code than a missing parent; the text tells both.
+        const int code = msg.contains(QLatin1String("FOREIGN KEY")) ? SQLITE_CONSTRAINT_FOREIGNKEY : rc;
+        switch (code) {
         case SQLITE_CONSTRAINT_UNIQUE:
         case SQLITE_CONSTRAINT_PRIMARYKEY:
             return QStringLiteral("The changes were not saved: they would create a duplicate value in "

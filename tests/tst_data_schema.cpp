@@ -1,0 +1,216 @@
+#include "common/data/Recordset.h"
+#include "db/Table.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+
+using namespace vh;
+using namespace vh::data;
+
+// The database's own keys and relations: what it refuses and what it deletes with a row.
+class TestDataSchema : public QObject {
+    Q_OBJECT
+private slots:
+    void connectionRules()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        QCOMPARE(c.scalar("PRAGMA foreign_keys")->toInt(), 1);
+        QCOMPARE(c.scalar("PRAGMA journal_mode")->toString(), QString("delete"));
+        QCOMPARE(c.scalar("PRAGMA synchronous")->toInt(), 2);
+        QVERIFY(c.scalar("PRAGMA busy_timeout")->toInt() >= 1000);
+    }
+
+    void everyTableHasItsColumnsInOrder_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("columns");
+        QTest::newRow("Shippers") << "Shippers"
+                                  << QStringList{"ShipperID", "CompanyName", "Phone", "Address", "City", "State", "PostalCode", "Country"};
+        QTest::newRow("TblProducts") << "TblProducts" << QStringList{"ItemID", "Item", "Description", "Quantity", "Price", "ItemID1"};
+        QTest::newRow("TaxTable") << "TaxTable" << QStringList{"SalesTaxID", "SalesTaxState", "SalesTaxCity", "SalesTaxCounty"};
+        QTest::newRow("Categories") << "Categories" << QStringList{"CategoryID", "CategoryID1", "CategoryName", "Description"};
+        QTest::newRow("OrderDetails") << "OrderDetails"
+                                      << QStringList{"OrderID", "ProductID", "ProductName", "Quantity", "UnitPrice", "SalesPrice",
+                                                     "WholesalePrice", "Discount", "SalesTaxPercent", "SalesTaxCityPercent",
+                                                     "SalesTaxCountyPercent", "UnitsInStock"};
+    }
+    void everyTableHasItsColumnsInOrder()
+    {
+        QFETCH(QString, table);
+        QFETCH(QStringList, columns);
+        test::TestEnv env;
+        test::TestDb db(env);
+        Recordset rs;
+        QVERIFY(rs.open(db.connection(), QStringLiteral("select * from %1").arg(table)));
+        QCOMPARE(rs.columnNames(), columns);
+    }
+
+    void exampleDataFillsEveryTable()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        for (const char* t : {"Shippers", "TaxTable", "Customers", "Suppliers", "Categories", "Products", "TblProducts",
+                              "Orders", "OrderDetails"})
+            QVERIFY2(db.count(t) > 0, t);
+        QCOMPARE(db.count("TaxTable"), 1);
+        // New rows after the example rows get the next numbers.
+        qint64 id = db.insert("Orders", {"CustomerID"}, {"ALDER"});
+        QCOMPARE(id, db.scalar("select max(OrderID) from Orders").toLongLong());
+        QVERIFY(id > 5);
+    }
+
+    void deletingACustomerDeletesOrdersAndLines()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        const int lines = db.count("OrderDetails", "OrderID in (select OrderID from Orders where CustomerID='ALDER')");
+        QVERIFY(lines > 0);
+        const int allLines = db.count("OrderDetails");
+        const double stock = db.scalar("select sum(StartingQuantity) from Products").toDouble();
+        db.exec("delete from Customers where CustomerID = ?", {"alder"}); // any letter case names it
+        QCOMPARE(db.count("Orders", "CustomerID = 'ALDER'"), 0);
+        QCOMPARE(db.count("OrderDetails"), allLines - lines);
+        QCOMPARE(db.scalar("select sum(StartingQuantity) from Products").toDouble(), stock); // no stock goes back
+    }
+
+    void deletingAnOrderOrProductDeletesItsLines()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        QVERIFY(db.count("OrderDetails", "OrderID = 2") > 0);
+        db.exec("delete from Orders where OrderID = 2");
+        QCOMPARE(db.count("OrderDetails", "OrderID = 2"), 0);
+        QVERIFY(db.count("OrderDetails", "ProductID = 9") > 0);
+        db.exec("delete from Products where ProductID = 9");
+        QCOMPARE(db.count("OrderDetails", "ProductID = 9"), 0);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<QString>("words"); // part of the description a person reads
+        QTest::newRow("line for a missing product") << "insert into OrderDetails (OrderID, ProductID) values (1, 999)"
+                                                    << QVariantList{} << "does not exist";
+        QTest::newRow("line for a missing order") << "insert into OrderDetails (OrderID, ProductID) values (999, 1)"
+                                                  << QVariantList{} << "does not exist";
+        QTest::newRow("line without a product") << "insert into OrderDetails (OrderID) values (1)" << QVariantList{}
+                                                << "OrderDetails.ProductID";
+        QTest::newRow("used category") << "delete from Categories where CategoryID = 1" << QVariantList{} << "refer to it";
+        QTest::newRow("supplier with products") << "delete from Suppliers where SupplierID = 2" << QVariantList{}
+                                                << "refer to it";
+        QTest::newRow("product in a missing category") << "update Products set CategoryID = 77 where ProductID = 1"
+                                                       << QVariantList{} << "does not exist";
+        QTest::newRow("duplicate Item") << "insert into TblProducts (Item) values (?)" << QVariantList{"Desk Chair"}
+                                        << "duplicate";
+        QTest::newRow("Item differing in case") << "insert into TblProducts (Item) values (?)" << QVariantList{"DESK chair"}
+                                                << "duplicate";
+        QTest::newRow("no Item") << "insert into TblProducts (Description) values ('x')" << QVariantList{}
+                                 << "TblProducts.Item";
+        QTest::newRow("CustomerID differing in case")
+            << "insert into Customers (CustomerID, CompanyName, ContactName, ContactTitle) values (?, 'x', 'x', 'x')"
+            << QVariantList{"alder"} << "duplicate";
+        QTest::newRow("CustomerID of 6 characters")
+            << "insert into Customers (CustomerID, CompanyName, ContactName, ContactTitle) values (?, 'x', 'x', 'x')"
+            << QVariantList{"ABCDEF"} << "at most 5 characters";
+        QTest::newRow("order of a missing customer") << "insert into Orders (CustomerID) values ('NOONE')"
+                                                     << QVariantList{} << "does not exist";
+    }
+    void refusals()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, params);
+        QFETCH(QString, words);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        const int before = db.count("OrderDetails") + db.count("TblProducts") + db.count("Customers")
+                           + db.count("Categories") + db.count("Suppliers") + db.count("Orders");
+        const Operation op = sql.startsWith("delete") ? Operation::Delete : Operation::Insert;
+        QVERIFY(!c.exec(sql, params, op));
+        QVERIFY2(c.lastError().contains(words), qPrintable(c.lastError()));
+        const int after = db.count("OrderDetails") + db.count("TblProducts") + db.count("Customers")
+                          + db.count("Categories") + db.count("Suppliers") + db.count("Orders");
+        QCOMPARE(after, before);
+    }
+
+    void unusedCategoryAndSupplierCanBeDeleted()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        qint64 cat = db.insert("Categories", {"CategoryName"}, {"Spare"});
+        qint64 sup = db.insert("Suppliers", {"CompanyName"}, {"Spare Co"});
+        db.exec("delete from Categories where CategoryID = ?", {cat});
+        db.exec("delete from Suppliers where SupplierID = ?", {sup});
+        QCOMPARE(db.count("Categories", "CategoryID = ?", {cat}), 0);
+        QCOMPARE(db.count("Suppliers", "SupplierID = ?", {sup}), 0);
+    }
+
+    void changedCustomerKeyIsCarriedIntoOrders()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        const int orders = db.count("Orders", "CustomerID = 'ALDER'");
+        QVERIFY(orders > 0);
+        db.exec("update Customers set CustomerID = 'ALDR2' where CustomerID = 'ALDER'");
+        QCOMPARE(db.count("Orders", "CustomerID = 'ALDR2'"), orders);
+    }
+
+    void twoEqualLinesAreToldApart()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        // Order 4 holds two equal lines of product 2 (but for the stock left).
+        db.exec("update OrderDetails set UnitsInStock = 59 where OrderID = 4");
+        QCOMPARE(db.count("OrderDetails", "OrderID = 4"), 2);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(rs.open(c, "select * from OrderDetails where OrderID = ?", {4}));
+        QCOMPARE(rs.recordCount(), 2);
+        QVERIFY2(rs.del(), qPrintable(rs.lastError()));
+        QCOMPARE(db.count("OrderDetails", "OrderID = 4"), 1);
+        QVERIFY(rs.moveFirst());
+        QVERIFY(rs.setValue("Quantity", "3"));
+        QVERIFY2(rs.update(), qPrintable(rs.lastError()));
+        QCOMPARE(db.scalar("select Quantity from OrderDetails where OrderID = 4").toDouble(), 3.0);
+    }
+
+    void createDatabaseNeverOverwrites()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        db.insert("Shippers", {"CompanyName"}, {"Kept by the user"});
+        QString error;
+        QVERIFY(!db::createDatabase(db.path(), true, &error));
+        QVERIFY(error.contains("already exists"));
+        QCOMPARE(db.count("Shippers", "CompanyName = 'Kept by the user'"), 1);
+        QVERIFY(!QFile::exists(db.path() + ".new"));
+        // A fresh one next to it is complete.
+        const QString other = env.file("other.mdb");
+        QVERIFY2(db::createDatabase(other, false, &error), qPrintable(error));
+        Connection c;
+        QVERIFY(c.open(other));
+        QCOMPARE(c.scalar("select count(*) from Customers")->toInt(), 0);
+    }
+
+    void createStatementsNameTheRules()
+    {
+        const db::Table* t = db::findTable("OrderDetails");
+        QVERIFY(t);
+        const QString sql = db::createStatements(*t).join("\n");
+        QVERIFY(sql.contains("REFERENCES \"Orders\" (\"OrderID\") ON DELETE CASCADE"));
+        QVERIFY(sql.contains("REFERENCES \"Products\" (\"ProductID\") ON DELETE CASCADE"));
+        QVERIFY(sql.contains("CREATE INDEX \"IX_OrderDetails_OrderID\""));
+        QVERIFY(sql.contains("CREATE INDEX \"IX_OrderDetails_ProductID\""));
+        QVERIFY(db::createStatements(*db::findTable("Orders")).join("\n").contains("\"Check\" TEXT"));
+    }
+};
+
+QTEST_MAIN(TestDataSchema)
+#include "tst_data_schema.moc"
