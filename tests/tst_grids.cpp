@@ -1,6 +1,10 @@
 #include "common/bind/FlexGrid.h"
+#include "customers/CustomersGrid.h"
+#include "customers/SuppliersDatabase.h"
+#include "support/TestDb.h"
 #include "support/TestEnv.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 using namespace vh;
@@ -22,6 +26,64 @@ QStringList column(const FlexGrid& g, int col)
     for (int r = g.fixedRows(); r < g.rows(); ++r)
         out << g.textMatrix(r, col);
     return out;
+}
+
+QStringList header(const FlexGrid& g)
+{
+    QStringList out;
+    for (int c = 0; c < g.cols(); ++c)
+        out << g.textMatrix(0, c);
+    return out;
+}
+
+// Four customers whose keys and titles sort differently, in mixed case.
+void addCustomers(test::TestDb& db)
+{
+    const QStringList cols{"CustomerID", "CompanyName", "ContactName", "ContactTitle", "City"};
+    db.insert("Customers", cols, {"bravo", "B Co", "Bob", "sales rep", "Salem"});
+    db.insert("Customers", cols, {"ALPHA", "A Co", "Al", "Owner", "Bend"});
+    db.insert("Customers", cols, {"Charl", "C Co", "Cy", "manager", "Astoria"});
+    db.insert("Customers", cols, {"delta", "D Co", "Di", "Buyer", "Eugene"});
+}
+
+// Data rows 0, 2, 4, ... light grey, the others white; the header bold and never shaded.
+void verifyStripes(const FlexGrid& g)
+{
+    const QColor grey(0xC0, 0xC0, 0xC0);
+    for (int c = 0; c < g.cols(); ++c) {
+        QVERIFY2(g.cellFontBoldAt(0, c), qPrintable(QString::number(c)));
+        QVERIFY(g.cellBackColorAt(0, c) != grey);
+        for (int r = 1; r < g.rows(); ++r) {
+            QVERIFY2(g.cellBackColorAt(r, c) == (c % 2 == 0 ? grey : QColor(Qt::white)),
+                     qPrintable(QStringLiteral("row %1 col %2").arg(r).arg(c)));
+            QVERIFY(!g.cellFontBoldAt(r, c));
+        }
+    }
+}
+
+// Real mouse events on the grid's cell area, in pixels.
+void mouse(FlexGrid& g, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(pos), g.viewport()->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(g.viewport(), &e);
+}
+
+// Drags the header of column from onto the header of column to with the left button.
+void dragHeader(FlexGrid& g, int from, int to)
+{
+    const QPoint start = g.cellRect(0, from).center();
+    const QPoint end = g.cellRect(0, to).center();
+    mouse(g, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    mouse(g, QEvent::MouseMove, start + QPoint(from < to ? 4 : -4, 0), Qt::NoButton, Qt::LeftButton);
+    mouse(g, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+    mouse(g, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+}
+
+// Header position of a column in twips (inside the header row).
+QPointF headerTwips(const FlexGrid& g, int col)
+{
+    const QRect r = g.cellRect(0, col);
+    return QPointF(r.left() * 15 + 150, 30);
 }
 } // namespace
 
@@ -188,6 +250,250 @@ private slots:
         QCOMPARE(g.paintCount(), before);
         g.setRedraw(true);
         QTRY_VERIFY(g.paintCount() > before);
+    }
+
+    // ---- the browse windows --------------------------------------------
+
+    void customerListAtLoad()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCustomers(db);
+        auto& w = Forms::show<customers::CustomersGrid>();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Customers"));
+        FlexGrid& g = *w.MSHFlexGrid1;
+        QCOMPARE(header(g), (QStringList{"CustomerID", "CompanyName", "ContactName", "ContactTitle", "Address", "City",
+                                         "Region", "PostalCode", "Country", "Phone", "Fax"}));
+        QCOMPARE(g.fixedRows(), 1);
+        QCOMPARE(column(g, 0), (QStringList{"ALPHA", "bravo", "Charl", "delta"}));
+        QCOMPARE(column(g, 1), (QStringList{"A Co", "B Co", "C Co", "D Co"}));
+        const QList<int> widths{1245, 2280, 1620, 1305, 2070, FlexGrid::kDefaultColWidth, FlexGrid::kDefaultColWidth,
+                                1155, FlexGrid::kDefaultColWidth, 1575, 1275};
+        for (int c = 0; c < g.cols(); ++c) {
+            QCOMPARE(g.colWidth(c), widths[c]);
+            QVERIFY(g.mergeCol(c));
+        }
+        verifyStripes(g);
+        QCOMPARE(w.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(env.ui.calls.isEmpty());
+    }
+
+    void draggingAColumnToTheFrontSortsByIt()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCustomers(db);
+        auto& w = Forms::show<customers::CustomersGrid>();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        FlexGrid& g = *w.MSHFlexGrid1;
+        dragHeader(g, 3, 0);
+        QCOMPARE(header(g).mid(0, 5), (QStringList{"ContactTitle", "CustomerID", "CompanyName", "ContactName", "Address"}));
+        QCOMPARE(column(g, 0), (QStringList{"Buyer", "manager", "Owner", "sales rep"}));
+        QCOMPARE(column(g, 1), (QStringList{"delta", "Charl", "ALPHA", "bravo"}));
+        QCOMPARE(g.colWidth(0), 1305);
+        QCOMPARE(g.colWidth(1), 1245);
+        QCOMPARE(g.colWidth(3), 1620);
+        verifyStripes(g);
+        QCOMPARE(w.DragColumn, 3);
+        QVERIFY(!g.isDragging());
+
+        // A further drag needs a new press: moving on without one starts nothing.
+        w.DragArmed = true;
+        w.gridMouseMove(1, 0, 300, 30);
+        QVERIFY(!g.isDragging());
+
+        // Dragging City (now column 5) rightwards onto column 7 shifts 6 and 7 left.
+        w.resize(1100, 400);
+        dragHeader(g, 5, 7);
+        QCOMPARE(header(g).mid(5, 3), (QStringList{"Region", "PostalCode", "City"}));
+        QCOMPARE(column(g, 0), (QStringList{"Buyer", "manager", "Owner", "sales rep"}));
+        verifyStripes(g);
+    }
+
+    void dropsThatChangeNothing()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCustomers(db);
+        auto& w = Forms::show<customers::CustomersGrid>();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        FlexGrid& g = *w.MSHFlexGrid1;
+        const QStringList before = header(g);
+        const QStringList keys = column(g, 0);
+
+        // Released on a data row.
+        const QPoint start = g.cellRect(0, 3).center();
+        mouse(g, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        mouse(g, QEvent::MouseMove, start + QPoint(-10, 0), Qt::NoButton, Qt::LeftButton);
+        QVERIFY(g.isDragging());
+        mouse(g, QEvent::MouseButtonRelease, g.cellRect(2, 0).center(), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(header(g), before);
+        QCOMPARE(column(g, 0), keys);
+
+        // Released outside the grid.
+        mouse(g, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        mouse(g, QEvent::MouseMove, start + QPoint(-10, 0), Qt::NoButton, Qt::LeftButton);
+        QVERIFY(g.isDragging());
+        mouse(g, QEvent::MouseButtonRelease, QPoint(-30, -30), Qt::LeftButton, Qt::NoButton);
+        QVERIFY(!g.isDragging());
+        QCOMPARE(header(g), before);
+
+        // Released on its own header: the columns stay, the rows sorted by column 0.
+        g.setTextMatrix(1, 0, "zulu");
+        dragHeader(g, 3, 3);
+        QCOMPARE(header(g), before);
+        QCOMPARE(column(g, 0), (QStringList{"bravo", "Charl", "delta", "zulu"}));
+        verifyStripes(g);
+    }
+
+    void dragThreshold_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("onHeader");
+        QTest::addColumn<double>("dx");
+        QTest::addColumn<double>("dy");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("40 across") << 1 << true << 40.0 << 0.0 << false;
+        QTest::newRow("49 in all") << 1 << true << 30.0 << 19.0 << false;
+        QTest::newRow("30 across and 20 down") << 1 << true << 30.0 << 20.0 << true;
+        QTest::newRow("50 back and up") << 1 << true << -25.0 << -25.0 << true;
+        QTest::newRow("right button") << 2 << true << 200.0 << 0.0 << false;
+        QTest::newRow("both buttons") << 3 << true << 200.0 << 0.0 << false;
+        QTest::newRow("press on a data row") << 1 << false << 200.0 << 0.0 << false;
+    }
+    void dragThreshold()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, onHeader);
+        QFETCH(double, dx);
+        QFETCH(double, dy);
+        QFETCH(bool, starts);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCustomers(db);
+        auto& w = Forms::show<customers::CustomersGrid>();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        FlexGrid& g = *w.MSHFlexGrid1;
+        const QPointF p = headerTwips(g, 3);
+        const double y = onHeader ? 100 : FlexGrid::kRowHeight * 2 + 100;
+        w.gridMouseDown(1, 0, float(p.x()), float(y));
+        QCOMPARE(w.DragArmed, onHeader);
+        const double ym = onHeader ? y + dy : 100; // a press elsewhere, moved over the header
+        w.gridMouseMove(button, 0, float(p.x() + dx), float(ym));
+        QCOMPARE(g.isDragging(), starts);
+        QCOMPARE(w.DragColumn, starts ? 3 : -1);
+        w.gridMouseUp(1, 0, float(p.x() + dx), float(ym));
+        QVERIFY(!w.DragArmed);
+    }
+
+    void pressPositionsAreRoundedAndClamped()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        auto& w = Forms::show<customers::CustomersGrid>();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.gridMouseDown(1, 0, 100.5f, 20.5f);
+        QCOMPARE(w.DragStartX, 100);
+        QCOMPARE(w.DragStartY, 20);
+        w.gridMouseDown(1, 0, 101.5f, 21.5f);
+        QCOMPARE(w.DragStartX, 102);
+        QCOMPARE(w.DragStartY, 22);
+        // Far to the right of the grid's edge: no failure, and no row under it.
+        w.gridMouseDown(1, 0, 40000.f, 20.f);
+        w.gridMouseMove(1, 0, 40100.f, 20.f);
+        QVERIFY(!w.MSHFlexGrid1->isDragging());
+    }
+
+    void emptyTableShowsTheHeaderOnly()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        auto& w = Forms::show<customers::CustomersGrid>();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        FlexGrid& g = *w.MSHFlexGrid1;
+        QCOMPARE(g.rows(), 1);
+        QCOMPARE(g.cols(), 11);
+        QVERIFY(g.cellFontBoldAt(0, 0));
+        dragHeader(g, 3, 0);
+        QCOMPARE(g.textMatrix(0, 0), QStringLiteral("ContactTitle"));
+        w.DoSort();
+        QCOMPARE(g.rows(), 1);
+    }
+
+    void missingDatabaseIsReported()
+    {
+        test::TestEnv env;
+        env.ui.answer(ui::Answer::Ok);
+        auto& w = Forms::show<customers::CustomersGrid>();
+        QCOMPARE(env.ui.callsOf("message").size(), 1);
+        QVERIFY(env.ui.lastMessage().text.contains("Varnholt2.mdb"));
+        QCOMPARE(w.MSHFlexGrid1->rows(), 1);
+        w.DoSort();
+        w.gridDragDrop(10, 10);
+    }
+
+    void supplierKeysSortByValue()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        for (int i = 0; i < 11; ++i)
+            db.insert("Suppliers", {"CompanyName"}, {QStringLiteral("Supplier %1").arg(i)});
+        auto& w = Forms::show<customers::SuppliersDatabase>();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Suppliers"));
+        FlexGrid& g = *w.MSHFlexGrid1;
+        QCOMPARE(header(g), (QStringList{"SupplierID", "Address", "City", "CompanyName", "ContactName", "ContactTitle",
+                                         "Country", "Fax", "HomePage", "Phone", "PostalCode", "Region"}));
+        QStringList ids;
+        for (int i = 1; i <= 11; ++i)
+            ids << QString::number(i);
+        QCOMPARE(column(g, 0), ids);
+        const QList<int> widths{1215, 1500, 2055, 1830, 1725, 2415, 1125, 1230, 1230, 1230, 1980, 1995};
+        for (int c = 0; c < g.cols(); ++c)
+            QCOMPARE(g.colWidth(c), widths[c]);
+        verifyStripes(g);
+        QCOMPARE(w.palette().color(QPalette::Window), w.palette().color(QPalette::Button));
+    }
+
+    void closeEscapeAndShowingAgain()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        Form* f = Forms::show(QStringLiteral("SuppliersDatabase"));
+        auto* w = qobject_cast<customers::SuppliersDatabase*>(f);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        dragHeader(*w->MSHFlexGrid1, 3, 0);
+        const QStringList arranged = header(*w->MSHFlexGrid1);
+        // Showing it again only brings it forward.
+        QCOMPARE(Forms::show(QStringLiteral("SuppliersDatabase")), f);
+        QCOMPARE(header(*w->MSHFlexGrid1), arranged);
+        // Escape presses Close, whichever control has the focus.
+        w->MSHFlexGrid1->setFocus();
+        QTest::keyClick(w->MSHFlexGrid1, Qt::Key_Escape);
+        QVERIFY(!Forms::isLoaded(QStringLiteral("SuppliersDatabase")));
+        test::settle();
+        // The next opening reads afresh in the designed order.
+        auto& again = Forms::show<customers::SuppliersDatabase>();
+        QCOMPARE(again.MSHFlexGrid1->textMatrix(0, 0), QStringLiteral("SupplierID"));
+        again.cmdClose->click();
+        QVERIFY(!Forms::isLoaded(QStringLiteral("SuppliersDatabase")));
+        QCOMPARE(Forms::show(QStringLiteral("CustomersGrid"))->windowTitle(), QStringLiteral("Customers"));
+    }
+
+    void resizeRule()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        auto& w = Forms::show<customers::CustomersGrid>();
+        QCOMPARE(w.size(), QSize(445, 295)); // 6675 x 4425 twips
+        w.resize(600, 400);
+        QCOMPARE(w.cmdClose->geometry(), QRect(600 - 72 - 4, 400 - 20 - 4, 72, 20));
+        QCOMPARE(w.MSHFlexGrid1->geometry(), QRect(4, 4, 600 - 8, 376 - 8));
+        // Too small for the grid: the close button still moves, the grid keeps its size.
+        w.resize(6, 20);
+        QCOMPARE(w.cmdClose->pos(), QPoint(6 - 76, 20 - 24));
+        QCOMPARE(w.MSHFlexGrid1->size(), QSize(600 - 8, 376 - 8));
     }
 };
 
