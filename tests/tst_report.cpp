@@ -2,10 +2,17 @@
 #include "common/print/Printer.h"
 #include "common/report/ReportLayout.h"
 #include "common/report/ReportPreview.h"
+#include "common/report/ShowReport.h"
+#include "customers/DataReport1C.h"
+#include "support/TestDb.h"
 #include "common/text/Currency.h"
+#include "common/text/Text.h"
+#include "common/data/Connection.h"
 #include "support/TestEnv.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -92,6 +99,57 @@ int pageOf(const print::Document& doc, const QString& text)
         if (!runsOf(doc.pages[i], text).isEmpty())
             return i;
     return -1;
+}
+
+// The page's texts, a line per row of runs sharing a top, the runs left to
+// right joined by "|".
+QStringList cells(const print::Page& page)
+{
+    QStringList out;
+    int top = -1;
+    for (const print::TextRun& r : page.sortedRuns()) {
+        if (r.rect.top() != top)
+            out << QString();
+        else
+            out.last() += QLatin1Char('|');
+        out.last() += r.text;
+        top = r.rect.top();
+    }
+    return out;
+}
+
+// Open file handles of this process on a file: a connection holds one.
+int handlesOn(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    QDir fds(QStringLiteral("/proc/self/fd"));
+    int n = 0;
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget() == target)
+            ++n;
+    return n;
+}
+
+// Runs a showing and collects what its preview held; the preview is closed at once.
+struct Shown {
+    int previews = 0;
+    print::Document doc;
+    QString title;
+    QString name;
+    int handles = 0;
+};
+void watchPreviews(Shown& shown, const QString& dbPath)
+{
+    Forms::setModalHook([&shown, dbPath](Form* f) {
+        auto* p = qobject_cast<ReportPreview*>(f);
+        QVERIFY(p);
+        ++shown.previews;
+        shown.doc = p->document();
+        shown.title = p->windowTitle();
+        shown.name = f->formName();
+        shown.handles = handlesOn(dbPath);
+        p->cmdClose->click();
+    });
 }
 
 print::Document laidOut(const ReportDesign& d, ReportRows& rows)
@@ -347,6 +405,189 @@ private slots:
         test::settle();
         QVERIFY(!Forms::isLoaded(QStringLiteral("TestReport")));
         QCOMPARE(env.ui.messages().size(), 1); // only the replace question
+    }
+
+    // The inventory report over the working database: TblProducts in Item
+    // order, one line each under the title band and the column heads; its
+    // own connection is open while the preview shows and closed after it, and
+    // each run opens a fresh one.
+    void inventoryReport()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        Shown shown;
+        watchPreviews(shown, db.path());
+        const int idle = handlesOn(db.path());
+        customers::showInventoryReport();
+        QCOMPARE(shown.previews, 1);
+        QCOMPARE(shown.name, QStringLiteral("DataReport1C"));
+        QCOMPARE(shown.title, QStringLiteral("Inventory Report"));
+        QCOMPARE(shown.handles, idle + 1);
+        QCOMPARE(handlesOn(db.path()), idle);
+        QCOMPARE(shown.doc.pageCount(), 1);
+        const print::Page& page = shown.doc.pages[0];
+        const QString today = text::format(QDate::currentDate(), "Long Date");
+        const QStringList want{"Inventory Report",
+                               today,
+                               "Item:|Description:|Quantity:|Price:",
+                               "Cash Register TX-200|Front counter register|1|$899.00",
+                               "Copy Paper (case)|Letter size, 10 reams|3.5|$42.00",
+                               "Delivery Van|2019 cargo van|1|$18,500.00",
+                               "Desk Chair|Office chairs|4|$129.50",
+                               "Laser Printer LP-5|Back office printer|1|$349.99",
+                               "Shelving Unit|Steel shelving, 5 shelves|6|$74.25"};
+        QCOMPARE(cells(page), want);
+        // Places: the title band and its caption in the report header, the
+        // column heads at 144 twips into the page header, the rows 288 apart
+        // with a line under each.
+        const auto title = runsOf(page, "Inventory Report");
+        QCOMPARE(title[0].rect, QRect(1440 + 3456, 1440 + 144, 1440, 240));
+        QVERIFY(title[0].style.bold);
+        QCOMPARE(title[0].style.pointSize, 8.25);
+        QCOMPARE(runsOf(page, "Price:")[0].rect.topLeft(), QPoint(1440 + 6624, 1440 + 825 + 144));
+        const int firstRow = 1440 + 825 + 390;
+        QCOMPARE(runsOf(page, "Cash Register TX-200")[0].rect.topLeft(), QPoint(1440 + 144, firstRow));
+        QCOMPARE(runsOf(page, "$349.99")[0].rect.topLeft(), QPoint(1440 + 6624, firstRow + 4 * 288));
+        QCOMPARE(runsOf(page, "3.5")[0].rect.left(), 1440 + 5472);
+        QList<print::LineItem> lines;
+        QList<print::BoxItem> boxes;
+        for (const print::PageItem& it : page.items) {
+            if (const auto* l = std::get_if<print::LineItem>(&it))
+                lines << *l;
+            if (const auto* b = std::get_if<print::BoxItem>(&it))
+                boxes << *b;
+        }
+        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines[0].from, QPoint(1440 + 144, firstRow + 288));
+        QCOMPARE(lines[0].to, QPoint(1440 + 144 + 7920, firstRow + 288));
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].rect, QRect(1440 + 864, 1440, 6765, 420));
+        QCOMPARE(boxes[0].fill, QColor(209, 215, 243));
+        // The band is drawn behind the caption over it.
+        QCOMPARE(page.items.front().index(), std::size_t(2));
+
+        customers::showInventoryReport();
+        QCOMPARE(shown.previews, 2);
+        QCOMPARE(shown.handles, idle + 1);
+        QCOMPARE(handlesOn(db.path()), idle);
+        QVERIFY(env.ui.calls.isEmpty());
+    }
+
+    // The inventory report without a database: no report and no message.
+    void inventoryReportWithoutDatabase()
+    {
+        test::TestEnv env;
+        Shown shown;
+        watchPreviews(shown, env.file("Varnholt2.mdb"));
+        customers::showInventoryReport();
+        QCOMPARE(shown.previews, 0);
+        QVERIFY(env.ui.calls.isEmpty());
+    }
+
+    // ShowReport runs a design over a query; whatever fails is told in a
+    // message, shows no preview and leaves nothing open.
+    void showReportFailures_data()
+    {
+        QTest::addColumn<bool>("withDatabase");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("field missing") << true << "SELECT Item, Description, Price FROM TblProducts"
+                                       << "The report \"Inventory Report\" cannot be shown: its rows have no field "
+                                          "\"Quantity\" (txtQuantity in Section1).";
+        QTest::newRow("query fails") << true << "SELECT * FROM NoSuchTable" << "NoSuchTable";
+        QTest::newRow("no database") << false << "SELECT * FROM TblProducts" << "Varnholt2.mdb";
+    }
+    void showReportFailures()
+    {
+        QFETCH(bool, withDatabase);
+        QFETCH(QString, query);
+        QFETCH(QString, message);
+        test::TestEnv env;
+        std::unique_ptr<test::TestDb> db;
+        if (withDatabase)
+            db = std::make_unique<test::TestDb>(env, test::TestDb::ExampleData);
+        Shown shown;
+        watchPreviews(shown, env.file("Varnholt2.mdb"));
+        const int idle = withDatabase ? handlesOn(db->path()) : 0;
+        env.ui.answer(ui::Answer::Ok);
+        ShowReport(customers::DataReport1C(), query);
+        QCOMPARE(shown.previews, 0);
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY2(env.ui.lastMessage().text.contains(message), qPrintable(env.ui.lastMessage().text));
+        if (withDatabase)
+            QCOMPARE(handlesOn(db->path()), idle);
+    }
+
+    // ShowReport over a query that fits: the preview shows the query's rows in its order.
+    void showReportOverAQuery()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        Shown shown;
+        watchPreviews(shown, db.path());
+        const int idle = handlesOn(db.path());
+        ShowReport(customers::DataReport1C(), "SELECT * FROM TblProducts WHERE Quantity > 3 ORDER BY Quantity DESC");
+        QCOMPARE(shown.previews, 1);
+        QCOMPARE(shown.handles, idle + 1);
+        QCOMPARE(handlesOn(db.path()), idle);
+        QCOMPARE(cells(shown.doc.pages[0]).mid(3),
+                 QStringList({"Shelving Unit|Steel shelving, 5 shelves|6|$74.25", "Desk Chair|Office chairs|4|$129.50",
+                              "Copy Paper (case)|Letter size, 10 reams|3.5|$42.00"}));
+        QVERIFY(env.ui.calls.isEmpty());
+    }
+
+    // A design bound to its own parent and child queries: every order with its
+    // lines, an order without lines printing its header and footer only.
+    void boundParentChildReport()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        const int bare = db.scalar("SELECT MIN(OrderID) FROM Orders").toInt();
+        db.exec("DELETE FROM OrderDetails WHERE OrderID = ?", {bare});
+        ReportDesign d;
+        d.name = "OrdersWithLines";
+        d.title = "Orders with lines";
+        d.dataMember = "cmdReport";
+        d.childMember = "Depends";
+        d.command = {"SELECT * FROM Orders", "SELECT * FROM OrderDetails", "OrderID", "OrderID"};
+        d.reportHeader.height = 0;
+        d.pageHeader.height = 0;
+        d.pageFooter.height = 0;
+        d.reportFooter.height = 0;
+        d.groupHeader.height = 240;
+        d.groupHeader.keepTogether = true;
+        d.groupHeader.controls << label("l", 0, 0, 900, 240, "Order") << textBox("t", 1000, 0, 900, 240, "OrderID").member("cmdReport");
+        d.detail.height = 240;
+        d.detail.controls << textBox("p", 300, 0, 3000, 240, "ProductName").member("Depends")
+                          << textBox("q", 3500, 0, 900, 240, "Quantity").member("Depends");
+        d.groupFooter.height = 240;
+        d.groupFooter.controls << label("e", 0, 0, 900, 240, "end");
+
+        // What the report must print, read straight from the tables.
+        QStringList want;
+        data::Connection& c = db.connection();
+        data::Statement orders(c, "SELECT OrderID FROM Orders");
+        while (orders.next()) {
+            const qlonglong id = orders.value(0).toLongLong();
+            want << QStringLiteral("Order %1").arg(id);
+            data::Statement lines(c, "SELECT ProductName, Quantity FROM OrderDetails WHERE OrderID = ?");
+            lines.bind({id});
+            while (lines.next())
+                want << lines.value(0).toString() + " " + text::format(lines.value(1), QString());
+            want << "end";
+        }
+        QVERIFY(want.size() > 6);
+        QVERIFY(want.contains(QStringLiteral("Order %1").arg(bare)));
+        QCOMPARE(want.at(want.indexOf(QStringLiteral("Order %1").arg(bare)) + 1), QStringLiteral("end"));
+
+        Shown shown;
+        watchPreviews(shown, db.path());
+        const int idle = handlesOn(db.path());
+        QString error;
+        QVERIFY2(showBoundReport(d, &error), qPrintable(error));
+        QCOMPARE(shown.previews, 1);
+        QCOMPARE(shown.doc.textLines(), want);
+        QCOMPARE(handlesOn(db.path()), idle);
     }
 };
 

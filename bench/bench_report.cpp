@@ -1,0 +1,147 @@
+// A 10,000-row inventory report laid out and written to PDF, against drawing
+// the same page content (the same text runs, lines and boxes) straight onto a
+// PDF with QPainter, in one run. Prints the ratio and the pages per second.
+#include "common/print/PageModel.h"
+#include "common/report/ReportLayout.h"
+#include "common/text/Currency.h"
+#include "customers/DataReport1C.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace vh;
+
+namespace {
+
+constexpr int kRows = 10000;
+
+class Rows : public report::ReportRows {
+public:
+    explicit Rows(int n) : m_n(n) {}
+    QStringList fieldNames() const override { return {"ItemID", "Item", "Description", "Quantity", "Price", "ItemID1"}; }
+    bool next() override { return ++m_pos < m_n; }
+    QVariant value(int field) const override
+    {
+        switch (field) {
+        case 0: return m_pos + 1;
+        case 1: return QStringLiteral("Stock item %1").arg(m_pos + 1, 5, 10, QLatin1Char('0'));
+        case 2: return m_pos % 7 == 0 ? QVariant() : QVariant(QStringLiteral("Shelf %1, bin %2").arg(m_pos % 40).arg(m_pos % 13));
+        case 3: return double(m_pos % 250) + (m_pos % 4) * 0.25;
+        case 4: return QVariant::fromValue(Currency::fromCents(99 + (m_pos * 37) % 250000));
+        default: return QString::number(m_pos + 1);
+        }
+    }
+
+private:
+    int m_n;
+    int m_pos = -1;
+};
+
+// The report: lay out over the rows, then write the pages to PDF.
+qint64 runReport(const QString& path, int* pages)
+{
+    QElapsedTimer t;
+    t.start();
+    Rows rows(kRows);
+    print::Document doc;
+    report::layoutReport(customers::DataReport1C(), rows, doc, nullptr, QDate(2026, 12, 14));
+    print::writePdf(doc, path);
+    *pages = doc.pageCount();
+    return t.nsecsElapsed();
+}
+
+// The baseline: the same items drawn straight with QPainter onto the same kind
+// of PDF writer, fonts made once per style.
+qint64 runDirect(const print::Document& content, const QString& path)
+{
+    QElapsedTimer t;
+    t.start();
+    QPdfWriter writer(path);
+    writer.setResolution(1200);
+    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter p(&writer);
+    const double scale = writer.resolution() / 1440.0;
+    std::vector<std::pair<print::TextStyle, QFont>> fonts;
+    for (int i = 0; i < content.pages.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        p.resetTransform();
+        p.scale(scale, scale);
+        for (const print::PageItem& item : content.pages[i].items) {
+            if (const auto* r = std::get_if<print::TextRun>(&item)) {
+                auto it = std::find_if(fonts.begin(), fonts.end(), [&](const auto& f) { return f.first == r->style; });
+                if (it == fonts.end()) {
+                    fonts.emplace_back(r->style, r->style.font());
+                    it = fonts.end() - 1;
+                }
+                p.setFont(it->second);
+                p.setPen(r->style.color);
+                p.drawText(r->rect, int(r->align), r->text);
+            } else if (const auto* l = std::get_if<print::LineItem>(&item)) {
+                p.setPen(QPen(l->color, l->width));
+                p.drawLine(l->from, l->to);
+            } else if (const auto* b = std::get_if<print::BoxItem>(&item)) {
+                if (b->fill.isValid())
+                    p.fillRect(b->rect, b->fill);
+                p.setPen(QPen(b->border, b->borderWidth));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(b->rect);
+            }
+        }
+    }
+    p.end();
+    return t.nsecsElapsed();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+
+    // The content the baseline draws: the report's own pages.
+    Rows rows(kRows);
+    print::Document content;
+    report::layoutReport(customers::DataReport1C(), rows, content, nullptr, QDate(2026, 12, 14));
+
+    // Warm up fonts and the PDF engine, then alternate the two, best of five.
+    int pages = 0;
+    runDirect(content, dir.filePath("warm.pdf"));
+    qint64 bestReport = -1, bestDirect = -1;
+    for (int i = 0; i < 5; ++i) {
+        const qint64 d = runDirect(content, dir.filePath("direct.pdf"));
+        const qint64 r = runReport(dir.filePath("report.pdf"), &pages);
+        bestDirect = bestDirect < 0 ? d : std::min(bestDirect, d);
+        bestReport = bestReport < 0 ? r : std::min(bestReport, r);
+    }
+    // The layout alone.
+    qint64 bestLayout = -1;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer t;
+        t.start();
+        Rows r(kRows);
+        print::Document doc;
+        report::layoutReport(customers::DataReport1C(), r, doc, nullptr, QDate(2026, 12, 14));
+        const qint64 n = t.nsecsElapsed();
+        bestLayout = bestLayout < 0 ? n : std::min(bestLayout, n);
+    }
+
+    const double reportMs = bestReport / 1e6, directMs = bestDirect / 1e6, layoutMs = bestLayout / 1e6;
+    std::printf("rows: %d, pages: %d\n", kRows, pages);
+    std::printf("report (layout + PDF): %.1f ms   direct QPainter PDF: %.1f ms   layout alone: %.1f ms\n", reportMs,
+                directMs, layoutMs);
+    std::printf("ratio report/direct: %.2f (goal: at most 1.5)\n", reportMs / directMs);
+    std::printf("pages per second (report): %.0f\n", pages / (reportMs / 1000.0));
+    return 0;
+}
