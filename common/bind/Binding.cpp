@@ -1,0 +1,222 @@
+#include "common/bind/Binding.h"
+
+#include "common/text/Text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace vh::bind {
+namespace {
+// Every live binder, so that a move from anywhere can have their typed text written.
+QList<Binder*>& allBinders()
+{
+    static QList<Binder*> list;
+    return list;
+}
+} // namespace
+
+Binder::Binder(QObject* parent) : QObject(parent) { allBinders().append(this); }
+
+Binder::~Binder() { allBinders().removeAll(this); }
+
+void Binder::setRecordset(data::Recordset* rs)
+{
+    for (const auto& c : m_rsConnections)
+        disconnect(c);
+    m_rsConnections.clear();
+    m_rs = rs;
+    if (rs) {
+        m_rsConnections << connect(rs, &data::Recordset::currentChanged, this, [this] { refresh(); });
+        m_rsConnections << connect(rs, &data::Recordset::rowsChanged, this, [this] {
+            resolveColumns();
+            refresh();
+        });
+        m_rsConnections << connect(rs, &data::Recordset::rowChanged, this, [this](int index) {
+            // Values of the shown row changed (a grid cell, an autonumber filled
+            // in): show them, but keep what is typed and not yet written.
+            if (m_showing || !m_rs || index != m_rs->currentIndex())
+                return;
+            for (auto& item : m_items)
+                if (!item.dirty)
+                    show(item);
+        });
+    }
+    resolveColumns();
+    refresh();
+}
+
+void Binder::add(QWidget* control, Kind kind, const QString& column, const QString& format)
+{
+    unbind(control);
+    Item item{control, kind, column, format};
+    m_items.append(item);
+    Item& it = m_items.last();
+    it.columnIndex = m_rs ? m_rs->columnIndex(column) : -1;
+    auto markDirty = [this, control] {
+        if (m_showing)
+            return;
+        for (auto& i : m_items)
+            if (i.control == control)
+                i.dirty = true;
+    };
+    switch (kind) {
+    case Kind::Text:
+        connect(static_cast<QLineEdit*>(control), &QLineEdit::textChanged, this, markDirty);
+        break;
+    case Kind::Check:
+        connect(static_cast<QCheckBox*>(control), &QCheckBox::stateChanged, this, markDirty);
+        break;
+    case Kind::Combo:
+        connect(static_cast<QComboBox*>(control), &QComboBox::currentTextChanged, this, markDirty);
+        connect(static_cast<QComboBox*>(control), &QComboBox::editTextChanged, this, markDirty);
+        break;
+    }
+    connect(control, &QObject::destroyed, this, [this, control] {
+        m_items.removeIf([control](const Item& i) { return i.control.isNull() || i.control == control; });
+    });
+    show(it);
+}
+
+void Binder::bind(QLineEdit* box, const QString& column, const QString& format) { add(box, Kind::Text, column, format); }
+void Binder::bind(QCheckBox* box, const QString& column) { add(box, Kind::Check, column, QString()); }
+void Binder::bind(QComboBox* box, const QString& column) { add(box, Kind::Combo, column, QString()); }
+
+void Binder::unbind(QWidget* control)
+{
+    for (const auto& i : m_items)
+        if (i.control == control)
+            disconnect(control, nullptr, this, nullptr);
+    m_items.removeIf([control](const Item& i) { return i.control == control; });
+}
+
+void Binder::resolveColumns()
+{
+    for (auto& item : m_items)
+        item.columnIndex = m_rs ? m_rs->columnIndex(item.column) : -1;
+}
+
+QVariant Binder::valueOf(const Item& item) const
+{
+    if (!m_rs || item.columnIndex < 0 || !m_rs->hasCurrent())
+        return QVariant();
+    return m_rs->value(item.columnIndex);
+}
+
+void Binder::show(Item& item)
+{
+    if (!item.control)
+        return;
+    const bool was = m_showing;
+    m_showing = true;
+    const QVariant v = valueOf(item);
+    switch (item.kind) {
+    case Kind::Text: {
+        auto* box = static_cast<QLineEdit*>(item.control.data());
+        const QString t = text::format(v, item.format);
+        if (box->text() != t)
+            box->setText(t);
+        break;
+    }
+    case Kind::Check:
+        static_cast<QCheckBox*>(item.control.data())->setChecked(!v.isNull() && v.toBool());
+        break;
+    case Kind::Combo: {
+        auto* combo = static_cast<QComboBox*>(item.control.data());
+        const QString t = text::format(v, QString());
+        if (combo->isEditable())
+            combo->setEditText(t);
+        else
+            combo->setCurrentIndex(combo->findText(t, Qt::MatchFixedString));
+        break;
+    }
+    }
+    item.dirty = false;
+    m_showing = was;
+}
+
+void Binder::refresh()
+{
+    for (auto& item : m_items)
+        show(item);
+}
+
+bool Binder::isDirty() const
+{
+    for (const auto& item : m_items)
+        if (item.dirty)
+            return true;
+    return false;
+}
+
+bool Binder::isDirty(QWidget* control) const
+{
+    for (const auto& item : m_items)
+        if (item.control == control)
+            return item.dirty;
+    return false;
+}
+
+bool Binder::commit()
+{
+    m_error.clear();
+    if (!m_rs || !m_rs->hasCurrent())
+        return true;
+    const bool was = m_showing;
+    m_showing = true; // the row's change signals must not overwrite the other boxes
+    bool ok = true;
+    for (auto& item : m_items) {
+        if (!item.dirty || !item.control)
+            continue;
+        if (item.columnIndex < 0) {
+            m_error = tr("The column %1 is not part of the query.").arg(item.column);
+            ok = false;
+            break;
+        }
+        QVariant v;
+        switch (item.kind) {
+        case Kind::Text: v = static_cast<QLineEdit*>(item.control.data())->text(); break;
+        case Kind::Check: v = static_cast<QCheckBox*>(item.control.data())->isChecked(); break;
+        case Kind::Combo: v = static_cast<QComboBox*>(item.control.data())->currentText(); break;
+        }
+        if (!m_rs->setValue(item.columnIndex, v)) {
+            m_error = m_rs->lastError();
+            ok = false;
+            break;
+        }
+        item.dirty = false;
+    }
+    m_showing = was;
+    return ok;
+}
+
+bool Binder::commitAll(data::Recordset* rs, QString* error)
+{
+    const auto binders = allBinders();
+    for (Binder* b : binders) {
+        if (b->recordset() != rs)
+            continue;
+        if (!b->commit()) {
+            if (error)
+                *error = b->lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool leaveRow(data::Recordset* rs, QString* error)
+{
+    if (!rs)
+        return true;
+    if (!Binder::commitAll(rs, error))
+        return false;
+    if (rs->hasCurrent() && rs->editState() != data::EditState::None && !rs->update()) {
+        if (error)
+            *error = rs->lastError();
+        return false;
+    }
+    return true;
+}
+
+} // namespace vh::bind

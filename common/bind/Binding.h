@@ -1,0 +1,85 @@
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include "common/data/Recordset.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace vh::bind {
+
+// Binds text boxes, check boxes and combos to the columns of one recordset.
+// Every control shows its column of the current row after each move (with
+// the box's display format); what is typed (or set by code) into a control
+// is written back into the row by commit(), which the record window runs
+// before each move and before each update. Text that does not convert to the
+// column's kind makes commit() fail with the data layer's description; the
+// control keeps the text.
+class Binder : public QObject {
+    Q_OBJECT
+public:
+    explicit Binder(QObject* parent = nullptr);
+    ~Binder() override;
+
+    // The recordset to follow; nullptr unbinds (the controls go blank).
+    void setRecordset(data::Recordset* rs);
+    data::Recordset* recordset() const { return m_rs; }
+
+    void bind(QLineEdit* box, const QString& column, const QString& format = QString());
+    void bind(QCheckBox* box, const QString& column);
+    // An editable combo shows and writes its edit text; a list-only combo
+    // selects the entry with the column's text.
+    void bind(QComboBox* box, const QString& column);
+    void unbind(QWidget* control);
+
+    // Shows the current row in every control and forgets what was typed.
+    void refresh();
+    // Forgets what was typed and shows the stored values again.
+    void discard() { refresh(); }
+    // Writes the changed controls into the current row. Nothing to write (or
+    // no current row) is success.
+    bool commit();
+    QString lastError() const { return m_error; }
+    // Whether a control holds text that is not yet in the row.
+    bool isDirty() const;
+    bool isDirty(QWidget* control) const;
+
+    // Commits every binder that follows rs.
+    static bool commitAll(data::Recordset* rs, QString* error);
+
+private:
+    enum class Kind { Text, Check, Combo };
+    struct Item {
+        QPointer<QWidget> control;
+        Kind kind;
+        QString column;
+        QString format;
+        int columnIndex = -1;
+        bool dirty = false;
+    };
+    void add(QWidget* control, Kind kind, const QString& column, const QString& format);
+    void show(Item& item);
+    void resolveColumns();
+    QVariant valueOf(const Item& item) const;
+
+    QPointer<data::Recordset> m_rs;
+    QList<Item> m_items;
+    QList<QMetaObject::Connection> m_rsConnections;
+    QString m_error;
+    bool m_showing = false;
+};
+
+// What happens before a recordset leaves its current row, whoever moves it
+// (a window's move buttons and keys, a click in a grid): the typed text of
+// every control bound to it is written into the row, and a row with pending
+// changes is stored in the database. On failure the row stays current and
+// *error says why.
+bool leaveRow(data::Recordset* rs, QString* error);
+
+} // namespace vh::bind

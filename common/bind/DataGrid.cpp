@@ -1,0 +1,478 @@
+#include "common/bind/DataGrid.h"
+
+#include "common/bind/Binding.h"
+#include "common/forms/Form.h"
+#include "common/text/Text.h"
+#include "common/ui/Ui.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace vh::bind {
+
+// ---------------------------------------------------------------- model
+
+RecordsetModel::RecordsetModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void RecordsetModel::setRecordset(data::Recordset* rs)
+{
+    beginResetModel();
+    for (const auto& c : m_conns)
+        disconnect(c);
+    m_conns.clear();
+    m_rs = rs;
+    m_lastCurrent = rs ? rs->currentIndex() : -1;
+    if (rs) {
+        m_conns << connect(rs, &data::Recordset::rowsChanged, this, [this] {
+            beginResetModel();
+            m_lastCurrent = m_rs ? m_rs->currentIndex() : -1;
+            endResetModel();
+        });
+        m_conns << connect(rs, &data::Recordset::rowChanged, this, [this](int row) {
+            if (row >= 0 && row < rowCount())
+                emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
+        });
+        m_conns << connect(rs, &data::Recordset::currentChanged, this, [this] {
+            // The record selector marks the current row.
+            const int now = m_rs ? m_rs->currentIndex() : -1;
+            const int rows = rowCount();
+            for (int r : {m_lastCurrent, now})
+                if (r >= 0 && r < rows)
+                    emit headerDataChanged(Qt::Vertical, r, r);
+            m_lastCurrent = now;
+        });
+        m_conns << connect(rs, &QObject::destroyed, this, [this] {
+            beginResetModel();
+            m_rs = nullptr;
+            endResetModel();
+        });
+    }
+    endResetModel();
+}
+
+GridColumn& RecordsetModel::column(int index)
+{
+    if (m_columns.size() <= index)
+        m_columns.resize(index + 1);
+    return m_columns[index];
+}
+
+GridColumn RecordsetModel::columnAt(int index) const
+{
+    return index >= 0 && index < m_columns.size() ? m_columns[index] : GridColumn{};
+}
+
+int RecordsetModel::records() const
+{
+    if (!m_rs || !m_rs->isOpen())
+        return 0;
+    return std::max(0, m_rs->recordCount());
+}
+
+int RecordsetModel::addLine() const { return allowAddNew && m_rs && m_rs->isOpen() ? records() : -1; }
+
+int RecordsetModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return records() + (addLine() >= 0 ? 1 : 0);
+}
+
+int RecordsetModel::columnCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() || !m_rs)
+        return 0;
+    return m_rs->columnCount();
+}
+
+QString RecordsetModel::cellText(int row, int column) const
+{
+    if (!m_rs || row < 0 || row >= records() || column < 0 || column >= columnCount())
+        return QString();
+    return text::format(m_rs->valueAt(row, column), columnAt(column).format);
+}
+
+QVariant RecordsetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return cellText(index.row(), index.column());
+    case Qt::TextAlignmentRole: {
+        switch (m_rs ? m_rs->columnKind(index.column()) : data::ColumnKind::Unknown) {
+        case data::ColumnKind::AutoNumber:
+        case data::ColumnKind::Long:
+        case data::ColumnKind::Double:
+        case data::ColumnKind::Currency:
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        default:
+            return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+    default:
+        return QVariant();
+    }
+}
+
+bool RecordsetModel::writeCell(int row, int column, const QString& text, bool force, QString* error)
+{
+    auto fail = [error](const QString& e) {
+        if (error)
+            *error = e;
+        return false;
+    };
+    if (!m_rs || !m_rs->isOpen())
+        return fail(tr("The grid is not bound to any rows."));
+    if (column < 0 || column >= columnCount())
+        return fail(tr("The grid has no column %1.").arg(column));
+    const bool newLine = row == addLine();
+    if (!force) {
+        if (columnAt(column).locked)
+            return fail(tr("The column %1 is locked.").arg(m_rs->columnName(column)));
+        if (newLine ? !allowAddNew : !allowUpdate)
+            return fail(tr("The grid does not allow changes."));
+    }
+    if (!newLine && (row < 0 || row >= records()))
+        return fail(tr("There is no current row."));
+    if (!newLine && text == cellText(row, column))
+        return true; // nothing changed
+    QString e;
+    if (newLine || row != m_rs->currentIndex()) {
+        if (!leaveRow(m_rs, &e))
+            return fail(e);
+        if (newLine ? !m_rs->addNew() : !m_rs->moveTo(row))
+            return fail(m_rs->lastError());
+    }
+    if (!m_rs->setValue(column, text))
+        return fail(m_rs->lastError());
+    emit cellWritten();
+    return true;
+}
+
+bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    QString error;
+    if (!writeCell(index.row(), index.column(), value.toString(), false, &error)) {
+        emit writeFailed(error);
+        return false;
+    }
+    return true;
+}
+
+QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    if (orientation == Qt::Horizontal) {
+        const QString caption = columnAt(section).caption;
+        if (!caption.isEmpty())
+            return caption;
+        return m_rs ? m_rs->columnName(section) : QString();
+    }
+    if (section == addLine())
+        return QStringLiteral("*");
+    if (m_rs && section == m_rs->currentIndex())
+        return QString(QChar(0x25B6)); // ▶
+    return QString();
+}
+
+Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    const bool newLine = index.row() == addLine();
+    const bool may = newLine ? allowAddNew : allowUpdate;
+    if (may && !columnAt(index.column()).locked && m_rs && !m_rs->isReadOnly(index.column()))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+// ---------------------------------------------------------------- grid
+
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetModel(this))
+{
+    setModel(m_model);
+    setRecordSelectors(true);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &DataGrid::onCurrentChanged);
+    connect(this, &QTableView::clicked, this, [this] { emit click(); });
+    connect(this, &QTableView::doubleClicked, this, [this] { emit dblClick(); });
+    connect(m_model, &RecordsetModel::writeFailed, this, [this](const QString& e) { report(e); });
+    connect(m_model, &RecordsetModel::cellWritten, this, [this] { emit afterColUpdate(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        applyWidths();
+        followRecordset();
+    });
+}
+
+void DataGrid::setDataSource(data::Recordset* rs)
+{
+    disconnect(m_currentConn);
+    m_model->setRecordset(rs);
+    if (rs)
+        m_currentConn = connect(rs, &data::Recordset::currentChanged, this, [this] { followRecordset(); });
+    followRecordset();
+}
+
+void DataGrid::rebind() { setDataSource(dataSource()); }
+
+void DataGrid::setCaption(int column, const QString& caption)
+{
+    m_model->column(column).caption = caption;
+    emit m_model->headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void DataGrid::setColumnFormat(int column, const QString& format)
+{
+    m_model->column(column).format = format;
+    if (const int rows = m_model->rowCount(); rows > 0)
+        emit m_model->dataChanged(m_model->index(0, column), m_model->index(rows - 1, column));
+}
+
+void DataGrid::setColumnWidthTwips(int column, int twips)
+{
+    if (column < 0)
+        return;
+    if (twips < 0)
+        m_widths.remove(column);
+    else
+        m_widths.insert(column, twips);
+    if (column < m_model->columnCount())
+        setColumnWidth(column, twips < 0 ? horizontalHeader()->defaultSectionSize() : tw(twips));
+}
+
+void DataGrid::applyWidths()
+{
+    for (auto it = m_widths.cbegin(); it != m_widths.cend(); ++it)
+        if (it.key() < m_model->columnCount())
+            setColumnWidth(it.key(), tw(it.value()));
+}
+
+void DataGrid::setColumnLocked(int column, bool locked) { m_model->column(column).locked = locked; }
+
+bool DataGrid::isColumnLocked(int column) const { return m_model->columnAt(column).locked; }
+
+QString DataGrid::text(int column) const
+{
+    data::Recordset* rs = dataSource();
+    if (!rs || !rs->hasCurrent())
+        return QString();
+    return m_model->cellText(rs->currentIndex(), column);
+}
+
+bool DataGrid::setText(int column, const QString& text)
+{
+    m_error.clear();
+    data::Recordset* rs = dataSource();
+    if (!rs || !rs->hasCurrent()) {
+        m_error = tr("There is no current row.");
+        return false;
+    }
+    return m_model->writeCell(rs->currentIndex(), column, text, true, &m_error);
+}
+
+void DataGrid::setAllowAddNew(bool on)
+{
+    if (m_model->allowAddNew == on)
+        return;
+    // The add line comes or goes: show the rows again.
+    data::Recordset* rs = dataSource();
+    m_model->allowAddNew = on;
+    m_model->setRecordset(rs);
+    followRecordset();
+}
+
+void DataGrid::setAllowUpdate(bool on) { m_model->allowUpdate = on; }
+
+void DataGrid::setRecordSelectors(bool on)
+{
+    verticalHeader()->setVisible(on);
+    verticalHeader()->setMinimumWidth(on ? fontMetrics().horizontalAdvance(QChar(0x25B6)) + 10 : 0);
+}
+
+void DataGrid::setWholeRowSelection(bool on)
+{
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+int DataGrid::rows() const
+{
+    data::Recordset* rs = dataSource();
+    return rs && rs->isOpen() ? std::max(0, rs->recordCount()) : 0;
+}
+
+int DataGrid::visibleRows() const
+{
+    const int h = verticalHeader()->defaultSectionSize();
+    const int fit = h > 0 ? viewport()->height() / h : 0;
+    const int top = std::max(0, rowAt(0));
+    return std::max(0, std::min(fit, rows() - top));
+}
+
+bool DataGrid::setRowFromTop(int index)
+{
+    m_error.clear();
+    data::Recordset* rs = dataSource();
+    const int target = std::max(0, rowAt(0)) + index;
+    if (!rs || index < 0 || target >= rows()) {
+        m_error = tr("There is no such row.");
+        return false;
+    }
+    if (!leaveRow(rs, &m_error))
+        return false;
+    if (!rs->moveTo(target)) {
+        m_error = rs->lastError();
+        return false;
+    }
+    return true;
+}
+
+void DataGrid::followRecordset()
+{
+    if (m_syncing)
+        return;
+    m_syncing = true;
+    data::Recordset* rs = dataSource();
+    const int row = rs && rs->hasCurrent() ? rs->currentIndex() : -1;
+    if (row < 0 || row >= m_model->rowCount()) {
+        selectionModel()->clearCurrentIndex();
+        selectionModel()->clearSelection();
+    } else {
+        const int col = std::max(0, currentIndex().column());
+        const QModelIndex idx = m_model->index(row, std::min(col, std::max(0, m_model->columnCount() - 1)));
+        if (idx != currentIndex()) {
+            QItemSelectionModel::SelectionFlags cmd = QItemSelectionModel::ClearAndSelect;
+            if (selectionBehavior() == QAbstractItemView::SelectRows)
+                cmd |= QItemSelectionModel::Rows;
+            selectionModel()->setCurrentIndex(idx, cmd);
+        }
+        if (isVisible())
+            scrollTo(idx);
+    }
+    m_syncing = false;
+}
+
+void DataGrid::onCurrentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (m_syncing)
+        return;
+    if (current.row() != previous.row() || current.column() != previous.column())
+        emit rowColChange();
+    data::Recordset* rs = dataSource();
+    if (!rs || !current.isValid() || current.row() == m_model->addLine() || current.row() == rs->currentIndex())
+        return;
+    // The grid leaves its row: the row's typed cells are stored first.
+    QString error;
+    if (!leaveRow(rs, &error)) {
+        report(error);
+        followRecordset();
+        return;
+    }
+    if (!rs->moveTo(current.row())) {
+        report(rs->lastError());
+        followRecordset();
+    }
+}
+
+bool DataGrid::deleteSelectedRows()
+{
+    m_error.clear();
+    data::Recordset* rs = dataSource();
+    if (!rs) {
+        m_error = tr("The grid is not bound to any rows.");
+        report(m_error);
+        return false;
+    }
+    QList<int> targets;
+    if (selectionBehavior() == QAbstractItemView::SelectRows)
+        for (const QModelIndex& i : selectionModel()->selectedRows())
+            if (i.row() < rows())
+                targets << i.row();
+    if (targets.isEmpty() && rs->hasCurrent())
+        targets << rs->currentIndex();
+    if (targets.isEmpty()) {
+        // No row: let the recordset say so.
+        if (!rs->del()) {
+            m_error = rs->lastError();
+            report(m_error);
+        }
+        return false;
+    }
+    std::sort(targets.begin(), targets.end());
+    QList<data::Bookmark> marks;
+    for (int r : targets)
+        marks << rs->bookmarkAt(r);
+    if (rs->hasCurrent() && !targets.contains(rs->currentIndex()) && !leaveRow(rs, &m_error)) {
+        report(m_error);
+        return false;
+    }
+    bool ok = true;
+    for (data::Bookmark b : marks) {
+        if (!rs->moveToBookmark(b)) {
+            m_error = rs->lastError();
+            ok = false;
+            break;
+        }
+        const bool removed = rs->editState() == data::EditState::New ? rs->cancelUpdate() : rs->del();
+        if (!removed) {
+            m_error = rs->lastError();
+            ok = false;
+            break;
+        }
+    }
+    if (!ok) {
+        report(m_error);
+        return false;
+    }
+    if (!rs->hasCurrent()) {
+        rs->moveNext();
+        if (rs->eof())
+            rs->moveLast();
+    }
+    emit afterDelete();
+    return true;
+}
+
+void DataGrid::finishEditing()
+{
+    if (state() != EditingState)
+        return;
+    for (QWidget* w : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible()) {
+            commitData(w);
+            closeEditor(w, QAbstractItemDelegate::NoHint);
+            return;
+        }
+    }
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier && state() != EditingState) {
+        if (m_allowDelete)
+            deleteSelectedRows();
+        e->accept();
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void DataGrid::report(const QString& description)
+{
+    m_error = description;
+    ui::msgBox(description, ui::Buttons::Ok, ui::Icon::None, QString());
+}
+
+} // namespace vh::bind

@@ -1,0 +1,150 @@
+#pragma once
+#include "common/data/Recordset.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QTableView>
+#include <QVector>
+
+namespace vh::bind {
+
+// Per-column settings of a grid, by column index; they are kept when the grid
+// is bound again.
+struct GridColumn {
+    QString caption;      // empty: the column's name
+    QString format;       // display format; empty: as stored
+    bool locked = false;  // the user cannot type into it
+};
+
+// The table model over a recordset (or a child recordset, which follows its
+// parent row by itself): one row per record, the query's columns in order.
+// Typed cells go into the record at once (converted and checked by the
+// column's kind) and are stored when the grid leaves the row.
+class RecordsetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit RecordsetModel(QObject* parent = nullptr);
+
+    void setRecordset(data::Recordset* rs);
+    data::Recordset* recordset() const { return m_rs; }
+
+    GridColumn& column(int index);
+    GridColumn columnAt(int index) const;
+    bool allowAddNew = false;
+    bool allowUpdate = true;
+
+    // The empty line at the end where a new row is typed; -1 when adding is off.
+    int addLine() const;
+    // The displayed text of a cell.
+    QString cellText(int row, int column) const;
+    // Writes text into a cell as if typed. force: also into locked columns
+    // and while updates are off (programmatic writes).
+    bool writeCell(int row, int column, const QString& text, bool force, QString* error);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+signals:
+    // A typed cell that the recordset refused, with the description.
+    void writeFailed(const QString& description);
+    // A cell's text was written into its row.
+    void cellWritten();
+
+private:
+    int records() const;
+    QPointer<data::Recordset> m_rs;
+    QList<QMetaObject::Connection> m_conns;
+    QVector<GridColumn> m_columns;
+    int m_lastCurrent = -1;
+};
+
+// The data grid: a table view over one recordset whose current row is the
+// grid's current row (a click makes that row current for the boxes bound to
+// the same recordset, too). Cell edits are stored when the row is left; the
+// Delete key deletes the selected rows when deleting is allowed.
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+
+    // Binds the grid to rs (nullptr unbinds); binding again shows the rows
+    // as they now stand.
+    void setDataSource(data::Recordset* rs);
+    data::Recordset* dataSource() const { return m_model->recordset(); }
+    void unbind() { setDataSource(nullptr); }
+    void rebind();
+
+    // Columns by index.
+    void setCaption(int column, const QString& caption);
+    void setColumnFormat(int column, const QString& format);
+    // Width in twips; -1 leaves the grid's default. Kept when the grid is
+    // bound again.
+    void setColumnWidthTwips(int column, int twips);
+    void setColumnLocked(int column, bool locked);
+    bool isColumnLocked(int column) const;
+
+    // The current row's cell: reading gives the displayed text ("" without a
+    // current row); writing changes that column of the current row as if
+    // typed (locked columns too), stored when the row is written.
+    QString text(int column) const;
+    bool setText(int column, const QString& text);
+
+    void setAllowAddNew(bool on);
+    void setAllowDelete(bool on) { m_allowDelete = on; }
+    void setAllowUpdate(bool on);
+    bool allowAddNew() const { return m_model->allowAddNew; }
+    bool allowDelete() const { return m_allowDelete; }
+    bool allowUpdate() const { return m_model->allowUpdate; }
+    void setRecordSelectors(bool on);
+    void setWholeRowSelection(bool on);
+
+    // The number of rows bound to the grid.
+    int rows() const;
+    // How many rows the grid shows at once, and the current row by its index
+    // counted from the top displayed row.
+    int visibleRows() const;
+    bool setRowFromTop(int index);
+
+    // What the Delete key does: deletes the selected rows (or the current
+    // one) from the recordset and the database at once.
+    bool deleteSelectedRows();
+
+    // Whether a cell editor is open, and: writes its text into the cell and
+    // closes it.
+    bool isEditingCell() const { return state() == EditingState; }
+    void finishEditing();
+
+    QString lastError() const { return m_error; }
+    RecordsetModel* recordsetModel() const { return m_model; }
+
+signals:
+    void click();
+    void dblClick();
+    // The current cell moved to another row or column.
+    void rowColChange();
+    // A typed cell was written into its row.
+    void afterColUpdate();
+    // Rows were deleted through the grid.
+    void afterDelete();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void followRecordset();
+    void onCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
+    void report(const QString& description);
+    void applyWidths();
+    RecordsetModel* m_model;
+    QHash<int, int> m_widths; // twips by column
+    bool m_allowDelete = false;
+    bool m_syncing = false;
+    QString m_error;
+    QMetaObject::Connection m_currentConn;
+};
+
+} // namespace vh::bind

@@ -1,0 +1,73 @@
+#include "common/patterns/DatabaseGridForm.h"
+
+#include <QResizeEvent>
+
+namespace vh::patterns {
+
+DatabaseGridForm::DatabaseGridForm(QWidget* parent) : RecordForm(parent)
+{
+    variant.saveFailure = SaveFailure::Plain;
+    variant.deleteKind = DeleteKind::Unconfirmed;
+    cmdUpdate->setText(QStringLiteral("&Update"));
+    grdDataGrid = new bind::DataGrid(this);
+    grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
+    setSizeTwips(5745, 4245);
+}
+
+void DatabaseGridForm::onLoad()
+{
+    RecordForm::onLoad();
+    grdDataGrid->setDataSource(adoPrimaryRS.get());
+}
+
+void DatabaseGridForm::addRecord()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    QString error;
+    if (!bind::leaveRow(rs, &error)) {
+        ReportError(error);
+        return;
+    }
+    // On an empty table there is no last row to go to; the new row is the first.
+    if (rs->recordCount() > 0 && !rs->moveLast()) {
+        ReportError(rs->lastError());
+        return;
+    }
+    if (!rs->addNew()) {
+        ReportError(rs->lastError());
+        return;
+    }
+    grdDataGrid->setFocus();
+}
+
+void DatabaseGridForm::refreshRecords()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    binder().discard();
+    grdDataGrid->unbind();
+    const bool ok = rs->requery();
+    grdDataGrid->setDataSource(rs);
+    if (!ok)
+        ReportError(rs->lastError());
+}
+
+void DatabaseGridForm::resizeEvent(QResizeEvent* e)
+{
+    RecordForm::resizeEvent(e);
+    if (grdDataGrid && picButtons)
+        grdDataGrid->setGeometry(0, 0, width(), std::max(0, picButtons->y()));
+}
+
+void DatabaseGridForm::beforeKeyMap()
+{
+    // A cell being typed goes into its row before the map moves away from it.
+    grdDataGrid->finishEditing();
+}
+
+bool DatabaseGridForm::consumesMappedKey(QWidget* focus) const
+{
+    // The grid would move through the same rows a second time.
+    return focus == grdDataGrid || grdDataGrid->isAncestorOf(focus);
+}
+
+} // namespace vh::patterns

@@ -1,0 +1,30 @@
+#pragma once
+#include "common/bind/DataGrid.h"
+#include "common/patterns/RecordForm.h"
+
+namespace vh::patterns {
+
+// The grid window: a record window whose fields are one data grid
+// grdDataGrid over adoPrimaryRS, with plain save (Save captioned "&Update")
+// and unconfirmed delete. Add appends a row and puts the focus in the grid
+// without leaving browse mode; Refresh binds the grid again after the
+// requery; the grid fills the window above the strips. A window subclasses
+// it and says its query and its columns (formats, widths, captions).
+class DatabaseGridForm : public RecordForm {
+    Q_OBJECT
+public:
+    explicit DatabaseGridForm(QWidget* parent = nullptr);
+
+    bind::DataGrid* grdDataGrid = nullptr;
+
+    void addRecord() override;
+    void refreshRecords() override;
+
+protected:
+    void onLoad() override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool consumesMappedKey(QWidget* focus) const override;
+    void beforeKeyMap() override;
+};
+
+} // namespace vh::patterns

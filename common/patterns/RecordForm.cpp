@@ -1,0 +1,596 @@
+#include "common/patterns/RecordForm.h"
+
+#include "common/forms/ProgramFolder.h"
+#include "common/procs/Procs.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QResizeEvent>
+
+namespace vh::patterns {
+namespace {
+
+// Design sizes of the strips (twips).
+constexpr int kStripHeight = 300;
+constexpr int kActionWidth = 1095;
+constexpr int kMoveWidth = 345;
+constexpr int kStatusLeft = 690;
+constexpr int kStatusWidth = 3360;
+constexpr int kStatusHeight = 285;
+constexpr int kNextLeft = 4050;
+constexpr int kLastLeft = 4395;
+
+// Field column of the default layout (twips).
+constexpr int kLabelLeft = 120;
+constexpr int kLabelWidth = 1815;
+constexpr int kLabelHeight = 255;
+constexpr int kBoxLeft = 2040;
+constexpr int kBoxWidth = 3375;
+constexpr int kBoxHeight = 285;
+constexpr int kRowStep = 340;
+
+const QString kSaveFailed = QStringLiteral("You must have something to add. Please enter or click cancel.");
+
+enum class Arrow { First, Previous, Next, Last };
+
+// The arrow pictures of the move buttons.
+QIcon arrowIcon(Arrow a)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    const bool left = a == Arrow::First || a == Arrow::Previous;
+    QPainterPath tri;
+    if (left) {
+        tri.moveTo(11, 3);
+        tri.lineTo(4, 8);
+        tri.lineTo(11, 13);
+    } else {
+        tri.moveTo(5, 3);
+        tri.lineTo(12, 8);
+        tri.lineTo(5, 13);
+    }
+    tri.closeSubpath();
+    p.drawPath(tri);
+    if (a == Arrow::First)
+        p.drawRect(3, 3, 2, 10);
+    if (a == Arrow::Last)
+        p.drawRect(11, 3, 2, 10);
+    return QIcon(pm);
+}
+
+QFont boxFont()
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    return f;
+}
+
+} // namespace
+
+RecordForm::RecordForm(QWidget* parent)
+    : Form(parent), db(std::make_unique<data::Connection>()), adoPrimaryRS(std::make_unique<data::Recordset>()),
+      m_binder(std::make_unique<bind::Binder>())
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    buildStrips();
+    setSizeTwips(5640, 4020);
+    qApp->installEventFilter(this);
+}
+
+RecordForm::~RecordForm()
+{
+    qApp->removeEventFilter(this);
+}
+
+void RecordForm::buildStrips()
+{
+    auto button = [](QWidget* parent, const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, parent);
+        b->setObjectName(QLatin1String(name));
+        b->setFocusPolicy(Qt::TabFocus);
+        return b;
+    };
+    picButtons = new QWidget(this);
+    picButtons->setObjectName(QStringLiteral("picButtons"));
+    cmdAdd = button(picButtons, "cmdAdd", QStringLiteral("&Add"));
+    cmdEdit = button(picButtons, "cmdEdit", QStringLiteral("&Edit"));
+    cmdUpdate = button(picButtons, "cmdUpdate", QStringLiteral("&Save"));
+    cmdCancel = button(picButtons, "cmdCancel", QStringLiteral("&Cancel"));
+    cmdDelete = button(picButtons, "cmdDelete", QStringLiteral("&Delete"));
+    cmdRefresh = button(picButtons, "cmdRefresh", QStringLiteral("&Refresh"));
+    cmdClose = button(picButtons, "cmdClose", QStringLiteral("&Close"));
+    place(cmdAdd, 59, 0, kActionWidth, kStripHeight);
+    place(cmdUpdate, 59, 0, kActionWidth, kStripHeight);
+    place(cmdEdit, 1213, 0, kActionWidth, kStripHeight);
+    place(cmdCancel, 1213, 0, kActionWidth, kStripHeight);
+    place(cmdDelete, 2367, 0, kActionWidth, kStripHeight);
+    place(cmdRefresh, 3521, 0, kActionWidth, kStripHeight);
+    place(cmdClose, 4675, 0, kActionWidth, kStripHeight);
+    cmdUpdate->hide();
+    cmdCancel->hide();
+
+    picStatBox = new QWidget(this);
+    picStatBox->setObjectName(QStringLiteral("picStatBox"));
+    cmdFirst = button(picStatBox, "cmdFirst", QString());
+    cmdPrevious = button(picStatBox, "cmdPrevious", QString());
+    cmdNext = button(picStatBox, "cmdNext", QString());
+    cmdLast = button(picStatBox, "cmdLast", QString());
+    cmdFirst->setIcon(arrowIcon(Arrow::First));
+    cmdPrevious->setIcon(arrowIcon(Arrow::Previous));
+    cmdNext->setIcon(arrowIcon(Arrow::Next));
+    cmdLast->setIcon(arrowIcon(Arrow::Last));
+    lblStatus = new QLabel(picStatBox);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setFrameShape(QFrame::Box);
+    lblStatus->setAutoFillBackground(true);
+    QPalette sp = lblStatus->palette();
+    sp.setColor(QPalette::Window, Qt::white);
+    sp.setColor(QPalette::WindowText, Qt::black);
+    lblStatus->setPalette(sp);
+    lblStatus->setIndent(4);
+    place(cmdFirst, 0, 0, kMoveWidth, kStripHeight);
+    place(cmdPrevious, 345, 0, kMoveWidth, kStripHeight);
+    place(lblStatus, kStatusLeft, 0, kStatusWidth, kStatusHeight);
+    place(cmdNext, kNextLeft, 0, kMoveWidth, kStripHeight);
+    place(cmdLast, kLastLeft, 0, kMoveWidth, kStripHeight);
+
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { addRecord(); });
+    connect(cmdEdit, &QPushButton::clicked, this, [this] { editRecord(); });
+    connect(cmdUpdate, &QPushButton::clicked, this, [this] { saveRecord(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cancelRecord(); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { deleteRecord(); });
+    connect(cmdRefresh, &QPushButton::clicked, this, [this] { refreshRecords(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { closeWindow(); });
+    connect(cmdFirst, &QPushButton::clicked, this, [this] { moveFirst(); });
+    connect(cmdPrevious, &QPushButton::clicked, this, [this] { movePrevious(); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { moveNext(); });
+    connect(cmdLast, &QPushButton::clicked, this, [this] { moveLast(); });
+}
+
+void RecordForm::place(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(tw(left), tw(top), tw(width), tw(height));
+}
+
+void RecordForm::withoutMaximizeButton()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+void RecordForm::setSizeTwips(int width, int height)
+{
+    resize(tw(width), tw(height));
+    layoutStrips();
+}
+
+void RecordForm::addFields(std::initializer_list<FieldSpec> fields)
+{
+    for (const auto& f : fields)
+        addField(f);
+}
+
+void RecordForm::addField(const FieldSpec& f)
+{
+    if (f.index < 0)
+        return;
+    if (txtFields.size() <= f.index)
+        txtFields.resize(f.index + 1, nullptr);
+    if (lblLabels.size() <= f.index)
+        lblLabels.resize(f.index + 1, nullptr);
+    auto* box = new bind::TextBox(this);
+    box->setObjectName(QStringLiteral("txtFields(%1)").arg(f.index));
+    box->setDataField(f.column);
+    box->setDataFormat(f.format);
+    box->setLocked(f.locked);
+    box->setGrey(f.grey);
+    box->setFont(boxFont());
+    if (f.maxLength > 0)
+        box->setMaxLength(f.maxLength);
+    if (!f.numeric.isEmpty())
+        InstallNumericKeyFilter(box, f.numeric);
+    txtFields[f.index] = box;
+    const int top = m_fieldsTop + m_nextRow * kRowStep;
+    place(box, kBoxLeft, top, kBoxWidth, kBoxHeight);
+    if (!f.caption.isEmpty()) {
+        auto* label = new QLabel(f.caption, this);
+        label->setObjectName(QStringLiteral("lblLabels(%1)").arg(f.index));
+        label->setFont(boxFont());
+        label->setBuddy(box);
+        place(label, kLabelLeft, top + 15, kLabelWidth, kLabelHeight);
+        lblLabels[f.index] = label;
+    }
+    ++m_nextRow;
+}
+
+void RecordForm::layoutStrips()
+{
+    if (!picButtons)
+        return;
+    const int w = width();
+    const int h = tw(kStripHeight);
+    picStatBox->setGeometry(0, height() - h, w, h);
+    picButtons->setGeometry(0, height() - 2 * h, w, h);
+    if (variant.statusFollowsWidth) {
+        // Each step on its own; a step that cannot be done is skipped.
+        const int statusWidth = std::max(0, toTwips(w) - 1500);
+        lblStatus->resize(tw(statusWidth), lblStatus->height());
+        cmdNext->move(tw(statusWidth + 700), cmdNext->y());
+        cmdLast->move(tw(statusWidth + 700 + 340), cmdLast->y());
+    }
+}
+
+void RecordForm::resizeEvent(QResizeEvent* e)
+{
+    Form::resizeEvent(e);
+    layoutStrips();
+    if (variant.fitToScreen)
+        FitFormToScreen(this);
+}
+
+// ---------------------------------------------------------------- load
+
+void RecordForm::onLoad()
+{
+    for (auto* box : txtFields)
+        if (box)
+            box->setSelectAllOnFocus(variant.selectAllOnFocus);
+    if (!variant.hasEdit)
+        cmdEdit->hide();
+    if (variant.topMost)
+        MakeTopMost(this);
+
+    QString error;
+    if (!openRecordset(&error)) {
+        // The window stays, without records; its handlers report what fails.
+        ReportError(error);
+    }
+    for (auto* box : txtFields)
+        if (box && !box->dataField().isEmpty())
+            m_binder->bind(box, box->dataField(), box->dataFormat());
+    m_binder->setRecordset(adoPrimaryRS.get());
+    connect(adoPrimaryRS.get(), &data::Recordset::currentChanged, this, [this] { showPosition(); });
+    showPosition();
+}
+
+bool RecordForm::openRecordset(QString* error)
+{
+    if (!db->openWorkingDatabase()) {
+        *error = db->lastError();
+        return false;
+    }
+    if (!adoPrimaryRS->open(*db, m_query)) {
+        *error = adoPrimaryRS->lastError();
+        return false;
+    }
+    return true;
+}
+
+void RecordForm::onUnload()
+{
+    // A pending add or edit goes with the window: nothing is written.
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+// ---------------------------------------------------------------- status
+
+void RecordForm::setStatus(const QString& text)
+{
+    if (lblStatus)
+        lblStatus->setText(text);
+}
+
+void RecordForm::showPosition()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (!rs->hasCurrent())
+        setStatus(QStringLiteral("Record: -"));
+    else
+        setStatus(QStringLiteral("Record: ") + QString::number(rs->absolutePosition()));
+}
+
+// ---------------------------------------------------------------- modes
+
+void RecordForm::SetBrowseButtons(bool browse)
+{
+    switch (variant.browseSwitch) {
+    case BrowseSwitch::None:
+        return;
+    case BrowseSwitch::Full:
+    case BrowseSwitch::WithoutSave:
+        break;
+    }
+    cmdAdd->setVisible(browse);
+    if (variant.hasEdit)
+        cmdEdit->setVisible(browse);
+    if (variant.browseSwitch != BrowseSwitch::WithoutSave)
+        cmdUpdate->setVisible(!browse);
+    cmdCancel->setVisible(!browse);
+    cmdDelete->setVisible(browse);
+    cmdClose->setVisible(browse);
+    cmdRefresh->setVisible(browse);
+    cmdNext->setEnabled(browse);
+    cmdFirst->setEnabled(browse);
+    cmdLast->setEnabled(browse);
+    cmdPrevious->setEnabled(browse);
+}
+
+void RecordForm::ReportError(const QString& description)
+{
+    ui::msgBox(description, ui::Buttons::Ok, ui::Icon::None, QString());
+}
+
+// ---------------------------------------------------------------- handlers
+
+void RecordForm::addRecord()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (variant.guard) {
+        const auto& g = *variant.guard;
+        bind::TextBox* box = g.box < txtFields.size() ? txtFields[g.box] : nullptr;
+        if (box && !box->text().isEmpty()) {
+            ui::msgBox(g.firstSentence + QLatin1Char('\r') + g.secondSentence, ui::Buttons::Ok, ui::Icon::Critical,
+                       g.title);
+            return;
+        }
+    }
+    QString error;
+    if (!bind::leaveRow(rs, &error)) {
+        ReportError(error);
+        return;
+    }
+    if (!variant.guard && !(rs->bof() && rs->eof()))
+        ReturnBookmark = rs->bookmark();
+    if (!rs->addNew()) {
+        ReportError(rs->lastError());
+        return;
+    }
+    if (variant.guard)
+        ReturnBookmark = rs->bookmark();
+    setStatus(QStringLiteral("Add record"));
+    IsAdding = true;
+    SetBrowseButtons(false);
+}
+
+void RecordForm::editRecord()
+{
+    setStatus(QStringLiteral("Edit record"));
+    IsEditing = true;
+    SetBrowseButtons(false);
+}
+
+void RecordForm::saveRecord()
+{
+    if (!beforeSave())
+        return;
+    data::Recordset* rs = adoPrimaryRS.get();
+    QString error;
+    bool ok = m_binder->commit();
+    if (!ok)
+        error = m_binder->lastError();
+    if (ok && !rs->updateBatch()) {
+        error = rs->lastError();
+        ok = false;
+    }
+    if (ok && IsAdding && !rs->moveLast()) {
+        error = rs->lastError();
+        ok = false;
+    }
+    if (!ok) {
+        // The window stays in its mode with the typed values.
+        if (variant.saveFailure == SaveFailure::Plain)
+            ReportError(error);
+        else
+            ui::msgBox(error.isEmpty() ? kSaveFailed : kSaveFailed + QStringLiteral("\n\n") + error);
+        return;
+    }
+    m_binder->refresh(); // the stored values in their display formats
+    IsEditing = false;
+    IsAdding = false;
+    SetBrowseButtons(true);
+}
+
+void RecordForm::cancelRecord()
+{
+    // Every step runs; failures are not reported.
+    SetBrowseButtons(true);
+    IsEditing = false;
+    IsAdding = false;
+    data::Recordset* rs = adoPrimaryRS.get();
+    m_binder->discard();
+    if (rs->editState() != data::EditState::None)
+        rs->cancelUpdate();
+    if (ReturnBookmark == data::kNoBookmark || !rs->moveToBookmark(ReturnBookmark))
+        rs->moveFirst();
+    m_binder->refresh();
+}
+
+void RecordForm::deleteRecord()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (variant.deleteKind != DeleteKind::Unconfirmed) {
+        const ui::Answer a =
+            ui::msgBox(variant.deleteQuestion, variant.deleteButtons, variant.deleteIcon, variant.deleteTitle);
+        if (a != ui::Answer::Yes && a != ui::Answer::Ok) {
+            if (variant.deleteKind == DeleteKind::BackToFirst)
+                backToFirst();
+            return;
+        }
+        if (!rs->hasCurrent()) {
+            // Nothing to delete (an empty table): nothing to say.
+            if (variant.deleteKind == DeleteKind::BackToFirst)
+                backToFirst();
+            return;
+        }
+    }
+    if (variant.deleteKind == DeleteKind::BackToFirst && rs->editState() == data::EditState::New) {
+        m_binder->discard();
+        rs->cancelUpdate();
+        backToFirst();
+        return;
+    }
+    if (!rs->del()) {
+        // The database refused (for example rows of another table refer to
+        // this one): say why and stay on the row.
+        ReportError(rs->lastError());
+        return;
+    }
+    if (variant.deleteKind == DeleteKind::BackToFirst) {
+        backToFirst();
+        return;
+    }
+    rs->moveNext();
+    if (rs->eof())
+        rs->moveLast();
+}
+
+void RecordForm::backToFirst()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    m_binder->discard();
+    rs->moveFirst();
+    if (rs->eof())
+        rs->moveLast();
+}
+
+void RecordForm::refreshRecords()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    m_binder->discard();
+    if (!rs->requery())
+        ReportError(rs->lastError());
+}
+
+void RecordForm::closeWindow() { unloadMe(); }
+
+bool RecordForm::runMove(const std::function<bool()>& move)
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    QString error;
+    if (!bind::leaveRow(rs, &error)) {
+        ReportError(error);
+        return false;
+    }
+    if (!move()) {
+        ReportError(rs->lastError());
+        return false;
+    }
+    return true;
+}
+
+void RecordForm::moveFirst()
+{
+    runMove([this] { return adoPrimaryRS->moveFirst(); });
+}
+
+void RecordForm::moveLast()
+{
+    runMove([this] { return adoPrimaryRS->moveLast(); });
+}
+
+void RecordForm::moveNext()
+{
+    runMove([this] {
+        data::Recordset* rs = adoPrimaryRS.get();
+        if (!rs->isOpen())
+            return rs->moveNext(); // fails with its description
+        if (!rs->eof() && !rs->moveNext())
+            return false;
+        if (rs->eof() && rs->recordCount() > 0) {
+            ui::beep();
+            return rs->moveLast();
+        }
+        return true;
+    });
+}
+
+void RecordForm::movePrevious()
+{
+    runMove([this] {
+        data::Recordset* rs = adoPrimaryRS.get();
+        if (!rs->isOpen())
+            return rs->movePrevious();
+        if (!rs->bof() && !rs->movePrevious())
+            return false;
+        if (rs->bof() && rs->recordCount() > 0) {
+            ui::beep();
+            return rs->moveFirst();
+        }
+        return true;
+    });
+}
+
+// ---------------------------------------------------------------- keys
+
+bool RecordForm::keyMap(int key, Qt::KeyboardModifiers mods)
+{
+    if (IsEditing || IsAdding)
+        return false;
+    const bool ctrlAlone = (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    switch (key) {
+    case Qt::Key_Escape: closeWindow(); return true;
+    case Qt::Key_End: moveLast(); return true;
+    case Qt::Key_Home: moveFirst(); return true;
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        ctrlAlone ? moveFirst() : movePrevious();
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        ctrlAlone ? moveLast() : moveNext();
+        return true;
+    default: return false;
+    }
+}
+
+bool RecordForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress || !watched->isWidgetType() || isUnloading())
+        return Form::eventFilter(watched, e);
+    auto* w = static_cast<QWidget*>(watched);
+    if (w != this && !isAncestorOf(w))
+        return false;
+    // A key reaches the focused control first and then climbs to its
+    // parents; the map acts once, on its first delivery.
+    QWidget* focus = focusWidget();
+    const bool focusInside = focus && (focus == this || isAncestorOf(focus)) && focus->isVisible();
+    const QWidget* first = focusInside ? focus : this;
+    if (w != first)
+        return false;
+    if (!variant.keyPreview && first != this)
+        return false; // without key preview the window sees keys only when no control has the focus
+    auto* ke = static_cast<QKeyEvent*>(e);
+    const QPointer<QWidget> target(w);
+    switch (ke->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        if (!IsEditing && !IsAdding)
+            beforeKeyMap();
+        break;
+    default: break;
+    }
+    const bool acted = keyMap(ke->key(), ke->modifiers());
+    if (acted && (!target || isUnloading()))
+        return true; // the window has gone with its controls
+    if (acted && consumesMappedKey(w))
+        return true;
+    return false; // the key still reaches the control
+}
+
+} // namespace vh::patterns

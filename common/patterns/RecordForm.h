@@ -1,0 +1,200 @@
+#pragma once
+#include "common/bind/Binding.h"
+#include "common/bind/TextBox.h"
+#include "common/data/Connection.h"
+#include "common/data/Recordset.h"
+#include "common/forms/Form.h"
+#include "common/ui/Ui.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVector>
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+
+namespace vh::patterns {
+
+// One bound box of a record window: txtFields(index) shows column, with the
+// label lblLabels(index) beside it.
+struct FieldSpec {
+    int index = 0;
+    QString column;          // the box's data field; empty: an unbound box
+    QString caption;         // the label's text; empty: no label
+    QString format = {};     // display format ("" = as stored)
+    bool locked = false;     // readable, not typeable
+    bool grey = false;       // grey ground (boxes of keys the database assigns)
+    int maxLength = 0;       // 0: no limit
+    QString numeric = {};    // "Real" or "Int": typed keys go through the number filter
+};
+
+// How Save reports a refused write.
+enum class SaveFailure {
+    FixedText, // "You must have something to add. ..." followed by the database's description
+    Plain,     // the failure's own description (ReportError)
+};
+
+enum class DeleteKind {
+    Confirmed,   // ask; delete; next record (the last one past the end)
+    Unconfirmed, // ask nothing; delete; next record; a failure is reported
+    BackToFirst, // ask the window's question; delete unless new; first record
+};
+
+// How SetBrowseButtons switches the strips.
+enum class BrowseSwitch {
+    Full,        // Add/Edit/Delete/Close/Refresh against Save/Cancel, moves enabled or not
+    WithoutSave, // as Full, but Save keeps its design-time visibility
+    None,        // nothing switches; every button keeps its design-time state
+};
+
+// A guard on Add for tables that hold one row: while the guard box shows a
+// value, Add only shows the message (first and second sentence joined by a
+// carriage return, critical icon, OK only, the title).
+struct SingleRecordGuard {
+    int box = 0;
+    QString firstSentence;
+    QString secondSentence;
+    QString title;
+};
+
+// What a record window does differently from the plain record window. Set in
+// the window's constructor.
+struct RecordVariants {
+    SaveFailure saveFailure = SaveFailure::FixedText;
+    DeleteKind deleteKind = DeleteKind::Confirmed;
+    // The question of Delete (Confirmed and BackToFirst), its title and icon.
+    QString deleteQuestion = QStringLiteral("Delete the Current Record");
+    QString deleteTitle = QStringLiteral("Delete Record");
+    ui::Icon deleteIcon = ui::Icon::Question;
+    ui::Buttons deleteButtons = ui::Buttons::YesNo;
+    bool hasEdit = true;             // false: no Edit button, SetBrowseButtons leaves it out
+    BrowseSwitch browseSwitch = BrowseSwitch::Full;
+    bool keyPreview = true;          // false: the key map acts only when no control has the focus
+    bool statusFollowsWidth = false; // lblStatus, cmdNext and cmdLast follow the window's width
+    bool fitToScreen = false;        // FitFormToScreen on every resize
+    bool topMost = true;             // MakeTopMost at load
+    bool selectAllOnFocus = true;    // entering a box selects its whole text
+    std::optional<SingleRecordGuard> guard;
+};
+
+// The record window: one recordset adoPrimaryRS over one table or query, a
+// column of bound boxes txtFields, the action strip picButtons, the move
+// strip picStatBox with the status lblStatus, the key map and the two mode
+// flags. A window subclasses it and says, in its constructor, its query, its
+// boxes and labels, and what differs (variant, overrides of the handlers).
+class RecordForm : public Form {
+    Q_OBJECT
+public:
+    explicit RecordForm(QWidget* parent = nullptr);
+    ~RecordForm() override;
+
+    // Controls. txtFields and lblLabels are indexed as the window's design
+    // numbers them; an index without a box holds nullptr.
+    QVector<bind::TextBox*> txtFields;
+    QVector<QLabel*> lblLabels;
+    QWidget* picButtons = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QPushButton* cmdUpdate = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdRefresh = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QWidget* picStatBox = nullptr;
+    QPushButton* cmdFirst = nullptr;
+    QPushButton* cmdPrevious = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdLast = nullptr;
+    QLabel* lblStatus = nullptr;
+
+    // State.
+    std::unique_ptr<data::Connection> db;
+    std::unique_ptr<data::Recordset> adoPrimaryRS;
+    bool IsEditing = false;
+    bool IsAdding = false;
+    data::Bookmark ReturnBookmark = data::kNoBookmark; // saved by Add, used by Cancel
+
+    // The boxes' bindings to adoPrimaryRS.
+    bind::Binder& binder() { return *m_binder; }
+
+    // The handlers of the buttons (the key map calls the same ones).
+    virtual void addRecord();
+    virtual void editRecord();
+    virtual void saveRecord();
+    virtual void cancelRecord();
+    virtual void deleteRecord();
+    virtual void refreshRecords();
+    virtual void closeWindow();
+    virtual void moveFirst();
+    virtual void movePrevious();
+    virtual void moveNext();
+    virtual void moveLast();
+
+    // Switches the strips between browse mode (true) and edit mode (false).
+    virtual void SetBrowseButtons(bool browse);
+    // A message box with the failure's description, OK only, no icon, the
+    // program's name as title.
+    static void ReportError(const QString& description);
+
+    const RecordVariants& variants() const { return variant; }
+
+protected:
+    // --- what a window says in its constructor ---
+    void setQuery(const QString& sql) { m_query = sql; }
+    QString query() const { return m_query; }
+    // Adds boxes and labels; in the default layout they stand in one column,
+    // in the order given.
+    void addFields(std::initializer_list<FieldSpec> fields);
+    void addField(const FieldSpec& field);
+    // The window's inner size in twips.
+    void setSizeTwips(int width, int height);
+    // Places a control in twips (converted once, here).
+    static void place(QWidget* w, int left, int top, int width, int height);
+    // A sizable window without a maximise button.
+    void withoutMaximizeButton();
+    // Where the default field column starts (twips from the top).
+    void setFieldsTop(int twips) { m_fieldsTop = twips; }
+    RecordVariants variant;
+
+    // --- steps a window may extend ---
+    // Load: MakeTopMost, open the connection and the query, bind the boxes.
+    void onLoad() override;
+    void onUnload() override;
+    // Opens adoPrimaryRS on db with the query; false with the description.
+    virtual bool openRecordset(QString* error);
+    // Save: the window's checks before the write; false stops Save in edit mode.
+    virtual bool beforeSave() { return true; }
+    // Status after a move: "Record: " and the position.
+    virtual void showPosition();
+    void setStatus(const QString& text);
+
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+    // Runs a move of adoPrimaryRS: first the row being left is written
+    // (bind::leaveRow), then the move; a failure of either is reported and
+    // ends the move.
+    bool runMove(const std::function<bool()>& move);
+    // Runs before the key map looks at a key.
+    virtual void beforeKeyMap() {}
+    // Whether a key the map acted on stops there instead of going on to the
+    // focused control (a grid over adoPrimaryRS would move a second time).
+    virtual bool consumesMappedKey(QWidget* focus) const { return false; }
+    // The key map; true when it acted.
+    bool keyMap(int key, Qt::KeyboardModifiers mods);
+    // Delete's end in the variant with delete back to the first record.
+    void backToFirst();
+    // Places the strips at the bottom, full width.
+    void layoutStrips();
+
+private:
+    void buildStrips();
+    QString m_query;
+    int m_fieldsTop = 120;
+    int m_nextRow = 0;
+    std::unique_ptr<bind::Binder> m_binder;
+    bool m_moving = false;
+};
+
+} // namespace vh::patterns

@@ -1,0 +1,926 @@
+#include "common/patterns/DatabaseGridForm.h"
+#include "common/patterns/RecordForm.h"
+#include "customers/frmShippers.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QtTest>
+
+using namespace vh;
+using vh::customers::frmShippers;
+using vh::patterns::BrowseSwitch;
+using vh::patterns::DeleteKind;
+using vh::patterns::RecordForm;
+using vh::patterns::SaveFailure;
+using vh::ui::Answer;
+using vh::ui::Buttons;
+using vh::ui::Icon;
+
+namespace {
+
+const QString kShippersSql =
+    QStringLiteral("select CompanyName,Phone,ShipperID,Address,City,State,PostalCode,Country from Shippers");
+const QString kSaveText = QStringLiteral("You must have something to add. Please enter or click cancel.");
+
+// A record window whose query and variants each test sets before it loads.
+class Probe : public RecordForm {
+    Q_OBJECT
+    VH_FORM(Probe)
+public:
+    explicit Probe(const QString& sql, std::initializer_list<patterns::FieldSpec> fields)
+    {
+        setQuery(sql);
+        addFields(fields);
+    }
+    patterns::RecordVariants& v() { return variant; }
+    std::function<bool()> check; // the window's own checks before Save
+
+protected:
+    bool beforeSave() override { return check ? check() : true; }
+};
+
+Probe* loadProbe(Probe* p, bool show = true)
+{
+    Forms::adopt(p, QStringLiteral("Probe"));
+    if (show)
+        Forms::showForm(p);
+    return p;
+}
+
+Probe* shippersProbe()
+{
+    return new Probe(kShippersSql, {{0, QStringLiteral("CompanyName"), QStringLiteral("CompanyName:")},
+                                    {1, QStringLiteral("Phone"), QStringLiteral("Phone:")},
+                                    {2, QStringLiteral("ShipperID"), QStringLiteral("ShipperID:"), {}, true, true}});
+}
+
+class GridProbe : public patterns::DatabaseGridForm {
+    Q_OBJECT
+    VH_FORM(GridProbe)
+public:
+    GridProbe() { setQuery(kShippersSql); }
+};
+
+// Shippers "Shipper 1" ... "Shipper n", in that order.
+void addShippers(test::TestDb& db, int n)
+{
+    for (int i = 1; i <= n; ++i)
+        db.insert(QStringLiteral("Shippers"), {QStringLiteral("CompanyName"), QStringLiteral("Phone")},
+                  {QStringLiteral("Shipper %1").arg(i), QStringLiteral("555-010%1").arg(i)});
+}
+
+QString name(RecordForm& f) { return f.txtFields[0]->text(); }
+
+// Presses a key where a person's keystroke would go: the focused control.
+void press(RecordForm& f, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* target = f.focusWidget() ? f.focusWidget() : static_cast<QWidget*>(&f);
+    QTest::keyClick(target, key, mods);
+}
+
+void typeInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+bool browseButtons(RecordForm& f)
+{
+    return !f.cmdAdd->isHidden() && !f.cmdEdit->isHidden() && !f.cmdDelete->isHidden() && !f.cmdClose->isHidden() &&
+           !f.cmdRefresh->isHidden() && f.cmdUpdate->isHidden() && f.cmdCancel->isHidden() && f.cmdFirst->isEnabled() &&
+           f.cmdPrevious->isEnabled() && f.cmdNext->isEnabled() && f.cmdLast->isEnabled();
+}
+
+bool editButtons(RecordForm& f)
+{
+    return f.cmdAdd->isHidden() && f.cmdEdit->isHidden() && f.cmdDelete->isHidden() && f.cmdClose->isHidden() &&
+           f.cmdRefresh->isHidden() && !f.cmdUpdate->isHidden() && !f.cmdCancel->isHidden() &&
+           !f.cmdFirst->isEnabled() && !f.cmdPrevious->isEnabled() && !f.cmdNext->isEnabled() && !f.cmdLast->isEnabled();
+}
+
+frmShippers& showShippers()
+{
+    frmShippers& f = Forms::show<frmShippers>();
+    QApplication::setActiveWindow(&f);
+    return f;
+}
+
+} // namespace
+
+class TestRecordForm : public QObject {
+    Q_OBJECT
+private slots:
+    // ------------------------------------------------------------ load
+
+    void loadShowsFirstRecordInBrowseMode()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 3);
+        frmShippers& f = Forms::get<frmShippers>();
+        QVERIFY(!f.isVisible()); // loading does not show it, top-most or not
+        QVERIFY(f.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Shippers"));
+        QCOMPARE(f.txtFields.size(), 8);
+        const QStringList captions{"CompanyName:", "Phone:", "ShipperID:", "Address:", "City:", "State:", "PostalCode:", "Country:"};
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(f.lblLabels[i]->text(), captions[i]);
+            QVERIFY(f.lblLabels[i]->geometry().right() < f.txtFields[i]->geometry().left()); // beside its box
+            QCOMPARE(f.lblLabels[i]->geometry().center().y(), f.txtFields[i]->geometry().center().y());
+        }
+        QCOMPARE(name(f), QStringLiteral("Shipper 1"));
+        QCOMPARE(f.txtFields[1]->text(), QStringLiteral("555-0101"));
+        QCOMPARE(f.txtFields[2]->text(), db.scalar("select min(ShipperID) from Shippers").toString());
+        QVERIFY(f.txtFields[2]->isReadOnly());
+        QVERIFY(!f.txtFields[0]->isReadOnly());
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 1"));
+        QVERIFY(browseButtons(f));
+        QVERIFY(!f.IsEditing && !f.IsAdding);
+        QCOMPARE(f.ReturnBookmark, data::kNoBookmark);
+        QVERIFY(!f.adoPrimaryRS->hasPendingChanges());
+        QVERIFY(env.ui.calls.isEmpty());
+    }
+
+    void missingDatabaseIsReportedAndTheWindowStays()
+    {
+        test::TestEnv env; // no working database in the folder
+        frmShippers& f = Forms::get<frmShippers>();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY(env.ui.lastMessage().text.contains(QStringLiteral("Varnholt2.mdb")));
+        QCOMPARE(env.ui.lastMessage().buttons, Buttons::Ok);
+        QCOMPARE(name(f), QString());
+        // Every action answers with a message instead of failing silently or crashing.
+        f.cmdNext->click();
+        f.cmdLast->click();
+        f.cmdRefresh->click();
+        f.cmdAdd->click();
+        QCOMPARE(env.ui.messages().size(), 5);
+        QVERIFY(Forms::isLoaded<frmShippers>());
+    }
+
+    // ------------------------------------------------------------ an empty table
+
+    void emptyTable()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        frmShippers& f = Forms::get<frmShippers>();
+        for (auto* box : f.txtFields)
+            QCOMPARE(box->text(), QString());
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: -"));
+        // Next and Previous do nothing and do not beep.
+        f.cmdNext->click();
+        f.cmdPrevious->click();
+        QCOMPARE(env.ui.beeps(), 0);
+        QVERIFY(env.ui.messages().isEmpty());
+        // First and Last report the data layer's description.
+        f.cmdFirst->click();
+        f.cmdLast->click();
+        QCOMPARE(env.ui.messages().size(), 2);
+        QCOMPARE(env.ui.lastMessage().text, f.adoPrimaryRS->lastError());
+        QVERIFY(!env.ui.lastMessage().text.isEmpty());
+        QCOMPARE(env.ui.lastMessage().icon, Icon::None);
+        QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Varnholt"));
+        // Delete answered Yes: nothing, and nothing said.
+        env.ui.clear();
+        env.ui.answer(Answer::Yes);
+        f.cmdDelete->click();
+        QCOMPARE(env.ui.messages(), QStringList{QStringLiteral("Delete the Current Record")});
+        // Add, then Save shows the new row with the key the database gave it.
+        f.cmdAdd->click();
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Add record"));
+        typeInto(f.txtFields[0], QStringLiteral("First Freight"));
+        f.cmdUpdate->click();
+        QCOMPARE(db.count("Shippers"), 1);
+        QCOMPARE(f.txtFields[2]->text(), db.scalar("select ShipperID from Shippers").toString());
+        QVERIFY(!f.txtFields[2]->text().isEmpty());
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 1"));
+        QVERIFY(browseButtons(f));
+    }
+
+    // ------------------------------------------------------------ moves
+
+    void movesBeepAndStayAtBothEnds()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 3);
+        frmShippers& f = Forms::get<frmShippers>();
+        f.cmdLast->click();
+        QCOMPARE(name(f), QStringLiteral("Shipper 3"));
+        f.cmdNext->click();
+        QCOMPARE(env.ui.beeps(), 1);
+        QCOMPARE(name(f), QStringLiteral("Shipper 3"));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 3"));
+        f.cmdFirst->click();
+        f.cmdPrevious->click();
+        QCOMPARE(env.ui.beeps(), 2);
+        QCOMPARE(name(f), QStringLiteral("Shipper 1"));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 1"));
+        f.cmdNext->click();
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 2"));
+        QCOMPARE(env.ui.beeps(), 2);
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+
+    // ------------------------------------------------------------ add, edit, save, cancel
+
+    void addThenCancelReturnsToThePreviousRecord()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 3);
+        frmShippers& f = Forms::get<frmShippers>();
+        f.cmdNext->click();
+        f.cmdAdd->click();
+        QVERIFY(f.IsAdding);
+        QVERIFY(editButtons(f));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Add record"));
+        for (auto* box : f.txtFields)
+            QCOMPARE(box->text(), QString());
+        typeInto(f.txtFields[0], QStringLiteral("Dropped Co"));
+        f.cmdCancel->click();
+        QCOMPARE(name(f), QStringLiteral("Shipper 2"));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 2"));
+        QVERIFY(browseButtons(f));
+        QVERIFY(!f.IsAdding);
+        QCOMPARE(db.count("Shippers"), 3);
+    }
+
+    void editThenCancel_data()
+    {
+        QTest::addColumn<bool>("addedBefore");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no Add since load: the first record") << false << "Shipper 1";
+        QTest::newRow("after an Add: the record current at that Add") << true << "Shipper 2";
+    }
+    void editThenCancel()
+    {
+        QFETCH(bool, addedBefore);
+        QFETCH(QString, shown);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 3);
+        frmShippers& f = Forms::get<frmShippers>();
+        if (addedBefore) {
+            f.cmdNext->click();
+            f.cmdAdd->click();
+            f.cmdCancel->click();
+        }
+        f.cmdLast->click();
+        f.cmdEdit->click();
+        QVERIFY(f.IsEditing);
+        QVERIFY(editButtons(f));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Edit record"));
+        typeInto(f.txtFields[0], QStringLiteral("Changed"));
+        f.cmdCancel->click();
+        QCOMPARE(name(f), shown);
+        QVERIFY(!f.IsEditing);
+        QVERIFY(browseButtons(f));
+        QCOMPARE(db.scalar("select CompanyName from Shippers where CompanyName = 'Changed'"), QVariant());
+        f.cmdLast->click();
+        QCOMPARE(name(f), QStringLiteral("Shipper 3")); // the edit was dropped in the recordset too
+    }
+
+    void editThenSaveKeepsEditStatusUntilTheNextMove()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 3);
+        frmShippers& f = Forms::get<frmShippers>();
+        f.cmdNext->click();
+        f.cmdEdit->click();
+        typeInto(f.txtFields[0], QStringLiteral("Renamed Lines"));
+        typeInto(f.txtFields[4], QStringLiteral("Boise"));
+        f.cmdUpdate->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.count("Shippers", "CompanyName = ? and City = ?", {"Renamed Lines", "Boise"}), 1);
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Edit record"));
+        QVERIFY(browseButtons(f));
+        QVERIFY(!f.IsEditing);
+        f.cmdNext->click();
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 3"));
+    }
+
+    void addThenSaveShowsTheNewRowWithItsKey()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 3);
+        frmShippers& f = Forms::get<frmShippers>();
+        f.cmdAdd->click();
+        typeInto(f.txtFields[0], QStringLiteral("Newport Carriers"));
+        typeInto(f.txtFields[7], QStringLiteral("USA"));
+        f.cmdUpdate->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.count("Shippers"), 4);
+        QCOMPARE(name(f), QStringLiteral("Newport Carriers"));
+        QCOMPARE(f.txtFields[2]->text(),
+                 db.scalar("select ShipperID from Shippers where CompanyName = 'Newport Carriers'").toString());
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 4"));
+        QVERIFY(browseButtons(f));
+        QVERIFY(!f.IsAdding);
+    }
+
+    void saveOfARowChangedElsewhereNamesTheConflict()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 2);
+        frmShippers& f = Forms::get<frmShippers>();
+        f.cmdEdit->click();
+        typeInto(f.txtFields[1], QStringLiteral("555-9999"));
+        db.exec("update Shippers set Phone = '555-1234' where CompanyName = 'Shipper 1'");
+        f.cmdUpdate->click();
+        QCOMPARE(env.ui.messages().size(), 1);
+        const QString text = env.ui.lastMessage().text;
+        QVERIFY2(text.startsWith(kSaveText + QStringLiteral("\n\n")), qPrintable(text));
+        QCOMPARE(text.mid(kSaveText.size() + 2), f.adoPrimaryRS->lastError());
+        QVERIFY(text.contains(QStringLiteral("changed by another")));
+        QCOMPARE(env.ui.lastMessage().icon, Icon::None);
+        QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Varnholt"));
+        // Still editing, with the typed value, and the other window's value stored.
+        QVERIFY(f.IsEditing);
+        QVERIFY(editButtons(f));
+        QCOMPARE(f.txtFields[1]->text(), QStringLiteral("555-9999"));
+        QCOMPARE(db.scalar("select Phone from Shippers where CompanyName = 'Shipper 1'").toString(), QStringLiteral("555-1234"));
+        f.cmdCancel->click();
+        QVERIFY(browseButtons(f));
+    }
+
+    void plainSaveShowsOnlyTheDescription()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 2);
+        Probe* p = shippersProbe();
+        p->v().saveFailure = SaveFailure::Plain;
+        loadProbe(p, false);
+        p->cmdEdit->click();
+        typeInto(p->txtFields[1], QStringLiteral("555-9999"));
+        db.exec("delete from Shippers where CompanyName = 'Shipper 1'");
+        p->cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{p->adoPrimaryRS->lastError()});
+        QVERIFY(env.ui.lastMessage().text.contains(QStringLiteral("deleted")));
+        QVERIFY(p->IsEditing);
+    }
+
+    void windowChecksComeBeforeTheWrite()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 1);
+        Probe* p = shippersProbe();
+        p->v().saveFailure = SaveFailure::Plain;
+        p->check = [p] {
+            if (p->txtFields[1]->text().isEmpty()) {
+                ui::msgBox(QStringLiteral("You must enter a phone."));
+                return false;
+            }
+            return true;
+        };
+        loadProbe(p, false);
+        p->cmdAdd->click();
+        typeInto(p->txtFields[0], QStringLiteral("No Phone Ltd"));
+        p->cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{QStringLiteral("You must enter a phone.")});
+        QVERIFY(p->IsAdding);
+        QCOMPARE(p->txtFields[0]->text(), QStringLiteral("No Phone Ltd"));
+        QCOMPARE(db.count("Shippers"), 1);
+        typeInto(p->txtFields[1], QStringLiteral("555-0000"));
+        p->cmdUpdate->click();
+        QCOMPARE(db.count("Shippers"), 2);
+        QVERIFY(!p->IsAdding);
+    }
+
+    // ------------------------------------------------------------ keys
+
+    void keyMap_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<int>("expected"); // position after the key, starting from 3 of 5
+        const int none = Qt::NoModifier, ctrl = Qt::ControlModifier;
+        const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier, ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+        QTest::newRow("Down") << int(Qt::Key_Down) << none << 4;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << 4;
+        QTest::newRow("Ctrl+Down") << int(Qt::Key_Down) << ctrl << 5;
+        QTest::newRow("Ctrl+Page Down") << int(Qt::Key_PageDown) << ctrl << 5;
+        QTest::newRow("Ctrl+Shift+Down moves one") << int(Qt::Key_Down) << ctrlShift << 4;
+        QTest::newRow("Ctrl+Alt+Down moves one") << int(Qt::Key_Down) << ctrlAlt << 4;
+        QTest::newRow("Shift+Down") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << 4;
+        QTest::newRow("Up") << int(Qt::Key_Up) << none << 2;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << none << 2;
+        QTest::newRow("Ctrl+Up") << int(Qt::Key_Up) << ctrl << 1;
+        QTest::newRow("Ctrl+Shift+Page Up moves one") << int(Qt::Key_PageUp) << ctrlShift << 2;
+        QTest::newRow("Home") << int(Qt::Key_Home) << none << 1;
+        QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << ctrl << 1;
+        QTest::newRow("End") << int(Qt::Key_End) << none << 5;
+        QTest::newRow("a letter") << int(Qt::Key_A) << none << 3;
+        QTest::newRow("Left") << int(Qt::Key_Left) << none << 3;
+    }
+    void keyMap()
+    {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(int, expected);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 5);
+        frmShippers& f = showShippers();
+        f.adoPrimaryRS->moveTo(2);
+        f.txtFields[1]->setFocus();
+        press(f, Qt::Key(key), Qt::KeyboardModifiers(mods));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: %1").arg(expected));
+        QCOMPARE(name(f), QStringLiteral("Shipper %1").arg(expected));
+        QCOMPARE(env.ui.beeps(), 0);
+    }
+
+    void keysStillReachTheFocusedBox()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 3);
+        frmShippers& f = showShippers();
+        f.txtFields[0]->setFocus();
+        press(f, Qt::Key_End);
+        QCOMPARE(name(f), QStringLiteral("Shipper 3"));
+        QCOMPARE(f.txtFields[0]->cursorPosition(), name(f).size()); // End also moved the caret
+        press(f, Qt::Key_Home);
+        QCOMPARE(name(f), QStringLiteral("Shipper 1"));
+        QCOMPARE(f.txtFields[0]->cursorPosition(), 0);
+        press(f, Qt::Key_Escape);
+        test::settle();
+        QVERIFY(!Forms::isLoaded<frmShippers>());
+    }
+
+    void keysDoNothingWhileAddingOrEditing_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::newRow("editing") << false;
+        QTest::newRow("adding") << true;
+    }
+    void keysDoNothingWhileAddingOrEditing()
+    {
+        QFETCH(bool, adding);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 3);
+        frmShippers& f = showShippers();
+        f.cmdNext->click();
+        (adding ? f.cmdAdd : f.cmdEdit)->click();
+        const QString status = f.lblStatus->text();
+        typeInto(f.txtFields[0], QStringLiteral("Typed"));
+        for (Qt::Key k : {Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Escape, Qt::Key_Up})
+            press(f, k);
+        press(f, Qt::Key_Down, Qt::ControlModifier);
+        test::settle();
+        QVERIFY(Forms::isLoaded<frmShippers>());
+        QCOMPARE(f.lblStatus->text(), status);
+        QCOMPARE(name(f), QStringLiteral("Typed"));
+        QCOMPARE(f.adoPrimaryRS->absolutePosition(), adding ? 4 : 2);
+    }
+
+    void withoutKeyPreviewTheMapActsOnlyWithoutFocusedControl()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 3);
+        Probe* p = shippersProbe();
+        p->v().keyPreview = false;
+        p->setFocusPolicy(Qt::StrongFocus);
+        loadProbe(p);
+        QApplication::setActiveWindow(p);
+        p->txtFields[0]->setFocus();
+        press(*p, Qt::Key_PageDown);
+        QCOMPARE(p->lblStatus->text(), QStringLiteral("Record: 1"));
+        p->setFocus(); // the window itself, no control
+        QCOMPARE(p->focusWidget(), static_cast<QWidget*>(p));
+        press(*p, Qt::Key_PageDown);
+        QCOMPARE(p->lblStatus->text(), QStringLiteral("Record: 2"));
+    }
+
+    void enteringABoxSelectsItsWholeText()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 1);
+        frmShippers& f = showShippers();
+        f.txtFields[0]->setFocus();
+        f.txtFields[0]->deselect();
+        f.txtFields[1]->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(f.txtFields[1]->selectedText(), QStringLiteral("555-0101"));
+        QTest::keyClick(f.txtFields[1], Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtFields[0]));
+        QCOMPARE(f.txtFields[0]->selectedText(), QStringLiteral("Shipper 1"));
+        // Typing replaces it.
+        QTest::keyClicks(f.txtFields[0], QStringLiteral("Z"));
+        QCOMPARE(name(f), QStringLiteral("Z"));
+    }
+
+    // ------------------------------------------------------------ close
+
+    void closingWhileEditingDropsTheEdit()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 3);
+        {
+            frmShippers& f = showShippers();
+            f.cmdNext->click();
+            f.cmdEdit->click();
+            typeInto(f.txtFields[0], QStringLiteral("Never Stored"));
+            f.close(); // the close box
+            test::settle();
+        }
+        QVERIFY(!Forms::isLoaded<frmShippers>());
+        QCOMPARE(db.count("Shippers", "CompanyName = 'Never Stored'"), 0);
+        frmShippers& f = showShippers();
+        QVERIFY(browseButtons(f));
+        QVERIFY(!f.IsEditing);
+        QCOMPARE(name(f), QStringLiteral("Shipper 1"));
+        f.txtFields[0]->setFocus();
+        press(f, Qt::Key_PageDown);
+        QCOMPARE(name(f), QStringLiteral("Shipper 2"));
+    }
+
+    void unloadRestoresTheMousePointer()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        frmShippers& f = Forms::get<frmShippers>();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        f.cmdClose->click();
+        test::settle();
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!Forms::isLoaded<frmShippers>());
+    }
+
+    // ------------------------------------------------------------ delete
+
+    void deleteAsksAndMovesOn()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 3);
+        frmShippers& f = Forms::get<frmShippers>();
+        f.cmdNext->click();
+        env.ui.answer(Answer::No);
+        f.cmdDelete->click();
+        QCOMPARE(db.count("Shippers"), 3);
+        QCOMPARE(name(f), QStringLiteral("Shipper 2"));
+        const test::UiCall ask = env.ui.lastMessage();
+        QCOMPARE(ask.text, QStringLiteral("Delete the Current Record"));
+        QCOMPARE(ask.title, QStringLiteral("Delete Record"));
+        QCOMPARE(ask.icon, Icon::Question);
+        QCOMPARE(ask.buttons, Buttons::YesNo);
+
+        env.ui.answer(Answer::Yes);
+        f.cmdDelete->click();
+        QCOMPARE(db.count("Shippers"), 2);
+        QCOMPARE(name(f), QStringLiteral("Shipper 3"));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 2"));
+        // The last record: the new last one shows.
+        env.ui.answer(Answer::Yes);
+        f.cmdDelete->click();
+        QCOMPARE(name(f), QStringLiteral("Shipper 1"));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 1"));
+        // The only record: no record is left.
+        env.ui.answer(Answer::Yes);
+        f.cmdDelete->click();
+        QCOMPARE(db.count("Shippers"), 0);
+        QCOMPARE(name(f), QString());
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: -"));
+        QCOMPARE(env.ui.messages().size(), 4); // only the questions
+    }
+
+    void aRefusedDeleteIsReportedAndTheWindowStays()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        const int products = db.count("Products", "CategoryID = 1");
+        QVERIFY(products > 0);
+        auto* p = new Probe(QStringLiteral("select CategoryID,CategoryName from Categories order by CategoryID"),
+                            {{0, QStringLiteral("CategoryID"), QStringLiteral("CategoryID:"), {}, true},
+                             {1, QStringLiteral("CategoryName"), QStringLiteral("CategoryName:")}});
+        loadProbe(p, false);
+        const QString shown = p->txtFields[1]->text();
+        env.ui.answer(Answer::Yes);
+        p->cmdDelete->click();
+        QCOMPARE(env.ui.messages().size(), 2);
+        const test::UiCall refusal = env.ui.lastMessage();
+        QCOMPARE(refusal.text, p->adoPrimaryRS->lastError());
+        QVERIFY(!refusal.text.isEmpty());
+        QCOMPARE(refusal.buttons, Buttons::Ok);
+        QCOMPARE(refusal.icon, Icon::None);
+        QCOMPARE(p->txtFields[1]->text(), shown);
+        QCOMPARE(p->txtFields[0]->text(), QStringLiteral("1"));
+        QCOMPARE(p->lblStatus->text(), QStringLiteral("Record: 1"));
+        QCOMPARE(db.count("Categories", "CategoryID = 1"), 1);
+        QCOMPARE(db.count("Products", "CategoryID = 1"), products);
+        // The window still works on: Next goes to the second category.
+        p->cmdNext->click();
+        QCOMPARE(p->txtFields[0]->text(), QStringLiteral("2"));
+    }
+
+    // ------------------------------------------------------------ refresh
+
+    void refreshShowsWhatOthersStored()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 2);
+        frmShippers& f = Forms::get<frmShippers>();
+        f.cmdLast->click();
+        addShippers(db, 1);
+        db.exec("update Shippers set CompanyName = 'Renamed' where CompanyName = 'Shipper 1'");
+        QCOMPARE(f.adoPrimaryRS->recordCount(), 2);
+        f.cmdRefresh->click();
+        QCOMPARE(f.adoPrimaryRS->recordCount(), 3);
+        QCOMPARE(name(f), QStringLiteral("Renamed"));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 1"));
+    }
+
+    void typedTextInBrowseModeIsStoredWhenTheWindowMoves()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 2);
+        frmShippers& f = Forms::get<frmShippers>();
+        typeInto(f.txtFields[4], QStringLiteral("Tacoma"));
+        f.cmdNext->click();
+        QCOMPARE(db.scalar("select City from Shippers where CompanyName = 'Shipper 1'").toString(), QStringLiteral("Tacoma"));
+        QCOMPARE(f.txtFields[4]->text(), QString());
+    }
+
+    // ------------------------------------------------------------ variants
+
+    void deleteBackToFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<int>("left");
+        QTest::newRow("Yes deletes, then the first record") << true << 2;
+        QTest::newRow("No, then the first record all the same") << false << 3;
+    }
+    void deleteBackToFirst()
+    {
+        QFETCH(bool, yes);
+        QFETCH(int, left);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 3);
+        Probe* p = shippersProbe();
+        p->v().deleteKind = DeleteKind::BackToFirst;
+        p->v().deleteQuestion = QStringLiteral("Delete the Current Record? ");
+        p->v().deleteIcon = Icon::Exclamation;
+        loadProbe(p, false);
+        p->cmdLast->click();
+        env.ui.answer(yes ? Answer::Yes : Answer::No);
+        p->cmdDelete->click();
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Delete the Current Record? "));
+        QCOMPARE(env.ui.lastMessage().icon, Icon::Exclamation);
+        QCOMPARE(db.count("Shippers"), left);
+        QCOMPARE(db.count("Shippers", "CompanyName = 'Shipper 3'"), yes ? 0 : 1);
+        QCOMPARE(name(*p), QStringLiteral("Shipper 1"));
+    }
+
+    void deleteBackToFirstLeavesAPendingNewRowUnstored()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 2);
+        Probe* p = shippersProbe();
+        p->v().deleteKind = DeleteKind::BackToFirst;
+        p->v().browseSwitch = BrowseSwitch::None; // Delete stays on screen while adding
+        loadProbe(p, false);
+        p->cmdAdd->click();
+        typeInto(p->txtFields[0], QStringLiteral("Half Made"));
+        env.ui.answer(Answer::Yes);
+        p->cmdDelete->click();
+        QCOMPARE(db.count("Shippers"), 2);
+        QCOMPARE(p->adoPrimaryRS->recordCount(), 2);
+        QCOMPARE(name(*p), QStringLiteral("Shipper 1"));
+    }
+
+    void unconfirmedDelete()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 2);
+        Probe* p = shippersProbe();
+        p->v().deleteKind = DeleteKind::Unconfirmed;
+        loadProbe(p, false);
+        p->cmdDelete->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(name(*p), QStringLiteral("Shipper 2"));
+        p->cmdDelete->click();
+        QCOMPARE(db.count("Shippers"), 0);
+        // Nothing left: the failure is reported.
+        p->cmdDelete->click();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QCOMPARE(env.ui.lastMessage().text, p->adoPrimaryRS->lastError());
+    }
+
+    void buttonSwitchVariants()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 1);
+        {
+            Probe* p = shippersProbe();
+            p->v().hasEdit = false;
+            loadProbe(p, false);
+            QVERIFY(p->cmdEdit->isHidden());
+            p->cmdAdd->click();
+            p->cmdCancel->click();
+            QVERIFY(p->cmdEdit->isHidden()); // left out of the switch
+            QVERIFY(!p->cmdAdd->isHidden());
+            Forms::unload(p);
+            test::settle();
+        }
+        {
+            Probe* p = shippersProbe();
+            p->v().browseSwitch = BrowseSwitch::WithoutSave;
+            loadProbe(p, false);
+            p->cmdAdd->click();
+            QVERIFY(p->cmdUpdate->isHidden()); // keeps its design-time state
+            QVERIFY(!p->cmdCancel->isHidden());
+            QVERIFY(p->cmdAdd->isHidden());
+            Forms::unload(p);
+            test::settle();
+        }
+        {
+            Probe* p = shippersProbe();
+            p->v().browseSwitch = BrowseSwitch::None;
+            loadProbe(p, false);
+            p->cmdEdit->click();
+            QVERIFY(p->IsEditing);
+            QVERIFY(!p->cmdAdd->isHidden());
+            QVERIFY(p->cmdUpdate->isHidden());
+            QVERIFY(p->cmdNext->isEnabled());
+        }
+    }
+
+    void singleRecordGuard()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        auto makeProbe = [] {
+            Probe* p = shippersProbe();
+            p->v().guard = patterns::SingleRecordGuard{2, QStringLiteral("First sentence."), QStringLiteral("Second sentence!"),
+                                                       QStringLiteral("Guard !")};
+            return loadProbe(p, false);
+        };
+        // An empty table: Add works, and its return position is the new row's.
+        Probe* p = makeProbe();
+        p->cmdAdd->click();
+        QVERIFY(p->IsAdding);
+        QVERIFY(p->ReturnBookmark != data::kNoBookmark);
+        p->cmdCancel->click();
+        QCOMPARE(p->adoPrimaryRS->recordCount(), 0);
+        QCOMPARE(name(*p), QString());
+        QVERIFY(env.ui.messages().isEmpty());
+        Forms::unload(p);
+        test::settle();
+        // With the row shown, Add only says why not.
+        addShippers(db, 1);
+        p = makeProbe();
+        p->cmdAdd->click();
+        QVERIFY(!p->IsAdding);
+        QCOMPARE(p->adoPrimaryRS->recordCount(), 1);
+        const test::UiCall m = env.ui.lastMessage();
+        QCOMPARE(m.text, QStringLiteral("First sentence.\rSecond sentence!"));
+        QCOMPARE(m.icon, Icon::Critical);
+        QCOMPARE(m.buttons, Buttons::Ok);
+        QCOMPARE(m.title, QStringLiteral("Guard !"));
+    }
+
+    void statusStripFollowsTheWidth()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        Probe* p = shippersProbe();
+        p->v().statusFollowsWidth = true;
+        loadProbe(p);
+        p->resize(tw(9000), p->height());
+        QCOMPARE(p->lblStatus->width(), tw(9000 - 1500));
+        QCOMPARE(p->cmdNext->x(), tw(9000 - 1500 + 700));
+        QCOMPARE(p->cmdLast->x(), tw(9000 - 1500 + 700 + 340));
+        // Without the variant the strip keeps its design.
+        frmShippers& f = showShippers();
+        const int w = f.lblStatus->width();
+        f.resize(tw(9000), f.height());
+        QCOMPARE(f.lblStatus->width(), w);
+        QCOMPARE(f.picStatBox->width(), f.width()); // the strips span the window
+        QCOMPARE(f.picButtons->width(), f.width());
+        QCOMPARE(f.picStatBox->geometry().bottom(), f.height() - 1);
+    }
+
+    void fittedToTheScreen()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        Probe* p = shippersProbe();
+        p->v().fitToScreen = true;
+        loadProbe(p);
+        p->resize(200, 150);
+        const QSize screen = p->screen()->size();
+        QCOMPARE(p->size(), screen);
+    }
+
+    // ------------------------------------------------------------ the grid window
+
+    void gridWindow()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 3);
+        auto* g = new GridProbe;
+        Forms::adopt(g, QStringLiteral("GridProbe"));
+        Forms::showForm(g);
+        QCOMPARE(g->cmdUpdate->text(), QStringLiteral("&Update"));
+        QCOMPARE(g->grdDataGrid->rows(), 3);
+        QCOMPARE(g->grdDataGrid->text(0), QStringLiteral("Shipper 1"));
+        QCOMPARE(g->lblStatus->text(), QStringLiteral("Record: 1"));
+        // The grid fills the window above the strips.
+        g->resize(tw(8000), tw(6000));
+        QCOMPARE(g->grdDataGrid->geometry().bottom() + 1, g->picButtons->y());
+        QCOMPARE(g->grdDataGrid->y(), 0);
+        // A click on a row makes it current.
+        g->grdDataGrid->setCurrentIndex(g->grdDataGrid->model()->index(2, 1));
+        QCOMPARE(g->lblStatus->text(), QStringLiteral("Record: 3"));
+        // Add: a new row at the end, the focus in the grid, browse mode kept.
+        g->cmdFirst->click();
+        g->cmdAdd->click();
+        QCOMPARE(g->adoPrimaryRS->recordCount(), 4);
+        QCOMPARE(g->adoPrimaryRS->editState(), data::EditState::New);
+        QVERIFY(!g->IsAdding);
+        QVERIFY(browseButtons(*g));
+        QCOMPARE(g->lblStatus->text(), QStringLiteral("Record: 4")); // the move to the new row
+        QVERIFY(g->grdDataGrid->setText(0, QStringLiteral("Grid Freight")));
+        QCOMPARE(db.count("Shippers"), 3); // not yet: the row is not left
+        g->cmdFirst->click();
+        QCOMPARE(db.count("Shippers", "CompanyName = 'Grid Freight'"), 1);
+        // Delete asks nothing.
+        g->cmdLast->click();
+        g->cmdDelete->click();
+        QCOMPARE(db.count("Shippers"), 3);
+        QCOMPARE(g->grdDataGrid->text(0), QStringLiteral("Shipper 3"));
+        QVERIFY(env.ui.messages().isEmpty());
+        // Refresh binds the grid again over the re-read rows.
+        db.exec("update Shippers set CompanyName = 'Outside Change' where CompanyName = 'Shipper 1'");
+        g->cmdRefresh->click();
+        QCOMPARE(g->grdDataGrid->text(0), QStringLiteral("Outside Change"));
+        QCOMPARE(g->grdDataGrid->rows(), 3);
+    }
+
+    void gridWindowAddsIntoAnEmptyTable()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        auto* g = new GridProbe;
+        Forms::adopt(g, QStringLiteral("GridProbe"));
+        g->cmdAdd->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QVERIFY(g->grdDataGrid->setText(0, QStringLiteral("Only One")));
+        g->cmdEdit->click();
+        g->cmdUpdate->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.count("Shippers"), 1);
+    }
+
+    void gridWindowKeysMoveOnce()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 4);
+        auto* g = new GridProbe;
+        Forms::adopt(g, QStringLiteral("GridProbe"));
+        Forms::showForm(g);
+        QApplication::setActiveWindow(g);
+        g->grdDataGrid->setFocus();
+        press(*g, Qt::Key_Down);
+        QCOMPARE(g->lblStatus->text(), QStringLiteral("Record: 2"));
+        QCOMPARE(g->grdDataGrid->currentIndex().row(), 1);
+        press(*g, Qt::Key_End);
+        QCOMPARE(g->grdDataGrid->currentIndex().row(), 3);
+        // A cell being typed goes into its row before the key moves away.
+        g->grdDataGrid->setCurrentIndex(g->grdDataGrid->model()->index(3, 1));
+        QTest::keyClick(g->grdDataGrid, Qt::Key_F2);
+        QVERIFY(g->grdDataGrid->isEditingCell());
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && g->grdDataGrid->isAncestorOf(editor));
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("555-7777"));
+        QTest::keyClick(editor, Qt::Key_Up);
+        QCOMPARE(g->lblStatus->text(), QStringLiteral("Record: 3"));
+        QCOMPARE(db.scalar("select Phone from Shippers where CompanyName = 'Shipper 4'").toString(), QStringLiteral("555-7777"));
+    }
+};
+
+QTEST_MAIN(TestRecordForm)
+#include "tst_recordform.moc"
