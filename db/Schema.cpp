@@ -228,7 +228,12 @@ bool createDatabase(const QString& path, bool withExampleData, QString* error)
     QFile::remove(temp + QStringLiteral("-journal"));
     {
         data::Connection c;
-        if (!c.create(temp) || !createSchema(c) || (withExampleData && !loadExampleData(c))) {
+        if (!c.create(temp)) {
+            QFile::remove(temp);
+            return failWith(QStringLiteral("The working database '%1' could not be created there.")
+                                .arg(QDir::toNativeSeparators(target.absoluteFilePath())));
+        }
+        if (!createSchema(c) || (withExampleData && !loadExampleData(c))) {
             QString why = c.lastError();
             c.close();
             QFile::remove(temp);

@@ -522,6 +522,54 @@ private slots:
         const QString p = plan("SELECT * FROM (SELECT \"Orders\".rowid AS \"__rowid_0\", * from Orders) WHERE \"CustomerID\" = ?");
         QVERIFY2(p.contains("IX_Orders_CustomerID"), qPrintable(p));
     }
+
+    void aliasedAndJoinedQueries()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(rs.open(c, "select o.OrderID, o.ShipCity, c.CompanyName from Orders AS o inner join Customers c "
+                           "on c.CustomerID = o.CustomerID order by o.OrderID"));
+        QCOMPARE(rs.value("CompanyName").toString(), QString("Alder Creek Cafe"));
+        QVERIFY(rs.setValue("ShipCity", "Keizer"));
+        QVERIFY(rs.setValue("CompanyName", "Alder Creek Cafe & Bakery"));
+        QVERIFY2(rs.update(), qPrintable(rs.lastError()));
+        QCOMPARE(db.scalar("select ShipCity from Orders where OrderID=1").toString(), QString("Keizer"));
+        QCOMPARE(db.scalar("select CompanyName from Customers where CustomerID='ALDER'").toString(),
+                 QString("Alder Creek Cafe & Bakery"));
+        QVERIFY(!rs.addNew()); // a new row of two tables is not taken
+        QVERIFY(!rs.lastError().isEmpty());
+    }
+
+    void pendingChildEditsAreStoredWhenTheParentMoves()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset suppliers;
+        QVERIFY(suppliers.open(c, "select * from Suppliers"));
+        Recordset* products = suppliers.addChild(
+            "ChildCMD",
+            "select ProductID,CategoryID,ProductName as Product_Description,SalesPrice as RetailPrice,SupplierID,"
+            "StartingQuantity as Current_Quantity from Products",
+            "SupplierID", "SupplierID");
+        QVERIFY2(products, qPrintable(suppliers.lastError()));
+        QCOMPARE(products->recordCount(), 3);
+        QVERIFY(products->setValue("Current_Quantity", "130"));
+        QVERIFY(products->setValue("RetailPrice", "$12.25"));
+        QVERIFY(suppliers.moveNext());
+        QCOMPARE(db.scalar("select StartingQuantity from Products where ProductID=1").toDouble(), 130.0);
+        QCOMPARE(db.scalar("select SalesPrice from Products where ProductID=1").toLongLong(), 122500LL);
+        QVERIFY(products->lastError().isEmpty());
+        // A category that does not exist is refused when the parent moves: dropped, with a reason.
+        QVERIFY(products->setValue("CategoryID", "99"));
+        QVERIFY(suppliers.moveNext());
+        QVERIFY(!products->lastError().isEmpty());
+        QCOMPARE(db.count("Products", "CategoryID = 99"), 0);
+    }
 };
 
 QTEST_MAIN(TestDataRecordset)

@@ -72,6 +72,23 @@ int selectListStart(const QString& sql)
     return m.hasMatch() ? int(m.capturedEnd()) : -1;
 }
 
+// The alias a query gives a table ("FROM Orders o", "JOIN Orders AS o"), if any.
+QString tableAlias(const QString& sql, const QString& table)
+{
+    QRegularExpression re(QStringLiteral("\\b(?:FROM|JOIN)\\s+(?:\"%1\"|\\[%1\\]|`%1`|%1)\\s+(?:AS\\s+)?([A-Za-z_][A-Za-z0-9_]*)")
+                              .arg(QRegularExpression::escape(table)),
+                          QRegularExpression::CaseInsensitiveOption);
+    static const QStringList keywords{"where", "order", "group", "inner", "left", "right", "cross", "join", "on",
+                                      "limit", "natural", "full", "outer", "having", "union", "using", "window"};
+    auto it = re.globalMatch(sql);
+    while (it.hasNext()) {
+        const QString alias = it.next().captured(1);
+        if (!keywords.contains(alias.toLower()))
+            return alias;
+    }
+    return QString();
+}
+
 bool isUpdatableQuery(const QString& sql)
 {
     static const QRegularExpression re(
@@ -249,7 +266,19 @@ bool Recordset::analyse(const QString& sql)
             QString piece = QStringLiteral(" %1.rowid AS \"__rowid_%2\",").arg(quoted(t)).arg(injected.size());
             QString trial = sql.left(at) + injected.join(QString()) + piece + sql.mid(at);
             sqlite3_stmt* s = nullptr;
-            if (prepare(trial, &s) == SQLITE_OK && s) {
+            bool ok = prepare(trial, &s) == SQLITE_OK && s;
+            if (!ok) {
+                // The query may name the table by an alias: "FROM Orders o", "JOIN Orders AS o".
+                sqlite3_finalize(s);
+                s = nullptr;
+                QString alias = tableAlias(sql, t);
+                if (!alias.isEmpty()) {
+                    piece = QStringLiteral(" %1.rowid AS \"__rowid_%2\",").arg(quoted(alias)).arg(injected.size());
+                    trial = sql.left(at) + injected.join(QString()) + piece + sql.mid(at);
+                    ok = prepare(trial, &s) == SQLITE_OK && s;
+                }
+            }
+            if (ok) {
                 BaseTable bt;
                 bt.name = t;
                 bt.rowidSlot = n + int(m_tables.size());
