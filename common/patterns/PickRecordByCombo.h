@@ -1,0 +1,93 @@
+#pragma once
+#include "common/data/Recordset.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace vh::patterns {
+
+// The drop-down list of a data combo: one entry per row of a recordset, in
+// the recordset's order, showing the list column. It is bound to no column of
+// the rows, so choosing an entry writes nothing into them.
+class DataCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DataCombo(QWidget* parent = nullptr);
+
+    // The rows' source and the column each entry shows; the bound column is
+    // the value boundText() gives for the chosen entry.
+    void setRowSource(data::Recordset* rs, const QString& listField, const QString& boundColumn = QString());
+    data::Recordset* rowSource() const { return m_rs; }
+    QString listField() const { return m_listField; }
+    QString boundColumn() const { return m_boundColumn; }
+
+    // The bookmark of the entry chosen last; kNoBookmark before any choice.
+    data::Bookmark selectedItem() const { return m_chosen; }
+    // The bound column's value of the chosen entry's row.
+    QVariant boundText() const;
+    // Reads the entries again from the recordset.
+    void refill();
+
+    void showPopup() override;
+    void hidePopup() override;
+
+signals:
+    // A click on the combo: an entry chosen from the list, or the list opened
+    // and closed again without a choice (the last choice stands).
+    void clicked();
+
+private:
+    void chosen(int index);
+    void updateRow(int index);
+    QPointer<data::Recordset> m_rs;
+    QString m_listField;
+    QString m_boundColumn;
+    data::Bookmark m_chosen = data::kNoBookmark;
+    bool m_popupOpen = false;
+    bool m_activatedSincePopup = false;
+    QList<QMetaObject::Connection> m_conns;
+};
+
+// Picking a window's current record from a drop-down list of its own
+// recordset: DataCombo1, with the read-only box Text1 laid over its edit part
+// so that only the drop-down button shows. A click runs, each step skipped
+// when it fails: bind the view again (the window's hook), move the recordset
+// to the chosen entry's row, put the entry's text without leading and
+// trailing blanks into Text1, and the window's further steps (its hook).
+class PickRecordByCombo : public QWidget {
+    Q_OBJECT
+public:
+    explicit PickRecordByCombo(QWidget* parent = nullptr);
+
+    DataCombo* DataCombo1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+
+    // Set-up at load, after the recordset is opened.
+    void setUp(data::Recordset* rs, const QString& listField, const QString& boundColumn);
+
+    // Step 1: binds the window's view again (its grid or its boxes).
+    std::function<void()> rebindView;
+    // Runs before the move; returning false leaves the record where it is
+    // (a window that is editing saves here and moves only when that succeeds).
+    std::function<bool()> beforeMove;
+    // Step 4: the window's own further steps.
+    std::function<void()> afterPick;
+
+    // What a click on the combo does.
+    void pick();
+
+    // How much narrower Text1 is than the combo: the drop-down button's width.
+    static constexpr int kButtonTwips = 270;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void layoutText();
+};
+
+} // namespace vh::patterns

@@ -1,0 +1,38 @@
+#pragma once
+#include "common/ui/Ui.h"
+
+#include <QLabel>
+#include <QString>
+
+namespace vh::patterns {
+
+// A small picture beside a field or a button: a click on it shows its one
+// fixed message in a box titled with the application name. The answer is
+// ignored and nothing else happens.
+class ShowHint : public QLabel {
+    Q_OBJECT
+public:
+    explicit ShowHint(const QString& message, QWidget* parent = nullptr, ui::Buttons buttons = ui::Buttons::Ok);
+
+    QString message() const { return m_message; }
+    ui::Buttons buttons() const { return m_buttons; }
+
+    // Shows the message (what a click does).
+    void showHint();
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QString m_message;
+    ui::Buttons m_buttons;
+};
+
+// The picture hints show: a small round "i" badge, drawn so that no image file
+// is needed.
+QPixmap hintPixmap(int size = 16);
+
+} // namespace vh::patterns
