@@ -77,6 +77,12 @@ QVariant DataCombo::boundText() const
     return m_rs->valueAt(row, col);
 }
 
+QString DataCombo::selectedText() const
+{
+    const int at = m_chosen == data::kNoBookmark ? -1 : findData(QVariant::fromValue<qint64>(m_chosen));
+    return at < 0 ? QString() : itemText(at);
+}
+
 void DataCombo::showPopup()
 {
     m_popupOpen = true;
@@ -132,7 +138,7 @@ void PickRecordByCombo::pick()
     if (rs && b != data::kNoBookmark && rs->isValidBookmark(b)) {
         if (!beforeMove || beforeMove()) {
             rs->moveToBookmark(b);
-            Text1->setText(DataCombo1->currentText().trimmed());
+            Text1->setText(DataCombo1->selectedText().trimmed());
         }
     }
     if (afterPick)

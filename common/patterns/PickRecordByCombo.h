@@ -27,6 +27,8 @@ public:
 
     // The bookmark of the entry chosen last; kNoBookmark before any choice.
     data::Bookmark selectedItem() const { return m_chosen; }
+    // The text of the entry chosen last ("" before any choice).
+    QString selectedText() const;
     // The bound column's value of the chosen entry's row.
     QVariant boundText() const;
     // Reads the entries again from the recordset.
