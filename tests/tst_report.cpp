@@ -336,6 +336,15 @@ private slots:
         QVERIFY(!layoutReport(d, rows, doc, &error));
         QCOMPARE(error, QStringLiteral("The report \"Test Report\" cannot be shown: its rows have no field \"Price\" (txtPrice in Section1)."));
         QCOMPARE(doc.pageCount(), 0);
+
+        // Page header and footer that fill the page leave nothing to lay out on.
+        ReportDesign full = listDesign();
+        full.pageHeader.height = 8000;
+        full.pageFooter.height = 5000;
+        TableRows more = numbered(2);
+        QVERIFY(!layoutReport(full, more, doc, &error));
+        QCOMPARE(error, QStringLiteral("The report \"Test Report\" cannot be shown: its page header and page footer "
+                                       "leave no room on the page."));
     }
 
     // The preview: modal, titled, one page at a time with navigation and

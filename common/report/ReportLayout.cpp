@@ -323,6 +323,10 @@ QString Layout::prepare()
         m_groupFooter = prepareSection(m_d.groupFooter, rowFields, childFields, &error);
     m_pageFooter = prepareSection(m_d.pageFooter, rowFields, childFields, &error);
     m_reportFooter = prepareSection(m_d.reportFooter, rowFields, childFields, &error);
+    if (error.isEmpty() && m_pageHeader.height + m_pageFooter.height >= m_d.bodyHeight())
+        error = QStringLiteral("The report \"%1\" cannot be shown: its page header and page footer leave no room "
+                               "on the page.")
+                    .arg(reportName(m_d));
     return error;
 }
 
