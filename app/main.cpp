@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Varnholt"));
-    vh::app::MDIForm1 w;
-    w.showMaximized();
+    std::unique_ptr<vh::app::MDIForm1> main(vh::app::MDIForm1::startProgram());
     return app.exec();
 }
