@@ -397,6 +397,54 @@ private slots:
         QVERIFY(!p->IsAdding);
     }
 
+    void boxOptionsAndTextThatDoesNotConvert()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        auto* p = new Probe(QStringLiteral("select ProductID,ProductName,UnitPrice,QuantityPerUnit from Products order by ProductID"),
+                            {{0, QStringLiteral("ProductID"), QStringLiteral("ProductID:"), {}, true, true},
+                             {1, QStringLiteral("ProductName"), QStringLiteral("ProductName:"), {}, false, false, 10},
+                             {2, QStringLiteral("UnitPrice"), QStringLiteral("UnitPrice:"), QStringLiteral("\"$\"#,##0.00")},
+                             {3, QStringLiteral("QuantityPerUnit"), QStringLiteral("Quantity:"), {}, false, false, 0, QStringLiteral("Real")}});
+        loadProbe(p);
+        QCOMPARE(p->txtFields[2]->text(), QStringLiteral("$6.40"));
+        // Locked: nothing typed arrives.
+        p->txtFields[0]->setFocus();
+        QTest::keyClicks(p->txtFields[0], QStringLiteral("99"));
+        QCOMPARE(p->txtFields[0]->text(), QStringLiteral("1"));
+        // At most 10 characters.
+        typeInto(p->txtFields[1], QStringLiteral("Twelve chars"));
+        QCOMPARE(p->txtFields[1]->text(), QStringLiteral("Twelve cha"));
+        // The number filter: letters, a second point and a late minus are dropped.
+        typeInto(p->txtFields[3], QStringLiteral("1x.5.-2"));
+        QCOMPARE(p->txtFields[3]->text(), QStringLiteral("1.52"));
+        // Money typed as shown is stored and shown again in the box's format.
+        p->cmdEdit->click();
+        typeInto(p->txtFields[2], QStringLiteral("1234.5"));
+        p->cmdUpdate->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.scalar("select UnitPrice from Products where ProductID = 1").toLongLong(), 12345000LL);
+        QCOMPARE(p->txtFields[2]->text(), QStringLiteral("$1,234.50"));
+        // Text the column cannot take: Save says why and stays in edit mode with the text.
+        p->cmdEdit->click();
+        typeInto(p->txtFields[2], QStringLiteral("cheap"));
+        p->cmdUpdate->click();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY(env.ui.lastMessage().text.startsWith(kSaveText + QStringLiteral("\n\n")));
+        QVERIFY(env.ui.lastMessage().text.contains(QStringLiteral("UnitPrice")));
+        QVERIFY(p->IsEditing);
+        QCOMPARE(p->txtFields[2]->text(), QStringLiteral("cheap"));
+        p->cmdCancel->click();
+        QCOMPARE(p->txtFields[2]->text(), QStringLiteral("$1,234.50"));
+        // In browse mode a move with such text is refused the same way and stays.
+        typeInto(p->txtFields[2], QStringLiteral("cheap"));
+        p->cmdNext->click();
+        QCOMPARE(env.ui.messages().size(), 2);
+        QVERIFY(env.ui.lastMessage().text.contains(QStringLiteral("UnitPrice")));
+        QCOMPARE(p->lblStatus->text(), QStringLiteral("Record: 1"));
+        QCOMPARE(db.scalar("select UnitPrice from Products where ProductID = 1").toLongLong(), 12345000LL);
+    }
+
     // ------------------------------------------------------------ keys
 
     void keyMap_data()

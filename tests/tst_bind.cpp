@@ -1,0 +1,429 @@
+#include "common/bind/Binding.h"
+#include "common/bind/DataGrid.h"
+#include "common/bind/TextBox.h"
+#include "common/data/Connection.h"
+#include "common/data/Recordset.h"
+#include "common/forms/Form.h"
+#include "common/text/Text.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QtTest>
+
+using namespace vh;
+using vh::bind::Binder;
+using vh::bind::DataGrid;
+
+namespace {
+
+// A connection and one recordset over the example data.
+struct Rows {
+    test::TestEnv env;
+    test::TestDb db{env, test::TestDb::ExampleData};
+    data::Connection conn;
+    data::Recordset rs;
+    explicit Rows(const QString& sql)
+    {
+        QVERIFY(conn.openWorkingDatabase());
+        QVERIFY2(rs.open(conn, sql), qPrintable(rs.lastError()));
+    }
+};
+
+const QString kProducts = QStringLiteral(
+    "select ProductID,ProductName,UnitPrice,Discontinued,QuantityPerUnit from Products order by ProductID");
+const QString kShippers = QStringLiteral("select ShipperID,CompanyName,Phone from Shippers order by ShipperID");
+
+qint64 storedRaw(test::TestDb& db, const QString& column, int productId)
+{
+    return db.scalar(QStringLiteral("select %1 from Products where ProductID = ?").arg(column), {productId}).toLongLong();
+}
+
+// The grid's row for a click: current, and the row selected.
+void clickRow(DataGrid& g, int row, int column = 0)
+{
+    g.setCurrentIndex(g.model()->index(row, column));
+}
+
+} // namespace
+
+class TestBind : public QObject {
+    Q_OBJECT
+private slots:
+    // ------------------------------------------------------------ bound boxes
+
+    void textBoxShowsItsFormatAndWritesTypedText_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qlonglong>("stored"); // as the database holds it
+        QTest::addColumn<QString>("shown");
+        const QString dollars = QStringLiteral("\"$\"#,##0.00");
+        QTest::newRow("money as shown") << "UnitPrice" << dollars << "$1,234.50" << 12345000LL << "$1,234.50";
+        QTest::newRow("money plain") << "UnitPrice" << dollars << "1234.5" << 12345000LL << "$1,234.50";
+        QTest::newRow("Currency negative") << "UnitPrice" << "Currency" << "($3.20)" << -32000LL << "($3.20)";
+        QTest::newRow("four decimals kept") << "UnitPrice" << "Currency" << "0.0049" << 49LL << "$0.00";
+        QTest::newRow("a number") << "QuantityPerUnit" << "" << "24" << 24LL << "24";
+    }
+    void textBoxShowsItsFormatAndWritesTypedText()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, format);
+        QFETCH(QString, typed);
+        QFETCH(qlonglong, stored);
+        QFETCH(QString, shown);
+        Rows r(kProducts);
+        bind::TextBox box;
+        Binder b;
+        b.setRecordset(&r.rs);
+        b.bind(&box, column, format);
+        QCOMPARE(box.text(), text::format(r.rs.value(column), format));
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(&box, typed);
+        QVERIFY(b.isDirty(&box));
+        QVERIFY2(b.commit(), qPrintable(b.lastError()));
+        QVERIFY(r.rs.update());
+        QCOMPARE(storedRaw(r.db, column, 1), stored);
+        r.rs.moveNext();
+        r.rs.movePrevious();
+        QCOMPARE(box.text(), shown);
+        QVERIFY(!b.isDirty());
+    }
+
+    void textThatDoesNotConvertFailsWithTheDescription()
+    {
+        Rows r(kProducts);
+        QLineEdit box;
+        Binder b;
+        b.setRecordset(&r.rs);
+        b.bind(&box, QStringLiteral("UnitPrice"), QStringLiteral("Currency"));
+        box.setText(QStringLiteral("abc")); // code that sets the text counts as typed
+        QVERIFY(!b.commit());
+        QVERIFY(b.lastError().contains(QStringLiteral("UnitPrice")));
+        QVERIFY(!bind::leaveRow(&r.rs, nullptr));
+        QCOMPARE(box.text(), QStringLiteral("abc"));
+        QCOMPARE(r.rs.editState(), data::EditState::None);
+        QCOMPARE(storedRaw(r.db, QStringLiteral("UnitPrice"), 1), 64000LL);
+        // Mended text goes through.
+        box.setText(QStringLiteral("$7.00"));
+        QString error;
+        QVERIFY2(bind::leaveRow(&r.rs, &error), qPrintable(error));
+        QCOMPARE(storedRaw(r.db, QStringLiteral("UnitPrice"), 1), 70000LL);
+    }
+
+    void untouchedBoxesWriteNothing()
+    {
+        Rows r(kProducts);
+        QLineEdit price, qty;
+        Binder b;
+        b.setRecordset(&r.rs);
+        b.bind(&price, QStringLiteral("UnitPrice"), QStringLiteral("\"$\"#,##0"));
+        b.bind(&qty, QStringLiteral("QuantityPerUnit"), QStringLiteral("0"));
+        QCOMPARE(price.text(), QStringLiteral("$6")); // a rounding display format
+        QVERIFY(b.commit());
+        QCOMPARE(r.rs.editState(), data::EditState::None);
+        QCOMPARE(storedRaw(r.db, QStringLiteral("UnitPrice"), 1), 64000LL);
+    }
+
+    void aChangedRowKeepsWhatIsTyped()
+    {
+        Rows r(kProducts);
+        QLineEdit name, qty;
+        Binder b;
+        b.setRecordset(&r.rs);
+        b.bind(&name, QStringLiteral("ProductName"));
+        b.bind(&qty, QStringLiteral("QuantityPerUnit"));
+        name.setText(QStringLiteral("Typed Name"));
+        QVERIFY(r.rs.setValue(QStringLiteral("QuantityPerUnit"), 99)); // a grid or code changes another column
+        QCOMPARE(qty.text(), QStringLiteral("99"));
+        QCOMPARE(name.text(), QStringLiteral("Typed Name"));
+        QVERIFY(b.isDirty(&name));
+        // A move shows the next row and forgets the typing of the row left.
+        r.rs.cancelUpdate();
+        r.rs.moveNext();
+        QCOMPARE(name.text(), QStringLiteral("Espresso Roast 1 lb"));
+        QVERIFY(!b.isDirty());
+    }
+
+    void checkBoxesAndCombos()
+    {
+        Rows r(kProducts);
+        QCheckBox discontinued;
+        QComboBox editable, list;
+        editable.setEditable(true);
+        list.addItems({QStringLiteral("Espresso Roast 1 lb"), QStringLiteral("House Blend Coffee 1 lb")});
+        Binder b;
+        b.setRecordset(&r.rs);
+        b.bind(&discontinued, QStringLiteral("Discontinued"));
+        b.bind(&editable, QStringLiteral("ProductName"));
+        b.bind(&list, QStringLiteral("ProductName"));
+        QVERIFY(!discontinued.isChecked());
+        QCOMPARE(editable.currentText(), QStringLiteral("House Blend Coffee 1 lb"));
+        QCOMPARE(list.currentIndex(), 1);
+        r.rs.moveNext();
+        QCOMPARE(list.currentIndex(), 0);
+        r.rs.moveNext();
+        QCOMPARE(list.currentIndex(), -1); // no such entry
+        QCOMPARE(editable.currentText(), QStringLiteral("Green Tea Tin"));
+        discontinued.setChecked(true);
+        editable.setEditText(QStringLiteral("Green Tea Tin (old)"));
+        b.unbind(&list);
+        QVERIFY2(bind::leaveRow(&r.rs, nullptr), qPrintable(r.rs.lastError()));
+        QCOMPARE(r.db.scalar("select Discontinued from Products where ProductID = 3").toInt(), 1);
+        QCOMPARE(r.db.scalar("select ProductName from Products where ProductID = 3").toString(), QStringLiteral("Green Tea Tin (old)"));
+    }
+
+    void noRecordMeansEmptyBoxesAndNothingToWrite()
+    {
+        Rows r(QStringLiteral("select ShipperID,CompanyName from Shippers where ShipperID < 0"));
+        QLineEdit box;
+        Binder b;
+        b.setRecordset(&r.rs);
+        b.bind(&box, QStringLiteral("CompanyName"));
+        QCOMPARE(box.text(), QString());
+        box.setText(QStringLiteral("typed into nothing"));
+        QVERIFY(b.commit());
+        b.setRecordset(nullptr);
+        QCOMPARE(box.text(), QString());
+    }
+
+    // ------------------------------------------------------------ the data grid
+
+    void gridShowsRowsWithCaptionsFormatsAndWidths()
+    {
+        Rows r(kProducts);
+        DataGrid g;
+        g.setCaption(1, QStringLiteral("Product Name"));
+        g.setColumnFormat(2, QStringLiteral("Currency"));
+        g.setColumnFormat(3, QStringLiteral("Yes/No"));
+        g.setColumnWidthTwips(1, 3500);
+        g.setDataSource(&r.rs);
+        QCOMPARE(g.rows(), r.rs.recordCount());
+        QCOMPARE(g.model()->columnCount(), 5);
+        QCOMPARE(g.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("ProductID"));
+        QCOMPARE(g.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Product Name"));
+        QCOMPARE(g.columnWidth(1), tw(3500));
+        QCOMPARE(g.model()->index(0, 2).data().toString(), QStringLiteral("$6.40"));
+        QCOMPARE(g.model()->index(0, 3).data().toString(), QStringLiteral("No"));
+        QCOMPARE(g.text(1), QStringLiteral("House Blend Coffee 1 lb"));
+        QCOMPARE(g.text(2), QStringLiteral("$6.40"));
+        // The record selector marks the current row.
+        QCOMPARE(g.model()->headerData(0, Qt::Vertical).toString(), QString(QChar(0x25B6)));
+        r.rs.moveNext();
+        QCOMPARE(g.currentIndex().row(), 1);
+        QCOMPARE(g.model()->headerData(0, Qt::Vertical).toString(), QString());
+        QCOMPARE(g.model()->headerData(1, Qt::Vertical).toString(), QString(QChar(0x25B6)));
+        QCOMPARE(g.text(1), QStringLiteral("Espresso Roast 1 lb"));
+        // A later format applies at once.
+        g.setColumnFormat(2, QStringLiteral("\"$\"#,##0.00"));
+        QCOMPARE(g.text(2), QStringLiteral("$7.10"));
+    }
+
+    void aClickMakesTheRowCurrentForTheBoxesToo()
+    {
+        Rows r(kProducts);
+        DataGrid g;
+        g.setDataSource(&r.rs);
+        QLineEdit name;
+        Binder b;
+        b.setRecordset(&r.rs);
+        b.bind(&name, QStringLiteral("ProductName"));
+        name.setText(QStringLiteral("Renamed In Box"));
+        clickRow(g, 2);
+        QCOMPARE(r.rs.currentIndex(), 2);
+        QCOMPARE(name.text(), QStringLiteral("Green Tea Tin"));
+        // The row left was written first.
+        QCOMPARE(r.db.scalar("select ProductName from Products where ProductID = 1").toString(), QStringLiteral("Renamed In Box"));
+        QCOMPARE(g.model()->index(0, 1).data().toString(), QStringLiteral("Renamed In Box"));
+    }
+
+    void cellEditsAreStoredWhenTheRowIsLeft()
+    {
+        Rows r(kProducts);
+        DataGrid g;
+        g.setDataSource(&r.rs);
+        QVERIFY(g.model()->setData(g.model()->index(0, 1), QStringLiteral("Typed In Grid")));
+        QVERIFY(g.model()->setData(g.model()->index(0, 2), QStringLiteral("$9.99")));
+        QCOMPARE(g.text(1), QStringLiteral("Typed In Grid"));
+        QCOMPARE(r.db.scalar("select ProductName from Products where ProductID = 1").toString(),
+                 QStringLiteral("House Blend Coffee 1 lb"));
+        QSignalSpy updates(&g, &DataGrid::afterColUpdate);
+        clickRow(g, 1);
+        QCOMPARE(r.db.scalar("select ProductName from Products where ProductID = 1").toString(), QStringLiteral("Typed In Grid"));
+        QCOMPARE(storedRaw(r.db, QStringLiteral("UnitPrice"), 1), 99900LL);
+        // A cell of another row: that row becomes current first.
+        QVERIFY(g.model()->setData(g.model()->index(3, 1), QStringLiteral("Fourth")));
+        QCOMPARE(r.rs.currentIndex(), 3);
+        QCOMPARE(updates.count(), 1);
+    }
+
+    void lockedColumnsTakeOnlyProgrammaticWrites()
+    {
+        Rows r(kProducts);
+        DataGrid g;
+        g.setDataSource(&r.rs);
+        g.setColumnLocked(1, true);
+        QVERIFY(g.isColumnLocked(1));
+        QVERIFY(!(g.model()->flags(g.model()->index(0, 1)) & Qt::ItemIsEditable));
+        QVERIFY(g.model()->flags(g.model()->index(0, 4)) & Qt::ItemIsEditable);
+        QVERIFY(!(g.model()->flags(g.model()->index(0, 0)) & Qt::ItemIsEditable)); // the autonumber
+        QVERIFY(!g.model()->setData(g.model()->index(0, 1), QStringLiteral("Nope")));
+        // As if typed, from code: also into a locked column; stored with the row.
+        QVERIFY(g.setText(1, QStringLiteral("From Code")));
+        QCOMPARE(g.text(1), QStringLiteral("From Code"));
+        g.setAllowUpdate(false);
+        QVERIFY(!(g.model()->flags(g.model()->index(0, 4)) & Qt::ItemIsEditable));
+        QVERIFY(g.setText(4, QStringLiteral("48")));
+        clickRow(g, 1);
+        QCOMPARE(r.db.scalar("select ProductName from Products where ProductID = 1").toString(), QStringLiteral("From Code"));
+        QCOMPARE(r.db.scalar("select QuantityPerUnit from Products where ProductID = 1").toInt(), 48);
+        QVERIFY(!g.setText(9, QStringLiteral("x")));
+        QVERIFY(!g.lastError().isEmpty());
+    }
+
+    void badCellTextIsReportedAndNothingChanges()
+    {
+        Rows r(kProducts);
+        DataGrid g;
+        g.setDataSource(&r.rs);
+        QVERIFY(!g.model()->setData(g.model()->index(0, 2), QStringLiteral("lots")));
+        QCOMPARE(r.env.ui.messages().size(), 1);
+        QVERIFY(r.env.ui.lastMessage().text.contains(QStringLiteral("UnitPrice")));
+        QCOMPARE(g.text(2), QStringLiteral("6.4"));
+        QCOMPARE(r.rs.editState(), data::EditState::None);
+    }
+
+    void aRowTheDatabaseRefusesKeepsTheGridOnIt()
+    {
+        Rows r(QStringLiteral("select CustomerID,CompanyName from Customers order by CustomerID"));
+        DataGrid g;
+        g.setDataSource(&r.rs);
+        const QString second = g.model()->index(1, 0).data().toString();
+        QVERIFY(g.model()->setData(g.model()->index(0, 0), second)); // a duplicate key
+        clickRow(g, 2);
+        QCOMPARE(r.env.ui.messages().size(), 1);
+        QCOMPARE(r.env.ui.lastMessage().text, r.rs.lastError());
+        QCOMPARE(r.rs.currentIndex(), 0);
+        QCOMPARE(g.currentIndex().row(), 0);
+        QCOMPARE(g.text(0), second); // the typing is kept to mend
+    }
+
+    void deleteKeyDeletesTheSelectedRows()
+    {
+        Rows r(kShippers);
+        r.db.insert(QStringLiteral("Shippers"), {QStringLiteral("CompanyName")}, {QStringLiteral("Fourth Freight")});
+        r.rs.requery();
+        DataGrid g;
+        g.setDataSource(&r.rs);
+        g.setWholeRowSelection(true);
+        QCOMPARE(g.rows(), 4);
+        clickRow(g, 1);
+        g.setFocus();
+        QTest::keyClick(&g, Qt::Key_Delete);
+        QCOMPARE(r.db.count("Shippers"), 4); // deleting is off
+        QSignalSpy deleted(&g, &DataGrid::afterDelete);
+        g.setAllowDelete(true);
+        g.selectionModel()->select(g.model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(g.selectionModel()->selectedRows().size(), 2);
+        QTest::keyClick(&g, Qt::Key_Delete);
+        QCOMPARE(deleted.count(), 1);
+        QCOMPARE(r.db.count("Shippers"), 2);
+        QCOMPARE(g.rows(), 2);
+        QCOMPARE(r.db.count("Shippers", "CompanyName = 'Harbor Line Freight' or CompanyName = 'Fourth Freight'"), 2);
+        QCOMPARE(g.text(1), QStringLiteral("Fourth Freight")); // the row after the deleted ones
+        QVERIFY(r.env.ui.messages().isEmpty());
+    }
+
+    void aRefusedGridDeleteIsReported()
+    {
+        Rows r(QStringLiteral("select CategoryID,CategoryName from Categories order by CategoryID"));
+        DataGrid g;
+        g.setDataSource(&r.rs);
+        g.setAllowDelete(true);
+        QVERIFY(!g.deleteSelectedRows());
+        QCOMPARE(r.env.ui.messages(), QStringList{r.rs.lastError()});
+        QCOMPARE(r.db.count("Categories"), 4);
+        QCOMPARE(g.text(0), QStringLiteral("1"));
+    }
+
+    void unbindAndBindAgain()
+    {
+        Rows r(kShippers);
+        DataGrid g;
+        g.setCaption(1, QStringLiteral("Company"));
+        g.setColumnWidthTwips(1, 3000);
+        g.setDataSource(&r.rs);
+        g.unbind();
+        QCOMPARE(g.model()->rowCount(), 0);
+        QCOMPARE(g.text(1), QString());
+        QVERIFY(!g.setText(1, QStringLiteral("x")));
+        r.db.insert(QStringLiteral("Shippers"), {QStringLiteral("CompanyName")}, {QStringLiteral("After Requery")});
+        QVERIFY(r.rs.requery());
+        g.setDataSource(&r.rs);
+        QCOMPARE(g.rows(), 4);
+        QCOMPARE(g.model()->index(3, 1).data().toString(), QStringLiteral("After Requery"));
+        QCOMPARE(g.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Company"));
+        QCOMPARE(g.columnWidth(1), tw(3000));
+        QCOMPARE(g.currentIndex().row(), 0);
+    }
+
+    void childRowsFollowTheParentRow()
+    {
+        Rows r(QStringLiteral("select CategoryID,CategoryName from Categories order by CategoryID"));
+        data::Recordset* child = r.rs.addChild(QStringLiteral("ChildCMD"),
+                                               QStringLiteral("select ProductID,ProductName,CategoryID from Products"),
+                                               QStringLiteral("CategoryID"), QStringLiteral("CategoryID"));
+        QVERIFY2(child, qPrintable(r.rs.lastError()));
+        DataGrid g;
+        g.setDataSource(child);
+        QCOMPARE(g.rows(), r.db.count("Products", "CategoryID = 1"));
+        r.rs.moveNext();
+        QCOMPARE(g.rows(), r.db.count("Products", "CategoryID = 2"));
+        QCOMPARE(g.text(1), r.db.scalar("select ProductName from Products where CategoryID = 2 order by ProductID").toString());
+        // A cell typed on a child row is stored when the grid leaves the row.
+        QVERIFY(g.model()->setData(g.model()->index(0, 1), QStringLiteral("Renamed Child")));
+        clickRow(g, 1);
+        QCOMPARE(r.db.count("Products", "ProductName = 'Renamed Child' and CategoryID = 2"), 1);
+    }
+
+    void theAddLineAppendsARow()
+    {
+        Rows r(kShippers);
+        DataGrid g;
+        g.setDataSource(&r.rs);
+        g.setAllowAddNew(true);
+        QCOMPARE(g.model()->rowCount(), 4);
+        QCOMPARE(g.model()->headerData(3, Qt::Vertical).toString(), QStringLiteral("*"));
+        QVERIFY(g.model()->flags(g.model()->index(3, 1)) & Qt::ItemIsEditable);
+        QVERIFY(g.model()->setData(g.model()->index(3, 1), QStringLiteral("Typed On The Add Line")));
+        QCOMPARE(r.rs.recordCount(), 4);
+        QCOMPARE(r.rs.editState(), data::EditState::New);
+        QCOMPARE(g.model()->rowCount(), 5);
+        clickRow(g, 0);
+        QCOMPARE(r.db.count("Shippers", "CompanyName = 'Typed On The Add Line'"), 1);
+        QVERIFY(!g.model()->index(3, 0).data().toString().isEmpty()); // its new key
+    }
+
+    void rowsShownAtOnceAndTheRowFromTheTop()
+    {
+        Rows r(kProducts);
+        DataGrid g;
+        g.setDataSource(&r.rs);
+        g.resize(400, g.horizontalHeader()->height() + 4 * g.verticalHeader()->defaultSectionSize() + 2 * g.frameWidth() + 20);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QCOMPARE(g.visibleRows(), 4);
+        g.scrollTo(g.model()->index(3, 0), QAbstractItemView::PositionAtTop);
+        QCOMPARE(g.rowAt(0), 3);
+        QVERIFY(g.setRowFromTop(2));
+        QCOMPARE(r.rs.currentIndex(), 5);
+        QVERIFY(!g.setRowFromTop(500));
+    }
+};
+
+QTEST_MAIN(TestBind)
+#include "tst_bind.moc"
