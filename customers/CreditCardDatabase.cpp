@@ -1,0 +1,183 @@
+#include "customers/CreditCardDatabase.h"
+
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+
+#include <functional>
+
+namespace vh::customers {
+namespace {
+
+// Design sizes (twips).
+constexpr int kWidth = 5520;
+constexpr int kHeight = 3345;
+constexpr int kFieldsTop = 120;
+constexpr int kGridTop = kFieldsTop + 4 * 340 + 60;
+constexpr int kCaptionHeight = 255;
+
+// The data grid of this window: when its current row changes, the row it
+// leaves is handed to the window before the grid moves the recordset (an
+// open cell editor has been written into the row by then).
+class CardGrid : public bind::DataGrid {
+public:
+    using DataGrid::DataGrid;
+    std::function<void()> rowLeft;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        bind::DataGrid::currentChanged(current, previous);
+        if (rowLeft && previous.isValid() && current.isValid() && current.row() != previous.row())
+            rowLeft();
+    }
+};
+
+} // namespace
+
+CreditCardDatabase::CreditCardDatabase() : Txtfields(txtFields)
+{
+    setWindowTitle(QStringLiteral("Credit Card Database"));
+    // A fixed dialog border without minimise and maximise buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(pal);
+    setQuery(QStringLiteral(
+        "select  CustomerID,CardholdersName ,CreditCardNumber,CreditCardExpDate ,TypePayments from Customers"));
+
+    setFieldsTop(kFieldsTop);
+    addFields({
+        {0, QStringLiteral("CustomerID"), QStringLiteral("CustomerID:"), {}, true, true},
+        {1, QStringLiteral("CardholdersName"), QStringLiteral("CardholdersName"), {}, true, true},
+        {2, QStringLiteral("CreditCardNumber"), QStringLiteral("CreditCardNumber:"), {}, true, true},
+        {3, QStringLiteral("CreditCardExpDate"), QStringLiteral("CreditCardExpDate:"), {}, true, true},
+    });
+
+    // None of the action buttons is on screen; Escape still closes.
+    picButtons->hide();
+
+    lblGridCaption = new QLabel(QStringLiteral("Credit Card Database"), this);
+    lblGridCaption->setObjectName(QStringLiteral("lblGridCaption"));
+    lblGridCaption->setAlignment(Qt::AlignCenter);
+    lblGridCaption->setFrameShape(QFrame::Box);
+    lblGridCaption->setAutoFillBackground(true);
+    QPalette cp = lblGridCaption->palette();
+    cp.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    cp.setColor(QPalette::WindowText, Qt::white);
+    lblGridCaption->setPalette(cp);
+
+    auto* grid = new CardGrid(this);
+    grid->setObjectName(QStringLiteral("Grddatagrid"));
+    grid->rowLeft = [this] { storeChangedRow(); };
+    grid->setAllowAddNew(false);
+    grid->setAllowDelete(false);
+    grid->setAllowUpdate(true);
+    Grddatagrid = grid;
+
+    setSizeTwips(kWidth, kHeight);
+    setFixedSize(size());
+}
+
+void CreditCardDatabase::onLoad()
+{
+    RecordForm::onLoad();
+    Grddatagrid->setDataSource(adoPrimaryRS.get());
+    layoutGrid();
+}
+
+bool CreditCardDatabase::storeChangedRow()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (!rs->isOpen() || !rs->hasCurrent() || rs->editState() == data::EditState::None)
+        return true;
+    if (rs->update())
+        return true;
+    // Refused (a key that already exists, a relation that forbids the
+    // change): the row shows what is stored, and the user is told why.
+    const QString why = rs->lastError();
+    rs->cancelUpdate();
+    binder().refresh();
+    ReportError(why);
+    return false;
+}
+
+void CreditCardDatabase::moveFirst()
+{
+    Grddatagrid->finishEditing();
+    storeChangedRow();
+    RecordForm::moveFirst();
+}
+
+void CreditCardDatabase::movePrevious()
+{
+    Grddatagrid->finishEditing();
+    storeChangedRow();
+    RecordForm::movePrevious();
+}
+
+void CreditCardDatabase::moveNext()
+{
+    Grddatagrid->finishEditing();
+    storeChangedRow();
+    RecordForm::moveNext();
+}
+
+void CreditCardDatabase::moveLast()
+{
+    Grddatagrid->finishEditing();
+    storeChangedRow();
+    RecordForm::moveLast();
+}
+
+void CreditCardDatabase::beforeKeyMap()
+{
+    // A cell being typed goes into its row before the key map moves away.
+    Grddatagrid->finishEditing();
+}
+
+bool CreditCardDatabase::consumesMappedKey(QWidget* focus) const
+{
+    // The grid would move through the rows a second time.
+    return focus == Grddatagrid || Grddatagrid->isAncestorOf(focus);
+}
+
+void CreditCardDatabase::layoutGrid()
+{
+    if (!Grddatagrid || !picStatBox)
+        return;
+    const int top = tw(kGridTop);
+    lblGridCaption->setGeometry(0, top, width(), tw(kCaptionHeight));
+    const int gridTop = top + tw(kCaptionHeight);
+    Grddatagrid->setGeometry(0, gridTop, width(), std::max(0, picStatBox->y() - gridTop));
+}
+
+void CreditCardDatabase::resizeEvent(QResizeEvent* e)
+{
+    RecordForm::resizeEvent(e);
+    layoutGrid();
+    // The status takes the window's outer width; Next and Last stay drawn over it.
+    if (lblStatus) {
+        lblStatus->resize(frameGeometry().width(), lblStatus->height());
+        cmdNext->raise();
+        cmdLast->raise();
+    }
+}
+
+void CreditCardDatabase::showEvent(QShowEvent* e)
+{
+    RecordForm::showEvent(e);
+    if (!m_centred) {
+        m_centred = true;
+        if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(s->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+}
+
+VH_REGISTER_FORM(CreditCardDatabase);
+
+} // namespace vh::customers

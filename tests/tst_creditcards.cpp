@@ -1,0 +1,242 @@
+#include "customers/CreditCardDatabase.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace vh;
+using customers::CreditCardDatabase;
+
+namespace {
+
+// Types text into a grid cell as a person would: the cell's editor opens and
+// its text is replaced.
+void typeIntoCell(bind::DataGrid* g, int row, int col, const QString& text)
+{
+    const QModelIndex idx = g->model()->index(row, col);
+    g->setFocus();
+    g->setCurrentIndex(idx);
+    g->edit(idx);
+    QLineEdit* editor = nullptr; // a closed editor may linger until deleted
+    for (QLineEdit* e : g->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
+    QVERIFY(editor);
+    editor->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, text);
+}
+
+void clickRow(bind::DataGrid* g, int row, int col = 0)
+{
+    const QRect r = g->visualRect(g->model()->index(row, col));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+QString stored(test::TestDb& db, const QString& column, const QString& id)
+{
+    return db.scalar(QStringLiteral("SELECT %1 FROM Customers WHERE CustomerID = ?").arg(column), {id}).toString();
+}
+
+} // namespace
+
+class TestCreditCards : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOnTheFirstCustomer()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        auto& w = Forms::show<CreditCardDatabase>();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Credit Card Database"));
+        QCOMPARE(w.Txtfields[0]->text(), QStringLiteral("ALDER"));
+        QCOMPARE(w.Txtfields[1]->text(), QStringLiteral("Maria Lindqvist"));
+        QCOMPARE(w.Txtfields[2]->text(), QStringLiteral("4111 1111 1111 1111"));
+        QCOMPARE(w.Txtfields[3]->text(), QStringLiteral("09/28"));
+        const QStringList labels{"CustomerID:", "CardholdersName", "CreditCardNumber:", "CreditCardExpDate:"};
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(w.Txtfields[i]->isReadOnly());
+            QVERIFY(w.Txtfields[i]->font().bold());
+            QCOMPARE(w.Txtfields[i]->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+            QCOMPARE(w.lblLabels[i]->text(), labels[i]);
+        }
+        QCOMPARE(w.lblStatus->text(), QStringLiteral("Record: 1"));
+        // All customers, the five columns; no new-row line.
+        QCOMPARE(w.Grddatagrid->model()->rowCount(), db.count("Customers"));
+        QCOMPARE(w.Grddatagrid->model()->columnCount(), 5);
+        QCOMPARE(w.Grddatagrid->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("TypePayments"));
+        QVERIFY(!w.Grddatagrid->allowAddNew());
+        QVERIFY(!w.Grddatagrid->allowDelete());
+        // No action buttons on screen.
+        for (QPushButton* b : {w.cmdAdd, w.cmdEdit, w.cmdUpdate, w.cmdCancel, w.cmdDelete, w.cmdRefresh, w.cmdClose})
+            QVERIFY(!b->isVisible());
+        QVERIFY(w.cmdFirst->isVisible() && w.cmdLast->isVisible());
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(env.ui.calls.isEmpty());
+    }
+
+    void typedCardNumberIsStoredOnLeavingTheRow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("another row clicked") << "click";
+        QTest::newRow("Next button") << "next";
+        QTest::newRow("Down key in the grid") << "down";
+        QTest::newRow("Ctrl+End... Last button") << "last";
+    }
+    void typedCardNumberIsStoredOnLeavingTheRow()
+    {
+        QFETCH(QString, how);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        auto& w = Forms::show<CreditCardDatabase>();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString typed = QStringLiteral("  12ab 34 X ");
+        typeIntoCell(w.Grddatagrid, 1, 2, typed);
+        // Nothing is written while the row is current.
+        QCOMPARE(stored(db, "CreditCardNumber", "BRKWD"), QStringLiteral("5500 0000 0000 0004"));
+        if (how == "click")
+            clickRow(w.Grddatagrid, 3);
+        else if (how == "next")
+            w.cmdNext->click();
+        else if (how == "down")
+            QTest::keyClick(w.Grddatagrid->findChild<QLineEdit*>(), Qt::Key_Down);
+        else
+            w.cmdLast->click();
+        QCOMPARE(stored(db, "CreditCardNumber", "BRKWD"), typed);
+        QVERIFY(w.adoPrimaryRS->absolutePosition() != 2);
+        QVERIFY(env.ui.callsOf("message").isEmpty());
+        // The boxes show the row now current; moving back shows the stored text.
+        w.cmdFirst->click();
+        w.cmdNext->click();
+        QCOMPARE(w.Txtfields[2]->text(), typed);
+        QCOMPARE(w.lblStatus->text(), QStringLiteral("Record: 2"));
+    }
+
+    void refusedWriteIsReportedAndTheRowKeepsItsStoredValues_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a key that already exists") << "BRKWD";
+        QTest::newRow("an empty key") << "";
+    }
+    void refusedWriteIsReportedAndTheRowKeepsItsStoredValues()
+    {
+        QFETCH(QString, typed);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        const int customers = db.count("Customers");
+        auto& w = Forms::show<CreditCardDatabase>();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        typeIntoCell(w.Grddatagrid, 0, 0, typed);
+        env.ui.answer(ui::Answer::Ok);
+        clickRow(w.Grddatagrid, 2);
+        QCOMPARE(env.ui.callsOf("message").size(), 1);
+        const test::UiCall box = env.ui.lastMessage();
+        QVERIFY2(!box.text.isEmpty(), "the database's description");
+        QCOMPARE(box.buttons, ui::Buttons::Ok);
+        QCOMPARE(box.icon, ui::Icon::None);
+        // Nothing changed in the database, and the row shows what is stored.
+        QCOMPARE(db.count("Customers"), customers);
+        QCOMPARE(db.count("Customers", "CustomerID = ?", {"ALDER"}), 1);
+        QCOMPARE(w.Grddatagrid->recordsetModel()->cellText(0, 0), QStringLiteral("ALDER"));
+        QCOMPARE(w.adoPrimaryRS->editState(), data::EditState::None);
+        QCOMPARE(w.adoPrimaryRS->absolutePosition(), 3);
+        QCOMPARE(w.Txtfields[0]->text(), QStringLiteral("CEDAR"));
+        // The window goes on working: a later change is stored.
+        typeIntoCell(w.Grddatagrid, 2, 1, QStringLiteral("New Holder"));
+        w.cmdFirst->click();
+        QCOMPARE(stored(db, "CardholdersName", "CEDAR"), QStringLiteral("New Holder"));
+        QCOMPARE(w.Txtfields[0]->text(), QStringLiteral("ALDER"));
+    }
+
+    void aNewKeyIsStoredWithTheCustomersOrders()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        const int orders = db.count("Orders", "CustomerID = ?", {"ALDER"});
+        auto& w = Forms::show<CreditCardDatabase>();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        typeIntoCell(w.Grddatagrid, 0, 0, QStringLiteral("ALDR2"));
+        w.cmdNext->click();
+        QVERIFY(env.ui.callsOf("message").isEmpty());
+        QCOMPARE(db.count("Customers", "CustomerID = ?", {"ALDR2"}), 1);
+        QCOMPARE(db.count("Orders", "CustomerID = ?", {"ALDR2"}), orders);
+    }
+
+    void movesAtTheEndsBeep()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        auto& w = Forms::show<CreditCardDatabase>();
+        const int n = db.count("Customers");
+        w.cmdPrevious->click();
+        QCOMPARE(env.ui.beeps(), 1);
+        QCOMPARE(w.lblStatus->text(), QStringLiteral("Record: 1"));
+        w.cmdLast->click();
+        w.cmdNext->click();
+        QCOMPARE(env.ui.beeps(), 2);
+        QCOMPARE(w.lblStatus->text(), QStringLiteral("Record: %1").arg(n));
+    }
+
+    void keyMapWhileTheGridHasTheFocus()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        auto& w = Forms::show<CreditCardDatabase>();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int n = db.count("Customers");
+        w.Grddatagrid->setFocus();
+        QTest::keyClick(w.Grddatagrid, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(w.adoPrimaryRS->absolutePosition(), n);
+        QCOMPARE(w.Grddatagrid->currentIndex().row(), n - 1);
+        QTest::keyClick(w.Grddatagrid, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(w.adoPrimaryRS->absolutePosition(), 1);
+        QTest::keyClick(w.Grddatagrid, Qt::Key_Down);
+        QCOMPARE(w.adoPrimaryRS->absolutePosition(), 2);
+        QCOMPARE(w.Txtfields[0]->text(), QStringLiteral("BRKWD"));
+        // Typing into a locked box changes nothing.
+        QTest::keyClicks(w.Txtfields[2], QStringLiteral("999"));
+        QCOMPARE(w.Txtfields[2]->text(), QStringLiteral("5500 0000 0000 0004"));
+        // Escape closes the window from the grid.
+        w.Grddatagrid->setFocus();
+        QTest::keyClick(w.Grddatagrid, Qt::Key_Escape);
+        QVERIFY(!Forms::isLoaded<CreditCardDatabase>());
+        QCOMPARE(stored(db, "CreditCardNumber", "BRKWD"), QStringLiteral("5500 0000 0000 0004"));
+    }
+
+    void showingAgainKeepsTheCurrentCustomer()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        auto& w = Forms::show<CreditCardDatabase>();
+        w.cmdNext->click();
+        w.cmdNext->click();
+        QCOMPARE(Forms::show(QStringLiteral("CreditCardDatabase")), &w);
+        QCOMPARE(w.lblStatus->text(), QStringLiteral("Record: 3"));
+        QCOMPARE(w.Txtfields[0]->text(), QStringLiteral("CEDAR"));
+    }
+
+    void emptyTableAndMissingDatabase()
+    {
+        {
+            test::TestEnv env;
+            test::TestDb db(env);
+            auto& w = Forms::show<CreditCardDatabase>();
+            QCOMPARE(w.Grddatagrid->model()->rowCount(), 0);
+            QVERIFY(w.Txtfields[0]->text().isEmpty());
+            w.cmdNext->click();
+            QCOMPARE(env.ui.beeps(), 0);
+        }
+        test::TestEnv env;
+        env.ui.answer(ui::Answer::Ok);
+        auto& w = Forms::show<CreditCardDatabase>();
+        QCOMPARE(env.ui.callsOf("message").size(), 1);
+        QVERIFY(env.ui.lastMessage().text.contains("Varnholt2.mdb"));
+        QCOMPARE(w.Grddatagrid->model()->rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestCreditCards)
+#include "tst_creditcards.moc"
