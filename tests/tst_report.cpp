@@ -3,6 +3,8 @@
 #include "common/report/ReportLayout.h"
 #include "common/report/ReportPreview.h"
 #include "common/report/ShowReport.h"
+#include "common/report/ReportData.h"
+#include "common/data/Recordset.h"
 #include "customers/DataReport1C.h"
 #include "support/TestDb.h"
 #include "common/text/Currency.h"
@@ -543,6 +545,20 @@ private slots:
                  QStringList({"Shelving Unit|Steel shelving, 5 shelves|6|$74.25", "Desk Chair|Office chairs|4|$129.50",
                               "Copy Paper (case)|Letter size, 10 reams|3.5|$42.00"}));
         QVERIFY(env.ui.calls.isEmpty());
+    }
+
+    // A recordset handed over part-way through still reports from its first row.
+    void recordsetFromItsFirstRow()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        data::Recordset rs;
+        QVERIFY(rs.open(db.connection(), "SELECT * FROM TblProducts ORDER BY ItemID"));
+        QVERIFY(rs.moveLast());
+        RecordsetRows rows(rs);
+        const print::Document doc = laidOut(customers::DataReport1C(), rows);
+        QCOMPARE(cells(doc.pages[0]).size(), 3 + 6);
+        QCOMPARE(cells(doc.pages[0]).at(3), QStringLiteral("Cash Register TX-200|Front counter register|1|$899.00"));
     }
 
     // A design bound to its own parent and child queries: every order with its

@@ -14,9 +14,12 @@ bool RecordsetRows::next()
 {
     m_child.reset();
     if (!m_started) {
-        // An opened recordset stands on its first row.
+        // From the first row, wherever the recordset stood; a forward-only
+        // one stands on its first row once opened.
         m_started = true;
-        if (m_rs.bof())
+        if (m_rs.mode() == data::CursorMode::Static)
+            m_rs.moveFirst();
+        else if (m_rs.bof())
             m_rs.moveNext();
     } else if (!m_rs.eof()) {
         m_rs.moveNext();
