@@ -502,12 +502,10 @@ QPixmap glyph(const QString& name, int size)
     return pm;
 }
 
-QIcon icon(const QString& name)
+QIcon icon(const QString& name, int size)
 {
-    QIcon i;
-    for (int s : {16, 24, 32, 48})
-        i.addPixmap(glyph(name, s));
-    return i;
+    // One size only: drawing is the main cost of the frame's start-up.
+    return QIcon(glyph(name, size));
 }
 
 QPixmap sideBarPicture(const QString& glyphName, const QString& caption, QSize size)

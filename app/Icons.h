@@ -12,7 +12,8 @@ namespace vh::app::icons {
 // "employees", "inventory", "schedule", "payroll", "payables", "ledger",
 // "closeall", "database", "logo". An unknown name draws an empty square.
 QPixmap glyph(const QString& name, int size);
-QIcon icon(const QString& name);
+// An icon drawn at the one size it is shown at.
+QIcon icon(const QString& name, int size);
 
 // A side-bar picture: a glyph and a caption on the bar's colour.
 QPixmap sideBarPicture(const QString& glyphName, const QString& caption, QSize size);

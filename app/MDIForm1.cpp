@@ -87,7 +87,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea)
     current() = this;
     setObjectName(staticFormName());
     setWindowTitle(kApp);
-    setWindowIcon(icons::icon(QStringLiteral("logo")));
+    setWindowIcon(icons::icon(QStringLiteral("logo"), 32));
     // The design placement: what the window takes when it is restored.
     setGeometry(tw(315), tw(765), tw(11205), tw(8310));
 
@@ -263,7 +263,7 @@ void MDIForm1::buildToolbar()
         auto* btn = new QToolButton(Toolbar1);
         btn->setObjectName(QString::fromLatin1(b.name));
         btn->setToolTip(b.tooltip);
-        btn->setIcon(icons::icon(QString::fromLatin1(b.glyph)));
+        btn->setIcon(icons::icon(QString::fromLatin1(b.glyph), 28));
         btn->setIconSize(QSize(28, 28));
         btn->setFixedSize(tw(615), tw(550));
         btn->move(tw(120 + 720 * i), (tw(630) - tw(550)) / 2);
