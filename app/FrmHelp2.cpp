@@ -11,7 +11,6 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QTextEdit>
 #include <QTextOption>
 
 static void initHelpResources() { Q_INIT_RESOURCE(FrmHelp2); }
@@ -37,7 +36,7 @@ FrmHelp2::FrmHelp2()
     resize(tw(6930), tw(6285));
 
     // The guide lies behind the browser.
-    Richtextbox1 = new QTextEdit(this);
+    Richtextbox1 = new rtf::RichTextBox(this);
     Richtextbox1->setObjectName(QStringLiteral("Richtextbox1"));
     Richtextbox1->setGeometry(tw(2400), tw(600), tw(3015), tw(975));
     Richtextbox1->hide();

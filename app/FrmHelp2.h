@@ -1,12 +1,12 @@
 #pragma once
 #include "common/forms/Form.h"
 #include "common/print/PromptPrinter.h"
+#include "common/rtf/RichTextBox.h"
 
 #include <QUrl>
 
 class QPushButton;
 class QTextBrowser;
-class QTextEdit;
 
 namespace vh::app {
 
@@ -21,7 +21,7 @@ public:
     QTextBrowser* WebBrowser1;
     QPushButton* Command1;
     // The built-in user guide; it lies behind the browser and is never seen.
-    QTextEdit* Richtextbox1;
+    rtf::RichTextBox* Richtextbox1;
     print::PrintDialog CommonDialog1;
 
     // The page the browser was sent to, and whether it could be shown.

@@ -1,6 +1,7 @@
 #include "app/frmTipBase.h"
 
 #include "app/Outside.h"
+#include "app/SettingsStore.h"
 #include "app/WindowPlacing.h"
 #include "common/forms/ProgramFolder.h"
 
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QSettings>
 #include <QStringDecoder>
 
 namespace vh::app {
@@ -93,14 +93,12 @@ QString decode(const QByteArray& bytes)
 
 QString readShowTipsAtStartup()
 {
-    QSettings s(QString::fromLatin1(kAppName), QString::fromLatin1(kAppName));
-    return s.value(kOptions + QLatin1Char('/') + kShowTips, QStringLiteral("1")).toString();
+    return GetSetting(QString::fromLatin1(kAppName), kOptions, kShowTips, QStringLiteral("1"));
 }
 
 void storeShowTipsAtStartup(const QString& value)
 {
-    QSettings s(QString::fromLatin1(kAppName), QString::fromLatin1(kAppName));
-    s.setValue(kOptions + QLatin1Char('/') + kShowTips, value);
+    SaveSetting(QString::fromLatin1(kAppName), kOptions, kShowTips, value);
 }
 
 TipWindow::TipWindow(const Design& d, TipList& list) : m_list(list), m_tipFile(d.tipFile)

@@ -1,4 +1,5 @@
 #include "app/FrmHelp2.h"
+#include "app/MDIForm1.h"
 #include "common/print/Printer.h"
 #include "support/TestEnv.h"
 
@@ -85,6 +86,31 @@ private slots:
         QCOMPARE(w.WebBrowser1->source(), QUrl::fromLocalFile(env.file("Help.htm")));
         QVERIFY(w.WebBrowser1->toPlainText().startsWith(QStringLiteral("Varnholt Help")));
         QVERIFY(w.WebBrowser1->toPlainText().contains(QStringLiteral("Show Tips at Startup")));
+    }
+
+    void f1OpensTheHelpWindowOnTheHelpPage()
+    {
+        test::TestEnv env;
+        putHelpPage(env);
+        app::MDIForm1 main;
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(!Forms::isLoaded<FrmHelp2>());
+        QTest::keyClick(&main, Qt::Key_F1);
+        QVERIFY(Forms::isLoaded<FrmHelp2>());
+        FrmHelp2& w = Forms::get<FrmHelp2>();
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.subWindow());
+        QVERIFY(w.pageFound());
+        QCOMPARE(w.WebBrowser1->source(), QUrl::fromLocalFile(env.file("Help.htm")));
+        // F1 again brings the same window forward.
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, Qt::Key_F1);
+        QCOMPARE(&Forms::get<FrmHelp2>(), &w);
+        QCOMPARE(Forms::loadedNames().count(QStringLiteral("FrmHelp2")), 1);
+        test::TestEnv::unloadAll();
     }
 
     void missingPageShowsNotFoundAndPrintStillWorks()
