@@ -489,19 +489,26 @@ bool RecordForm::runMove(const std::function<bool()>& move)
     return true;
 }
 
+bool RecordForm::runMove(KeyTextCopy::Move kind, const std::function<bool()>& move)
+{
+    if (!variant.keyTextCopy)
+        return runMove(move);
+    return runMove([&] { return variant.keyTextCopy->runMove(*adoPrimaryRS, kind, move); });
+}
+
 void RecordForm::moveFirst()
 {
-    runMove([this] { return adoPrimaryRS->moveFirst(); });
+    runMove(KeyTextCopy::Move::First, [this] { return adoPrimaryRS->moveFirst(); });
 }
 
 void RecordForm::moveLast()
 {
-    runMove([this] { return adoPrimaryRS->moveLast(); });
+    runMove(KeyTextCopy::Move::Last, [this] { return adoPrimaryRS->moveLast(); });
 }
 
 void RecordForm::moveNext()
 {
-    runMove([this] {
+    runMove(KeyTextCopy::Move::Next, [this] {
         data::Recordset* rs = adoPrimaryRS.get();
         if (!rs->isOpen())
             return rs->moveNext(); // fails with its description
@@ -517,7 +524,7 @@ void RecordForm::moveNext()
 
 void RecordForm::movePrevious()
 {
-    runMove([this] {
+    runMove(KeyTextCopy::Move::Previous, [this] {
         data::Recordset* rs = adoPrimaryRS.get();
         if (!rs->isOpen())
             return rs->movePrevious();

@@ -4,6 +4,7 @@
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/forms/Form.h"
+#include "common/patterns/KeyTextCopy.h"
 #include "common/ui/Ui.h"
 
 #include <QLabel>
@@ -76,6 +77,8 @@ struct RecordVariants {
     bool topMost = true;             // MakeTopMost at load
     bool selectAllOnFocus = true;    // entering a box selects its whole text
     std::optional<SingleRecordGuard> guard;
+    // The text twin of the key, copied around the moves by its timing.
+    std::optional<KeyTextCopy> keyTextCopy;
 };
 
 // The record window: one recordset adoPrimaryRS over one table or query, a
@@ -176,6 +179,8 @@ protected:
     // (bind::leaveRow), then the move; a failure of either is reported and
     // ends the move.
     bool runMove(const std::function<bool()>& move);
+    // The same for the move buttons, with the key's text copy around the move.
+    bool runMove(KeyTextCopy::Move kind, const std::function<bool()>& move);
     // Runs before the key map looks at a key.
     virtual void beforeKeyMap() {}
     // Whether a key the map acted on stops there instead of going on to the
