@@ -83,6 +83,10 @@ CreditCardDatabase::CreditCardDatabase() : Txtfields(txtFields)
 void CreditCardDatabase::onLoad()
 {
     RecordForm::onLoad();
+    // Wide enough for the values as stored.
+    const int widths[] = {1000, 1600, 2300, 1700, 1350};
+    for (int c = 0; c < 5; ++c)
+        Grddatagrid->setColumnWidthTwips(c, widths[c]);
     Grddatagrid->setDataSource(adoPrimaryRS.get());
     layoutGrid();
 }
