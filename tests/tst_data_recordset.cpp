@@ -432,6 +432,10 @@ private slots:
         Recordset rs;
         QVERIFY(rs.open(c, kShippers, {}, CursorMode::ForwardOnly));
         QCOMPARE(rs.recordCount(), -1);
+        // An open list holds no lock: another connection writes at once.
+        Connection other;
+        QVERIFY(other.openWorkingDatabase());
+        QVERIFY2(other.exec("update Shippers set Phone='1'"), qPrintable(other.lastError()));
         QStringList seen;
         while (!rs.eof()) {
             seen << rs.value("CompanyName").toString();
@@ -444,12 +448,7 @@ private slots:
         QVERIFY(!rs.setValue("CompanyName", "X"));
         QVERIFY(!rs.addNew());
         QVERIFY(!rs.del());
-        // Another connection can write after the list was read through.
-        while (!rs.eof())
-            rs.moveNext();
-        Connection other;
-        QVERIFY(other.openWorkingDatabase());
-        QVERIFY2(other.exec("update Shippers set Phone='1'"), qPrintable(other.lastError()));
+        QVERIFY(!rs.find("CompanyName", "B"));
     }
 
     void childRowsFollowTheParent()

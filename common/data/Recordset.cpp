@@ -199,8 +199,6 @@ void Recordset::clearRows()
     m_rows.clear();
     m_pos = -1;
     m_onDeleted = false;
-    m_forwardAtEnd = false;
-    m_fwdRead = 0;
     m_pending = 0;
     m_index.clear();
     m_indexDirty = true;
@@ -341,18 +339,8 @@ bool Recordset::prepareAndRead(const QVariantList& params)
     sqlite3_clear_bindings(m_stmt);
     for (int i = 0; i < params.size(); ++i)
         bindValue(m_stmt, i + 1, params[i]);
-    if (m_mode == CursorMode::ForwardOnly) {
-        Row r;
-        if (readOne(r)) {
-            m_rows.push_back(std::move(r));
-            m_pos = 0;
-        } else {
-            m_forwardAtEnd = true;
-            if (!m_error.isEmpty())
-                return false;
-        }
-        return true;
-    }
+    // Forward-only lists are read whole too, so no read lock outlives the open and
+    // other windows can write at once; they only refuse to move back or be changed.
     return readAll();
 }
 
@@ -372,7 +360,6 @@ bool Recordset::readOne(Row& row)
     for (int k = 0; k < m_hidden; ++k)
         row.values[size_t(n + k)] = QVariant(qlonglong(sqlite3_column_int64(m_stmt, k)));
     row.bookmark = m_nextBookmark++;
-    ++m_fwdRead;
     return true;
 }
 
@@ -457,15 +444,11 @@ QString Recordset::baseColumn(int c) const { return c >= 0 && c < columnCount() 
 
 bool Recordset::bof() const
 {
-    if (m_mode == CursorMode::ForwardOnly)
-        return m_fwdRead == 0;
     return m_rows.empty() || m_pos < 0;
 }
 
 bool Recordset::eof() const
 {
-    if (m_mode == CursorMode::ForwardOnly)
-        return m_forwardAtEnd;
     return m_rows.empty() || m_pos >= int(m_rows.size());
 }
 
@@ -487,8 +470,6 @@ int Recordset::absolutePosition() const
 {
     if (!hasCurrent())
         return 0;
-    if (m_mode == CursorMode::ForwardOnly)
-        return m_fwdRead;
     return m_pos + 1;
 }
 
@@ -505,11 +486,8 @@ bool Recordset::moveTo(int index)
     m_error.clear();
     if (!m_open)
         return fail(QStringLiteral("The recordset is not open."));
-    if (m_mode == CursorMode::ForwardOnly) {
-        if (index == currentIndex())
-            return true;
+    if (m_mode == CursorMode::ForwardOnly && index < m_pos)
         return fail(QStringLiteral("This list can only move forward, one record at a time."));
-    }
     if (index < 0 || index >= int(m_rows.size()))
         return fail(QStringLiteral("There is no record at position %1; the list holds %2 records.")
                         .arg(index + 1)
@@ -525,14 +503,13 @@ bool Recordset::moveFirst()
     m_error.clear();
     if (!m_open)
         return fail(QStringLiteral("The recordset is not open."));
-    if (m_mode == CursorMode::ForwardOnly) {
-        if (m_fwdRead <= 1 && !m_forwardAtEnd && !m_rows.empty())
-            return true;
-        return requery();
-    }
     if (m_rows.empty())
         return fail(QStringLiteral("There is no current record: the list is empty."));
-    return moveTo(0);
+    // A forward-only list may start over from its first record.
+    m_pos = 0;
+    m_onDeleted = false;
+    emitCurrent();
+    return true;
 }
 
 bool Recordset::moveLast()
@@ -552,25 +529,6 @@ bool Recordset::moveNext()
     m_error.clear();
     if (!m_open)
         return fail(QStringLiteral("The recordset is not open."));
-    if (m_mode == CursorMode::ForwardOnly) {
-        if (m_forwardAtEnd)
-            return fail(QStringLiteral("There is no current record: the list is past its last record."));
-        Row r;
-        m_rows.clear();
-        if (readOne(r)) {
-            m_rows.push_back(std::move(r));
-            m_pos = 0;
-        } else {
-            m_forwardAtEnd = true;
-            m_pos = 0;
-            if (!m_error.isEmpty()) {
-                emitCurrent();
-                return false;
-            }
-        }
-        emitCurrent();
-        return true;
-    }
     if (m_onDeleted) {
         m_onDeleted = false;
         emitCurrent();

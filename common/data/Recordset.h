@@ -21,7 +21,8 @@ inline constexpr Bookmark kNoBookmark = 0;
 
 enum class CursorMode {
     Static,      // every row read at open into the recordset; moves work on that copy
-    ForwardOnly, // read-only, rows read one at a time by moveNext (lists and reports)
+    ForwardOnly, // read-only lists and reports: moves forward only (and back to the first
+                 // row), recordCount() is -1; rows are read at open so no lock is held
 };
 
 // Where find starts looking.
@@ -214,8 +215,6 @@ private:
     std::vector<Row> m_rows;
     int m_pos = -1;            // -1: BOF; m_rows.size(): EOF
     bool m_onDeleted = false;  // the current row was deleted; m_pos is the row after it
-    bool m_forwardAtEnd = false;
-    int m_fwdRead = 0;         // rows read so far (forward-only)
     qint64 m_nextBookmark = 1;
     mutable QHash<Bookmark, int> m_index;
     mutable bool m_indexDirty = true;
