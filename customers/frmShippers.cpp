@@ -54,7 +54,7 @@ frmShippers::frmShippers()
         {6, QStringLiteral("PostalCode"), QStringLiteral("PostalCode:")},
         {7, QStringLiteral("Country"), QStringLiteral("Country:")},
     });
-    setSizeTwips(5640, 720 + 8 * 340 + 180 + 600);
+    setSizeTwips(5850, 720 + 8 * 340 + 180 + 600);
 }
 
 VH_REGISTER_FORM(frmShippers);

@@ -139,6 +139,11 @@ private slots:
         QVERIFY(!f.txtFields[0]->isReadOnly());
         QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 1"));
         QVERIFY(browseButtons(f));
+        for (QPushButton* b : {f.cmdAdd, f.cmdEdit, f.cmdDelete, f.cmdRefresh, f.cmdClose, f.cmdLast})
+            QVERIFY2(b->geometry().right() < f.width(), qPrintable(b->objectName())); // the strips fit the window
+        QCOMPARE(f.cmdUpdate->geometry(), f.cmdAdd->geometry());
+        QCOMPARE(f.cmdCancel->geometry(), f.cmdEdit->geometry());
+        QVERIFY(f.picButtons->geometry().top() > f.txtFields[7]->geometry().bottom());
         QVERIFY(!f.IsEditing && !f.IsAdding);
         QCOMPARE(f.ReturnBookmark, data::kNoBookmark);
         QVERIFY(!f.adoPrimaryRS->hasPendingChanges());
@@ -924,6 +929,15 @@ private slots:
         g->cmdRefresh->click();
         QCOMPARE(g->grdDataGrid->text(0), QStringLiteral("Outside Change"));
         QCOMPARE(g->grdDataGrid->rows(), 3);
+        // Edit, then Cancel, drops a started row and shows the first row.
+        g->cmdLast->click();
+        g->cmdAdd->click();
+        g->cmdEdit->click();
+        QVERIFY(editButtons(*g));
+        g->cmdCancel->click();
+        QCOMPARE(g->grdDataGrid->rows(), 3);
+        QCOMPARE(g->lblStatus->text(), QStringLiteral("Record: 1"));
+        QVERIFY(browseButtons(*g));
     }
 
     void gridWindowAddsIntoAnEmptyTable()

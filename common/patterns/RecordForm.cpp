@@ -83,7 +83,7 @@ RecordForm::RecordForm(QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
     buildStrips();
-    setSizeTwips(5640, 4020);
+    setSizeTwips(5850, 4020);
     qApp->installEventFilter(this);
 }
 

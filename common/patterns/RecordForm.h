@@ -190,8 +190,9 @@ protected:
     bool keyMap(int key, Qt::KeyboardModifiers mods);
     // Delete's end in the variant with delete back to the first record.
     void backToFirst();
-    // Places the strips at the bottom, full width.
-    void layoutStrips();
+    // Places the strips at the bottom, full width (on every resize); a window
+    // with its strips elsewhere overrides it.
+    virtual void layoutStrips();
 
 private:
     void buildStrips();
