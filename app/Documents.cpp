@@ -1,5 +1,6 @@
 #include "app/Documents.h"
 
+#include "app/MDIForm1.h"
 #include "app/frmDocument.h"
 #include "common/forms/Form.h"
 #include "common/print/Printer.h"
@@ -12,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QToolButton>
 
 #include <limits>
 #include <ranges>
@@ -43,15 +45,40 @@ QMdiSubWindow* activeSub()
 }
 } // namespace
 
-Documents::Documents(QObject* parent) : QObject(parent) {}
+Documents::Documents(QObject* parent, int* counter) : QObject(parent), m_counter(counter ? counter : &m_ownCounter)
+{
+    setObjectName(QStringLiteral("Documents"));
+}
+
+// The main window's Documents menu, its Window menu's "&New Window" and the
+// toolbar's "Folders" and "Print" run the document commands.
+static const bool vh_documents_setup = MDIForm1::registerSetup([](MDIForm1& w) {
+    auto* docs = new Documents(&w, &w.documentCounter);
+    if (w.mnuView)
+        docs->fillMenu(w.mnuView);
+    if (w.mnuWindow) {
+        QAction* a = docs->createNewWindowAction(w.mnuWindow);
+        w.mnuWindow->insertAction(w.mnuWindowCascade, a);
+    }
+    if (w.Command12)
+        QObject::connect(w.Command12, &QToolButton::clicked, docs, &Documents::Command12_Click);
+    if (w.Command3)
+        QObject::connect(w.Command3, &QToolButton::clicked, docs, &Documents::Command3_Click);
+});
+
+Documents* Documents::ofMainWindow()
+{
+    MDIForm1* w = MDIForm1::instance();
+    return w ? w->findChild<Documents*>(QStringLiteral("Documents"), Qt::FindDirectChildrenOnly) : nullptr;
+}
 
 frmDocument* Documents::NewDocumentWindow()
 {
-    if (m_counter < std::numeric_limits<int>::max())
-        ++m_counter;
+    if (*m_counter < std::numeric_limits<int>::max())
+        ++*m_counter;
     auto* doc = new frmDocument;
     Forms::adopt(doc, frmDocument::staticFormName());
-    doc->setWindowTitle(QStringLiteral("Document ") + QString::number(m_counter));
+    doc->setWindowTitle(QStringLiteral("Document ") + QString::number(*m_counter));
     Forms::showForm(doc);
     return doc;
 }
@@ -178,7 +205,13 @@ void Documents::saveDocument(const QString& title)
 QMenu* Documents::createMenu(QWidget* parent)
 {
     auto* menu = new QMenu(QStringLiteral("&Documents"), parent);
-    menu->setObjectName(QStringLiteral("mnuDocuments"));
+    menu->setObjectName(QStringLiteral("mnuView"));
+    fillMenu(menu);
+    return menu;
+}
+
+void Documents::fillMenu(QMenu* menu)
+{
     auto add = [&](const char* name, const QString& caption, void (Documents::*slot)()) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
@@ -194,7 +227,6 @@ QMenu* Documents::createMenu(QWidget* parent)
     add("mnuFilePrint", QStringLiteral("Print"), &Documents::mnuFilePrint_Click);
     add("mnuFileSaveAs", QStringLiteral("SaveAs"), &Documents::mnuFileSaveAs_Click);
     add("mnuFileSave", QStringLiteral("Save"), &Documents::mnuFileSave_Click);
-    return menu;
 }
 
 QAction* Documents::createNewWindowAction(QObject* parent)

@@ -24,14 +24,18 @@ class frmDocument;
 class Documents : public QObject {
     Q_OBJECT
 public:
-    explicit Documents(QObject* parent = nullptr);
+    // counter: the main window's document counter (nullptr: one of its own).
+    explicit Documents(QObject* parent = nullptr, int* counter = nullptr);
+
+    // The document commands of the main window (nullptr before it is built).
+    static Documents* ofMainWindow();
 
     // The file and print dialog settings of the main window's dialog control.
     print::PrintDialog dlgCommondialog;
     QString dialogFilter;
 
     // The documents made so far in this run (never lowered).
-    int documentCounter() const { return m_counter; }
+    int documentCounter() const { return *m_counter; }
 
     // A new empty document window captioned "Document <n>", shown as the
     // active child window.
@@ -44,6 +48,7 @@ public:
     // The "&Documents" menu: NewDocument, Close, Open, Copy, Cut, Paste,
     // PrintSetup, Print, SaveAs, Save (each action named after its control).
     QMenu* createMenu(QWidget* parent);
+    void fillMenu(QMenu* menu);
     // The Window menu's "&New Window".
     QAction* createNewWindowAction(QObject* parent);
 
@@ -64,7 +69,8 @@ public slots:
 
 private:
     void saveDocument(const QString& title);
-    int m_counter = 0;
+    int m_ownCounter = 0;
+    int* m_counter;
 };
 
 } // namespace vh::app

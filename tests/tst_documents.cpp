@@ -1,4 +1,5 @@
 #include "app/Documents.h"
+#include "app/MDIForm1.h"
 #include "app/frmDocument.h"
 #include "common/print/Printer.h"
 #include "common/rtf/Rtf.h"
@@ -12,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QToolButton>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -28,29 +30,22 @@ public:
     bool isMdiChild() const override { return true; }
 };
 
-// The main window's client area and the documents' commands.
+// The main window with its document commands.
 struct World {
     test::TestEnv env;
-    QMainWindow main;
-    QMdiArea* area = new QMdiArea;
-    Documents docs;
-    QMenu* menu = nullptr;
+    MDIForm1 main;
+    QMdiArea* area = main.area();
+    Documents& docs = *Documents::ofMainWindow();
+    QMenu* menu = main.mnuView;
 
     World()
     {
-        main.setCentralWidget(area);
         main.resize(1000, 800);
-        Forms::setMdiArea(area);
-        menu = docs.createMenu(&main);
         main.show();
         print::printer().setOutputNone();
         print::printer().clearJobs();
     }
-    ~World()
-    {
-        test::TestEnv::unloadAll();
-        Forms::setMdiArea(nullptr);
-    }
+    ~World() { test::TestEnv::unloadAll(); }
     void trigger(const QString& name)
     {
         QAction* a = menu->findChild<QAction*>(name);
@@ -112,8 +107,11 @@ private slots:
             captions << a->text();
         QCOMPARE(captions, (QStringList{"NewDocument", "Close", "Open", "Copy", "Cut", "Paste", "PrintSetup", "Print",
                                         "SaveAs", "Save"}));
-        QAction* newWindow = w.docs.createNewWindowAction(&w.main);
+        // "&New Window" heads the Window menu.
+        QAction* newWindow = w.main.mnuWindow->actions().value(0);
         QCOMPARE(newWindow->text(), QStringLiteral("&New Window"));
+        QCOMPARE(newWindow->objectName(), QStringLiteral("mnuWindowNewWindow"));
+        QCOMPARE(w.main.mnuWindow->actions().value(1), w.main.mnuWindowCascade);
 
         w.trigger("mnuFileNew");
         QCOMPARE(w.captions(), QStringList{"Document 1"});
@@ -133,11 +131,19 @@ private slots:
         QCOMPARE(w.active()->windowTitle(), QStringLiteral("Document 3"));
         QVERIFY(w.active()->rtfText->document()->isEmpty());
         QCOMPARE(Forms::loadedNames().count(QStringLiteral("frmDocument")), 2);
+        // The Window menu lists the documents under their captions.
+        w.main.refreshWindowList();
+        QStringList listed;
+        for (QAction* a : w.main.mnuWindow->actions())
+            listed << a->text();
+        QVERIFY(listed.filter(QStringLiteral("Document 2")).size() == 1);
+        QVERIFY(listed.filter(QStringLiteral("Document 3")).size() == 1);
         // Close makes the other document the active one.
         w.trigger("mnufileclose");
         QCOMPARE(w.active()->windowTitle(), QStringLiteral("Document 2"));
         QCOMPARE(w.active()->rtfText->toPlainText(), QStringLiteral("second"));
         QCOMPARE(w.docs.documentCounter(), 3);
+        QCOMPARE(w.main.documentCounter, 3);
     }
 
     void noDocumentMessages_data()
@@ -210,7 +216,8 @@ private slots:
         for (const QString& path : {plain, missing}) {
             w.env.ui.clear();
             w.env.ui.answerText(path);
-            w.docs.Command12_Click();  // the toolbar's Folders does the same
+            QCOMPARE(w.main.Command12->toolTip(), QStringLiteral("Folders"));
+            w.main.Command12->click();  // the toolbar's Folders does the same
             test::settle();
             QCOMPARE(w.env.ui.messages().size(), 1);
             if (path == plain)
@@ -325,7 +332,8 @@ private slots:
 
         // Cancel: nothing printed.
         w.env.ui.answerPrint(false);
-        w.docs.Command3_Click();  // the toolbar's Print does the same
+        QCOMPARE(w.main.Command3->toolTip(), QStringLiteral("Print"));
+        w.main.Command3->click();  // the toolbar's Print does the same
         QCOMPARE(w.docs.dlgCommondialog.title, QStringLiteral("Print"));
         QCOMPARE(w.docs.dlgCommondialog.flags, 264);
         QVERIFY(w.docs.dlgCommondialog.cancelError);
