@@ -81,7 +81,7 @@ private slots:
         QStringList window;
         for (QAction* a : w.mnuWindow->actions())
             window << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(window, (QStringList{"&Cascade", "Tile &Horizontal", "Tile &Vertical", "-"}));
+        QCOMPARE(window, (QStringList{"&New Window", "&Cascade", "Tile &Horizontal", "Tile &Vertical", "-"}));
         QCOMPARE(w.Picture1->width(), tw(1845));
         QCOMPARE(w.Picture1->palette().color(QPalette::Window), QColor(0xA5, 0xA5, 0xA5));
         QCOMPARE(w.Toolbar1->height(), tw(630));
