@@ -59,11 +59,13 @@ frmAbout::frmAbout()
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setFont(sansBold());
     lblTitle->setGeometry(tw(1080), tw(240), tw(3885), tw(480));
+    lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lblVersion = new QLabel(QStringLiteral("Version"), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setFont(sansBold());
     lblVersion->setGeometry(tw(1050), tw(780), tw(3885), tw(300));
+    lblVersion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lblDescription = new QLabel(QStringLiteral("Varnholt for small enterprises. "), this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));

@@ -1,0 +1,51 @@
+#pragma once
+#include "common/forms/Form.h"
+
+#include <QLabel>
+
+namespace vh::app {
+
+// A label that acts on a click.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    void click() { emit clicked(); }
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// "Databases": eight entries, each opening one grid view of the data. Only
+// the labels respond to a click; the window stays open.
+class Frmdatabases : public Form {
+    Q_OBJECT
+    VH_FORM(Frmdatabases)
+public:
+    Frmdatabases();
+
+    // Left column top to bottom: Label1, Label4, Label3, Label7;
+    // right column: Label2, Label5, Label6, Label8.
+    ClickLabel* Label1;
+    ClickLabel* Label2;
+    ClickLabel* Label3;
+    ClickLabel* Label4;
+    ClickLabel* Label5;
+    ClickLabel* Label6;
+    ClickLabel* Label7;
+    ClickLabel* Label8;
+    // The rounded yellow entries and their pictures, in the labels' order 1 to 8.
+    QWidget* entries[8];
+    QLabel* pictures[8];
+
+    // The window each label shows, by label.
+    static QString viewOf(const QString& label);
+
+protected:
+    void onLoad() override;
+};
+
+} // namespace vh::app
