@@ -405,7 +405,8 @@ private slots:
         TestPrinter tp;
         QTextEdit box;
         box.setHtml(QStringLiteral("<p>plain <b>bold</b> <span style='color:#ff0000; font-family:Courier; "
-                                   "font-size:14pt'>red</span></p><p align=right>right</p>"));
+                                   "font-size:14pt'>red</span></p><p align=right>right</p>"
+                                   "<ul><li>item one</li></ul><ol><li>first</li></ol><p>a\tb</p>"));
         PrintRichText(&box, 1440, 1440, 1440, 1440, tp.p);
         const QList<TextRun> runs = tp.p.lastJob()->pages[0].sortedRuns();
         auto find = [&](const QString& t) {
@@ -421,7 +422,10 @@ private slots:
         QCOMPARE(find("red").style.pointSize, 14.0);
         // Right-aligned text ends near the right margin.
         QVERIFY(qAbs(find("right").rect.right() - (12240 - 1440)) < 150);
-        QCOMPARE(tp.p.lastJob()->textLines(), (QStringList{"plain bold red", "right"}));
+        // List markers stand before their items; a tab splits its line into two runs.
+        QCOMPARE(tp.p.lastJob()->textLines(), (QStringList{"plain bold red", "right", "\u2022 item one", "1. first", "a b"}));
+        QVERIFY(find("a").rect.right() < find("b").rect.left());
+        QVERIFY(find("\u2022").rect.right() < find("item one").rect.left());
     }
 };
 

@@ -145,9 +145,10 @@ void RichTextPages::placeLine(const Line& l, int dx, int dy, Page& page) const
         if (!marker.isEmpty()) {
             const TextStyle s = styleOf(block.charFormat(), base);
             const QFontMetricsF fm(s.font());
-            const double wPx = (fm.horizontalAdvance(marker) + fm.horizontalAdvance(QLatin1Char(' '))) / kTwipsPerPixel;
-            const double x = line.cursorToX(0) - wPx;
-            place(marker, x, x + wPx, s);
+            // The marker stands one blank before the item's text.
+            const double markerPx = fm.horizontalAdvance(marker) / kTwipsPerPixel;
+            const double x = line.cursorToX(0) - markerPx - fm.horizontalAdvance(QLatin1Char(' ')) / kTwipsPerPixel;
+            place(marker, x, x + markerPx, s);
         }
     }
 
