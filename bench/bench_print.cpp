@@ -1,0 +1,104 @@
+// Rich text and printing:
+//  1. reading a large RTF document against Qt's own import of the same text as
+//     HTML (ratio rtf / html), and reading it at four times the size (ratio
+//     4x / 1x: about 4 when the reader is linear);
+//  2. printing that document page by page onto the page model (PrintRichText,
+//     no output device) against laying the same document out once in Qt
+//     (ratio print / layout).
+#include "common/print/PrintRichText.h"
+#include "common/print/Printer.h"
+#include "common/rtf/Rtf.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace vh;
+
+namespace {
+
+// n paragraphs of mixed formatting, as RTF and as HTML.
+void makeDocument(int n, QByteArray& rtf, QString& html)
+{
+    rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}{\\colortbl ;\\red200\\green0\\blue0;}";
+    html = QStringLiteral("<html><body>");
+    for (int i = 0; i < n; ++i) {
+        const QByteArray num = QByteArray::number(i);
+        rtf += "\\pard" + QByteArray(i % 7 == 0 ? "\\qc" : "") + " {\\f0\\fs20 Paragraph " + num +
+               " of the letter with }{\\f0\\fs20\\b bold}{\\f0\\fs20  and }{\\f1\\fs24\\cf1\\ul coloured}"
+               "{\\f0\\fs20  words, caf\\'e9 \\u8364? and a tab\\tab here to make a longer line of text.}\\par\r\n";
+        html += QStringLiteral("<p%1><span style='font-family:Arial;font-size:10pt'>Paragraph %2 of the letter with "
+                               "<b>bold</b> and </span><span style='font-family:Courier New;font-size:12pt;"
+                               "color:#c80000;text-decoration:underline'>coloured</span><span style='font-family:Arial;"
+                               "font-size:10pt'> words, caf\u00e9 \u20ac and a tab\there to make a longer line of "
+                               "text.</span></p>")
+                    .arg(i % 7 == 0 ? QStringLiteral(" align=center") : QString())
+                    .arg(i);
+    }
+    rtf += "}";
+    html += QStringLiteral("</body></html>");
+}
+
+template <class F>
+double best(F f, int runs = 3)
+{
+    double t = 1e30;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        f();
+        t = std::min(t, timer.nsecsElapsed() / 1e6);
+    }
+    return t;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int n = 5000;
+    QByteArray rtf, rtf4;
+    QString html, html4;
+    makeDocument(n, rtf, html);
+    makeDocument(4 * n, rtf4, html4);
+
+    const double tRtf = best([&] {
+        QTextDocument d;
+        rtf::read(d, rtf);
+    });
+    const double tHtml = best([&] {
+        QTextDocument d;
+        d.setHtml(html);
+    });
+    const double tRtf4 = best([&] {
+        QTextDocument d;
+        rtf::read(d, rtf4);
+    });
+    std::printf("RTF read, %d paragraphs (%lld bytes): %.1f ms; Qt HTML import of the same: %.1f ms; ratio %.2f\n", n,
+                static_cast<long long>(rtf.size()), tRtf, tHtml, tRtf / tHtml);
+    std::printf("RTF read, %d paragraphs: %.1f ms; ratio 4x / 1x %.2f (linear: about 4)\n", 4 * n, tRtf4, tRtf4 / tRtf);
+
+    QTextDocument doc;
+    rtf::read(doc, rtf);
+    print::Printer printer;
+    printer.setOutputNone();
+    int pages = 0;
+    const double tPrint = best([&] {
+        print::PrintRichText(doc, 1000, 1000, 1000, 1000, printer);
+        pages = printer.lastJob()->pageCount();
+    });
+    const int width = printer.paperSize().width() - 2000;
+    const double tLayout = best([&] {
+        std::unique_ptr<QTextDocument> d(doc.clone());
+        d->setTextWidth(width / 15.0);
+        d->documentLayout()->documentSize();
+    });
+    std::printf("PrintRichText onto %d pages: %.1f ms; one Qt layout of the same document: %.1f ms; ratio %.2f\n", pages,
+                tPrint, tLayout, tPrint / tLayout);
+    return 0;
+}
