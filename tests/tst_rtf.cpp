@@ -270,6 +270,16 @@ private slots:
                     break;
                 }
             }
+            if (round % 5 == 0) {
+                // Pasted into the middle of a list item: loads or goes in as plain text.
+                QTextDocument host;
+                buildSample(host);
+                QTextCursor at = host.find(QStringLiteral("bullet"));
+                const int before = host.characterCount();
+                if (!rtf::insert(at, QString::fromLatin1(in)))
+                    at.insertText(QString::fromLatin1(in));
+                QVERIFY(host.characterCount() <= before + in.size() + 1);
+            }
             QTextDocument doc;
             QString error;
             if (rtf::read(doc, in, &error)) {
