@@ -213,6 +213,34 @@ private slots:
         QVERIFY(!g.cellFontBoldAt(3, 0));
     }
 
+    void rowsFromASource()
+    {
+        FlexGrid g;
+        const QStringList keys{"b", "10", "a", "2"};
+        int calls = 0;
+        g.setSource({"Key", "Row"}, keys.size(), [&](int row, int col) {
+            ++calls;
+            return col == 0 ? keys[row] : QString::number(row);
+        });
+        QCOMPARE(g.rows(), 5);
+        QCOMPARE(header(g), (QStringList{"Key", "Row"}));
+        QCOMPARE(column(g, 0), keys);
+        g.setRow(1);
+        g.setCol(0);
+        g.sort(FlexGrid::SortKind::GenericAscending);
+        QCOMPARE(column(g, 0), (QStringList{"2", "10", "a", "b"}));
+        QCOMPARE(column(g, 1), (QStringList{"3", "1", "2", "0"}));
+        g.setColPosition(1, 0);
+        QCOMPARE(column(g, 0), (QStringList{"3", "1", "2", "0"}));
+        // A written cell: the column keeps its other cells.
+        g.setTextMatrix(2, 0, "x");
+        QCOMPARE(column(g, 0), (QStringList{"3", "x", "2", "0"}));
+        QCOMPARE(column(g, 1), (QStringList{"2", "10", "a", "b"}));
+        g.setRows(3);
+        QCOMPARE(column(g, 1), (QStringList{"2", "10"}));
+        QVERIFY(calls > 0);
+    }
+
     void hitTestsInTwips()
     {
         FlexGrid g;

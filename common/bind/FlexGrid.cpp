@@ -108,6 +108,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QAbstractScrollArea(parent)
 void FlexGrid::setRows(int rows)
 {
     rows = std::max(rows, m_fixedRows);
+    for (Column& c : m_cols)
+        materialize(c);
     if (rows < m_rowCount) {
         // Keep the first rows as shown; store them again in display order.
         for (Column& c : m_cols) {
@@ -152,6 +154,8 @@ void FlexGrid::setCols(int cols)
 
 void FlexGrid::setFixedRows(int fixedRows)
 {
+    for (Column& c : m_cols)
+        materialize(c);
     m_fixedRows = std::clamp(fixedRows, 0, m_rowCount);
     changed();
 }
@@ -160,6 +164,7 @@ void FlexGrid::setContent(const QStringList& header, std::vector<std::vector<QSt
 {
     const int dataRows = columns.empty() ? 0 : int(columns.front().size());
     const int total = m_fixedRows + dataRows;
+    m_source = nullptr;
     m_cols.clear();
     m_cols.resize(size_t(header.size()));
     for (size_t c = 0; c < m_cols.size(); ++c) {
@@ -170,8 +175,29 @@ void FlexGrid::setContent(const QStringList& header, std::vector<std::vector<QSt
         } else {
             col.cells.assign(size_t(total), QString());
         }
-        col.cells[0] = header[int(c)];
+        if (m_fixedRows > 0)
+            col.cells[0] = header[int(c)];
     }
+    resetShape(total);
+}
+
+void FlexGrid::setSource(const QStringList& header, int dataRows, CellSource text)
+{
+    m_source = std::move(text);
+    m_cols.clear();
+    m_cols.resize(size_t(header.size()));
+    for (size_t c = 0; c < m_cols.size(); ++c) {
+        Column& col = m_cols[c];
+        col.source = int(c);
+        col.cells.assign(size_t(m_fixedRows), QString());
+        if (m_fixedRows > 0)
+            col.cells[0] = header[int(c)];
+    }
+    resetShape(m_fixedRows + std::max(dataRows, 0));
+}
+
+void FlexGrid::resetShape(int total)
+{
     m_rowCount = total;
     m_order.resize(size_t(total));
     std::iota(m_order.begin(), m_order.end(), 0);
@@ -183,17 +209,36 @@ void FlexGrid::setContent(const QStringList& header, std::vector<std::vector<QSt
     changed();
 }
 
+QString FlexGrid::cellText(const Column& c, int storedRow) const
+{
+    if (c.source < 0 || storedRow < m_fixedRows)
+        return c.cells[size_t(storedRow)];
+    return m_source ? m_source(storedRow - m_fixedRows, c.source) : QString();
+}
+
+void FlexGrid::materialize(Column& c)
+{
+    if (c.source < 0)
+        return;
+    std::vector<QString> cells(static_cast<size_t>(m_rowCount));
+    for (int r = 0; r < m_rowCount; ++r)
+        cells[size_t(r)] = cellText(c, r);
+    c.cells = std::move(cells);
+    c.source = -1;
+}
+
 QString FlexGrid::textMatrix(int row, int col) const
 {
     if (!validCell(row, col))
         return QString();
-    return m_cols[size_t(col)].cells[size_t(stored(row))];
+    return cellText(m_cols[size_t(col)], stored(row));
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
     if (!validCell(row, col))
         return;
+    materialize(m_cols[size_t(col)]);
     m_cols[size_t(col)].cells[size_t(stored(row))] = text;
     changed();
 }
@@ -383,7 +428,7 @@ void FlexGrid::sort(SortKind)
     for (size_t i = 0; i < n; ++i) {
         const int s = stored(r1 + int(i));
         for (size_t k = 0; k < nk; ++k)
-            keys[i * nk + k] = keyOf(m_cols[size_t(c1) + k].cells[size_t(s)]);
+            keys[i * nk + k] = keyOf(cellText(m_cols[size_t(c1) + k], s));
     }
     std::vector<int> idx(n);
     std::iota(idx.begin(), idx.end(), 0);
@@ -512,7 +557,7 @@ void FlexGrid::paintEvent(QPaintEvent*)
                 p.setPen(fixed ? kFixedGridLine : kGridLine);
                 p.drawLine(r.topRight(), r.bottomRight());
                 p.drawLine(r.bottomLeft(), r.bottomRight());
-                const QString& text = m_cols[size_t(c)].cells[size_t(stored(row))];
+                const QString text = cellText(m_cols[size_t(c)], stored(row));
                 if (!text.isEmpty()) {
                     p.setFont(cellFontBoldAt(row, c) ? bold : normal);
                     p.setPen(palette().color(QPalette::WindowText));

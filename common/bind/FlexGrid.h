@@ -47,6 +47,13 @@ public:
     // formatting and the widths are reset.
     void setContent(const QStringList& header, std::vector<std::vector<QString>> columns);
 
+    // Binds the grid to rows held elsewhere (a recordset): the fixed row
+    // shows the header texts, then dataRows rows whose cells text(row, col)
+    // gives (row counted from 0 among the data rows). The source must stay
+    // valid while the grid shows it. Formatting and widths are reset.
+    using CellSource = std::function<QString(int dataRow, int col)>;
+    void setSource(const QStringList& header, int dataRows, CellSource text);
+
     QString textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
 
@@ -129,7 +136,9 @@ private:
         std::optional<bool> bold;
     };
     struct Column {
-        std::vector<QString> cells; // by stored row
+        // By stored row; for a column taken from the source only the fixed rows.
+        std::vector<QString> cells;
+        int source = -1;            // the source's column, -1: cells hold every row
         int width = -1;
         bool merge = false;
         Format data;                // every non-fixed row without a format of its own
@@ -141,6 +150,10 @@ private:
     int contentWidthPx() const;
     int colLeftPx(int col) const; // before scrolling
     int stored(int row) const { return m_order[size_t(row)]; }
+    QString cellText(const Column& c, int storedRow) const;
+    // Copies a source column's cells into the column (before changing them).
+    void materialize(Column& c);
+    void resetShape(int total);
     void applyFormat(const std::function<void(Format&)>& set);
     void changed();
     void updateScrollBars();
@@ -150,6 +163,7 @@ private:
     bool validCell(int row, int col) const { return row >= 0 && row < m_rowCount && col >= 0 && col < cols(); }
 
     std::vector<Column> m_cols;
+    CellSource m_source;
     std::vector<int> m_order; // display row -> stored row
     int m_rowCount = 0;
     int m_fixedRows = 1;

@@ -209,8 +209,9 @@ void SortableGridForm::onLoad()
 }
 
 // Opens the window's query forward-only and read-only on a connection of its
-// own and takes every row into the grid: the header row shows the column
-// names, column i the i-th column of the query.
+// own and binds the grid to it: the header row shows the column names,
+// column i the i-th column of the query, one row per record. The recordset
+// stays open, holding the rows, until the window is unloaded.
 bool SortableGridForm::fillFromRecordset()
 {
     m_connection = std::make_unique<data::Connection>();
@@ -223,25 +224,26 @@ bool SortableGridForm::fillFromRecordset()
         ui::msgBox(m_recordset->lastError());
         return false;
     }
-    data::Recordset& rs = *m_recordset;
-    const int n = rs.columnCount();
-    std::vector<std::vector<QString>> columns(static_cast<size_t>(n));
-    for (; !rs.eof(); rs.moveNext()) {
-        for (int c = 0; c < n; ++c) {
-            const QVariant v = rs.value(c);
-            columns[size_t(c)].push_back(v.typeId() == QMetaType::QString ? v.toString() : data::findText(v));
-        }
-    }
-    if (!rs.lastError().isEmpty()) {
-        ui::msgBox(rs.lastError());
+    // The grid shows the recordset's rows where they are held, once each
+    // row has been passed on the way to the end.
+    data::Recordset* rs = m_recordset.get();
+    int rows = 0;
+    for (; !rs->eof(); rs->moveNext())
+        ++rows;
+    if (!rs->lastError().isEmpty()) {
+        ui::msgBox(rs->lastError());
         return false;
     }
-    MSHFlexGrid1->setContent(rs.columnNames(), std::move(columns));
+    MSHFlexGrid1->setSource(rs->columnNames(), rows, [rs](int row, int col) {
+        const QVariant v = rs->valueAt(row, col);
+        return v.typeId() == QMetaType::QString ? v.toString() : data::findText(v);
+    });
     return true;
 }
 
 void SortableGridForm::onUnload()
 {
+    MSHFlexGrid1->setContent({}, {}); // lets go of the rows before they go
     m_recordset.reset();
     m_connection.reset();
 }
