@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSettings>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -43,15 +42,6 @@ QString sqliteMessage(sqlite3* db, int rc)
     return QString::fromUtf8(sqlite3_errstr(rc));
 }
 } // namespace
-
-InstallationSettings InstallationSettings::read()
-{
-    QSettings ini(programFile(QStringLiteral("Installation.ini")), QSettings::IniFormat);
-    InstallationSettings s;
-    s.webSiteAddress = ini.value(QStringLiteral("WebSiteAddress"), QStringLiteral("https://www.varnholt.example/")).toString();
-    s.supportMailAddress = ini.value(QStringLiteral("SupportMailAddress"), QStringLiteral("support@varnholt.example")).toString();
-    return s;
-}
 
 bool copyDatabase(const QString& source, const QString& target, QString* reason)
 {

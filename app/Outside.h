@@ -1,15 +1,9 @@
 #pragma once
+#include "common/forms/InstallationSettings.h"
+
 #include <QString>
 
 namespace vh::app {
-
-// Settings fixed by the installation, read from "Installation.ini" in the
-// program's folder; the program never writes them.
-struct InstallationSettings {
-    QString webSiteAddress;
-    QString supportMailAddress;
-    static InstallationSettings read();
-};
 
 // The toolbar's "Back Up Database to folder": asks for a file to open (not
 // used), warns, asks for the backup's name and copies the working database

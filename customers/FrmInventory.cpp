@@ -1,0 +1,421 @@
+#include "customers/FrmInventory.h"
+
+#include "common/forms/InstallationSettings.h"
+#include "common/text/Text.h"
+#include "customers/DataReport1C.h"
+#include "customers/InventoryCsv.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMdiSubWindow>
+
+namespace vh::customers {
+namespace {
+const QString kSaveFailed = QStringLiteral(
+    "You have not entered any new information or have a duplicate entry ( each stock Item must have a different "
+    "Name or #). Enter now, or cancel.");
+const QString kMoney = QStringLiteral("\"$\"#,##0.00");
+
+// Columns of the list query.
+enum ListColumn { cItem, cItemID, cItemID1, cDescription, cPrice, cQuantity, cTotals };
+
+QFont boldFont(double points)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+QLabel* label(QWidget* parent, const QString& text, const char* name)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setFont(boldFont(8.25));
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& caption, const char* name)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+} // namespace
+
+FrmInventory::FrmInventory()
+    : m_findItem(QStringLiteral("Item"), QStringLiteral("To find an Item in inventory enter the stock Item"),
+                 QStringLiteral("Could not find anything comparable in inventory for this stock Item.  ")),
+      m_findId(QStringLiteral("ItemID1"), QStringLiteral("To find an Item in inventory enter the stock # or item name"),
+               QStringLiteral("Could not find an item for this stock number. "))
+{
+    setWindowTitle(QStringLiteral("Inventory"));
+    variant.hasEdit = false;
+    variant.keyPreview = false;
+    variant.fitToScreen = true;
+    variant.topMost = false;
+    variant.saveFailure = patterns::SaveFailure::Plain;
+    variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("ItemID"), patterns::KeyTextCopy::Timing::Inventory);
+    setQuery(QStringLiteral("SELECT TblProducts.Item, TblProducts.ItemID, TblProducts.ItemID1, TblProducts.Description, "
+                            "TblProducts.Price, TblProducts.Quantity, (Quantity * Price) AS Totals "
+                            "FROM TblProducts ORDER BY Item"));
+    adoPrimaryRS->declareKind(QStringLiteral("Totals"), data::ColumnKind::Currency);
+
+    auto* title = new QLabel(QStringLiteral("Business Asset Inventory"), this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    title->setFont(boldFont(14));
+    title->setAlignment(Qt::AlignCenter);
+    title->setAutoFillBackground(true);
+    QPalette tp = title->palette();
+    tp.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
+    tp.setColor(QPalette::WindowText, Qt::white);
+    title->setPalette(tp);
+    place(title, 0, 0, 11400, 480);
+
+    setFieldsTop(720);
+    addFields({
+        {0, QStringLiteral("Item"), QStringLiteral("Item/Model:")},
+        {1, QStringLiteral("Description"), QStringLiteral("Description:")},
+        {2, QStringLiteral("Price"), QStringLiteral("Price:"), kMoney, false, false, 0, QStringLiteral("Real")},
+        {3, QStringLiteral("Quantity"), QStringLiteral("Quantity:"), {}, false, false, 0, QStringLiteral("Real")},
+        {4, {}, QStringLiteral("Deduct inventory:"), {}, false, false, 0, QStringLiteral("Real")},
+        {5, {}, QStringLiteral("Add to inventory:"), {}, false, false, 0, QStringLiteral("Real")},
+        {6, QStringLiteral("ItemID"), {}, {}, true},
+        {7, QStringLiteral("ItemID1"), {}},
+    });
+    txtFields[6]->hide();
+    txtFields[7]->hide();
+    place(txtFields[4], 2040, 2280, 1200, 285);
+    place(lblLabels[4], 120, 2295, 1815, 255);
+    place(txtFields[5], 2040, 2640, 1200, 285);
+    place(lblLabels[5], 120, 2655, 1815, 255);
+
+    Command5 = button(this, QStringLiteral("Deduct"), "Command5");
+    Command4 = button(this, QStringLiteral("Add "), "Command4");
+    place(Command5, 3360, 2265, 1095, 315);
+    place(Command4, 3360, 2625, 1095, 315);
+    auto* edited = label(this, QStringLiteral("Click Refresh if you have edited any information."), "lblEdited");
+    place(edited, 120, 3060, 5400, 255);
+
+    auto* assetLabel = label(this, QStringLiteral("Asset Totals:"), "lblAssetTotals");
+    place(assetLabel, 6000, 720, 2400, 255);
+    DataGrid2 = new bind::DataGrid(this);
+    DataGrid2->setObjectName(QStringLiteral("DataGrid2"));
+    place(DataGrid2, 6000, 975, 3600, 600);
+    auto* refresh1 = label(this, QStringLiteral("Click Refresh to update totals."), "lblRefresh1");
+    place(refresh1, 6000, 1590, 3600, 255);
+    auto* qtyLabel = label(this, QStringLiteral("Quantity Totals:"), "lblQuantityTotals");
+    place(qtyLabel, 6000, 1920, 2400, 255);
+    DataGrid3 = new bind::DataGrid(this);
+    DataGrid3->setObjectName(QStringLiteral("DataGrid3"));
+    place(DataGrid3, 6000, 2175, 3600, 600);
+    auto* refresh2 = label(this, QStringLiteral("Click Refresh to update totals."), "lblRefresh2");
+    place(refresh2, 6000, 2790, 3600, 255);
+    for (auto* g : {DataGrid2, DataGrid3}) {
+        g->setAllowUpdate(false);
+        g->setRecordSelectors(false);
+        g->verticalHeader()->hide();
+        g->horizontalHeader()->setStretchLastSection(true);
+    }
+
+    CmdFind = button(this, QStringLiteral("Find"), "CmdFind");
+    Command6 = button(this, QStringLiteral("Find ID"), "Command6");
+    Command3 = button(this, QStringLiteral("Report"), "Command3");
+    Command3->setToolTip(QStringLiteral("Report"));
+    cmdExport = button(this, QStringLiteral("Export to CSV"), "cmdExport");
+    place(CmdFind, 6000, 3060, 1095, 315);
+    place(Command6, 7155, 3060, 1095, 315);
+    place(Command3, 8310, 3060, 1095, 315);
+    place(cmdExport, 9465, 3060, 1500, 315);
+    Command1 = button(this, QStringLiteral("All Totals"), "Command1");
+    Command2 = button(this, QStringLiteral("Qty Totals"), "Command2");
+    Command1->hide();
+    Command2->hide();
+
+    DataGrid1 = new bind::DataGrid(this);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    place(DataGrid1, 120, 3480, 11160, 3600);
+
+    // Save stands beside Add here: it is shown in every state.
+    place(cmdAdd, 59, 0, 1095, 300);
+    place(cmdUpdate, 1213, 0, 1095, 300);
+    place(cmdCancel, 2367, 0, 1095, 300);
+    place(cmdDelete, 3521, 0, 1095, 300);
+    place(cmdRefresh, 4675, 0, 1095, 300);
+    place(cmdClose, 5829, 0, 1095, 300);
+    setSizeTwips(11400, 8400);
+
+    connect(Command5, &QPushButton::clicked, this, [this] { ApplyInventoryChange(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { ApplyInventoryChange(); });
+    connect(CmdFind, &QPushButton::clicked, this, [this] { runFind(m_findItem); });
+    connect(Command6, &QPushButton::clicked, this, [this] { runFind(m_findId); });
+    connect(Command3, &QPushButton::clicked, this, [] { showInventoryReport(); });
+    connect(cmdExport, &QPushButton::clicked, this, [this] { exportToCsv(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { assetTotal(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { quantityTotal(); });
+}
+
+void FrmInventory::onLoad()
+{
+    RecordForm::onLoad();
+    lblStatus->hide();
+    lblStatus->resize(0, lblStatus->height());
+    cmdUpdate->show();
+    for (auto* box : txtFields)
+        if (box)
+            box->installEventFilter(this);
+
+    DataGrid1->setDataSource(adoPrimaryRS.get());
+    DataGrid1->setCaption(cItemID, QStringLiteral("ItemID"));
+    DataGrid1->setCaption(cItem, QStringLiteral("Inventory Item"));
+    DataGrid1->setCaption(cDescription, QStringLiteral("Description"));
+    DataGrid1->setCaption(cQuantity, QStringLiteral("Quantity"));
+    DataGrid1->setCaption(cPrice, QStringLiteral("Price"));
+    DataGrid1->setCaption(cTotals, QStringLiteral("Totals"));
+    DataGrid1->setColumnFormat(cPrice, kMoney);
+    DataGrid1->setColumnFormat(cTotals, kMoney);
+    DataGrid1->setColumnLocked(cItemID, true);
+    DataGrid1->setColumnLocked(cTotals, true);
+    DataGrid1->setColumnWidthTwips(cItem, 2800);
+    DataGrid1->setColumnWidthTwips(cDescription, 3400);
+    // The list shows ItemID, Item, Description, Quantity, Price, Totals.
+    QHeaderView* header = DataGrid1->horizontalHeader();
+    const int order[] = {cItemID, cItem, cDescription, cQuantity, cPrice, cTotals};
+    for (int visual = 0; visual < 6; ++visual)
+        header->moveSection(header->visualIndex(order[visual]), visual);
+    DataGrid1->setColumnHidden(cItemID1, true);
+
+    quantityTotal();
+    assetTotal();
+    if (subWindow())
+        subWindow()->setWindowState(Qt::WindowMaximized);
+}
+
+void FrmInventory::resizeEvent(QResizeEvent* e)
+{
+    RecordForm::resizeEvent(e);
+    if (DataGrid1 && picButtons)
+        DataGrid1->setGeometry(DataGrid1->x(), DataGrid1->y(), std::max(tw(3000), width() - 2 * DataGrid1->x()),
+                               std::max(tw(900), picButtons->y() - DataGrid1->y() - tw(120)));
+}
+
+bool FrmInventory::eventFilter(QObject* watched, QEvent* e)
+{
+    // Entering any box empties both amounts: only what is typed after the
+    // last change of box is applied.
+    if (e->type() == QEvent::FocusIn && txtFields.contains(static_cast<bind::TextBox*>(watched)))
+        emptyAmounts();
+    return RecordForm::eventFilter(watched, e);
+}
+
+void FrmInventory::emptyAmounts()
+{
+    txtFields[4]->clear();
+    txtFields[5]->clear();
+}
+
+// ---------------------------------------------------------------- totals
+
+bool FrmInventory::openTotal(std::unique_ptr<data::Recordset>& rs, bind::DataGrid* grid, const QString& sql)
+{
+    auto fresh = std::make_unique<data::Recordset>();
+    fresh->declareKind(QStringLiteral("AllTotals"), data::ColumnKind::Currency);
+    fresh->declareKind(QStringLiteral("QuantityTotals"), data::ColumnKind::Double);
+    if (!db->isOpen() || !fresh->open(*db, sql))
+        return false;
+    grid->setDataSource(fresh.get());
+    rs = std::move(fresh);
+    return true;
+}
+
+void FrmInventory::assetTotal()
+{
+    if (openTotal(m_assetTotals, DataGrid2, QStringLiteral("SELECT SUM(Quantity * Price) AS AllTotals FROM TblProducts"))) {
+        DataGrid2->setCaption(0, QStringLiteral("Inventory Totals"));
+        DataGrid2->setColumnFormat(0, kMoney);
+    }
+}
+
+void FrmInventory::quantityTotal()
+{
+    openTotal(m_quantityTotals, DataGrid3, QStringLiteral("SELECT SUM(Quantity) AS QuantityTotals FROM TblProducts"));
+}
+
+void FrmInventory::RereadInventory()
+{
+    binder().discard();
+    adoPrimaryRS->requery();
+    quantityTotal();
+    assetTotal();
+}
+
+// ---------------------------------------------------------------- the amounts
+
+bool FrmInventory::writePendingItem()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (!rs->hasCurrent())
+        return true;
+    if (!binder().commit())
+        return false;
+    if (rs->editState() == data::EditState::None)
+        return true;
+    return rs->update();
+}
+
+void FrmInventory::ApplyInventoryChange()
+{
+    bind::TextBox* quantity = txtFields[3];
+    quantity->setText(text::generalNumber(text::val(quantity->text()) - text::val(txtFields[4]->text())));
+    quantity->setText(text::generalNumber(text::val(quantity->text()) + text::val(txtFields[5]->text())));
+    if (IsAdding) {
+        // A new item is stored by Save, with its checks; the amounts are in
+        // its quantity box until then.
+        emptyAmounts();
+        return;
+    }
+    if (!adoPrimaryRS->hasCurrent()) {
+        RereadInventory();
+        emptyAmounts();
+        return;
+    }
+    if (!writePendingItem()) {
+        // The item keeps what was typed; the list is not read again.
+        ui::msgBox(kSaveFailed);
+        emptyAmounts();
+        return;
+    }
+    RereadInventory();
+    emptyAmounts();
+}
+
+// ---------------------------------------------------------------- record handlers
+
+void FrmInventory::SetBrowseButtons(bool browse)
+{
+    RecordForm::SetBrowseButtons(browse);
+    cmdUpdate->show();
+}
+
+void FrmInventory::addRecord()
+{
+    CmdFind->setEnabled(false);
+    Command6->setEnabled(false);
+    txtFields[0]->setFocus();
+    RecordForm::addRecord();
+}
+
+void FrmInventory::saveRecord()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (!binder().commit() || !rs->updateBatch()) {
+        ui::msgBox(kSaveFailed);
+        return;
+    }
+    if (IsAdding)
+        rs->moveNext();
+    IsEditing = false;
+    IsAdding = false;
+    SetBrowseButtons(true);
+    RereadInventory();
+    CmdFind->setEnabled(true);
+    Command6->setEnabled(true);
+    cmdUpdate->show();
+}
+
+void FrmInventory::cancelRecord()
+{
+    SetBrowseButtons(true);
+    IsEditing = false;
+    IsAdding = false;
+    data::Recordset* rs = adoPrimaryRS.get();
+    binder().discard();
+    // The item to go back to, by its key: a re-read makes positions new.
+    QVariant returnKey;
+    const int returnIndex = rs->indexOfBookmark(ReturnBookmark);
+    if (returnIndex >= 0)
+        returnKey = rs->valueAt(returnIndex, cItemID);
+    rs->cancelBatch();
+    rs->requery();
+    quantityTotal();
+    assetTotal();
+    bool back = false;
+    if (returnKey.isValid())
+        for (int i = 0; i < rs->recordCount() && !back; ++i)
+            if (rs->valueAt(i, cItemID) == returnKey)
+                back = rs->moveTo(i);
+    if (!back)
+        rs->moveFirst();
+    CmdFind->setEnabled(true);
+    Command6->setEnabled(true);
+    cmdUpdate->show();
+}
+
+void FrmInventory::deleteRecord()
+{
+    if (ui::msgBox(QStringLiteral("Do you really want to delete this record?"), ui::Buttons::OkCancel,
+                   ui::Icon::Question, QStringLiteral("Delete Record")) != ui::Answer::Ok)
+        return;
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (rs->hasCurrent()) {
+        if (!rs->del()) {
+            ReportError(rs->lastError());
+        } else {
+            rs->moveNext();
+            if (rs->eof())
+                rs->moveLast();
+        }
+    }
+    RereadInventory();
+    emptyAmounts();
+}
+
+// ---------------------------------------------------------------- finds
+
+void FrmInventory::runFind(const patterns::FindByLike& find)
+{
+    patterns::FindHooks hooks;
+    // The item being left keeps what was typed into it.
+    hooks.beforeMove = [this] {
+        QString error;
+        if (bind::leaveRow(adoPrimaryRS.get(), &error))
+            return true;
+        ui::msgBox(kSaveFailed);
+        return false;
+    };
+    find.run(adoPrimaryRS.get(), m_findBookmark, hooks);
+}
+
+// ---------------------------------------------------------------- export
+
+bool FrmInventory::FileExists(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    m_fileExists = info.exists() && info.isFile() && !info.isHidden();
+    return m_fileExists;
+}
+
+void FrmInventory::exportToCsv()
+{
+    QString name;
+    for (;;) {
+        name = ui::services().saveFileName(QStringLiteral("Export to CSV"), QStringLiteral("Excel Import File (*.csv)"),
+                                           QStringLiteral("VarnholtCVS"));
+        if (name.isEmpty())
+            return;
+        if (!FileExists(name))
+            break;
+        if (ui::msgBox(QStringLiteral("File Exists. Overwrite?"), ui::Buttons::YesNo, ui::Icon::Question,
+                       QStringLiteral("File Exists")) == ui::Answer::Yes)
+            break;
+    }
+    QString reason;
+    if (!db->isOpen() || !writeInventoryCsv(*db, name, InstallationSettings::read().webSiteAddress, &reason))
+        ui::msgBox(QStringLiteral("The inventory could not be exported to %1.\r%2").arg(name, reason.isEmpty() ? db->lastError() : reason),
+                   ui::Buttons::Ok, ui::Icon::Exclamation);
+}
+
+VH_REGISTER_FORM(FrmInventory);
+
+} // namespace vh::customers

@@ -1,0 +1,262 @@
+#include "common/forms/Form.h"
+#include "customers/FrmInventory.h"
+#include "customers/InventoryCsv.h"
+#include "common/text/Text.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace vh;
+using customers::FrmInventory;
+using ui::Answer;
+
+namespace {
+// Items "A", "B", "C" ... with the given quantities and prices.
+void addItems(test::TestDb& db, const QList<QPair<QString, QVariantList>>& items)
+{
+    for (const auto& it : items)
+        db.insert(QStringLiteral("TblProducts"), {"Item", "Description", "Quantity", "Price"},
+                  QVariantList{it.first} + it.second);
+}
+
+FrmInventory& openInventory() { return Forms::show<FrmInventory>(); }
+
+QString total(bind::DataGrid* grid) { return grid->rows() ? grid->recordsetModel()->cellText(0, 0) : QString(); }
+
+void type(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+} // namespace
+
+class TestInventory : public QObject {
+    Q_OBJECT
+private slots:
+    void amountsChangeTheQuantityAndTheTotals_data()
+    {
+        QTest::addColumn<QString>("deduct");
+        QTest::addColumn<QString>("add");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("deduct 3") << "3" << "" << "Command5" << 7.0;
+        QTest::newRow("same through Add") << "3" << "" << "Command4" << 7.0;
+        QTest::newRow("same through Refresh") << "3" << "" << "cmdRefresh" << 7.0;
+        QTest::newRow("add a fraction") << "" << "2.5" << "Command4" << 12.5;
+        QTest::newRow("below zero") << "12" << "" << "Command5" << -2.0;
+    }
+    void amountsChangeTheQuantityAndTheTotals()
+    {
+        QFETCH(QString, deduct);
+        QFETCH(QString, add);
+        QFETCH(QString, button);
+        QFETCH(double, stored);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Drill", {"cordless", 10, "$2.00"}}, {"Saw", {"", 1, "$5.00"}}});
+        FrmInventory& w = openInventory();
+        QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Drill"));
+        QCOMPARE(total(w.DataGrid2), QStringLiteral("$25.00"));
+        QCOMPARE(total(w.DataGrid3), QStringLiteral("11"));
+        // Typing in one amount box and then the other keeps only the second.
+        if (!deduct.isEmpty())
+            type(w.txtFields[4], deduct);
+        if (!add.isEmpty())
+            type(w.txtFields[5], add);
+        w.findChild<QPushButton*>(button)->click();
+        QCOMPARE(db.scalar("SELECT Quantity FROM TblProducts WHERE Item='Drill'").toDouble(), stored);
+        QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Drill"));
+        QCOMPARE(total(w.DataGrid3), text::generalNumber(stored + 1));
+        QCOMPARE(total(w.DataGrid2), text::format(QVariant::fromValue(Currency::fromDouble(stored * 2 + 5)), "\"$\"#,##0.00"));
+        QVERIFY(w.txtFields[4]->text().isEmpty());
+        QVERIFY(w.txtFields[5]->text().isEmpty());
+    }
+    void enteringAnotherBoxEmptiesTheAmounts()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Drill", {"", 10, "$2.00"}}});
+        FrmInventory& w = openInventory();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        type(w.txtFields[4], "3");
+        type(w.txtFields[5], "1");
+        QVERIFY(w.txtFields[4]->text().isEmpty());
+        w.Command4->click();
+        QCOMPARE(db.scalar("SELECT Quantity FROM TblProducts").toDouble(), 11.0);
+    }
+    void emptyTableChangesNothing()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        FrmInventory& w = openInventory();
+        QVERIFY(total(w.DataGrid2).isEmpty());
+        QVERIFY(total(w.DataGrid3).isEmpty());
+        w.txtFields[4]->setText("2");
+        w.Command5->click();
+        QCOMPARE(db.count("TblProducts"), 0);
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+    void refusedItemKeepsWhatWasTyped()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Drill", {"", 10, "$2.00"}}, {"Saw", {"", 1, "$5.00"}}});
+        FrmInventory& w = openInventory();
+        // A duplicate name typed in the always-editable box, then Refresh.
+        type(w.txtFields[0], "Saw");
+        w.cmdRefresh->click();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY(env.ui.lastMessage().text.startsWith("You have not entered any new information or have a duplicate entry"));
+        QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Saw"));
+        QCOMPARE(db.count("TblProducts", "Item='Drill'"), 1);
+    }
+    void duplicateNewItemKeepsAddingAndCancelGoesBack()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Anvil", {"", 1, "$1.00"}}, {"Drill", {"", 10, "$2.00"}}, {"Saw", {"", 1, "$5.00"}}});
+        FrmInventory& w = openInventory();
+        w.cmdNext->click();
+        QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Drill"));
+        w.cmdAdd->click();
+        QVERIFY(w.IsAdding);
+        QVERIFY(!w.CmdFind->isEnabled());
+        type(w.txtFields[0], "saw");
+        w.cmdUpdate->click();
+        QVERIFY(env.ui.lastMessage().text.startsWith("You have not entered any new information"));
+        QVERIFY(w.IsAdding);
+        QVERIFY(w.cmdCancel->isVisible());
+        w.cmdCancel->click();
+        QVERIFY(!w.IsAdding);
+        QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Drill"));
+        QVERIFY(w.CmdFind->isEnabled());
+        QVERIFY(w.cmdUpdate->isVisible());
+        QCOMPARE(db.count("TblProducts"), 3);
+    }
+    void newItemIsSavedAndTheListReRead()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Drill", {"", 10, "$2.00"}}});
+        FrmInventory& w = openInventory();
+        w.cmdAdd->click();
+        type(w.txtFields[0], "Bench");
+        type(w.txtFields[2], "40");
+        type(w.txtFields[3], "2");
+        w.cmdUpdate->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QVERIFY(!w.IsAdding);
+        QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Bench")); // first in Item order
+        QCOMPARE(total(w.DataGrid2), QStringLiteral("$100.00"));
+        // The key's text copy comes with the first move that reaches it.
+        QVERIFY(db.scalar("SELECT ItemID1 FROM TblProducts WHERE Item='Bench'").toString().isEmpty());
+        w.cmdLast->click();
+        w.cmdFirst->click();
+        QCOMPARE(db.scalar("SELECT ItemID1 FROM TblProducts WHERE Item='Bench'").toString(),
+                 db.scalar("SELECT ItemID FROM TblProducts WHERE Item='Bench'").toString());
+    }
+    void deleteAsksOkCancel()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Drill", {"", 10, "$2.00"}}, {"Saw", {"", 1, "$5.00"}}});
+        FrmInventory& w = openInventory();
+        env.ui.answer(Answer::Cancel);
+        w.cmdDelete->click();
+        QCOMPARE(db.count("TblProducts"), 2);
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Do you really want to delete this record?"));
+        QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Delete Record"));
+        QCOMPARE(env.ui.lastMessage().buttons, ui::Buttons::OkCancel);
+        env.ui.answer(Answer::Ok);
+        w.cmdDelete->click();
+        QCOMPARE(db.count("TblProducts"), 1);
+        QCOMPARE(total(w.DataGrid2), QStringLiteral("$5.00"));
+    }
+    void findsByNameAndById()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Alpha", {"", 1, "$1.00"}}, {"Beta", {"", 1, "$1.00"}}, {"O'Brien lamp", {"", 1, "$1.00"}}});
+        db.exec("UPDATE TblProducts SET ItemID1 = ItemID");
+        FrmInventory& w = openInventory();
+        env.ui.answerText("o'brien");
+        w.CmdFind->click();
+        QCOMPARE(w.txtFields[0]->text(), QStringLiteral("O'Brien lamp"));
+        env.ui.answerText("zzz");
+        w.CmdFind->click();
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Could not find anything comparable in inventory for this stock Item.  zzz"));
+        QCOMPARE(w.txtFields[0]->text(), QStringLiteral("O'Brien lamp"));
+        env.ui.answerText("2");
+        w.Command6->click();
+        QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Beta"));
+        QCOMPARE(env.ui.callsOf("input").last().text, QStringLiteral("To find an Item in inventory enter the stock # or item name"));
+    }
+
+    // ------------------------------------------------------------ export
+    void exportWritesEveryRowQuoted()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        QFile ini(env.file("Installation.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("WebSiteAddress=https://shop.example/\n");
+        ini.close();
+        addItems(db, {{"Shelf", {"steel, 5 shelves", 6, "$74.25"}}, {"Chair", {"the \"good\" one", 2.5, "$3.00"}}});
+        db.exec("UPDATE TblProducts SET ItemID1 = ItemID WHERE Item='Shelf'");
+        FrmInventory& w = openInventory();
+        w.cmdLast->click(); // the list stands on a later row: every row is still written
+        const QString path = env.file("out.csv");
+        env.ui.answerText(path);
+        w.cmdExport->click();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray expected = "CVS Export- (https://shop.example/)\r\n"
+                                    "ItemID,Inventory Item,Description,Quantity,Price,ItemID1,\r\n"
+                                    "1,Shelf,\"steel, 5 shelves\",6,74.25,1,\r\n"
+                                    "2,Chair,\"the \"\"good\"\" one\",2.5,3,,\r\n";
+        QCOMPARE(f.readAll(), expected);
+        QCOMPARE(env.ui.callsOf("save").first().title, QStringLiteral("Export to CSV"));
+    }
+    void exportAsksBeforeReplacing()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Shelf", {"", 1, "$1.00"}}});
+        FrmInventory& w = openInventory();
+        const QString path = env.file("exists.csv");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("keep");
+        f.close();
+        // No, then Cancel: nothing is written.
+        env.ui.answerText(path).answer(Answer::No).answerText(QString());
+        w.cmdExport->click();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("keep"));
+        f.close();
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("File Exists. Overwrite?"));
+        QCOMPARE(env.ui.lastMessage().title, QStringLiteral("File Exists"));
+        // Yes replaces the file.
+        env.ui.answerText(path).answer(Answer::Yes);
+        w.cmdExport->click();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("CVS Export- ("));
+    }
+    void failedExportIsReported()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        FrmInventory& w = openInventory();
+        env.ui.answerText(env.file("no/such/folder/x.csv"));
+        w.cmdExport->click();
+        QVERIFY(env.ui.lastMessage().text.startsWith("The inventory could not be exported"));
+        QVERIFY(!QFile::exists(env.file("no/such/folder/x.csv")));
+    }
+};
+
+QTEST_MAIN(TestInventory)
+#include "tst_inventory.moc"
