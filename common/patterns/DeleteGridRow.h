@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+namespace vh::bind {
+class DataGrid;
+}
+
+namespace vh::patterns {
+
+// What each window with a grid delete button fixes.
+struct DeleteGridRowTexts {
+    int guardColumn = 0;   // a row whose cell here is empty counts as no row
+    QString question;      // asked before deleting (a carriage return and line feed follow it)
+    QString notice;        // shown after the row is deleted
+    QString title = QStringLiteral("Delete Order");
+};
+
+// The click action of a grid's delete button ("X"): deletes the highlighted
+// row of the grid from its recordset and the database.
+//
+// 1. When the current row's guard cell is empty, or no row is highlighted,
+//    says "You have nothing to delete." and stops.
+// 2. Asks the window's question (Yes/No, question icon); No stops.
+// 3. When the grid allows deleting, deletes the highlighted row through its
+//    recordset; a refusal by the database is shown with its description.
+// 4. Only after a row was really deleted, shows the window's notice.
+// Returns true when a row was deleted.
+bool deleteGridRow(bind::DataGrid* grid, const DeleteGridRowTexts& texts);
+
+inline const char* const kNothingToDelete = "You have nothing to delete.";
+
+} // namespace vh::patterns

@@ -1,0 +1,884 @@
+#include "customers/Customers.h"
+
+#include "common/bind/Binding.h"
+#include "common/forms/ProgramFolder.h"
+#include "common/patterns/ReloadForm.h"
+#include "common/text/Text.h"
+#include "common/ui/Ui.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace vh::customers {
+namespace {
+
+const QString kCustomerQuery = QStringLiteral(
+    "select CompanyName,ContactName,ContactTitle,CustomerID,Address,City,Region,PostalCode,Country,Phone,Fax,"
+    "CardHoldersName,CreditCardNumber,CreditCardExpDate ,TypePayments from Customers Order by CompanyName COLLATE NOCASE");
+
+// The fifteen columns of the order grid, in its order.
+const QString kOrderColumns = QStringLiteral(
+    "CustomerID,OrderID1,OrderID,EmployeeID,ShipName,OrderDate,ShippedDate,RequiredDate,ShipAddress,ShipCity,"
+    "ShipRegion,ShipPostalCode,ShipCountry,ShipVia,Freight");
+
+struct GridColumnDesign {
+    const char* caption;
+    const char* format;
+    int widthTwips;
+};
+const GridColumnDesign kGridColumns[15] = {
+    {"CustomerID", "", 1350},   {"OrderID", "", 1000},      {"OrderID", "", 1000},     {"Employee", "", 1200},
+    {"ShipName", "", 2200},     {"Order Date", "M/d/yyyy", 1300}, {"ShippedDate", "M/d/yyyy", 1400},
+    {"RequiredDate", "M/d/yyyy", 1500}, {"ShipAddress", "", 2000}, {"ShipCity", "", 1300},
+    {"ShipRegion", "", 1000},   {"ShipPostalCode", "", 1300}, {"ShipCountry", "", 1100}, {"ShipVia", "", 1500},
+    {"Freight", "\"$\"#,##0.00", 1000},
+};
+
+QString appName() { return QString::fromLatin1(kAppName); }
+
+QFont boldFont(double points)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+// A label that does something when clicked.
+class ClickLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QLabel::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick)
+            onClick();
+    }
+};
+
+QLabel* redStar(QWidget* parent, const char* name)
+{
+    auto* l = new ClickLabel(QStringLiteral("*"), parent);
+    l->setObjectName(QLatin1String(name));
+    l->setFont(boldFont(10));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::red);
+    l->setPalette(p);
+    l->setFixedWidth(10);
+    return l;
+}
+
+// The help picture: a blue book with a question mark.
+QPixmap helpPixmap()
+{
+    QPixmap pm(22, 22);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x00, 0x00, 0x60), 1));
+    p.setBrush(QColor(0x30, 0x60, 0xc0));
+    p.drawRoundedRect(QRectF(2.5, 1.5, 17, 19), 2, 2);
+    p.setPen(Qt::white);
+    QFont f = boldFont(11);
+    p.setFont(f);
+    p.drawText(QRect(2, 1, 18, 20), Qt::AlignCenter, QStringLiteral("?"));
+    return pm;
+}
+
+// The picture of the find by phone: a telephone.
+QIcon phoneIcon()
+{
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f = p.font();
+    f.setPixelSize(20);
+    p.setFont(f);
+    p.setPen(QColor(0x80, 0x10, 0x10));
+    p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, QString(QChar(0x260E)));
+    return QIcon(pm);
+}
+
+QLabel* captionBelow(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setPointSizeF(7.5);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setWordWrap(true);
+    return l;
+}
+
+// Calls onChange when the watched widget is resized or shown.
+class CornerKeeper : public QObject {
+public:
+    using QObject::QObject;
+    std::function<void()> onChange;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && onChange)
+            onChange();
+        return QObject::eventFilter(watched, e);
+    }
+};
+
+} // namespace
+
+Customers::Customers()
+    : txtfields(txtFields),
+      m_findCompany(QStringLiteral("CompanyName"), QStringLiteral("Enter company Name"),
+                    QStringLiteral("Could not find the Company Name. ")),
+      m_findPhone(QStringLiteral("Phone"), QStringLiteral("Enter company Phone #"),
+                  QStringLiteral("Could not find the Company Phone. ")),
+      m_orderIdCopy(QStringLiteral("OrderID"), QStringLiteral("OrderID1"))
+{
+    setWindowTitle(QStringLiteral("Customers"));
+    setQuery(kCustomerQuery);
+
+    variant.saveFailure = patterns::SaveFailure::Plain;
+    variant.deleteKind = patterns::DeleteKind::BackToFirst;
+    variant.deleteQuestion = QStringLiteral("Delete the Current Record? ") + QLatin1Char('\r') +
+                             QStringLiteral("CAUTION!! You are deleting all records for this customer,") +
+                             QLatin1Char('\r') +
+                             QStringLiteral(" You cannot reverse this delete. This will not add products back to "
+                                            "inventory.. Continue?");
+    variant.deleteTitle = QStringLiteral("Delete Record");
+    variant.deleteIcon = ui::Icon::Exclamation;
+    variant.fitToScreen = true;
+    variant.topMost = false;
+
+    m_deleteOrder.guardColumn = 0;
+    m_deleteOrder.question =
+        QStringLiteral("This will delete the order. This will not return products back to inventory.Continue?");
+    m_deleteOrder.notice = QStringLiteral("Order will be deleted from grid.");
+    m_deleteOrder.title = QStringLiteral("Delete Order");
+
+    addFields({
+        {0, QStringLiteral("CompanyName"), QStringLiteral("CompanyName:")},
+        {1, QStringLiteral("ContactName"), QStringLiteral("ContactName:")},
+        {2, QStringLiteral("ContactTitle"), QStringLiteral("ContactTitle:")},
+        {3, QStringLiteral("CustomerID"), QStringLiteral("CustomerID:"), {}, false, false, 5},
+        {4, QStringLiteral("Address"), QStringLiteral("Address:")},
+        {5, QStringLiteral("City"), QStringLiteral("City:")},
+        {6, QStringLiteral("Region"), QStringLiteral("State:")},
+        {7, QStringLiteral("PostalCode"), QStringLiteral("PostalCode:")},
+        {8, QStringLiteral("Country"), QStringLiteral("Country:")},
+        {9, QStringLiteral("Phone"), QStringLiteral("Phone:")},
+        {10, QStringLiteral("Fax"), QStringLiteral("Fax:")},
+        {11, QStringLiteral("TypePayments"), QString()},
+        {14, QStringLiteral("CardholdersName"), QStringLiteral("CardHolderName")},
+        {15, QStringLiteral("CreditCardExpDate"), QStringLiteral("CC Exp Date:")},
+        {16, QStringLiteral("CreditCardNumber"), QStringLiteral("CreditCardNumber:")},
+        {48, QString(), QString()},
+        {49, QString(), QString()},
+    });
+    for (int i : {48, 49})
+        txtfields[i]->setObjectName(QStringLiteral("txtfields(%1)").arg(i));
+    QPalette blue = txtfields[3]->palette();
+    blue.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
+    txtfields[3]->setPalette(blue);
+
+    buildWindow();
+}
+
+Customers::~Customers()
+{
+    // The grid lets go of the recordsets before they go.
+    if (grdDataGrid)
+        grdDataGrid->unbind();
+    if (picker)
+        picker->DataCombo1->setRowSource(nullptr, QString());
+}
+
+// ---------------------------------------------------------------- layout
+
+void Customers::buildWindow()
+{
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(6, 4, 6, 6);
+    v->setSpacing(4);
+
+    Label1 = new QLabel(QStringLiteral("                            Customer Order Entry"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(boldFont(14));
+    Label1->setAutoFillBackground(true);
+    QPalette bp = Label1->palette();
+    bp.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
+    bp.setColor(QPalette::WindowText, QColor(0xff, 0xff, 0xc0));
+    Label1->setPalette(bp);
+    Label1->setMinimumHeight(30);
+    v->addWidget(Label1);
+
+    // Top strip: the move buttons, Find, the company picker; the status at the right.
+    auto* top = new QHBoxLayout;
+    top->setSpacing(4);
+    for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) {
+        b->setParent(this);
+        b->setFixedSize(tw(400), tw(360));
+        top->addWidget(b);
+    }
+    Command3 = new QPushButton(QStringLiteral("Find"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    top->addWidget(Command3);
+    top->addSpacing(12);
+    picker = new patterns::PickRecordByCombo(this);
+    picker->setObjectName(QStringLiteral("picker"));
+    DataCombo1 = picker->DataCombo1;
+    Text1 = picker->Text1;
+    Text1->setFont(boldFont(8.25));
+    picker->setMinimumWidth(tw(4200));
+    picker->setFixedHeight(tw(360));
+    top->addWidget(picker, 2);
+    top->addStretch(1);
+    lblStatus->setParent(this);
+    lblStatus->setMinimumWidth(tw(2400));
+    lblStatus->setFixedHeight(tw(330));
+    top->addWidget(lblStatus);
+    v->addLayout(top);
+
+    v->addWidget(buildFields());
+    v->addWidget(buildButtonFrame());
+    v->addWidget(buildGrid(), 1);
+
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->hide();
+
+    // The record strips' own places stay empty: their buttons live in this layout.
+    picButtons->hide();
+    picStatBox->hide();
+
+    connect(Command3, &QPushButton::clicked, this, [this] { findCompany(); });
+}
+
+QWidget* Customers::buildFields()
+{
+    auto* box = new QFrame(this);
+    auto* g = new QGridLayout(box);
+    g->setContentsMargins(4, 4, 4, 4);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(3);
+
+    Label3 = redStar(box, "Label3");
+    Label4 = redStar(box, "Label4");
+    Label5 = redStar(box, "Label5");
+    Label2 = redStar(box, "Label2");
+    static_cast<ClickLabel*>(Label3)->onClick = [this] { showHelp(); };
+    Label3->setCursor(Qt::PointingHandCursor);
+
+    Picture2 = new patterns::ShowHint(
+        QStringLiteral(" Use up to 5 letters and / or number combinations. Do not duplicate ID's."), box);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+
+    auto row = [&](int r, int col, int index, QWidget* mark) {
+        const int c = col * 4;
+        if (QLabel* l = lblLabels.value(index)) {
+            l->setParent(box);
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g->addWidget(l, r, c);
+        }
+        if (mark)
+            g->addWidget(mark, r, c + 1);
+        txtfields[index]->setParent(box);
+        txtfields[index]->setFixedHeight(tw(330));
+        g->addWidget(txtfields[index], r, c + 2);
+    };
+    // Left column: who the customer is and where.
+    row(0, 0, 0, Label3);
+    row(1, 0, 1, Label4);
+    row(2, 0, 2, Label5);
+    {
+        lblLabels[3]->setParent(box);
+        lblLabels[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(lblLabels[3], 3, 0);
+        g->addWidget(Label2, 3, 1);
+        auto* h = new QHBoxLayout;
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(6);
+        txtfields[3]->setParent(box);
+        txtfields[3]->setFixedHeight(tw(330));
+        txtfields[3]->setFixedWidth(tw(1500));
+        h->addWidget(txtfields[3]);
+        h->addWidget(Picture2);
+        h->addStretch();
+        g->addLayout(h, 3, 2);
+    }
+    row(4, 0, 4, nullptr);
+    row(5, 0, 5, nullptr);
+    row(6, 0, 6, nullptr);
+    row(7, 0, 7, nullptr);
+    // Right column: how to reach the customer and the card.
+    row(0, 1, 8, nullptr);
+    row(1, 1, 9, nullptr);
+    row(2, 1, 10, nullptr);
+    // The card number with the card-type list's button beside it, then the card type.
+    {
+        lblLabels[16]->setParent(box);
+        lblLabels[16]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(lblLabels[16], 3, 4);
+        auto* h = new QHBoxLayout;
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(0);
+        txtfields[16]->setParent(box);
+        txtfields[16]->setFixedHeight(tw(330));
+        h->addWidget(txtfields[16], 3);
+        Combo1 = new QComboBox(box);
+        Combo1->setObjectName(QStringLiteral("Combo1"));
+        Combo1->addItems({QStringLiteral("AMEX"), QStringLiteral("VISA"), QStringLiteral("MASTERCARD"),
+                          QStringLiteral("DISCOVER")});
+        Combo1->setCurrentIndex(-1);
+        // Only its drop-down button shows, between the card number and the card type.
+        Combo1->setFixedWidth(tw(300));
+        Combo1->setFixedHeight(tw(330));
+        Combo1->view()->setMinimumWidth(tw(1800));
+        h->addWidget(Combo1);
+        h->addSpacing(4);
+        txtfields[11]->setParent(box);
+        txtfields[11]->setFixedHeight(tw(330));
+        h->addWidget(txtfields[11], 2);
+        g->addLayout(h, 3, 6);
+    }
+    row(4, 1, 14, nullptr);
+    row(5, 1, 15, nullptr);
+    g->addWidget(buildDateSearch(box), 6, 4, 2, 3);
+    g->setColumnStretch(2, 3);
+    g->setColumnStretch(6, 3);
+    g->setColumnMinimumWidth(3, 16);
+
+    connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        if (index >= 0)
+            txtfields[11]->setText(Combo1->itemText(index));
+    });
+    return box;
+}
+
+QWidget* Customers::buildButtonFrame()
+{
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* h = new QHBoxLayout(frame);
+    h->setContentsMargins(6, 4, 6, 4);
+    h->setSpacing(6);
+
+    const QSize buttonSize(tw(1350), tw(390));
+    auto column = [&](QWidget* top, const QString& caption) {
+        auto* v = new QVBoxLayout;
+        v->setSpacing(1);
+        v->addWidget(top);
+        v->addWidget(captionBelow(caption, frame));
+        h->addLayout(v);
+    };
+
+    // New, with Cancel on its upper half and Save on its lower half in edit mode.
+    cmdAdd->setText(QStringLiteral("&New"));
+    cmdEdit->setText(QStringLiteral("&Edit Customer"));
+    cmdEdit->setToolTip(QStringLiteral("Edit the customer and the grid"));
+    cmdDelete->setText(QStringLiteral("&Delete Customer"));
+    Command6 = cmdCancel;
+    Command6->setObjectName(QStringLiteral("Command6"));
+    auto* slot = new QWidget(frame);
+    slot->setFixedSize(buttonSize);
+    for (QPushButton* b : {cmdAdd, cmdUpdate, cmdCancel})
+        b->setParent(slot);
+    cmdAdd->setGeometry(0, 0, buttonSize.width(), buttonSize.height());
+    Command6->setGeometry(0, 0, buttonSize.width(), buttonSize.height() / 2);
+    cmdUpdate->setGeometry(0, buttonSize.height() / 2, buttonSize.width(), buttonSize.height() - buttonSize.height() / 2);
+    column(slot, QStringLiteral("Add a New Customer"));
+
+    for (QPushButton* b : {cmdEdit, cmdDelete, cmdRefresh, cmdClose}) {
+        b->setParent(frame);
+        b->setMinimumSize(buttonSize);
+    }
+    column(cmdEdit, QString());
+    column(cmdDelete, QStringLiteral("Delete this customer"));
+    column(cmdRefresh, QStringLiteral("Refresh Form"));
+    column(cmdClose, QStringLiteral("Close this screen"));
+
+    auto* sep = new QFrame(frame);
+    sep->setFrameShape(QFrame::VLine);
+    sep->setFrameShadow(QFrame::Sunken);
+    h->addWidget(sep);
+
+    // The order buttons.
+    Cmdorder = new QPushButton(QStringLiteral("Add Order"), frame);
+    Cmdorder->setObjectName(QStringLiteral("Cmdorder"));
+    Command2 = new QPushButton(QStringLiteral("Add Products "), frame);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command4 = new QPushButton(QStringLiteral("Checkout-Order"), frame);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setToolTip(QStringLiteral("View the order and Products ordered."));
+    for (QPushButton* b : {Cmdorder, Command2, Command4})
+        b->setMinimumSize(buttonSize);
+    column(Cmdorder, QStringLiteral("Add an order to customer"));
+    auto* pic = new ClickLabel(frame);
+    pic->onClick = [this] { showHelp(); };
+    Picture1 = pic;
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(helpPixmap());
+    Picture1->setCursor(Qt::PointingHandCursor);
+    column(Picture1, QString());
+    Command5 = new QPushButton(frame);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5->setIcon(phoneIcon());
+    Command5->setIconSize(QSize(22, 22));
+    Command5->setFixedSize(tw(540), tw(390));
+    column(Command5, QString());
+    column(Command2, QStringLiteral("Add Products "));
+    column(Command4, QString());
+    Image2 = new patterns::ShowHint(QStringLiteral(" Don't for get to double click the grid for all new orders, ") +
+                                        QLatin1Char('\r') +
+                                        QStringLiteral("before you click the add products button or checkout Button."),
+                                    frame);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setCursor(Qt::WhatsThisCursor);
+    column(Image2, QString());
+
+    h->addStretch();
+
+    connect(Cmdorder, &QPushButton::clicked, this, [] { Forms::showModal(QStringLiteral("Orders")); });
+    connect(Command2, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("test")); });
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        SyncOrderIdCopy();
+        Forms::show(QStringLiteral("frmOrders"));
+    });
+    connect(Command5, &QPushButton::clicked, this, [this] { findPhone(); });
+    return frame;
+}
+
+QWidget* Customers::buildDateSearch(QWidget* parent)
+{
+    // The order searches by date: from date, to date, Clear, Find Ordered, Find Shipped.
+    auto* w = new QWidget(parent);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 6, 0, 0);
+    h->setSpacing(4);
+    txtfields[48]->setParent(w);
+    txtfields[49]->setParent(w);
+    txtfields[48]->setPlaceholderText(QStringLiteral("From date"));
+    txtfields[49]->setPlaceholderText(QStringLiteral("To date"));
+    for (int i : {48, 49}) {
+        txtfields[i]->setFixedHeight(tw(330));
+        txtfields[i]->setMinimumWidth(tw(1200));
+    }
+    Command10 = new QPushButton(QStringLiteral("Clear"), w);
+    Command10->setObjectName(QStringLiteral("Command10"));
+    Command10->setToolTip(QStringLiteral("Click Clear and type in your dates."));
+    Command9 = new QPushButton(QStringLiteral("Find Ordered"), w);
+    Command9->setObjectName(QStringLiteral("Command9"));
+    Command8 = new QPushButton(QStringLiteral("Find Shipped"), w);
+    Command8->setObjectName(QStringLiteral("Command8"));
+    h->addWidget(txtfields[48], 1);
+    h->addWidget(txtfields[49], 1);
+    h->addWidget(Command10);
+    h->addWidget(Command9);
+    h->addWidget(Command8);
+
+    connect(Command10, &QPushButton::clicked, this, [this] {
+        txtfields[48]->setText(QString());
+        txtfields[49]->setText(QString());
+    });
+    connect(Command9, &QPushButton::clicked, this, [this] { findOrdersByDate(QStringLiteral("OrderDate")); });
+    connect(Command8, &QPushButton::clicked, this, [this] { findOrdersByDate(QStringLiteral("ShippedDate")); });
+    return w;
+}
+
+QWidget* Customers::buildGrid()
+{
+    grdDataGrid = new bind::DataGrid(this);
+    grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
+    grdDataGrid->setRecordSelectors(true);
+    grdDataGrid->setCornerButtonEnabled(false);
+    grdDataGrid->setMinimumHeight(tw(2000));
+    Command12 = new QPushButton(QStringLiteral("X"), grdDataGrid);
+    Command12->setObjectName(QStringLiteral("Command12"));
+    Command12->setToolTip(QStringLiteral("Highlight row then click X button to delete."));
+    Command12->setFont(boldFont(8.25));
+    Command12->setFocusPolicy(Qt::NoFocus);
+    // The X button stays on the grid's top left corner.
+    auto* corner = new CornerKeeper(grdDataGrid);
+    corner->onChange = [this] { placeDeleteButton(); };
+    grdDataGrid->installEventFilter(corner);
+    grdDataGrid->horizontalHeader()->installEventFilter(corner);
+    grdDataGrid->verticalHeader()->installEventFilter(corner);
+    connect(Command12, &QPushButton::clicked, this, [this] { deleteOrder(); });
+    // A click in the grid, on a cell or on a row's record selector.
+    auto clicked = [this] {
+        SyncOrderIdCopy();
+        SyncOrderIdCopy();
+        lockColumns({0, 1, 2}, true);
+    };
+    connect(grdDataGrid, &bind::DataGrid::click, this, clicked);
+    connect(grdDataGrid->verticalHeader(), &QHeaderView::sectionClicked, this, clicked);
+    connect(grdDataGrid, &bind::DataGrid::dblClick, this, [this] { SyncOrderIdCopy(); });
+    return grdDataGrid;
+}
+
+void Customers::setUpGrid()
+{
+    for (int c = 0; c < 15; ++c) {
+        grdDataGrid->setCaption(c, QString::fromLatin1(kGridColumns[c].caption));
+        grdDataGrid->setColumnFormat(c, QString::fromLatin1(kGridColumns[c].format));
+        grdDataGrid->setColumnWidthTwips(c, kGridColumns[c].widthTwips);
+    }
+    grdDataGrid->setAllowAddNew(false);
+    grdDataGrid->setAllowDelete(true);
+    grdDataGrid->setAllowUpdate(true);
+    placeDeleteButton();
+}
+
+void Customers::placeDeleteButton()
+{
+    if (!grdDataGrid || !Command12)
+        return;
+    const int f = grdDataGrid->frameWidth();
+    const int w = qMax(grdDataGrid->verticalHeader()->isVisible() ? grdDataGrid->verticalHeader()->width() : 0, 18);
+    const int h = qMax(grdDataGrid->horizontalHeader()->height(), 18);
+    Command12->setGeometry(f, f, w, h);
+    Command12->raise();
+}
+
+void Customers::resizeEvent(QResizeEvent* e)
+{
+    RecordForm::resizeEvent(e);
+    placeDeleteButton();
+}
+
+void Customers::showEvent(QShowEvent* e)
+{
+    RecordForm::showEvent(e);
+    // The window opens maximised in the main window's client area.
+    if (!m_maximised && subWindow()) {
+        m_maximised = true;
+        subWindow()->showMaximized();
+    }
+    placeDeleteButton();
+}
+
+// ---------------------------------------------------------------- load
+
+bool Customers::openRecordset(QString* error)
+{
+    if (!RecordForm::openRecordset(error))
+        return false;
+    adoPrimaryRS->addChild(QStringLiteral("ChildCMD"), QStringLiteral("select ") + kOrderColumns +
+                                                           QStringLiteral(" from Orders"),
+                           QStringLiteral("CustomerID"), QStringLiteral("CustomerID"));
+    return true;
+}
+
+void Customers::onLoad()
+{
+    // The window opens maximised in the main window's client area.
+    if (subWindow()) {
+        m_maximised = true;
+        subWindow()->setWindowState(Qt::WindowMaximized);
+    }
+    RecordForm::onLoad();
+    picker->setUp(adoPrimaryRS.get(), QStringLiteral("CompanyName"), QStringLiteral("CompanyName"));
+    picker->rebindView = [this] { bindOrdersToCustomer(); };
+    picker->beforeMove = [this] { return readyToMove(); };
+    picker->afterPick = [this] { SyncOrderIdCopy(); };
+    setUpGrid();
+    bindOrdersToCustomer();
+    lockColumns({0, 1, 2}, true);
+    SyncOrderIdCopy();
+    SetBrowseButtons(true);
+}
+
+void Customers::onUnload()
+{
+    releaseSearch();
+    if (grdDataGrid)
+        grdDataGrid->unbind();
+    RecordForm::onUnload();
+}
+
+void Customers::onActivate() { SyncOrderIdCopy(); }
+
+// ---------------------------------------------------------------- modes
+
+void Customers::SetBrowseButtons(bool browse)
+{
+    cmdAdd->setVisible(browse);
+    cmdUpdate->setVisible(!browse);
+    Command6->setVisible(!browse);
+    for (QPushButton* b : {Cmdorder, Command2, cmdEdit, cmdRefresh, Command4, cmdDelete, cmdClose})
+        if (b)
+            b->setEnabled(browse);
+    // The moves, the finds, the company list and the grid stay usable.
+    for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
+        b->setEnabled(true);
+}
+
+void Customers::addRecord()
+{
+    RecordForm::addRecord();
+    if (IsAdding)
+        txtfields[0]->setFocus();
+}
+
+void Customers::editRecord()
+{
+    lockColumns({1, 0}, true);
+    RecordForm::editRecord();
+}
+
+bool Customers::beforeSave()
+{
+    const struct {
+        int box;
+        const char* message;
+    } required[] = {
+        {0, "You must fill in Company Name."},
+        {1, "You must fill in Contact Name"},
+        {2, "You must fill in Contact Title."},
+        {3, "You must create a unique customer ID. No duplicates allowed."},
+    };
+    for (const auto& r : required) {
+        if (txtfields[r.box]->text().isEmpty()) {
+            ui::msgBox(QString::fromLatin1(r.message), ui::Buttons::Ok, ui::Icon::None, appName());
+            return false;
+        }
+    }
+    // Only a warning: the save goes on.
+    if (!text::isNumeric(txtfields[16]->text()))
+        ui::msgBox(QStringLiteral("You must put a numeric value only for Credit Card Field."), ui::Buttons::Ok,
+                   ui::Icon::None, appName());
+    return true;
+}
+
+void Customers::saveRecord()
+{
+    const bool wasEditing = IsEditing || IsAdding;
+    RecordForm::saveRecord();
+    if (wasEditing && !IsEditing && !IsAdding)
+        lockColumns({1, 0}, false);
+}
+
+void Customers::cancelRecord()
+{
+    // The grid's adding, deleting and typing stay off until the window loads again.
+    grdDataGrid->setAllowAddNew(false);
+    grdDataGrid->setAllowDelete(false);
+    grdDataGrid->setAllowUpdate(false);
+    RecordForm::cancelRecord();
+    lockColumns({1, 0}, false);
+}
+
+void Customers::refreshRecords() { patterns::reloadForm(this); }
+
+bool Customers::readyToMove()
+{
+    if (IsEditing || IsAdding) {
+        saveRecord();
+        return !IsEditing && !IsAdding;
+    }
+    QString error;
+    if (!bind::leaveRow(adoPrimaryRS.get(), &error)) {
+        ReportError(error);
+        return false;
+    }
+    return true;
+}
+
+void Customers::moveFirst()
+{
+    if (!readyToMove())
+        return;
+    Text1->clear();
+    RecordForm::moveFirst();
+}
+
+void Customers::movePrevious()
+{
+    if (!readyToMove())
+        return;
+    Text1->clear();
+    RecordForm::movePrevious();
+}
+
+void Customers::moveNext()
+{
+    if (!readyToMove())
+        return;
+    Text1->clear();
+    RecordForm::moveNext();
+}
+
+void Customers::moveLast()
+{
+    if (!readyToMove())
+        return;
+    Text1->clear();
+    RecordForm::moveLast();
+}
+
+// ---------------------------------------------------------------- finds, help
+
+void Customers::findCompany()
+{
+    patterns::FindHooks hooks{[this] { return readyToMove(); }, [this] { showPosition(); }};
+    if (m_findCompany.run(adoPrimaryRS.get(), FindBookmark, hooks))
+        bindOrdersToCustomer();
+}
+
+void Customers::findPhone()
+{
+    patterns::FindHooks hooks{[this] { return readyToMove(); }, [this] { showPosition(); }};
+    if (m_findPhone.run(adoPrimaryRS.get(), FindBookmark, hooks))
+        bindOrdersToCustomer();
+}
+
+void Customers::showHelp() { Forms::show(QStringLiteral("Form1")); }
+
+// ---------------------------------------------------------------- orders
+
+data::Recordset* Customers::customerOrders() const
+{
+    return adoPrimaryRS ? adoPrimaryRS->child(QStringLiteral("ChildCMD")) : nullptr;
+}
+
+void Customers::bindOrdersToCustomer()
+{
+    grdDataGrid->setDataSource(customerOrders());
+    placeDeleteButton();
+}
+
+void Customers::lockColumns(std::initializer_list<int> columns, bool locked)
+{
+    for (int c : columns)
+        grdDataGrid->setColumnLocked(c, locked);
+}
+
+QList<int> Customers::lockedColumns() const
+{
+    QList<int> list;
+    for (int c = 0; c < 15; ++c)
+        if (grdDataGrid->isColumnLocked(c))
+            list << c;
+    return list;
+}
+
+void Customers::SyncOrderIdCopy()
+{
+    data::Recordset* rs = grdDataGrid ? grdDataGrid->dataSource() : nullptr;
+    if (!rs || !rs->hasCurrent())
+        return;
+    // The copy goes to the table at once, so that the windows that look the
+    // order up by its text key find it there.
+    m_orderIdCopy.copyAndStore(*rs);
+    Text2->setText(grdDataGrid->text(2));
+}
+
+OrderSelection Customers::CurrentOrderSelection() const
+{
+    OrderSelection s;
+    if (!grdDataGrid || !grdDataGrid->dataSource() || !grdDataGrid->dataSource()->hasCurrent())
+        return s;
+    s.customerId = grdDataGrid->text(0);
+    s.orderId = grdDataGrid->text(2);
+    s.shipName = grdDataGrid->text(4);
+    return s;
+}
+
+OrderCustomer Customers::NewOrderCustomer() const
+{
+    OrderCustomer c;
+    c.companyName = txtfields[0]->text();
+    c.contactName = txtfields[1]->text();
+    c.contactTitle = txtfields[2]->text();
+    c.customerId = txtfields[3]->text();
+    c.address = txtfields[4]->text();
+    c.city = txtfields[5]->text();
+    c.region = txtfields[6]->text();
+    c.postalCode = txtfields[7]->text();
+    c.country = txtfields[8]->text();
+    c.creditCardNumber = txtfields[16]->text();
+    return c;
+}
+
+void Customers::deleteOrder() { patterns::deleteGridRow(grdDataGrid, m_deleteOrder); }
+
+void Customers::releaseSearch()
+{
+    if (grdDataGrid && rscustomers && grdDataGrid->dataSource() == rscustomers.get())
+        grdDataGrid->unbind();
+    rscustomers.reset();
+    m_searchDb.reset();
+}
+
+void Customers::findOrdersByDate(const QString& column)
+{
+    const QString fromText = txtfields[48]->text();
+    const QString toText = txtfields[49]->text();
+    if (fromText.isEmpty() && toText.isEmpty()) {
+        ui::msgBox(QStringLiteral("Enter a range of dates:Example  4/5/02 to 5/5/02"), ui::Buttons::Ok, ui::Icon::None,
+                   appName());
+        return;
+    }
+    // Both boxes must hold dates; the grid keeps what it shows otherwise.
+    const struct {
+        const QString& text;
+        const char* name;
+    } boxes[] = {{fromText, "from"}, {toText, "to"}};
+    QDate dates[2];
+    for (int i = 0; i < 2; ++i) {
+        if (boxes[i].text.trimmed().isEmpty()) {
+            ui::msgBox(QStringLiteral("Enter the %1 date:Example  4/5/02 to 5/5/02").arg(QLatin1String(boxes[i].name)),
+                       ui::Buttons::Ok, ui::Icon::None, appName());
+            return;
+        }
+        const auto d = text::parseDate(boxes[i].text);
+        if (!d || !d->isValid()) {
+            ui::msgBox(QStringLiteral("The %1 date \"%2\" is not a date. Enter a range of dates:Example  4/5/02 to 5/5/02")
+                           .arg(QLatin1String(boxes[i].name), boxes[i].text),
+                       ui::Buttons::Ok, ui::Icon::None, appName());
+            return;
+        }
+        dates[i] = *d;
+    }
+    // A new search connection and recordset replace the previous ones. The
+    // range takes in the whole last day, whatever time of day is stored.
+    auto conn = std::make_unique<data::Connection>();
+    if (!conn->openWorkingDatabase()) {
+        ReportError(conn->lastError());
+        return;
+    }
+    const QString sql = QStringLiteral("SELECT %1 from Orders WHERE %2 >= ? And %2 < ?").arg(kOrderColumns, column);
+    auto rs = std::make_unique<data::Recordset>();
+    if (!rs->open(*conn, sql, {dates[0], dates[1].addDays(1)})) {
+        ReportError(rs->lastError());
+        return;
+    }
+    m_searchQuery = sql;
+    grdDataGrid->setDataSource(rs.get());
+    placeDeleteButton();
+    rscustomers.swap(rs);
+    m_searchDb.swap(conn);
+    // The previous search's recordset goes before its connection.
+    rs.reset();
+    conn.reset();
+}
+
+VH_REGISTER_FORM(Customers);
+
+} // namespace vh::customers

@@ -1,0 +1,648 @@
+// The Customers window: the customer file (record side) and its order grid,
+// driven as a person would, then read back from the database.
+#include "common/forms/Form.h"
+#include "customers/Customers.h"
+#include "customers/Form1.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QHeaderView>
+#include <QtTest>
+
+using namespace vh;
+using customers::Customers;
+
+namespace {
+
+const QStringList kCustomerCols{"CustomerID", "CompanyName", "ContactName", "ContactTitle", "Phone", "CreditCardNumber"};
+
+// Four customers (by company name: Acme, Brook, O'Brien, Zenith) and orders
+// around January 2005.
+void addFixture(test::TestDb& db)
+{
+    db.insert("Customers", kCustomerCols, {"ZEN", "ZENITH MOTORS", "Zoe", "Owner", "555-0133", "4111"});
+    db.insert("Customers", kCustomerCols, {"ACME", "Acme Tools", "Ann", "Owner", "555-0100", "5500"});
+    db.insert("Customers", kCustomerCols, {"OBR", "O'Brien Supply", "Pat", "Buyer", "555-0111", "6011"});
+    db.insert("Customers", kCustomerCols, {"BRK", "Brook Cafe", "Bo", "Chef", "555-0122", ""});
+    const QStringList oc{"CustomerID", "ShipName", "OrderDate", "ShippedDate", "Freight"};
+    db.insert("Orders", oc, {"ACME", "Acme jan 1", "12/28/2004", "1/1/2005", "$5.00"});      // 1
+    db.insert("Orders", oc, {"ACME", "Acme dec", "12/20/2004", "12/31/2004", "$5.00"});      // 2
+    db.insert("Orders", oc, {"ZEN", "Zen jan 31", "1/15/2005", "1/31/2005", "$7.50"});       // 3
+    db.insert("Orders", oc, {"ZEN", "Zen feb", "1/20/2005", "2/1/2005", "$7.50"});           // 4
+    db.insert("Orders", oc, {"OBR", "OBrien mid jan", "1/2/2005", "1/14/2005", "$1.00"});    // 5
+}
+
+struct World {
+    test::TestEnv env;
+    test::TestDb db{env};
+    Customers* w = nullptr;
+    World()
+    {
+        addFixture(db);
+        w = &Forms::show<Customers>();
+        test::settle();
+    }
+    QString shown() const { return w->txtfields[3]->text(); }
+    QStringList gridColumn(int c) const
+    {
+        QStringList l;
+        for (int r = 0; r < w->grdDataGrid->model()->rowCount(); ++r)
+            l << w->grdDataGrid->model()->index(r, c).data().toString();
+        return l;
+    }
+    void clickRowSelector(int row)
+    {
+        QHeaderView* vh = w->grdDataGrid->verticalHeader();
+        const QPoint p(vh->width() / 2, vh->sectionViewportPosition(row) + vh->sectionSize(row) / 2);
+        QTest::mouseClick(vh->viewport(), Qt::LeftButton, {}, p);
+    }
+    void clickCell(int row, int column)
+    {
+        auto* g = w->grdDataGrid;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, column)).center());
+    }
+    void type(int box, const QString& text)
+    {
+        w->txtfields[box]->setFocus();
+        w->txtfields[box]->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(w->txtfields[box], Qt::Key_Delete);
+        else
+            QTest::keyClicks(w->txtfields[box], text);
+    }
+    void newCustomer(const QStringList& values)
+    {
+        w->cmdAdd->click();
+        for (int i = 0; i < values.size(); ++i)
+            if (!values[i].isEmpty())
+                type(i, values[i]);
+    }
+    bool editing() const { return w->IsEditing || w->IsAdding; }
+};
+
+} // namespace
+
+class TestCustomers : public QObject {
+    Q_OBJECT
+private slots:
+    // ------------------------------------------------------------ record side
+    void loadShowsFirstByCompanyWithItsOrders()
+    {
+        World t;
+        QCOMPARE(t.w->windowTitle(), QString("Customers"));
+        QCOMPARE(t.w->Label1->text(), QString(28, ' ') + "Customer Order Entry");
+        QCOMPARE(t.shown(), QString("ACME"));
+        QCOMPARE(t.w->txtfields[0]->text(), QString("Acme Tools"));
+        QCOMPARE(t.w->lblStatus->text(), QString("Record: 1"));
+        QCOMPARE(t.gridColumn(4), (QStringList{"Acme jan 1", "Acme dec"}));
+        QCOMPARE(t.w->DataCombo1->count(), 4);
+        QCOMPARE(t.w->DataCombo1->itemText(2), QString("O'Brien Supply"));
+        QVERIFY(t.w->Text1->text().isEmpty());
+        QVERIFY(t.w->cmdAdd->isVisible());
+        QVERIFY(!t.w->cmdUpdate->isVisible());
+        QVERIFY(!t.w->Command6->isVisible());
+        QCOMPARE(t.w->lockedColumns(), (QList<int>{0, 1, 2}));
+        // The order the window was shown on gets its text key at load.
+        QCOMPARE(t.db.scalar("select OrderID1 from Orders where OrderID = 1").toString(), QString("1"));
+        QCOMPARE(t.w->Text2->text(), QString("1"));
+    }
+
+    void saveChecksInOrder_data()
+    {
+        QTest::addColumn<QStringList>("values"); // boxes 0..3
+        QTest::addColumn<QString>("message");
+        QTest::newRow("company") << QStringList{"", "c", "t", "NEW1"} << "You must fill in Company Name.";
+        QTest::newRow("contact, no full stop") << QStringList{"New Co", "", "", ""} << "You must fill in Contact Name";
+        QTest::newRow("title") << QStringList{"New Co", "c", "", ""} << "You must fill in Contact Title.";
+        QTest::newRow("id") << QStringList{"New Co", "c", "t", ""}
+                            << "You must create a unique customer ID. No duplicates allowed.";
+        QTest::newRow("blanks count as text") << QStringList{" ", " ", "", "X"} << "You must fill in Contact Title.";
+    }
+    void saveChecksInOrder()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QString, message);
+        World t;
+        const int before = t.db.count("Customers");
+        t.newCustomer(values);
+        t.w->cmdUpdate->click();
+        QCOMPARE(t.env.ui.messages(), QStringList{message});
+        QCOMPARE(t.env.ui.lastMessage().title, QString("Varnholt"));
+        QCOMPARE(t.env.ui.lastMessage().icon, ui::Icon::None);
+        QVERIFY(t.w->IsAdding);
+        QVERIFY(t.w->cmdUpdate->isVisible());
+        QCOMPARE(t.db.count("Customers"), before);
+        // What was typed is still there.
+        QCOMPARE(t.w->txtfields[0]->text(), values[0]);
+    }
+
+    void saveWarnsAboutTheCardAndStores_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("groups with blanks") << "4111 1111" << true;
+        QTest::newRow("dashes") << "4111-1111" << true;
+        QTest::newRow("digits") << "41111111" << false;
+    }
+    void saveWarnsAboutTheCardAndStores()
+    {
+        QFETCH(QString, card);
+        QFETCH(bool, warned);
+        World t;
+        t.newCustomer({"Newco", "Nina", "Boss", "NEWCO"});
+        if (!card.isEmpty())
+            t.type(16, card);
+        t.w->cmdUpdate->click();
+        const QStringList expected =
+            warned ? QStringList{"You must put a numeric value only for Credit Card Field."} : QStringList{};
+        QCOMPARE(t.env.ui.messages(), expected);
+        QVERIFY(!t.editing());
+        QCOMPARE(t.db.scalar("select CompanyName from Customers where CustomerID = 'NEWCO'").toString(), QString("Newco"));
+        QCOMPARE(t.db.scalar("select CreditCardNumber from Customers where CustomerID = 'NEWCO'").toString(), card);
+        // The new customer is the last record until the window reloads.
+        QCOMPARE(t.shown(), QString("NEWCO"));
+        QCOMPARE(t.w->lblStatus->text(), QString("Record: 5"));
+        QVERIFY(t.w->cmdAdd->isVisible());
+        QVERIFY(!t.w->cmdUpdate->isVisible());
+        QVERIFY(!t.w->Command6->isVisible());
+    }
+
+    void duplicateKeyKeepsEditing_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("same") << "OBR";
+        QTest::newRow("other case") << "obr";
+    }
+    void duplicateKeyKeepsEditing()
+    {
+        QFETCH(QString, id);
+        World t;
+        t.newCustomer({"Twin Co", "Tina", "Boss", id});
+        t.type(16, "1234");
+        t.w->cmdUpdate->click();
+        const QStringList msgs = t.env.ui.messages();
+        QCOMPARE(msgs.size(), 1);
+        QVERIFY2(!msgs[0].isEmpty() && !msgs[0].startsWith("You must"), qPrintable(msgs[0]));
+        QVERIFY(t.w->IsAdding);
+        QCOMPARE(t.w->txtfields[0]->text(), QString("Twin Co"));
+        QCOMPARE(t.shown(), id);
+        QCOMPARE(t.db.count("Customers"), 4);
+        // Cancel drops the typed values and goes back.
+        t.w->Command6->click();
+        QVERIFY(!t.editing());
+        QCOMPARE(t.shown(), QString("ACME"));
+        QCOMPARE(t.db.count("Customers"), 4);
+    }
+
+    void customerIdTakesFiveCharacters()
+    {
+        World t;
+        t.w->cmdAdd->click();
+        t.type(3, "ABCDEF");
+        QCOMPARE(t.w->txtfields[3]->text(), QString("ABCDE"));
+    }
+
+    void editModeButtons()
+    {
+        World t;
+        t.w->cmdEdit->click();
+        QCOMPARE(t.w->lblStatus->text(), QString("Edit record"));
+        QVERIFY(!t.w->cmdAdd->isVisible());
+        QVERIFY(t.w->cmdUpdate->isVisible());
+        QVERIFY(t.w->Command6->isVisible());
+        for (QPushButton* b : {t.w->Cmdorder, t.w->Command2, t.w->cmdEdit, t.w->cmdRefresh, t.w->Command4,
+                               t.w->cmdDelete, t.w->cmdClose}) {
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+            QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+        }
+        for (QWidget* b : QList<QWidget*>{t.w->cmdFirst, t.w->cmdPrevious, t.w->cmdNext, t.w->cmdLast, t.w->Command3,
+                                          t.w->Command5, t.w->DataCombo1, t.w->grdDataGrid, t.w->Command12})
+            QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
+        QCOMPARE(t.w->lockedColumns(), (QList<int>{0, 1, 2}));
+        t.w->Command6->click();
+        for (QPushButton* b : {t.w->Cmdorder, t.w->Command2, t.w->cmdEdit, t.w->cmdRefresh, t.w->Command4,
+                               t.w->cmdDelete, t.w->cmdClose})
+            QVERIFY(b->isEnabled());
+        QCOMPARE(t.w->lockedColumns(), (QList<int>{2}));
+    }
+
+    void editThenSaveStoresAndUnlocks()
+    {
+        World t;
+        t.w->cmdNext->click();
+        QCOMPARE(t.shown(), QString("BRK"));
+        t.w->cmdEdit->click();
+        t.type(1, "Bob");
+        t.type(16, "9999");
+        t.w->cmdUpdate->click();
+        QVERIFY(!t.editing());
+        QCOMPARE(t.db.scalar("select ContactName from Customers where CustomerID = 'BRK'").toString(), QString("Bob"));
+        QCOMPARE(t.w->lblStatus->text(), QString("Edit record"));
+        QCOMPARE(t.w->lockedColumns(), (QList<int>{2}));
+    }
+
+    void moveWhileEditingSavesFirst()
+    {
+        World t;
+        t.w->cmdEdit->click();
+        t.type(0, QString());
+        t.w->cmdNext->click();
+        QCOMPARE(t.env.ui.messages(), QStringList{"You must fill in Company Name."});
+        QVERIFY(t.w->IsEditing);
+        QCOMPARE(t.shown(), QString("ACME"));
+        QCOMPARE(t.db.scalar("select CompanyName from Customers where CustomerID = 'ACME'").toString(),
+                 QString("Acme Tools"));
+        // Corrected, the move saves with every check and then moves.
+        t.type(0, "Acme Tools Inc");
+        t.w->cmdNext->click();
+        QCOMPARE(t.env.ui.messages().size(), 1);
+        QVERIFY(!t.editing());
+        QCOMPARE(t.shown(), QString("BRK"));
+        QCOMPARE(t.db.scalar("select CompanyName from Customers where CustomerID = 'ACME'").toString(),
+                 QString("Acme Tools Inc"));
+    }
+
+    void findWhileAddingSavesFirst()
+    {
+        World t;
+        t.newCustomer({"Quick Co", "Q", "T", "QCK"});
+        t.type(16, "1");
+        t.env.ui.answerText("zenith");
+        t.w->Command3->click();
+        QVERIFY(!t.editing());
+        QCOMPARE(t.db.count("Customers", "CustomerID = 'QCK'"), 1);
+        QCOMPARE(t.shown(), QString("ZEN"));
+    }
+
+    void findByCompany_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("lower case finds capitals") << "zenith motors" << "ZEN";
+        QTest::newRow("apostrophe") << "O'Brien" << "OBR";
+        QTest::newRow("part") << "cafe" << "BRK";
+    }
+    void findByCompany()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, found);
+        World t;
+        t.env.ui.answerText(typed);
+        t.w->Command3->click();
+        QCOMPARE(t.env.ui.callsOf("input").value(0).text, QString("Enter company Name"));
+        QCOMPARE(t.shown(), found);
+        QVERIFY(t.env.ui.messages().isEmpty());
+        QCOMPARE(t.w->lblStatus->text().left(8), QString("Record: "));
+        QCOMPARE(t.gridColumn(0).value(0, found), found);
+    }
+
+    void findMissGoesBackAndRebindsTheGrid()
+    {
+        World t;
+        t.w->cmdNext->click();
+        t.w->cmdNext->click();
+        QCOMPARE(t.shown(), QString("OBR"));
+        // A date search result in the grid first.
+        t.type(48, "1/1/2005");
+        t.type(49, "1/31/2005");
+        t.w->Command8->click();
+        QCOMPARE(t.w->grdDataGrid->dataSource(), t.w->searchRecordset());
+        t.env.ui.answerText("999");
+        t.w->Command5->click();
+        QCOMPARE(t.env.ui.callsOf("input").value(0).text, QString("Enter company Phone #"));
+        QCOMPARE(t.env.ui.messages(), QStringList{"Could not find the Company Phone. 999"});
+        QCOMPARE(t.shown(), QString("OBR"));
+        QCOMPARE(t.w->lblStatus->text(), QString("Record: 3"));
+        QCOMPARE(t.w->grdDataGrid->dataSource(), t.w->customerOrders());
+        QCOMPARE(t.gridColumn(4), QStringList{"OBrien mid jan"});
+        // A cancelled prompt ends the find before the grid is bound again.
+        t.w->Command8->click();
+        t.env.ui.answerText(QString());
+        t.w->Command3->click();
+        QCOMPARE(t.w->grdDataGrid->dataSource(), t.w->searchRecordset());
+    }
+
+    void companyPick()
+    {
+        World t;
+        t.w->DataCombo1->setCurrentIndex(3);
+        emit t.w->DataCombo1->activated(3);
+        QCOMPARE(t.shown(), QString("ZEN"));
+        QCOMPARE(t.w->Text1->text(), QString("ZENITH MOTORS"));
+        QCOMPARE(t.gridColumn(4), (QStringList{"Zen jan 31", "Zen feb"}));
+        QCOMPARE(t.db.scalar("select OrderID1 from Orders where OrderID = 3").toString(), QString("3"));
+        QCOMPARE(t.db.count("Customers", "CompanyName = 'ZENITH MOTORS'"), 1);
+        t.w->cmdPrevious->click();
+        QVERIFY(t.w->Text1->text().isEmpty());
+        QCOMPARE(t.shown(), QString("OBR"));
+    }
+
+    void cardTypeList()
+    {
+        World t;
+        t.w->cmdEdit->click();
+        const int visa = t.w->Combo1->findText("VISA");
+        QVERIFY(visa >= 0);
+        t.w->Combo1->setCurrentIndex(visa);
+        emit t.w->Combo1->activated(visa);
+        QCOMPARE(t.w->txtfields[11]->text(), QString("VISA"));
+        QVERIFY(t.db.scalar("select TypePayments from Customers where CustomerID = 'ACME'").toString().isEmpty());
+        t.w->cmdUpdate->click();
+        QCOMPARE(t.db.scalar("select TypePayments from Customers where CustomerID = 'ACME'").toString(), QString("VISA"));
+    }
+
+    void deleteCustomer_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void deleteCustomer()
+    {
+        QFETCH(bool, yes);
+        World t;
+        t.w->cmdLast->click();
+        QCOMPARE(t.shown(), QString("ZEN"));
+        t.env.ui.answer(yes ? ui::Answer::Yes : ui::Answer::No);
+        t.w->cmdDelete->click();
+        const auto m = t.env.ui.lastMessage();
+        QCOMPARE(m.text, QString("Delete the Current Record? \rCAUTION!! You are deleting all records for this "
+                                 "customer,\r You cannot reverse this delete. This will not add products back to "
+                                 "inventory.. Continue?"));
+        QCOMPARE(m.title, QString("Delete Record"));
+        QCOMPARE(m.icon, ui::Icon::Exclamation);
+        QCOMPARE(m.buttons, ui::Buttons::YesNo);
+        QCOMPARE(t.shown(), QString("ACME"));
+        QCOMPARE(t.db.count("Customers", "CustomerID = 'ZEN'"), yes ? 0 : 1);
+        QCOMPARE(t.db.count("Orders", "CustomerID = 'ZEN'"), yes ? 0 : 2);
+    }
+
+    void hintsAndHelp()
+    {
+        World t;
+        QTest::mouseClick(t.w->Picture2, Qt::LeftButton);
+        QTest::mouseClick(t.w->Image2, Qt::LeftButton);
+        QCOMPARE(t.env.ui.messages(),
+                 (QStringList{" Use up to 5 letters and / or number combinations. Do not duplicate ID's.",
+                              " Don't for get to double click the grid for all new orders, \rbefore you click the add "
+                              "products button or checkout Button."}));
+        for (QLabel* mark : {t.w->Label4, t.w->Label5, t.w->Label2})
+            QTest::mouseClick(mark, Qt::LeftButton);
+        QVERIFY(!Forms::isLoaded("Form1"));
+        QTest::mouseClick(t.w->Label3, Qt::LeftButton);
+        QVERIFY(Forms::isLoaded("Form1"));
+        auto& help = Forms::get<customers::Form1>();
+        QVERIFY(help.isVisible());
+        QCOMPARE(help.windowTitle(), QString("Help with add products"));
+        QCOMPARE(help.Label1[1]->text(), QString("To view a specific order: Double-Click on the space next to the "
+                                                 "Customer ID then the Checkout Order  or  Add products buttons. "
+                                                 "Highlight the Entire Row !"));
+        QTest::mouseClick(t.w->Picture1, Qt::LeftButton);
+        QCOMPARE(Forms::loadedNames().count("Form1"), 1);
+    }
+
+    void keyMapIgnoredWhileEditing()
+    {
+        World t;
+        t.w->txtfields[5]->setFocus();
+        QTest::keyClick(t.w->txtfields[5], Qt::Key_PageDown);
+        QCOMPARE(t.shown(), QString("BRK"));
+        t.w->cmdEdit->click();
+        QTest::keyClick(t.w->txtfields[5], Qt::Key_PageDown);
+        QCOMPARE(t.shown(), QString("BRK"));
+        QVERIFY(t.w->IsEditing);
+    }
+
+    // ------------------------------------------------------------ order grid
+    void gridFollowsTheCustomer()
+    {
+        World t;
+        QCOMPARE(t.w->grdDataGrid->model()->columnCount(), 15);
+        const QStringList captions{"CustomerID",  "OrderID",    "OrderID",    "Employee",       "ShipName",
+                                   "Order Date",  "ShippedDate", "RequiredDate", "ShipAddress", "ShipCity",
+                                   "ShipRegion", "ShipPostalCode", "ShipCountry", "ShipVia",     "Freight"};
+        for (int c = 0; c < 15; ++c)
+            QCOMPARE(t.w->grdDataGrid->model()->headerData(c, Qt::Horizontal).toString(), captions[c]);
+        QCOMPARE(t.gridColumn(5).value(0), QString("12/28/2004"));
+        QCOMPARE(t.gridColumn(14).value(0), QString("$5.00"));
+        const QList<QPair<QPushButton*, QStringList>> steps{
+            {t.w->cmdNext, {}},
+            {t.w->cmdNext, {"OBrien mid jan"}},
+            {t.w->cmdLast, {"Zen jan 31", "Zen feb"}},
+            {t.w->cmdFirst, {"Acme jan 1", "Acme dec"}},
+        };
+        for (const auto& [button, orders] : steps) {
+            button->click();
+            QCOMPARE(t.gridColumn(4), orders);
+        }
+    }
+
+    void currentOrderSelection()
+    {
+        World t;
+        t.clickRowSelector(1);
+        auto s = t.w->CurrentOrderSelection();
+        QCOMPARE(s.customerId, QString("ACME"));
+        QCOMPARE(s.orderId, QString("2"));
+        QCOMPARE(s.shipName, QString("Acme dec"));
+        const auto c = t.w->NewOrderCustomer();
+        QCOMPARE(c.companyName, QString("Acme Tools"));
+        QCOMPARE(c.customerId, QString("ACME"));
+        QCOMPARE(c.creditCardNumber, QString("5500"));
+        t.w->cmdNext->click(); // Brook Cafe has no orders
+        s = t.w->CurrentOrderSelection();
+        QVERIFY(s.isEmpty());
+        QVERIFY(s.orderId.isEmpty());
+        QVERIFY(s.shipName.isEmpty());
+    }
+
+    void newOrderGetsItsTextKeyWhenClicked()
+    {
+        World t;
+        const qint64 id = t.db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "fresh"});
+        t.env.ui.clear();
+        t.w->cmdRefresh->click();
+        test::settle();
+        t.w = &Forms::get<Customers>();
+        QVERIFY(t.db.scalar("select OrderID1 from Orders where OrderID = ?", {id}).toString().isEmpty());
+        QCOMPARE(t.gridColumn(4).value(2), QString("fresh"));
+        t.clickCell(2, 4);
+        QCOMPARE(t.db.scalar("select OrderID1 from Orders where OrderID = ?", {id}).toString(), QString::number(id));
+        QCOMPARE(t.w->Text2->text(), QString::number(id));
+        QCOMPARE(t.gridColumn(1).value(2), QString::number(id));
+        QCOMPARE(t.w->lockedColumns(), (QList<int>{0, 1, 2}));
+        // And by its record selector.
+        const qint64 id2 = t.db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "fresher"});
+        t.w->cmdRefresh->click();
+        test::settle();
+        t.w = &Forms::get<Customers>();
+        t.clickRowSelector(3);
+        QCOMPARE(t.db.scalar("select OrderID1 from Orders where OrderID = ?", {id2}).toString(), QString::number(id2));
+    }
+
+    void refreshReloadsAtTheFirstCustomer()
+    {
+        World t;
+        t.w->cmdLast->click();
+        QPointer<Customers> old(t.w);
+        t.w->cmdRefresh->click();
+        test::settle();
+        QVERIFY(old.isNull());
+        auto& again = Forms::get<Customers>();
+        QVERIFY(again.isVisible());
+        QCOMPARE(again.txtfields[3]->text(), QString("ACME"));
+        QCOMPARE(again.lblStatus->text(), QString("Record: 1"));
+    }
+
+    void findShippedAndOrdered_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("orders");
+        QTest::newRow("shipped in January, both ends") << "Command8" << "1/1/2005" << "1/31/2005"
+                                                       << QStringList{"Acme jan 1", "Zen jan 31", "OBrien mid jan"};
+        QTest::newRow("shipped, two-digit years") << "Command8" << "12/31/04" << "1/1/05"
+                                                  << QStringList{"Acme jan 1", "Acme dec"};
+        QTest::newRow("ordered in January") << "Command9" << "1/1/2005" << "1/31/2005"
+                                            << QStringList{"Zen jan 31", "Zen feb", "OBrien mid jan"};
+        QTest::newRow("nothing in range") << "Command8" << "3/1/2005" << "3/31/2005" << QStringList{};
+    }
+    void findShippedAndOrdered()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, orders);
+        World t;
+        t.type(48, from);
+        t.type(49, to);
+        t.w->findChild<QPushButton*>(button)->click();
+        QVERIFY(t.env.ui.messages().isEmpty());
+        QStringList got = t.gridColumn(4);
+        got.sort();
+        orders.sort();
+        QCOMPARE(got, orders);
+        // The result stays while the user moves between customers.
+        t.w->cmdNext->click();
+        QCOMPARE(t.shown(), QString("BRK"));
+        got = t.gridColumn(4);
+        got.sort();
+        QCOMPARE(got, orders);
+        // Clear empties both boxes.
+        t.w->Command10->click();
+        QVERIFY(t.w->txtfields[48]->text().isEmpty());
+        QVERIFY(t.w->txtfields[49]->text().isEmpty());
+    }
+
+    void dateSearchRefusals_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("both empty") << "" << "" << "Enter a range of dates:Example  4/5/02 to 5/5/02";
+        QTest::newRow("to empty") << "1/1/2005" << "" << "Enter the to date:Example  4/5/02 to 5/5/02";
+        QTest::newRow("from empty") << "" << "1/1/2005" << "Enter the from date:Example  4/5/02 to 5/5/02";
+        QTest::newRow("not a date") << "1/1/2005" << "soon"
+                                    << "The to date \"soon\" is not a date. Enter a range of dates:Example  4/5/02 to "
+                                       "5/5/02";
+        QTest::newRow("sql in the box") << "1/1/2005' OR 1=1 --" << "1/31/2005"
+                                        << "The from date \"1/1/2005' OR 1=1 --\" is not a date. Enter a range of "
+                                           "dates:Example  4/5/02 to 5/5/02";
+    }
+    void dateSearchRefusals()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, message);
+        World t;
+        // A first search whose result must stay.
+        t.type(48, "1/2/2005");
+        t.type(49, "1/14/2005");
+        t.w->Command8->click();
+        data::Recordset* first = t.w->searchRecordset();
+        QCOMPARE(t.gridColumn(4), QStringList{"OBrien mid jan"});
+        t.type(48, from);
+        t.type(49, to);
+        t.w->Command8->click();
+        QCOMPARE(t.env.ui.messages(), QStringList{message});
+        QCOMPARE(t.w->searchRecordset(), first);
+        QCOMPARE(t.gridColumn(4), QStringList{"OBrien mid jan"});
+    }
+
+    void deleteOrderByX()
+    {
+        World t;
+        // Lines of the first order and the stock of their products.
+        t.db.insert("Categories", {"CategoryName"}, {"Things"});
+        const qint64 cat = t.db.scalar("select CategoryID from Categories").toLongLong();
+        const qint64 prod = t.db.insert("Products", {"ProductName", "CategoryID", "StartingQuantity"},
+                                        {"Widget", cat, 40});
+        t.db.insert("OrderDetails", {"OrderID", "ProductID", "Quantity"}, {1, prod, 3});
+        t.db.insert("OrderDetails", {"OrderID", "ProductID", "Quantity"}, {2, prod, 4});
+
+        t.clickRowSelector(0);
+        t.env.ui.answer(ui::Answer::Yes);
+        t.w->Command12->click();
+        const QStringList msgs = t.env.ui.messages();
+        QCOMPARE(msgs, (QStringList{"This will delete the order. This will not return products back to "
+                                    "inventory.Continue?\r\n",
+                                    "Order will be deleted from grid."}));
+        QCOMPARE(t.env.ui.callsOf("message")[0].title, QString("Delete Order"));
+        QCOMPARE(t.env.ui.callsOf("message")[0].icon, ui::Icon::Question);
+        QCOMPARE(t.env.ui.callsOf("message")[0].buttons, ui::Buttons::YesNo);
+        QCOMPARE(t.db.count("Orders", "OrderID = 1"), 0);
+        QCOMPARE(t.db.count("Orders"), 4);
+        QCOMPARE(t.db.count("OrderDetails", "OrderID = 1"), 0);
+        QCOMPARE(t.db.count("OrderDetails", "OrderID = 2"), 1);
+        QCOMPARE(t.db.scalar("select StartingQuantity from Products where ProductID = ?", {prod}).toInt(), 40);
+        QCOMPARE(t.gridColumn(4), QStringList{"Acme dec"});
+    }
+
+    void deleteOrderRefusals()
+    {
+        World t;
+        // Answered No: nothing changes.
+        t.clickRowSelector(0);
+        t.env.ui.answer(ui::Answer::No);
+        t.w->Command12->click();
+        QCOMPARE(t.env.ui.messages().size(), 1);
+        QCOMPARE(t.db.count("Orders"), 5);
+        // No highlighted row: the guard's message, no question.
+        t.w->grdDataGrid->clearSelection();
+        t.env.ui.clear();
+        t.w->Command12->click();
+        QCOMPARE(t.env.ui.messages(), QStringList{"You have nothing to delete."});
+        // A customer without orders.
+        t.w->cmdNext->click();
+        t.env.ui.clear();
+        t.w->Command12->click();
+        QCOMPARE(t.env.ui.messages(), QStringList{"You have nothing to delete."});
+        QCOMPARE(t.db.count("Orders"), 5);
+    }
+
+    void cancelSwitchesTheGridOff()
+    {
+        World t;
+        t.w->cmdEdit->click();
+        t.w->Command6->click();
+        QVERIFY(!t.w->grdDataGrid->allowDelete());
+        QVERIFY(!t.w->grdDataGrid->allowUpdate());
+        t.clickRowSelector(0);
+        t.env.ui.answer(ui::Answer::Yes);
+        t.w->Command12->click();
+        // The question, and no notice: nothing was deleted.
+        QCOMPARE(t.env.ui.messages().size(), 1);
+        QCOMPARE(t.db.count("Orders"), 5);
+        // Typing into a cell does nothing either.
+        QVERIFY(!(t.w->grdDataGrid->model()->flags(t.w->grdDataGrid->model()->index(0, 4)) & Qt::ItemIsEditable));
+        // Until the window loads again.
+        t.w->cmdRefresh->click();
+        test::settle();
+        QVERIFY(Forms::get<Customers>().grdDataGrid->allowDelete());
+    }
+};
+
+QTEST_MAIN(TestCustomers)
+#include "tst_customers.moc"
