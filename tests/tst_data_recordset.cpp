@@ -84,6 +84,23 @@ private slots:
         QVERIFY(!QFile::exists(env.file("Varnholt2.mdb")));
     }
 
+    void fileThatIsNoDatabaseIsRefused()
+    {
+        test::TestEnv env;
+        QFile f(env.file("Varnholt2.mdb"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        Connection c;
+        QVERIFY(!c.openWorkingDatabase());
+        QVERIFY2(c.lastError().contains("not a database"), qPrintable(c.lastError()));
+        QVERIFY(!c.isOpen());
+        Recordset rs;
+        QVERIFY(!rs.open(c, kShippers));
+        QVERIFY(!rs.lastError().isEmpty());
+        QVERIFY(!rs.isOpen());
+    }
+
     void addNewUpdateFillsAutonumber()
     {
         test::TestEnv env;
@@ -568,6 +585,41 @@ private slots:
         QVERIFY(suppliers.moveNext());
         QVERIFY(!products->lastError().isEmpty());
         QCOMPARE(db.count("Products", "CategoryID = 99"), 0);
+    }
+
+    void writesThatBelongTogether()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset products, lines;
+        QVERIFY(products.open(c, "select * from Products where ProductID = 1"));
+        QVERIFY(lines.open(c, "select * from OrderDetails"));
+        const int before = db.count("OrderDetails");
+        // The stock goes out, then the line is refused: both are taken back.
+        QVERIFY(c.begin());
+        QVERIFY(products.setValue("StartingQuantity", "100"));
+        QVERIFY(products.update());
+        QVERIFY(lines.addNew());
+        QVERIFY(lines.setValue("OrderID", "1"));
+        QVERIFY(lines.setValue("ProductID", "999"));
+        QVERIFY(!lines.update());
+        QVERIFY(c.rollback());
+        QCOMPARE(db.scalar("select StartingQuantity from Products where ProductID = 1").toDouble(), 120.0);
+        QCOMPARE(db.count("OrderDetails"), before);
+        QCOMPARE(products.editState(), EditState::Edited); // pending again, value kept
+        QCOMPARE(products.value("StartingQuantity").toDouble(), 100.0);
+        // Both together.
+        QVERIFY(c.begin());
+        QVERIFY(products.update());
+        QVERIFY(lines.setValue("ProductID", "1"));
+        QVERIFY(lines.update());
+        QVERIFY(c.commit());
+        QCOMPARE(products.editState(), EditState::None);
+        QCOMPARE(db.scalar("select StartingQuantity from Products where ProductID = 1").toDouble(), 100.0);
+        QCOMPARE(db.count("OrderDetails"), before + 1);
+        QVERIFY(!lines.value("OrderID").isNull());
     }
 };
 

@@ -122,6 +122,7 @@ void Connection::close()
         m_db = nullptr;
     }
     m_depth = 0;
+    m_undo.clear();
 }
 
 QString Connection::describe(int rc, Operation op) const
@@ -229,8 +230,10 @@ int Connection::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
 bool Connection::begin()
 {
     bool ok = exec(QStringLiteral("SAVEPOINT vh_%1").arg(m_depth));
-    if (ok)
+    if (ok) {
         ++m_depth;
+        m_undo.resize(size_t(m_depth));
+    }
     return ok;
 }
 
@@ -241,8 +244,15 @@ bool Connection::commit()
         return false;
     }
     bool ok = exec(QStringLiteral("RELEASE vh_%1").arg(m_depth - 1));
-    if (ok)
+    if (ok) {
         --m_depth;
+        // What this level did is now part of the enclosing one (or stored for good).
+        auto undo = std::move(m_undo[size_t(m_depth)]);
+        m_undo.resize(size_t(m_depth));
+        if (m_depth > 0)
+            for (auto& u : undo)
+                m_undo[size_t(m_depth - 1)].push_back(std::move(u));
+    }
     return ok;
 }
 
@@ -256,9 +266,19 @@ bool Connection::rollback()
     QString keep = m_error;
     bool ok = exec(QStringLiteral("ROLLBACK TO %1").arg(name)) && exec(QStringLiteral("RELEASE %1").arg(name));
     --m_depth;
+    auto undo = std::move(m_undo[size_t(m_depth)]);
+    m_undo.resize(size_t(m_depth));
+    for (auto it = undo.rbegin(); it != undo.rend(); ++it)
+        (*it)();
     if (ok)
         m_error = keep;
     return ok;
+}
+
+void Connection::onRollback(std::function<void()> undo)
+{
+    if (m_depth > 0)
+        m_undo[size_t(m_depth - 1)].push_back(std::move(undo));
 }
 
 bool Connection::inTransaction() const { return m_depth > 0; }

@@ -3,7 +3,9 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -56,6 +58,10 @@ public:
     bool commit();
     bool rollback();
     bool inTransaction() const;
+    // Runs undo when the transaction open now is rolled back later (at any level), so
+    // a recordset can take back what it counted as stored. Nothing runs on commit of the
+    // outermost transaction. Without an open transaction it does nothing.
+    void onRollback(std::function<void()> undo);
 
     // A description of the last SQLite failure on this connection.
     QString describe(int rc, Operation op) const;
@@ -66,6 +72,8 @@ private:
     QString m_path;
     QString m_error;
     int m_depth = 0;
+    // Undo actions by the transaction depth they were registered at (index depth-1).
+    std::vector<std::vector<std::function<void()>>> m_undo;
 };
 
 // A prepared statement with bound parameters. Reads columns as stored (no kinds).

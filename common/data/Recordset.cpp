@@ -175,6 +175,15 @@ bool Recordset::open(Connection& connection, const QString& sql, const QVariantL
         return false;
     }
     m_open = true;
+    // Child rows keep following this recordset, now on this connection.
+    for (const ChildLink& link : m_children) {
+        if (link.rs->m_conn != &connection) {
+            if (link.rs->m_stmt)
+                sqlite3_finalize(link.rs->m_stmt);
+            link.rs->m_stmt = nullptr;
+            link.rs->m_conn = &connection;
+        }
+    }
     if (!prepareAndRead(params)) {
         m_open = false;
         return false;
@@ -840,6 +849,42 @@ bool Recordset::storePending(const std::vector<int>& indexes)
         return fail(why);
     }
     const Bookmark current = bookmark();
+    if (m_conn->inTransaction()) {
+        // Stored only when the window's own transaction commits: if it is rolled back,
+        // these rows become pending again with the values they had.
+        struct Saved {
+            Bookmark bookmark;
+            std::vector<QVariant> values;
+            std::vector<QVariant> original;
+            std::vector<char> dirty;
+            EditState state;
+        };
+        std::vector<Saved> saved;
+        for (int i : indexes) {
+            const Row& r = m_rows[size_t(i)];
+            saved.push_back({r.bookmark, r.values, r.edit ? r.edit->original : std::vector<QVariant>(),
+                             r.edit ? r.edit->dirty : std::vector<char>(), r.state});
+        }
+        QPointer<Recordset> self(this);
+        m_conn->onRollback([self, saved = std::move(saved)]() {
+            if (!self)
+                return;
+            for (const Saved& sv : saved) {
+                int at = self->indexOfBookmark(sv.bookmark);
+                if (at < 0)
+                    continue;
+                Row& r = self->m_rows[size_t(at)];
+                if (r.state == EditState::None)
+                    ++self->m_pending;
+                r.values = sv.values;
+                r.edit = std::make_unique<Edit>();
+                r.edit->original = sv.original;
+                r.edit->dirty = sv.dirty;
+                r.state = sv.state;
+                emit self->rowChanged(at);
+            }
+        });
+    }
     for (int i : indexes) {
         applyFill(i, fill.value(i));
         commitRow(i);
