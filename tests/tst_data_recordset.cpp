@@ -514,6 +514,11 @@ private slots:
         QVERIFY(customers.requery());
         QVERIFY(customers.find("CustomerID", "everg"));
         QCOMPARE(orders->recordCount(), 2);
+        // Asking for the same child again gives the same one; the parent reopened keeps it.
+        QCOMPARE(customers.addChild("ChildCMD", "select * from Orders order by OrderID", "CustomerID", "CustomerID"), orders);
+        QVERIFY(customers.open(c, "select CompanyName,CustomerID from Customers order by CompanyName"));
+        QVERIFY(customers.find("CustomerID", "ALDER"));
+        QCOMPARE(orders->recordCount(), 3);
         // No current parent: no children.
         QVERIFY(customers.moveLast());
         QVERIFY(customers.moveNext());

@@ -1151,6 +1151,22 @@ Recordset* Recordset::addChild(const QString& name, const QString& childSql, con
         fail(QStringLiteral("The list has no field named '%1'.").arg(parentColumn));
         return nullptr;
     }
+    // The same child asked for again (a window that opens its recordset anew) is the
+    // one it has; another definition under the same name replaces it.
+    for (auto it = m_children.begin(); it != m_children.end(); ++it) {
+        if (it->name.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        Recordset* old = it->rs;
+        if (old->m_sql == childSql && it->parentColumn == pc
+            && old->columnName(old->m_childColumn).compare(childColumn, Qt::CaseInsensitive) == 0) {
+            old->reloadAsChild();
+            return old;
+        }
+        m_children.erase(it);
+        old->m_parentRs = nullptr;
+        old->deleteLater();
+        break;
+    }
     auto* rs = new Recordset(this);
     rs->setObjectName(name);
     rs->m_conn = m_conn;
