@@ -115,6 +115,8 @@ void paintPage(QPainter& painter, const Page& page)
             int flags = int(r->align);
             if (r->wordWrap)
                 flags |= Qt::TextWordWrap;
+            if (!r->clip)
+                flags |= Qt::TextDontClip;
             painter.drawText(r->rect, flags, r->text);
         } else if (const auto* l = std::get_if<LineItem>(&item)) {
             painter.setPen(QPen(l->color, std::max(1, l->width)));

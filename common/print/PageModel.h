@@ -45,6 +45,9 @@ struct TextRun {
     TextStyle style;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = false;
+    // A report field is cut at its box; printed lines and rich text are not,
+    // so a line measured on the screen is never cut on paper.
+    bool clip = false;
 };
 
 struct LineItem {

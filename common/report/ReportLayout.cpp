@@ -481,6 +481,7 @@ void Layout::emitOp(const Op& op, int from, int to, int y)
     run.text = text;
     run.style = op.style;
     run.align = op.align;
+    run.clip = true;
     if (later) {
         pending.page = m_pageNo - 1;
         pending.item = m_page->items.size();
