@@ -1,6 +1,5 @@
 #include "app/Icons.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -51,14 +50,19 @@ void paperSheet(QPainter& p, QRectF r)
     p.drawLine(QPointF(r.right() - 6, r.top() + 6), QPointF(r.right(), r.top() + 6));
 }
 
+// A dollar sign of strokes, px high, centred on c.
 void dollar(QPainter& p, QPointF c, qreal px, const QColor& colour)
 {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(int(px));
-    p.setFont(f);
-    p.setPen(colour);
-    p.drawText(QRectF(c.x() - px, c.y() - px, 2 * px, 2 * px), Qt::AlignCenter, QStringLiteral("$"));
+    const qreal h = px * 0.36, w = px * 0.26;
+    QPainterPath s;
+    s.moveTo(c.x() + w, c.y() - h * 0.75);
+    s.cubicTo(c.x() + w * 0.4, c.y() - h * 1.05, c.x() - w * 1.1, c.y() - h * 0.95, c.x() - w, c.y() - h * 0.4);
+    s.cubicTo(c.x() - w * 0.9, c.y() + h * 0.05, c.x() + w * 0.9, c.y() - h * 0.05, c.x() + w, c.y() + h * 0.4);
+    s.cubicTo(c.x() + w * 1.1, c.y() + h * 0.95, c.x() - w * 0.4, c.y() + h * 1.05, c.x() - w, c.y() + h * 0.75);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour, px * 0.13, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(s);
+    p.drawLine(QPointF(c.x(), c.y() - h * 1.35), QPointF(c.x(), c.y() + h * 1.35));
 }
 
 void cylinder(QPainter& p, QRectF r, const QColor& c)
@@ -129,12 +133,17 @@ void drawHelp(QPainter& p)
     g.setColorAt(1, kBlue);
     p.setBrush(g);
     p.drawEllipse(QPointF(16, 16), 13, 13);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(19);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("?"));
+    // A question mark of strokes.
+    p.setPen(QPen(Qt::white, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath q;
+    q.moveTo(11.5, 12);
+    q.cubicTo(11.5, 6.5, 20.5, 6.5, 20.5, 11.5);
+    q.cubicTo(20.5, 15, 16, 15, 16, 19);
+    p.drawPath(q);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(16, 23.6), 1.9, 1.9);
 }
 
 void drawReports(QPainter& p)
@@ -508,13 +517,12 @@ QIcon icon(const QString& name, int size)
     return QIcon(glyph(name, size));
 }
 
-QPixmap sideBarPicture(const QString& glyphName, const QString& caption, QSize size)
+QPixmap sideBarPicture(const QString& glyphName, QSize size)
 {
     QPixmap pm(size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
     const QRectF r(0.5, 0.5, size.width() - 1, size.height() - 1);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(0xee, 0xf1, 0xf5));
@@ -524,12 +532,6 @@ QPixmap sideBarPicture(const QString& glyphName, const QString& caption, QSize s
     p.drawRoundedRect(r, 4, 4);
     const int gs = size.height() - 6;
     p.drawPixmap(4, 3, glyph(glyphName, gs));
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(qMax(9, size.height() * 11 / 30));
-    p.setFont(f);
-    p.setPen(kInk);
-    p.drawText(QRectF(gs + 9, 0, size.width() - gs - 11, size.height()), Qt::AlignVCenter | Qt::AlignLeft, caption);
     return pm;
 }
 
@@ -538,19 +540,11 @@ QPixmap logoPicture(QSize size)
     QPixmap pm(size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
     const int gs = size.height() - 4;
     p.drawPixmap(4, 2, glyph(QStringLiteral("logo"), gs));
-    QFont f(QStringLiteral("DejaVu Serif"));
-    f.setBold(true);
-    f.setItalic(true);
-    f.setPixelSize(qMax(10, size.height() * 15 / 30));
-    p.setFont(f);
-    p.setPen(QColor(0x1b, 0x46, 0x86));
-    p.drawText(QRectF(gs + 8, 0, size.width() - gs - 8, size.height()), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Varnholt"));
     return pm;
 }
+
+int captionLeft(QSize size) { return size.height() + 3; }
 
 } // namespace vh::app::icons

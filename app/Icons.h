@@ -15,9 +15,13 @@ QPixmap glyph(const QString& name, int size);
 // An icon drawn at the one size it is shown at.
 QIcon icon(const QString& name, int size);
 
-// A side-bar picture: a glyph and a caption on the bar's colour.
-QPixmap sideBarPicture(const QString& glyphName, const QString& caption, QSize size);
-// The logo picture at the top of the side bar.
+// A side-bar picture: a raised plate with the glyph at its left. Its caption
+// is drawn over it from captionLeft() on (by the picture box, at paint time,
+// so that all text of the frame shares one glyph cache).
+QPixmap sideBarPicture(const QString& glyphName, QSize size);
+// The logo picture at the top of the side bar (the glyph; the name beside it
+// is drawn like a caption).
 QPixmap logoPicture(QSize size);
+int captionLeft(QSize size);
 
 } // namespace vh::app::icons

@@ -65,10 +65,24 @@ void PictureBox::setPicture(const QPixmap& pm)
 
 QSize PictureBox::sizeHint() const { return m_picture.deviceIndependentSize().toSize(); }
 
+void PictureBox::setPictureText(const QString& text, const QFont& font, const QColor& colour, int x)
+{
+    m_text = text;
+    m_textFont = font;
+    m_textColour = colour;
+    m_textX = x;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawPixmap(0, 0, m_picture);
+    if (!m_text.isEmpty()) {
+        p.setFont(m_textFont);
+        p.setPen(m_textColour);
+        p.drawText(QRect(m_textX, 0, width() - m_textX - 2, height()), Qt::AlignVCenter | Qt::AlignLeft, m_text);
+    }
     if (isDown()) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 40));
@@ -322,11 +336,23 @@ void MDIForm1::buildSideBar()
         {&Picture13, "Picture13", 6920, "exit", "Exit"},
     };
     const QSize size(tw(1845) - 8, tw(450));
+    QFont captionFont = font();
+    captionFont.setBold(true);
+    captionFont.setPixelSize(11);
+    QFont logoFont = font();
+    logoFont.setBold(true);
+    logoFont.setItalic(true);
+    logoFont.setPixelSize(15);
     for (const Entry& e : entries) {
         auto* pic = new PictureBox(Picture1);
         pic->setObjectName(QString::fromLatin1(e.name));
-        pic->setPicture(e.glyph ? icons::sideBarPicture(QString::fromLatin1(e.glyph), QString::fromLatin1(e.caption), size)
-                                : icons::logoPicture(size));
+        if (e.glyph) {
+            pic->setPicture(icons::sideBarPicture(QString::fromLatin1(e.glyph), size));
+            pic->setPictureText(QString::fromLatin1(e.caption), captionFont, QColor(0x20, 0x28, 0x38), icons::captionLeft(size));
+        } else {
+            pic->setPicture(icons::logoPicture(size));
+            pic->setPictureText(kApp, logoFont, QColor(0x1b, 0x46, 0x86), icons::captionLeft(size) + 2);
+        }
         pic->move(4, tw(e.top));
         if (e.glyph)
             pic->setCursor(Qt::PointingHandCursor);

@@ -20,6 +20,9 @@ public:
     explicit PictureBox(QWidget* parent = nullptr);
     void setPicture(const QPixmap& pm);
     QPixmap picture() const { return m_picture; }
+    // Text that is part of the picture (drawn over it from x on), not a caption.
+    void setPictureText(const QString& text, const QFont& font, const QColor& colour, int x);
+    QString pictureText() const { return m_text; }
     QSize sizeHint() const override;
 
 protected:
@@ -27,6 +30,10 @@ protected:
 
 private:
     QPixmap m_picture;
+    QString m_text;
+    QFont m_textFont;
+    QColor m_textColour;
+    int m_textX = 0;
 };
 
 // The main window: the program's frame. Child windows of the business areas

@@ -6,6 +6,7 @@
 #include "support/TestEnv.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -95,7 +96,20 @@ private slots:
     {
         test::TestEnv env;
         writeTips(env);
+        // The start touches no database: a working database that is not one
+        // goes unnoticed and unchanged.
+        {
+            QFile db(env.file(QStringLiteral("Varnholt2.mdb")));
+            QVERIFY(db.open(QIODevice::WriteOnly));
+            db.write("not a database");
+        }
+        const QDateTime dbTime = QFileInfo(env.file(QStringLiteral("Varnholt2.mdb"))).lastModified();
         std::unique_ptr<MDIForm1> w(MDIForm1::startProgram());
+        test::settle();
+        QVERIFY(env.ui.calls.isEmpty());
+        QCOMPARE(QFileInfo(env.file(QStringLiteral("Varnholt2.mdb"))).lastModified(), dbTime);
+        QCOMPARE(QFileInfo(env.file(QStringLiteral("Varnholt2.mdb"))).size(), qint64(14));
+        QVERIFY(!QFile::exists(env.file(QStringLiteral("Varnholt2.mdb-journal"))));
         QVERIFY(w->isMaximized());
         QVERIFY(w->isVisible());
         QCOMPARE(w->storedPlacement.left, std::optional<int>(1000));
