@@ -186,8 +186,8 @@ protected:
     // Whether a key the map acted on stops there instead of going on to the
     // focused control (a grid over adoPrimaryRS would move a second time).
     virtual bool consumesMappedKey(QWidget* focus) const { return false; }
-    // The key map; true when it acted.
-    bool keyMap(int key, Qt::KeyboardModifiers mods);
+    // The key map; true when it acted. A window may map further keys.
+    virtual bool keyMap(int key, Qt::KeyboardModifiers mods);
     // Delete's end in the variant with delete back to the first record.
     void backToFirst();
     // Places the strips at the bottom, full width (on every resize); a window

@@ -25,8 +25,8 @@ QPixmap hintPixmap(int size)
     return pm;
 }
 
-ShowHint::ShowHint(const QString& message, QWidget* parent, ui::Buttons buttons)
-    : QLabel(parent), m_message(message), m_buttons(buttons)
+ShowHint::ShowHint(const QString& message, QWidget* parent, ui::Buttons buttons, ui::Icon icon)
+    : QLabel(parent), m_message(message), m_buttons(buttons), m_icon(icon)
 {
     setPixmap(hintPixmap());
     setFixedSize(18, 18);
@@ -36,7 +36,7 @@ ShowHint::ShowHint(const QString& message, QWidget* parent, ui::Buttons buttons)
 
 void ShowHint::showHint()
 {
-    ui::msgBox(m_message, m_buttons, ui::Icon::None, QString::fromLatin1(kAppName));
+    ui::msgBox(m_message, m_buttons, m_icon, QString::fromLatin1(kAppName));
 }
 
 void ShowHint::mouseReleaseEvent(QMouseEvent* e)

@@ -12,10 +12,12 @@ namespace vh::patterns {
 class ShowHint : public QLabel {
     Q_OBJECT
 public:
-    explicit ShowHint(const QString& message, QWidget* parent = nullptr, ui::Buttons buttons = ui::Buttons::Ok);
+    explicit ShowHint(const QString& message, QWidget* parent = nullptr, ui::Buttons buttons = ui::Buttons::Ok,
+                      ui::Icon icon = ui::Icon::None);
 
     QString message() const { return m_message; }
     ui::Buttons buttons() const { return m_buttons; }
+    ui::Icon icon() const { return m_icon; }
 
     // Shows the message (what a click does).
     void showHint();
@@ -29,6 +31,7 @@ protected:
 private:
     QString m_message;
     ui::Buttons m_buttons;
+    ui::Icon m_icon = ui::Icon::None;
 };
 
 // The picture hints show: a small round "i" badge, drawn so that no image file

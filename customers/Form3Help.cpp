@@ -1,0 +1,100 @@
+#include "customers/Form3Help.h"
+
+#include "common/procs/Procs.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace vh::customers {
+namespace {
+
+void place(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(tw(left), tw(top), tw(width), tw(height));
+}
+
+QWidget* band(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* b = new QWidget(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoFillBackground(true);
+    QPalette p = b->palette();
+    p.setColor(QPalette::Window, QColor(0x4A, 0x50, 0x93));
+    b->setPalette(p);
+    place(b, left, top, width, height);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    place(l, left, top, width, height);
+    l->raise();
+    return l;
+}
+
+} // namespace
+
+Form3Help::Form3Help()
+{
+    setWindowTitle(QStringLiteral("Help with supplier screen."));
+    // A fixed dialog frame: no minimise or maximise button, not in the task bar.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFixedSize(tw(4485), tw(4785));
+
+    Shape1 = band(this, "Shape1", 0, 120, 4455, 1215);
+    Shape2 = band(this, "Shape2", 0, 1440, 4455, 2055);
+    Shape3 = band(this, "Shape3", 0, 3600, 4455, 1095);
+    Label1 = label(this, "Label1",
+                   QStringLiteral("Add a new supplier to the database by clicking the add button at the bottom of the "
+                                  "screen. Then add categories. Then add Products."),
+                   240, 120, 4095, 735);
+    Label2 = label(this, "Label2",
+                   QStringLiteral("Edit the Supplier screen by clicking on the edit button on the bottom of the "
+                                  "screen. Edit textboxes and click save. You can edit products by directly editing "
+                                  "the grid. Click save when done. If you would like to delete a specific product "
+                                  "from the grid, place cursor over the blank area to the left of the grid on the row "
+                                  "that you want to delete. Highlight the entire row. Use the button( X)!."),
+                   120, 1560, 4095, 1815);
+    Label3 = label(this, "Label3",
+                   QStringLiteral("To add a product to any supplier, first scroll to the supplier that you want to "
+                                  "add products to. Then click on the Add Products button. The Supplier ID will "
+                                  "already be entered for you."),
+                   120, 3720, 4095, 855);
+}
+
+void Form3Help::onLoad() { MakeTopMost(this); }
+
+void Form3Help::showEvent(QShowEvent* e)
+{
+    Form::showEvent(e);
+    if (m_placed)
+        return;
+    m_placed = true;
+    // Centred on the suppliers window when it is open, otherwise on the screen.
+    QRect owner;
+    if (Form* f = Forms::find(QStringLiteral("frmSuppliers")); f && f->isVisible())
+        owner = f->frameGeometry();
+    else if (QScreen* s = QGuiApplication::primaryScreen())
+        owner = s->availableGeometry();
+    if (owner.isValid())
+        move(owner.center() - QPoint(width() / 2, height() / 2));
+}
+
+VH_REGISTER_FORM(Form3Help);
+
+} // namespace vh::customers

@@ -1,0 +1,350 @@
+#include "customers/Products.h"
+
+#include "common/forms/ProgramFolder.h"
+#include "common/text/Text.h"
+#include "customers/frmSuppliers.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+namespace vh::customers {
+namespace {
+
+QString appName() { return QString::fromLatin1(kAppName); }
+
+const QString kMoney = QStringLiteral("\"$\"#,##0.00");
+const QString kWhole = QStringLiteral("0");
+
+// Box numbers.
+constexpr int kProductId = 0;
+constexpr int kCategoryId = 1;
+constexpr int kSupplierId = 2;
+constexpr int kProductName = 3;
+constexpr int kQuantityPerUnit = 4;
+constexpr int kUnitPrice = 5;
+constexpr int kUnitsInStock = 6;
+constexpr int kUnitsOnOrder = 7;
+constexpr int kReorderLevel = 8;
+constexpr int kSalesPrice = 9;
+constexpr int kStartingQuantity = 10;
+constexpr int kWholesalePrice = 13;
+
+struct BoxMessage {
+    int box;
+    const char* text;
+};
+
+// The numeric warnings, in the order they are tested.
+const BoxMessage kNumberMessages[] = {
+    {kCategoryId, " You must enter a numeric value for Category field."},
+    {kQuantityPerUnit, " You must enter a numeric value for quantity per unit field."},
+    {kUnitPrice, " You must enter a numeric value for Cost Per Unit."},
+    {kUnitsInStock, " You must enter a numeric value for Units in Stock."},
+    {kUnitsOnOrder, " You must enter a numeric value for Units on Order"},
+    {kReorderLevel, " You must enter a numeric value for Reorder-Level."},
+};
+
+// The required boxes, in the order they are tested.
+const BoxMessage kRequiredMessages[] = {
+    {kCategoryId,
+     " You must enter a category from category list. If the Category does not exist, you must create it first. "},
+    {kProductName,
+     " You must enter a Product Name None or Zero (0) as applicable , but do not leave any blank fields."},
+    {kQuantityPerUnit,
+     " You must enter Quantity per unit. Enter None or Zero (0) as applicable , but do not leave any blank fields."},
+    {kUnitPrice,
+     " You must enter Unit Price. Enter None or Zero (0) as applicable , but do not leave any blank fields."},
+    {kUnitsInStock, " You must enter units you are placing in stock. Enter None or Zero (0) as applicable , but do "
+                    "not leave any blank fields."},
+    {kUnitsOnOrder, " You must enter units on order if any. Enter None or Zero (0) as applicable , but do not leave "
+                    "any blank fields."},
+    {kReorderLevel,
+     " You must enter reorder level. Enter None or Zero (0) as applicable , but do not leave any blank fields."},
+};
+
+const QString kNoSupplier = QStringLiteral(
+    " There is no supplier for this product. Show the supplier in the Suppliers window (save a new supplier "
+    "first), then click update again.");
+
+// Layout (twips).
+constexpr int kLabelLeft = 120;
+constexpr int kLabelWidth = 1800;
+constexpr int kBoxLeft = 1980;
+constexpr int kBoxWidth = 2160;
+constexpr int kBoxHeight = 285;
+constexpr int kTop = 240;
+constexpr int kStep = 360;
+constexpr int kStarLeft = 4170;
+constexpr int kRightLeft = 4680;
+constexpr int kRightWidth = 4920;
+
+QFont boldFont(double points)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+} // namespace
+
+Products::Products()
+{
+    setWindowTitle(QStringLiteral("Products"));
+    withoutMaximizeButton();
+    setQuery(QStringLiteral("select * from Products"));
+    variant.saveFailure = patterns::SaveFailure::Plain;
+    variant.deleteKind = patterns::DeleteKind::Unconfirmed;
+    variant.browseSwitch = patterns::BrowseSwitch::None;
+
+    addFields({
+        {kProductId, QStringLiteral("ProductID"), QStringLiteral("ProductID:"), {}, true},
+        {kSupplierId, QStringLiteral("SupplierID"), QStringLiteral("SupplierID:"), {}, true, true},
+        {kCategoryId, QStringLiteral("CategoryID"), QStringLiteral("CategoryID: "), {}, false, false, 0,
+         QStringLiteral("Real")},
+        {kProductName, QStringLiteral("ProductName"), QStringLiteral("ProductName:")},
+        {kQuantityPerUnit, QStringLiteral("QuantityPerUnit"), QStringLiteral("QuantityPerUnit:"), kWhole, false, false,
+         0, QStringLiteral("Real")},
+        {kUnitPrice, QStringLiteral("UnitPrice"), QStringLiteral("Cost Per Unit:"), kMoney},
+        {kUnitsInStock, QStringLiteral("UnitsInStock"), QStringLiteral("Units in Stock:"), kWhole, false, false, 0,
+         QStringLiteral("Real")},
+        {kUnitsOnOrder, QStringLiteral("UnitsOnOrder"), QStringLiteral("UnitsOnOrder:"), kWhole, false, false, 0,
+         QStringLiteral("Real")},
+        {kReorderLevel, QStringLiteral("ReorderLevel"), QStringLiteral("ReorderLevel:"), kWhole, false, false, 0,
+         QStringLiteral("Real")},
+        {kSalesPrice, QStringLiteral("SalesPrice"), QStringLiteral("Retail Sales Price:"), kMoney},
+        {kWholesalePrice, QStringLiteral("WholesalePrice"), QStringLiteral("Wholesale Price:"), kMoney},
+        {kStartingQuantity, QStringLiteral("StartingQuantity"), {}},
+    });
+
+    // The boxes in one column; the two prices on a coloured band below.
+    const int column[] = {kSupplierId, kCategoryId, kProductName, kQuantityPerUnit,
+                          kUnitPrice,  kUnitsInStock, kUnitsOnOrder, kReorderLevel};
+    for (int row = 0; row < 8; ++row) {
+        const int i = column[row];
+        place(txtFields[i], kBoxLeft, kTop + row * kStep, kBoxWidth, kBoxHeight);
+        place(lblLabels[i], kLabelLeft, kTop + row * kStep + 30, kLabelWidth, 255);
+    }
+    txtFields[kProductId]->hide();
+    lblLabels[kProductId]->hide();
+    txtFields[kStartingQuantity]->hide();
+
+    const int bandTop = kTop + 8 * kStep + 60;
+    auto* band = new QWidget(this);
+    band->setObjectName(QStringLiteral("Shape1"));
+    band->setAutoFillBackground(true);
+    QPalette bp = band->palette();
+    bp.setColor(QPalette::Window, QColor(0x80, 0xC0, 0xC0));
+    band->setPalette(bp);
+    place(band, 60, bandTop, 4440, 2 * kStep + 120);
+    band->lower();
+    for (int row = 0; row < 2; ++row) {
+        const int i = row == 0 ? kSalesPrice : kWholesalePrice;
+        place(txtFields[i], kBoxLeft, bandTop + 60 + row * kStep, kBoxWidth, kBoxHeight);
+        place(lblLabels[i], kLabelLeft, bandTop + 90 + row * kStep, kLabelWidth, 255);
+    }
+
+    // The SupplierID box is short: beside it, the supplier's name.
+    place(txtFields[kSupplierId], kBoxLeft, kTop, 720, kBoxHeight);
+    lblSupplierName = new QLabel(this);
+    lblSupplierName->setObjectName(QStringLiteral("lblSupplierName"));
+    lblSupplierName->setFont(boldFont(8.25));
+    place(lblSupplierName, kBoxLeft + 780, kTop + 30, kRightLeft - kBoxLeft - 840, 255);
+
+    // Red asterisks mark the boxes Update requires and the price band.
+    auto star = [this](int top) {
+        auto* s = new QLabel(QStringLiteral("*"), this);
+        s->setFont(boldFont(18));
+        QPalette p = s->palette();
+        p.setColor(QPalette::WindowText, Qt::red);
+        s->setPalette(p);
+        place(s, kStarLeft, top - 60, 300, 400);
+    };
+    for (int row = 1; row <= 5; ++row)
+        star(kTop + row * kStep);
+    star(bandTop + 60 + kStep / 2);
+
+    // The hint right of the "CategoryID: " label.
+    Picture1 = new patterns::ShowHint(
+        QStringLiteral("Find the CategoryID # on the grid and enter here. If you enter a non existing category you "
+                       "will not be allowed to save."),
+        this, ui::Buttons::OkCancel, ui::Icon::Question);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->move(tw(kLabelLeft + 1380), tw(kTop + kStep + 15));
+    place(lblLabels[kCategoryId], kLabelLeft, kTop + kStep + 30, 1260, 255);
+
+    // The two buttons below the boxes; the rest of the record window's strips
+    // exist but are never shown.
+    const int buttonsTop = bandTop + 2 * kStep + 240;
+    cmdUpdate->setParent(this);
+    cmdCancel->setParent(this);
+    cmdUpdate->setText(QStringLiteral("&Update"));
+    cmdCancel->setText(QStringLiteral("&Close"));
+    cmdUpdate->setFont(boldFont(8.25));
+    cmdCancel->setFont(boldFont(8.25));
+    place(cmdUpdate, kBoxLeft - 600, buttonsTop, 1095, 375);
+    place(cmdCancel, kBoxLeft + 600, buttonsTop, 1095, 375);
+    cmdUpdate->show();
+    cmdCancel->show();
+    picButtons->hide();
+    picStatBox->hide();
+
+    // At the right: the categories and the two notes.
+    DataGrid1 = new bind::DataGrid(this);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    DataGrid1->setAllowAddNew(false);
+    DataGrid1->setAllowUpdate(false);
+    DataGrid1->setAllowDelete(false);
+    DataGrid1->setCaption(0, QStringLiteral("Category ID"));
+    DataGrid1->setFocusPolicy(Qt::ClickFocus);
+    place(DataGrid1, kRightLeft, kTop, kRightWidth, 2760);
+    Label1 = new QLabel(
+        QStringLiteral("A Product ID # will be automatically generated for you when you click update."), this);
+    Label2 = new QLabel(
+        QStringLiteral("After you click update, your item is entered and you may now enter another product."), this);
+    for (QLabel* l : {Label1, Label2}) {
+        l->setWordWrap(true);
+        l->setFont(boldFont(8.25));
+    }
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    place(Label1, kRightLeft, kTop + 2760 + 120, kRightWidth, 420);
+    place(Label2, kRightLeft, kTop + 2760 + 600, kRightWidth, 420);
+
+    setSizeTwips(kRightLeft + kRightWidth + 180, buttonsTop + 375 + 240);
+}
+
+// ---------------------------------------------------------------- load
+
+void Products::onLoad()
+{
+    RecordForm::onLoad();
+    adoprimaryrs1 = std::make_unique<data::Recordset>();
+    if (db->isOpen() && adoprimaryrs1->open(*db, QStringLiteral("select* from Categories"))) {
+        DataGrid1->setDataSource(adoprimaryrs1.get());
+        // The text twin of the category key is not shown.
+        const int twin = adoprimaryrs1->columnIndex(QStringLiteral("CategoryID1"));
+        if (twin >= 0)
+            DataGrid1->setColumnHidden(twin, true);
+        DataGrid1->setColumnWidthTwips(adoprimaryrs1->columnIndex(QStringLiteral("Description")), 2400);
+    }
+}
+
+void Products::onUnload()
+{
+    if (DataGrid1)
+        DataGrid1->unbind();
+    RecordForm::onUnload();
+}
+
+// ---------------------------------------------------------------- activation
+
+void Products::startNewProduct()
+{
+    // A new row is started only when none is pending: a half-typed product is
+    // kept, never written without Update's checks.
+    if (!IsAdding || adoPrimaryRS->editState() != data::EditState::New)
+        addRecord();
+}
+
+void Products::onActivate()
+{
+    startNewProduct();
+    CopySupplierToProduct();
+}
+
+void Products::showSupplier(const QString& supplierId, const QString& companyName)
+{
+    if (supplierId.trimmed().isEmpty())
+        lblSupplierName->setText(QStringLiteral("(no supplier)"));
+    else
+        lblSupplierName->setText(companyName);
+}
+
+void CopySupplierToProduct()
+{
+    Products& p = Forms::get<Products>();
+    frmSuppliers& s = Forms::get<frmSuppliers>();
+    const QString id = s.txtfields[0]->text();
+    p.txtFields[2]->setText(id);
+    p.showSupplier(id, s.txtfields[1]->text());
+}
+
+// ---------------------------------------------------------------- boxes
+
+QString Products::stockText() const
+{
+    const double stock = text::val(txtFields[kQuantityPerUnit]->text()) * text::val(txtFields[kUnitsInStock]->text());
+    return text::generalNumber(stock);
+}
+
+void Products::refreshStock() { txtFields[kStartingQuantity]->setText(stockText()); }
+
+bool Products::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+        !isUnloading()) {
+        for (auto* box : txtFields)
+            if (box && watched == box) {
+                refreshStock();
+                break;
+            }
+    }
+    return RecordForm::eventFilter(watched, e);
+}
+
+// ---------------------------------------------------------------- update and close
+
+void Products::CheckProductNumbers()
+{
+    for (const BoxMessage& m : kNumberMessages) {
+        if (!text::isNumeric(txtFields[m.box]->text())) {
+            ui::msgBox(QString::fromLatin1(m.text), ui::Buttons::Ok, ui::Icon::None, appName());
+            return;
+        }
+    }
+}
+
+void Products::saveRecord()
+{
+    if (!IsAdding || adoPrimaryRS->editState() != data::EditState::New) {
+        // No new row pending (starting it failed): start one; nothing is written.
+        startNewProduct();
+        CopySupplierToProduct();
+        return;
+    }
+    CheckProductNumbers();
+    for (const BoxMessage& m : kRequiredMessages) {
+        if (txtFields[m.box]->text().isEmpty()) {
+            ui::msgBox(QString::fromLatin1(m.text), ui::Buttons::OkCancel, ui::Icon::Question, appName());
+            return;
+        }
+    }
+    if (txtFields[kSupplierId]->text().trimmed().isEmpty()) {
+        ui::msgBox(kNoSupplier, ui::Buttons::Ok, ui::Icon::Exclamation, appName());
+        return;
+    }
+    CheckProductNumbers();
+    // The stock on hand goes in with the product, in the same insert.
+    refreshStock();
+    RecordForm::saveRecord();
+    if (IsAdding || IsEditing)
+        return; // refused: reported; the row stays pending with the typed text
+    ui::msgBox(QStringLiteral(" Product added"), ui::Buttons::Ok, ui::Icon::None, appName());
+    startNewProduct();
+    CopySupplierToProduct();
+}
+
+void Products::cancelRecord()
+{
+    IsEditing = false;
+    IsAdding = false;
+    binder().discard();
+    if (adoPrimaryRS->editState() != data::EditState::None)
+        adoPrimaryRS->cancelUpdate();
+    unloadMe();
+}
+
+VH_REGISTER_FORM(Products);
+
+} // namespace vh::customers

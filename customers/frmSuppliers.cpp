@@ -1,0 +1,591 @@
+#include "customers/frmSuppliers.h"
+
+#include "common/bind/Binding.h"
+#include "common/forms/ProgramFolder.h"
+#include "common/procs/Procs.h"
+#include "common/text/Text.h"
+#include "customers/Form3Help.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace vh::customers {
+namespace {
+
+const QString kQuery = QStringLiteral("select * from Suppliers");
+const QString kProductsQuery = QStringLiteral(
+    "select ProductID,CategoryID,ProductName as Product_Description,QuantityPerUnit,ReorderLevel,"
+    "SalesPrice as RetailPrice,SupplierID,UnitPrice as CostPerUnit,UnitsInStock,UnitsOnOrder,WholesalePrice,"
+    "StartingQuantity as Current_Quantity from Products");
+
+// Grid columns by their place in the product query.
+constexpr int kColProductId = 0;
+constexpr int kColCategoryId = 1;
+constexpr int kColDescription = 2;
+constexpr int kColCurrentQuantity = 11;
+constexpr int kMoneyColumns[] = {5, 7, 10};
+constexpr int kDescriptionWidth = 3500; // twips
+
+// Layout (twips).
+constexpr int kFieldsTop = 60;
+constexpr int kRowStep = 290;
+constexpr int kLabelLeft = 150;
+constexpr int kLabelWidth = 1320;
+constexpr int kBoxLeft = 1560;
+constexpr int kBoxWidth = 3120;
+constexpr int kBoxHeight = 285;
+constexpr int kRightLeft = 4980;
+constexpr int kRightWidth = 2220;
+constexpr int kStripTop = 3600;
+constexpr int kGridTop = 4320;
+
+QString appName() { return QString::fromLatin1(kAppName); }
+
+QFont boldFont(double points)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+// A filled shape behind other controls: the dark rounded bands and the
+// yellow restock band.
+class Band : public QWidget {
+public:
+    Band(QWidget* parent, QColor colour, int radius) : QWidget(parent), m_colour(colour), m_radius(radius)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_colour);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius, m_radius);
+    }
+
+private:
+    QColor m_colour;
+    int m_radius;
+};
+
+// A picture that acts on a click.
+class ClickPicture : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QLabel::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick)
+            onClick();
+    }
+};
+
+// The help picture: a question mark on a blue disc.
+QPixmap helpPicture()
+{
+    QPixmap pm(26, 26);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x10, 0x20, 0x60), 1));
+    p.setBrush(QColor(0x30, 0x60, 0xC0));
+    p.drawEllipse(QRectF(1, 1, 24, 24));
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(18);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 26, 26), Qt::AlignCenter, QStringLiteral("?"));
+    return pm;
+}
+
+// The picture of "View Categories": stacked folders.
+QIcon categoriesIcon()
+{
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x70, 0x50, 0x10), 1));
+    const QColor fills[] = {QColor(0xF0, 0xC8, 0x50), QColor(0xE8, 0xB0, 0x30)};
+    for (int i = 0; i < 2; ++i) {
+        const int y = 4 + i * 7;
+        p.setBrush(fills[i]);
+        p.drawRect(3 + i * 2, y, 16, 10);
+        p.drawRect(3 + i * 2, y - 2, 6, 2);
+    }
+    return QIcon(pm);
+}
+
+// The picture of "All Products in Database": a stack of boxes.
+QIcon productsIcon()
+{
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x50, 0x30, 0x10), 1));
+    p.setBrush(QColor(0xC8, 0x90, 0x50));
+    p.drawRect(2, 12, 9, 9);
+    p.drawRect(12, 12, 9, 9);
+    p.drawRect(7, 3, 9, 9);
+    return QIcon(pm);
+}
+
+// Keeps the grid's "X" on its top left corner when the headers change size.
+class CornerKeeper : public QObject {
+public:
+    using QObject::QObject;
+    std::function<void()> onChange;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) && onChange)
+            onChange();
+        return QObject::eventFilter(o, e);
+    }
+};
+
+} // namespace
+
+frmSuppliers::frmSuppliers()
+    : txtfields(txtFields),
+      m_findCompany(QStringLiteral("CompanyName"), QStringLiteral("Enter a company name"),
+                    QStringLiteral("Could not find the Company. ")),
+      m_findId(QStringLiteral("SupplierID1"), QStringLiteral("Enter a supplier ID "),
+               QStringLiteral("Could not find the supplier ID. ")),
+      m_findPhone(QStringLiteral("Phone"),
+                  QStringLiteral("Enter a supplier Phone #. Use the same format as you initially used when entering "
+                                 "the phone # ie:555-1212 not 5551212 "),
+                  QStringLiteral("Could not find the supplier by Phone #. "))
+{
+    setWindowTitle(QStringLiteral("Suppliers"));
+    withoutMaximizeButton();
+    setQuery(kQuery);
+    variant.saveFailure = patterns::SaveFailure::Plain;
+    variant.deleteQuestion = QStringLiteral("Delete the Current Record?");
+    variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("SupplierID"));
+
+    m_deleteProduct.guardColumn = kColProductId;
+    m_deleteProduct.question = QStringLiteral(
+        "This will delete the product from suppliers and will delete product from any existing orders...Continue?");
+    m_deleteProduct.notice = QStringLiteral("Selection will be deleted from grid.");
+
+    addFields({
+        {0, QStringLiteral("SupplierID"), QStringLiteral("SupplierID:"), {}, true, true},
+        {1, QStringLiteral("CompanyName"), QStringLiteral("CompanyName:")},
+        {2, QStringLiteral("ContactName"), QStringLiteral("ContactName:")},
+        {3, QStringLiteral("ContactTitle"), QStringLiteral("ContactTitle:")},
+        {4, QStringLiteral("Country"), QStringLiteral("Country:")},
+        {5, QStringLiteral("Address"), QStringLiteral("Address:")},
+        {6, QStringLiteral("City"), QStringLiteral("City:")},
+        {7, QStringLiteral("Region"), QStringLiteral("Region:")},
+        {8, QStringLiteral("PostalCode"), QStringLiteral("PostalCode:")},
+        {9, QStringLiteral("Phone"), QStringLiteral("Phone:")},
+        {10, QStringLiteral("Fax"), QStringLiteral("Fax:")},
+        {11, QStringLiteral("HomePage"), QStringLiteral("HomePage:")},
+        {12, QStringLiteral("SupplierID1"), {}},
+        {13, {}, QStringLiteral("Product ID"), {}, true, true},
+        {14, {}, QStringLiteral("Quantity "), {}, true, true},
+        {15, {}, QStringLiteral("ReStock"), {}, false, false, 0, QStringLiteral("Real")},
+    });
+    buildControls();
+    setSizeTwips(7350, 6855);
+}
+
+void frmSuppliers::buildControls()
+{
+    // The supplier's boxes in one column, their labels before them.
+    for (int i = 0; i <= 11; ++i) {
+        const int top = kFieldsTop + i * kRowStep;
+        place(txtfields[i], kBoxLeft, top, kBoxWidth, kBoxHeight);
+        place(lblLabels[i], kLabelLeft, top + 30, kLabelWidth, 255);
+    }
+    txtfields[12]->hide();
+
+    // SupplierID and CompanyName: white labels on a dark band.
+    auto* band = new Band(this, QColor(0x00, 0x00, 0x80), 6);
+    place(band, 60, kFieldsTop - 30, kLabelWidth + 180, 2 * kRowStep + 20);
+    band->lower();
+    for (int i : {0, 1}) {
+        QPalette lp = lblLabels[i]->palette();
+        lp.setColor(QPalette::WindowText, Qt::white);
+        lblLabels[i]->setPalette(lp);
+    }
+    Label4 = new QLabel(QStringLiteral("*"), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setFont(boldFont(18));
+    QPalette rp = Label4->palette();
+    rp.setColor(QPalette::WindowText, Qt::red);
+    Label4->setPalette(rp);
+    place(Label4, kBoxLeft + kBoxWidth + 30, kFieldsTop + kRowStep - 30, 240, 400);
+
+    auto button = [this](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(boldFont(8.25));
+        return b;
+    };
+    // At the right: the openers and, on a dark panel, the finds.
+    Command1 = button("Command1", QStringLiteral("Add Categories"));
+    Cmdorder = button("Cmdorder", QStringLiteral("Add Products"));
+    Command7 = button("Command7", QStringLiteral("Set Taxes for products"));
+    place(Command1, kRightLeft, 120, kRightWidth, 375);
+    place(Cmdorder, kRightLeft, 555, kRightWidth, 375);
+    place(Command7, kRightLeft, 990, kRightWidth, 375);
+    auto* panel = new Band(this, QColor(0x00, 0x00, 0x80), 8);
+    place(panel, kRightLeft - 60, 1500, kRightWidth + 120, 1560);
+    panel->lower();
+    Command2 = button("Command2", QStringLiteral("Find by Company"));
+    Command3 = button("Command3", QStringLiteral("Find by Supplier ID"));
+    Command4 = button("Command4", QStringLiteral("Find by Phone #"));
+    place(Command2, kRightLeft + 60, 1620, kRightWidth - 120, 375);
+    place(Command3, kRightLeft + 60, 2100, kRightWidth - 120, 375);
+    place(Command4, kRightLeft + 60, 2580, kRightWidth - 120, 375);
+
+    // Under the boxes: the help picture, the two picture buttons and the
+    // restock strip on its yellow band.
+    auto* help = new ClickPicture(this);
+    help->setObjectName(QStringLiteral("Picture2"));
+    help->setPixmap(helpPicture());
+    help->setAlignment(Qt::AlignCenter);
+    help->setCursor(Qt::PointingHandCursor);
+    help->onClick = [] { Forms::show<Form3Help>(); };
+    Picture2 = help;
+    place(Picture2, 120, kStripTop + 150, 420, 420);
+    Command5 = new QPushButton(this);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5->setIcon(categoriesIcon());
+    Command5->setIconSize(QSize(24, 24));
+    Command5->setToolTip(QStringLiteral("View Categories"));
+    Command6 = new QPushButton(this);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    Command6->setIcon(productsIcon());
+    Command6->setIconSize(QSize(24, 24));
+    Command6->setToolTip(QStringLiteral("All Products in Database"));
+    place(Command5, 660, kStripTop + 120, 540, 480);
+    place(Command6, 1260, kStripTop + 120, 540, 480);
+
+    auto* yellow = new Band(this, QColor(0xFF, 0xFF, 0x80), 0);
+    place(yellow, 1920, kStripTop, 5370, 660);
+    yellow->lower();
+    const int labelTop = kStripTop + 45;
+    const int boxTop = kStripTop + 330;
+    place(lblLabels[13], 2040, labelTop, 1200, 255);
+    place(txtfields[13], 2040, boxTop, 1200, kBoxHeight);
+    place(lblLabels[14], 3360, labelTop, 1200, 255);
+    place(txtfields[14], 3360, boxTop, 1200, kBoxHeight);
+    place(lblLabels[15], 4680, labelTop, 780, 255);
+    place(txtfields[15], 4680, boxTop, 1560, kBoxHeight);
+    txtfields[15]->setAlignment(Qt::AlignCenter);
+    Command8 = button("Command8", QStringLiteral("+"));
+    Command8->setToolTip(QStringLiteral("Highlight row then click + button to add back to stock."));
+    Command9 = button("Command9", QStringLiteral("X"));
+    Command9->setToolTip(QStringLiteral("X Clears entry from textbox."));
+    place(Command8, 5490, kStripTop + 20, 360, 285);
+    place(Command9, 5880, kStripTop + 20, 360, 285);
+
+    // The product grid across the window, its "X" on the top left corner.
+    grdDataGrid = new bind::DataGrid(this);
+    grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
+    grdDataGrid->setRecordSelectors(true);
+    grdDataGrid->setCornerButtonEnabled(false);
+    grdDataGrid->setAllowAddNew(false);
+    grdDataGrid->setAllowUpdate(true);
+    grdDataGrid->setAllowDelete(true);
+    place(grdDataGrid, 0, kGridTop, 7350, 6855 - 600 - kGridTop - 45);
+    Command12 = new QPushButton(QStringLiteral("X"), grdDataGrid);
+    Command12->setObjectName(QStringLiteral("Command12"));
+    Command12->setFont(boldFont(8.25));
+    Command12->setToolTip(QStringLiteral("Highlight row then click X button to delete."));
+    Command12->setFocusPolicy(Qt::NoFocus);
+    auto* corner = new CornerKeeper(grdDataGrid);
+    corner->onChange = [this] { placeDeleteButton(); };
+    grdDataGrid->installEventFilter(corner);
+    grdDataGrid->horizontalHeader()->installEventFilter(corner);
+    grdDataGrid->verticalHeader()->installEventFilter(corner);
+
+    connect(Command8, &QPushButton::clicked, this, [this] { restock(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { clearRestock(); });
+    connect(Command12, &QPushButton::clicked, this, [this] { deleteProducts(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { findByCompany(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { findBySupplierId(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { findByPhone(); });
+    connect(grdDataGrid, &bind::DataGrid::click, this, [this] { gridClicked(); });
+    connect(grdDataGrid->verticalHeader(), &QHeaderView::sectionClicked, this, [this] { gridClicked(); });
+    // The windows it opens; nothing is passed to them.
+    connect(Cmdorder, &QPushButton::clicked, this, [] { Forms::showModal(QStringLiteral("Products")); });
+    connect(Command1, &QPushButton::clicked, this, [] { Forms::showModal(QStringLiteral("frmCategories")); });
+    connect(Command5, &QPushButton::clicked, this, [] { Forms::showModal(QStringLiteral("Form5")); });
+    connect(Command6, &QPushButton::clicked, this, [] { Forms::showModal(QStringLiteral("Form9")); });
+    connect(Command7, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("TaxTable")); });
+}
+
+void frmSuppliers::placeDeleteButton()
+{
+    if (!grdDataGrid || !Command12)
+        return;
+    const int f = grdDataGrid->frameWidth();
+    const int w = std::max(grdDataGrid->verticalHeader()->isVisible() ? grdDataGrid->verticalHeader()->width() : 0, 18);
+    const int h = std::max(grdDataGrid->horizontalHeader()->height(), 18);
+    Command12->setGeometry(f, f, w, h);
+    Command12->raise();
+}
+
+void frmSuppliers::resizeEvent(QResizeEvent* e)
+{
+    RecordForm::resizeEvent(e);
+    placeDeleteButton();
+}
+
+data::Recordset* frmSuppliers::products() const { return adoPrimaryRS->child(QStringLiteral("ChildCMD")); }
+
+// ---------------------------------------------------------------- load
+
+bool frmSuppliers::openRecordset(QString* error)
+{
+    if (!RecordForm::openRecordset(error))
+        return false;
+    if (!adoPrimaryRS->addChild(QStringLiteral("ChildCMD"), kProductsQuery, QStringLiteral("SupplierID"),
+                                QStringLiteral("SupplierID"))) {
+        *error = adoPrimaryRS->lastError();
+        return false;
+    }
+    return true;
+}
+
+void frmSuppliers::onLoad()
+{
+    RecordForm::onLoad();
+    bindGrid();
+    setMoneyFormats();
+}
+
+void frmSuppliers::onUnload()
+{
+    if (grdDataGrid)
+        grdDataGrid->unbind();
+    RecordForm::onUnload();
+}
+
+void frmSuppliers::bindGrid()
+{
+    grdDataGrid->setDataSource(products());
+    grdDataGrid->setColumnWidthTwips(kColDescription, kDescriptionWidth);
+    placeDeleteButton();
+}
+
+void frmSuppliers::setMoneyFormats()
+{
+    for (int c : kMoneyColumns)
+        grdDataGrid->setColumnFormat(c, QStringLiteral("Currency"));
+}
+
+void frmSuppliers::onActivate()
+{
+    setMoneyFormats();
+    takeCurrentProduct();
+    grdDataGrid->setColumnWidthTwips(kColDescription, kDescriptionWidth);
+}
+
+// ---------------------------------------------------------------- restock strip
+
+void frmSuppliers::takeCurrentProduct()
+{
+    txtfields[13]->setText(grdDataGrid->text(kColProductId));
+    txtfields[14]->setText(grdDataGrid->text(kColCurrentQuantity));
+}
+
+void frmSuppliers::clearStrip()
+{
+    txtfields[15]->clear();
+    setMoneyFormats();
+    txtfields[13]->clear();
+    txtfields[14]->clear();
+}
+
+void frmSuppliers::clearRestock() { txtfields[15]->clear(); }
+
+void frmSuppliers::gridClicked()
+{
+    grdDataGrid->setColumnLocked(kColProductId, true);
+    grdDataGrid->setColumnLocked(kColCategoryId, true);
+    takeCurrentProduct();
+}
+
+void frmSuppliers::restock()
+{
+    data::Recordset* rows = products();
+    const bool hasProduct = rows && rows->hasCurrent();
+    // The sum starts from the grid's current product as it now stands, never
+    // from a strip left over from another row.
+    if (hasProduct)
+        takeCurrentProduct();
+    const double sum = text::val(txtfields[15]->text()) + text::val(txtfields[14]->text());
+    const QString quantity = text::generalNumber(sum);
+    txtfields[14]->setText(quantity);
+    if (!hasProduct)
+        return;
+    if (!grdDataGrid->setText(kColCurrentQuantity, quantity)) {
+        ReportError(grdDataGrid->lastError());
+        return;
+    }
+    // Stored at once, as the grid stores a typed cell when it leaves the row.
+    if (!rows->update()) {
+        ReportError(rows->lastError());
+        rows->cancelUpdate();
+        takeCurrentProduct();
+    }
+}
+
+void frmSuppliers::deleteProducts()
+{
+    takeCurrentProduct();
+    patterns::deleteGridRow(grdDataGrid, m_deleteProduct);
+}
+
+// ---------------------------------------------------------------- keys
+
+bool frmSuppliers::keyMap(int key, Qt::KeyboardModifiers mods)
+{
+    // Delete runs the grid-row delete while browsing, wherever the focus is,
+    // except in a grid cell being typed into, where it edits the cell's text.
+    if (key == Qt::Key_Delete && !IsEditing && !IsAdding && !grdDataGrid->isEditingCell()) {
+        deleteProducts();
+        return true;
+    }
+    return RecordForm::keyMap(key, mods);
+}
+
+bool frmSuppliers::eventFilter(QObject* watched, QEvent* e)
+{
+    // In the grid itself the Delete key deletes only through the map's
+    // question: the grid's own delete never acts on it.
+    if (watched == grdDataGrid && e->type() == QEvent::KeyPress && !isUnloading()) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->key() == Qt::Key_Delete && !grdDataGrid->isEditingCell()) {
+            RecordForm::eventFilter(watched, e);
+            return true;
+        }
+    }
+    return RecordForm::eventFilter(watched, e);
+}
+
+// ---------------------------------------------------------------- moves
+
+void frmSuppliers::moveFirst()
+{
+    clearStrip();
+    RecordForm::moveFirst();
+}
+
+void frmSuppliers::movePrevious()
+{
+    clearStrip();
+    RecordForm::movePrevious();
+}
+
+void frmSuppliers::moveNext()
+{
+    clearStrip();
+    RecordForm::moveNext();
+}
+
+void frmSuppliers::moveLast()
+{
+    clearStrip();
+    RecordForm::moveLast();
+}
+
+// ---------------------------------------------------------------- save, delete, refresh
+
+void frmSuppliers::saveRecord()
+{
+    if (txtfields[1]->text().isEmpty()) {
+        ui::msgBox(QStringLiteral(" You MUST enter the Company Name."), ui::Buttons::Ok, ui::Icon::None, appName());
+        return;
+    }
+    txtfields[12]->setText(txtfields[0]->text());
+    RecordForm::saveRecord();
+    if (IsEditing || IsAdding)
+        return; // refused: reported, and the window keeps the typed values
+    // A new supplier has its key now: its twin takes it and is stored too.
+    variant.keyTextCopy->copyAndStore(*adoPrimaryRS);
+    binder().refresh();
+}
+
+void frmSuppliers::deleteRecord()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    const ui::Answer a = ui::msgBox(variant.deleteQuestion, ui::Buttons::YesNo, ui::Icon::Question, variant.deleteTitle);
+    if (a != ui::Answer::Yes || !rs->hasCurrent())
+        return;
+    if (!rs->del()) {
+        // The database keeps a supplier that still has products.
+        ui::msgBox(QStringLiteral("You cannot delete the supplier if products have been entered.") + QLatin1Char('\r') +
+                       QStringLiteral(" Delete the products first. Then delete supplier."),
+                   ui::Buttons::Ok, ui::Icon::None, appName());
+        cancelRecord();
+        return;
+    }
+    rs->moveNext();
+    if (rs->eof())
+        rs->moveLast();
+}
+
+void frmSuppliers::refreshRecords()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    binder().discard();
+    rs->moveLast();
+    grdDataGrid->unbind();
+    rs->requery();
+    bindGrid();
+    takeCurrentProduct();
+    setMoneyFormats();
+}
+
+// ---------------------------------------------------------------- finds
+
+bool frmSuppliers::readyToFind()
+{
+    // A pending add or edit is saved first; the find moves only when it was.
+    if (IsEditing || IsAdding) {
+        saveRecord();
+        return !IsEditing && !IsAdding;
+    }
+    QString error;
+    if (!bind::leaveRow(adoPrimaryRS.get(), &error)) {
+        ReportError(error);
+        return false;
+    }
+    return true;
+}
+
+void frmSuppliers::runFind(const patterns::FindByLike& find)
+{
+    patterns::FindHooks hooks;
+    hooks.beforeMove = [this] { return readyToFind(); };
+    hooks.showCurrent = [this] { showPosition(); };
+    find.run(adoPrimaryRS.get(), FindBookmark, hooks);
+}
+
+void frmSuppliers::findByCompany() { runFind(m_findCompany); }
+void frmSuppliers::findBySupplierId() { runFind(m_findId); }
+void frmSuppliers::findByPhone() { runFind(m_findPhone); }
+
+VH_REGISTER_FORM(frmSuppliers);
+
+} // namespace vh::customers
