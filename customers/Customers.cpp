@@ -3,6 +3,7 @@
 #include "common/bind/Binding.h"
 #include "common/forms/ProgramFolder.h"
 #include "common/patterns/ReloadForm.h"
+#include "common/procs/Procs.h"
 #include "common/text/Text.h"
 #include "common/ui/Ui.h"
 
@@ -117,7 +118,7 @@ QLabel* captionBelow(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
     QFont f = l->font();
-    f.setPointSizeF(7.5);
+    f.setPointSizeF(7);
     l->setFont(f);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->setWordWrap(true);
@@ -161,7 +162,10 @@ Customers::Customers()
                                             "inventory.. Continue?");
     variant.deleteTitle = QStringLiteral("Delete Record");
     variant.deleteIcon = ui::Icon::Exclamation;
-    variant.fitToScreen = true;
+    // Fitted to the screen: the resize handler below calls FitFormToScreen
+    // once the window has opened maximised (before that the frame passes
+    // through its normal state, which must not scale the window's font).
+    variant.fitToScreen = false;
     variant.topMost = false;
 
     m_deleteOrder.guardColumn = 0;
@@ -375,11 +379,14 @@ QWidget* Customers::buildButtonFrame()
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setFrameShape(QFrame::StyledPanel);
+    QFont small = frame->font();
+    small.setPointSizeF(8);
+    frame->setFont(small);
     auto* h = new QHBoxLayout(frame);
-    h->setContentsMargins(6, 4, 6, 4);
-    h->setSpacing(6);
+    h->setContentsMargins(4, 4, 4, 4);
+    h->setSpacing(4);
 
-    const QSize buttonSize(tw(1350), tw(390));
+    const QSize buttonSize(tw(1200), tw(390));
     auto column = [&](QWidget* top, const QString& caption) {
         auto* v = new QVBoxLayout;
         v->setSpacing(1);
@@ -396,12 +403,14 @@ QWidget* Customers::buildButtonFrame()
     Command6 = cmdCancel;
     Command6->setObjectName(QStringLiteral("Command6"));
     auto* slot = new QWidget(frame);
-    slot->setFixedSize(buttonSize);
+    // New is tall enough for Cancel and Save to share its place readably.
+    const QSize newSize(buttonSize.width(), tw(540));
+    slot->setFixedSize(newSize);
     for (QPushButton* b : {cmdAdd, cmdUpdate, cmdCancel})
         b->setParent(slot);
-    cmdAdd->setGeometry(0, 0, buttonSize.width(), buttonSize.height());
-    Command6->setGeometry(0, 0, buttonSize.width(), buttonSize.height() / 2);
-    cmdUpdate->setGeometry(0, buttonSize.height() / 2, buttonSize.width(), buttonSize.height() - buttonSize.height() / 2);
+    cmdAdd->setGeometry(0, 0, newSize.width(), newSize.height());
+    Command6->setGeometry(0, 0, newSize.width(), newSize.height() / 2);
+    cmdUpdate->setGeometry(0, newSize.height() / 2, newSize.width(), newSize.height() - newSize.height() / 2);
     column(slot, QStringLiteral("Add a New Customer"));
 
     for (QPushButton* b : {cmdEdit, cmdDelete, cmdRefresh, cmdClose}) {
@@ -559,6 +568,8 @@ void Customers::placeDeleteButton()
 void Customers::resizeEvent(QResizeEvent* e)
 {
     RecordForm::resizeEvent(e);
+    if (m_opened)
+        FitFormToScreen(this);
     placeDeleteButton();
 }
 
@@ -566,10 +577,9 @@ void Customers::showEvent(QShowEvent* e)
 {
     RecordForm::showEvent(e);
     // The window opens maximised in the main window's client area.
-    if (!m_maximised && subWindow()) {
-        m_maximised = true;
+    if (!m_opened && subWindow())
         subWindow()->showMaximized();
-    }
+    m_opened = true;
     placeDeleteButton();
 }
 
@@ -588,10 +598,8 @@ bool Customers::openRecordset(QString* error)
 void Customers::onLoad()
 {
     // The window opens maximised in the main window's client area.
-    if (subWindow()) {
-        m_maximised = true;
+    if (subWindow())
         subWindow()->setWindowState(Qt::WindowMaximized);
-    }
     RecordForm::onLoad();
     picker->setUp(adoPrimaryRS.get(), QStringLiteral("CompanyName"), QStringLiteral("CompanyName"));
     picker->rebindView = [this] { bindOrdersToCustomer(); };

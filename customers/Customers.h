@@ -150,7 +150,7 @@ private:
     std::unique_ptr<data::Connection> m_searchDb;
     std::unique_ptr<data::Recordset> rscustomers;
     QString m_searchQuery;
-    bool m_maximised = false;
+    bool m_opened = false; // shown once (maximised in the main window)
 };
 
 } // namespace vh::customers
