@@ -622,6 +622,27 @@ private slots:
         QCOMPARE(t.db.count("Orders"), 5);
     }
 
+    void saleButtonsOpenTheirWindowsByName()
+    {
+        if (Forms::isRegistered("Orders") || Forms::isRegistered("test") || Forms::isRegistered("frmOrders"))
+            QSKIP("the order-entry windows are built: their own tests drive these buttons");
+        World t;
+        const qint64 id = t.db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "fresh"});
+        t.w->cmdRefresh->click();
+        test::settle();
+        t.w = &Forms::get<Customers>();
+        t.w->grdDataGrid->setCurrentIndex(t.w->grdDataGrid->model()->index(2, 4));
+        QCOMPARE(t.w->CurrentOrderSelection().orderId, QString::number(id));
+        // Windows not built yet: nothing happens, nothing breaks.
+        t.w->Cmdorder->click();
+        t.w->Command2->click();
+        t.w->Command4->click();
+        QVERIFY(t.env.ui.calls.isEmpty());
+        QCOMPARE(Forms::loadedNames(), QStringList{"Customers"});
+        // Checkout-Order first puts the order's text key into the table.
+        QCOMPARE(t.db.scalar("select OrderID1 from Orders where OrderID = ?", {id}).toString(), QString::number(id));
+    }
+
     void cancelSwitchesTheGridOff()
     {
         World t;
