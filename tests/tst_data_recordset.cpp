@@ -626,6 +626,33 @@ private slots:
         QCOMPARE(db.count("OrderDetails"), before + 1);
         QVERIFY(!lines.value("OrderID").isNull());
     }
+
+    void recordsetOutlivingItsConnection()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        Recordset customers;
+        Recordset* orders = nullptr;
+        {
+            Connection c;
+            QVERIFY(c.openWorkingDatabase());
+            QVERIFY(customers.open(c, "select * from Customers"));
+            orders = customers.addChild("Orders", "select * from Orders", "CustomerID", "CustomerID");
+            QVERIFY(orders);
+        }
+        QVERIFY(!customers.isOpen());
+        QVERIFY(!customers.hasCurrent());
+        QVERIFY(!customers.moveNext());
+        QVERIFY(!customers.setValue("City", "X"));
+        QVERIFY(!customers.requery());
+        QVERIFY(!orders->addNew());
+        QVERIFY(!customers.lastError().isEmpty());
+        // Opened again on a new connection, the child follows once more.
+        Connection again;
+        QVERIFY(again.openWorkingDatabase());
+        QVERIFY(customers.open(again, "select * from Customers where CustomerID = 'ALDER'"));
+        QCOMPARE(orders->recordCount(), 2);
+    }
 };
 
 QTEST_MAIN(TestDataRecordset)

@@ -1,5 +1,6 @@
 #include "common/data/Connection.h"
 
+#include "common/data/Recordset.h"
 #include "common/data/Value.h"
 #include "common/forms/ProgramFolder.h"
 #include "common/text/Currency.h"
@@ -115,8 +116,28 @@ bool Connection::openFile(const QString& path, bool create)
     return true;
 }
 
+void Connection::attach(Recordset* rs)
+{
+    if (std::find(m_recordsets.begin(), m_recordsets.end(), rs) == m_recordsets.end())
+        m_recordsets.push_back(rs);
+}
+
+void Connection::detach(Recordset* rs)
+{
+    m_recordsets.erase(std::remove(m_recordsets.begin(), m_recordsets.end(), rs), m_recordsets.end());
+}
+
+void Connection::releaseRecordsets()
+{
+    std::vector<Recordset*> all;
+    all.swap(m_recordsets);
+    for (Recordset* rs : all)
+        rs->connectionClosed();
+}
+
 void Connection::close()
 {
+    releaseRecordsets();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;

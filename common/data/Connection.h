@@ -12,6 +12,8 @@ struct sqlite3_stmt;
 
 namespace vh::data {
 
+class Recordset;
+
 // The working database's file name in the program's folder.
 inline const char* const kWorkingDatabaseName = "Varnholt2.mdb";
 
@@ -67,7 +69,13 @@ public:
     QString describe(int rc, Operation op) const;
 
 private:
+    friend class Recordset;
+    // Recordsets on this connection are told when it closes, so none is left pointing at it.
+    void attach(Recordset* rs);
+    void detach(Recordset* rs);
+    void releaseRecordsets();
     bool openFile(const QString& path, bool create);
+    std::vector<Recordset*> m_recordsets;
     sqlite3* m_db = nullptr;
     QString m_path;
     QString m_error;

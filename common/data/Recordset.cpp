@@ -149,6 +149,34 @@ Recordset::~Recordset()
 {
     if (m_stmt)
         sqlite3_finalize(m_stmt);
+    if (m_conn)
+        m_conn->detach(this);
+}
+
+void Recordset::setConnection(Connection* c)
+{
+    if (m_conn == c)
+        return;
+    if (m_stmt) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
+    if (m_conn)
+        m_conn->detach(this);
+    m_conn = c;
+    if (m_conn)
+        m_conn->attach(this);
+}
+
+void Recordset::connectionClosed()
+{
+    if (m_stmt) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
+    m_conn = nullptr;
+    clearRows();
+    m_open = false;
 }
 
 void Recordset::declareKind(const QString& column, ColumnKind kind) { m_declared.insert(column.toLower(), kind); }
@@ -163,7 +191,7 @@ bool Recordset::open(Connection& connection, const QString& sql, const QVariantL
 {
     close();
     m_error.clear();
-    m_conn = &connection;
+    setConnection(&connection);
     m_sql = sql;
     m_mode = mode;
     m_params = params;
@@ -177,12 +205,8 @@ bool Recordset::open(Connection& connection, const QString& sql, const QVariantL
     m_open = true;
     // Child rows keep following this recordset, now on this connection.
     for (const ChildLink& link : m_children) {
-        if (link.rs->m_conn != &connection) {
-            if (link.rs->m_stmt)
-                sqlite3_finalize(link.rs->m_stmt);
-            link.rs->m_stmt = nullptr;
-            link.rs->m_conn = &connection;
-        }
+        link.rs->setConnection(&connection);
+        link.rs->m_open = true;
     }
     if (!prepareAndRead(params)) {
         m_open = false;
@@ -1169,7 +1193,7 @@ Recordset* Recordset::addChild(const QString& name, const QString& childSql, con
     }
     auto* rs = new Recordset(this);
     rs->setObjectName(name);
-    rs->m_conn = m_conn;
+    rs->setConnection(m_conn);
     rs->m_sql = childSql;
     rs->m_mode = CursorMode::Static;
     rs->m_parentRs = this;
@@ -1222,7 +1246,7 @@ void Recordset::refreshChildren()
 
 void Recordset::reloadAsChild()
 {
-    if (!m_parentRs)
+    if (!m_parentRs || !m_conn || !m_open)
         return;
     // Pending child edits are stored before the rows change; if they cannot be, they
     // are dropped and the reason stays in lastError().

@@ -159,6 +159,11 @@ signals:
     void rowChanged(int index);
 
 private:
+    friend class Connection;
+    // The connection closed or went away: drop the statement and every row.
+    void connectionClosed();
+    void setConnection(Connection* c);
+
     struct Column {
         QString name;
         ColumnKind kind = ColumnKind::Unknown;
