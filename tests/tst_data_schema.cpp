@@ -3,6 +3,7 @@
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
+#include <QProcess>
 #include <QtTest>
 
 using namespace vh;
@@ -209,6 +210,38 @@ private slots:
         QVERIFY(sql.contains("CREATE INDEX \"IX_OrderDetails_OrderID\""));
         QVERIFY(sql.contains("CREATE INDEX \"IX_OrderDetails_ProductID\""));
         QVERIFY(db::createStatements(*db::findTable("Orders")).join("\n").contains("\"Check\" TEXT"));
+    }
+
+    void makedbCreatesOnceAndKeepsTheUsersRows()
+    {
+        const QString tool = QCoreApplication::applicationDirPath() + "/../makedb";
+        if (!QFileInfo(tool).isExecutable())
+            QSKIP("makedb is not built beside the tests");
+        test::TestEnv env;
+        const QString path = env.file("Varnholt2.mdb");
+        auto run = [&] {
+            QProcess p;
+            p.start(tool, {path});
+            p.waitForFinished(60000);
+            return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        };
+        QCOMPARE(run(), 0);
+        {
+            Connection c;
+            QVERIFY(c.open(path));
+            QVERIFY(c.scalar("select count(*) from Customers")->toInt() > 0);
+            QVERIFY(c.exec("insert into Shippers (CompanyName) values ('Mine')"));
+        }
+        QCOMPARE(run(), 0);
+        Connection c;
+        QVERIFY(c.open(path));
+        QCOMPARE(c.scalar("select count(*) from Shippers where CompanyName = 'Mine'")->toInt(), 1);
+        // A folder that does not exist: a failure with a description, no file.
+        QProcess p;
+        p.start(tool, {env.file("no/such/folder/Varnholt2.mdb")});
+        p.waitForFinished(60000);
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains("could not be created"));
     }
 };
 
