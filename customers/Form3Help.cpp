@@ -43,6 +43,21 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
     return l;
 }
 
+// Where the fonts of the design are not installed a wider font stands in:
+// the label's text then shrinks a little so that it stays whole on its band.
+void fitText(QLabel* label, const QWidget* band)
+{
+    const int room = band->geometry().bottom() - label->geometry().top() - 2;
+    QFont f = label->font();
+    while (f.pointSizeF() > 6.0) {
+        label->setFont(f);
+        if (label->heightForWidth(label->width()) <= room)
+            break;
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    }
+    label->resize(label->width(), std::min(room, std::max(label->height(), label->heightForWidth(label->width()))));
+}
+
 } // namespace
 
 Form3Help::Form3Help()
@@ -75,6 +90,9 @@ Form3Help::Form3Help()
                                   "add products to. Then click on the Add Products button. The Supplier ID will "
                                   "already be entered for you."),
                    120, 3720, 4095, 855);
+    fitText(Label1, Shape1);
+    fitText(Label2, Shape2);
+    fitText(Label3, Shape3);
 }
 
 void Form3Help::onLoad() { MakeTopMost(this); }

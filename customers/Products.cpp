@@ -75,8 +75,8 @@ constexpr int kBoxHeight = 285;
 constexpr int kTop = 240;
 constexpr int kStep = 360;
 constexpr int kStarLeft = 4170;
-constexpr int kRightLeft = 4680;
-constexpr int kRightWidth = 4920;
+constexpr int kRightLeft = 5400;
+constexpr int kRightWidth = 5400;
 
 QFont boldFont(double points)
 {
@@ -145,11 +145,11 @@ Products::Products()
     }
 
     // The SupplierID box is short: beside it, the supplier's name.
-    place(txtFields[kSupplierId], kBoxLeft, kTop, 720, kBoxHeight);
+    place(txtFields[kSupplierId], kBoxLeft, kTop, 600, kBoxHeight);
     lblSupplierName = new QLabel(this);
     lblSupplierName->setObjectName(QStringLiteral("lblSupplierName"));
     lblSupplierName->setFont(boldFont(8.25));
-    place(lblSupplierName, kBoxLeft + 780, kTop + 30, kRightLeft - kBoxLeft - 840, 255);
+    place(lblSupplierName, kBoxLeft + 660, kTop + 30, kRightLeft - kBoxLeft - 720, 255);
 
     // Red asterisks mark the boxes Update requires and the price band.
     auto star = [this](int top) {
@@ -226,7 +226,7 @@ void Products::onLoad()
         const int twin = adoprimaryrs1->columnIndex(QStringLiteral("CategoryID1"));
         if (twin >= 0)
             DataGrid1->setColumnHidden(twin, true);
-        DataGrid1->setColumnWidthTwips(adoprimaryrs1->columnIndex(QStringLiteral("Description")), 2400);
+        DataGrid1->setColumnWidthTwips(adoprimaryrs1->columnIndex(QStringLiteral("Description")), 2700);
     }
 }
 
