@@ -1,3 +1,4 @@
+#include "app/Frmdatabases.h"
 #include "customers/CreditCardDatabase.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
@@ -210,9 +211,14 @@ private slots:
     {
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
-        auto& w = Forms::show<CreditCardDatabase>();
+        auto& dbs = Forms::show<app::Frmdatabases>();
+        dbs.Label8->click();
+        QVERIFY(Forms::isLoaded<CreditCardDatabase>());
+        auto& w = Forms::get<CreditCardDatabase>();
+        QVERIFY(w.isVisible());
         w.cmdNext->click();
         w.cmdNext->click();
+        dbs.Label8->click();
         QCOMPARE(Forms::show(QStringLiteral("CreditCardDatabase")), &w);
         QCOMPARE(w.lblStatus->text(), QStringLiteral("Record: 3"));
         QCOMPARE(w.Txtfields[0]->text(), QStringLiteral("CEDAR"));

@@ -1,3 +1,4 @@
+#include "app/Frmdatabases.h"
 #include "common/bind/FlexGrid.h"
 #include "customers/CustomersGrid.h"
 #include "customers/SuppliersDatabase.h"
@@ -507,6 +508,22 @@ private slots:
         again.cmdClose->click();
         QVERIFY(!Forms::isLoaded(QStringLiteral("SuppliersDatabase")));
         QCOMPARE(Forms::show(QStringLiteral("CustomersGrid"))->windowTitle(), QStringLiteral("Customers"));
+    }
+
+    void openedFromTheDatabasesWindow()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        auto& dbs = Forms::show<app::Frmdatabases>();
+        QCOMPARE(dbs.Label1->text().trimmed(), QStringLiteral("Customers Database"));
+        dbs.Label1->click();
+        dbs.Label5->click();
+        QVERIFY(Forms::isLoaded<customers::CustomersGrid>());
+        QVERIFY(Forms::isLoaded<customers::SuppliersDatabase>());
+        QVERIFY(Forms::get<customers::CustomersGrid>().isVisible());
+        QCOMPARE(Forms::get<customers::CustomersGrid>().MSHFlexGrid1->rows(), 1 + db.count("Customers"));
+        QCOMPARE(Forms::get<customers::SuppliersDatabase>().MSHFlexGrid1->rows(), 1 + db.count("Suppliers"));
+        QVERIFY(Forms::isLoaded<app::Frmdatabases>());
     }
 
     void resizeRule()
