@@ -6,6 +6,9 @@
 #include "support/TestEnv.h"
 
 #include <QFile>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QtTest>
 
 using namespace vh;
@@ -194,6 +197,32 @@ private slots:
         w.Command6->click();
         QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Beta"));
         QCOMPARE(env.ui.callsOf("input").last().text, QStringLiteral("To find an Item in inventory enter the stock # or item name"));
+    }
+
+    void childWindowKeepsItsControlsFonts()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        QMdiArea area;
+        area.resize(800, 600);
+        area.show();
+        Forms::setMdiArea(&area);
+        const double normal = QApplication::font().pointSizeF();
+        FrmInventory& w = openInventory();
+        test::settle();
+        QVERIFY(w.subWindow());
+        QVERIFY(w.subWindow()->isMaximized());
+        QCOMPARE(w.Command5->font().pointSizeF(), normal);
+        QCOMPARE(w.DataGrid1->font().pointSizeF(), normal);
+        QCOMPARE(w.cmdAdd->font().pointSizeF(), normal);
+        // Restored, it snaps to the screen; its controls keep their fonts.
+        w.subWindow()->showNormal();
+        test::settle();
+        QCOMPARE(w.cmdAdd->font().pointSizeF(), normal);
+        QCOMPARE(w.DataGrid1->horizontalHeader()->font().pointSizeF(), normal);
+        Forms::unload(&w);
+        test::settle();
+        Forms::setMdiArea(nullptr);
     }
 
     // ------------------------------------------------------------ export

@@ -187,6 +187,8 @@ private slots:
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         QWidget w;
         auto* label = new QLabel(QStringLiteral("x"), &w);
+        auto* strip = new QWidget(&w);
+        auto* deep = new QLabel(QStringLiteral("y"), strip); // a control inside a strip
         QFont f = w.font();
         f.setPointSizeF(8);
         w.setFont(f);
@@ -194,12 +196,14 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const double labelSize = label->font().pointSizeF();
+        const double deepSize = deep->font().pointSizeF();
         FitFormToScreen(&w);
         QCOMPARE(w.pos(), QPoint(0, 0));
         QCOMPARE(w.size(), screen);
         const double ratio = double(screen.width()) / double(screen.width() / 2);
         QVERIFY(qAbs(w.font().pointSizeF() - 8 * ratio) < 0.01);
         QCOMPARE(label->font().pointSizeF(), labelSize);
+        QCOMPARE(deep->font().pointSizeF(), deepSize);
         // Nested calls from the window's own resize handler do not scale again.
         FitFormToScreen(&w);
         QVERIFY(qAbs(w.font().pointSizeF() - 8 * ratio) < 0.01);

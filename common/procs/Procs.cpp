@@ -100,9 +100,15 @@ void FitFormToScreen(QWidget* window)
     frame->move(0, 0);
     frame->resize(s);
     // The window's own font: its controls keep the fonts they show now.
-    for (QObject* o : window->children())
-        if (auto* child = qobject_cast<QWidget*>(o); child && !child->isWindow() && !child->testAttribute(Qt::WA_SetFont))
-            child->setFont(child->font());
+    // Every control, however deep, is pinned to the font it shows, since a
+    // widget without a font of its own would follow the window's.
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (!child->isWindow() && !child->testAttribute(Qt::WA_SetFont)) {
+            // Every property set, or the window's font would still reach it.
+            QFont own = child->font();
+            own.setResolveMask(QFont::AllPropertiesResolved);
+            child->setFont(own);
+        }
     QFont f = window->font();
     if (f.pointSizeF() > 0)
         f.setPointSizeF(f.pointSizeF() * widthRatio);
