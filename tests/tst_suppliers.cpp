@@ -338,6 +338,26 @@ private slots:
         QVERIFY(env.ui.messages().isEmpty());
     }
 
+    void findWhileAddingSavesFirst()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        frmSuppliers& f = showSuppliers();
+        // A find that would leave an unsaved new supplier runs Save first.
+        f.cmdAdd->click();
+        env.ui.answerText(QStringLiteral("Paper"));
+        f.Command2->click();
+        QCOMPARE(env.ui.messages(), QStringList{QStringLiteral(" You MUST enter the Company Name.")});
+        QVERIFY(f.IsAdding);
+        QCOMPARE(db.count(QStringLiteral("Suppliers")), 4);
+        typeInto(f.txtfields[1], QStringLiteral("Quill & Co"));
+        env.ui.answerText(QStringLiteral("Paper"));
+        f.Command2->click();
+        QVERIFY(!f.IsAdding);
+        QCOMPARE(company(f), QStringLiteral("Paper Trail Stationers"));
+        QCOMPARE(db.count(QStringLiteral("Suppliers"), QStringLiteral("CompanyName='Quill & Co' and SupplierID1='5'")), 1);
+    }
+
     void finds_data()
     {
         QTest::addColumn<int>("button"); // 2, 3 or 4
