@@ -495,21 +495,22 @@ const Entry kGlyphs[] = {
 
 } // namespace
 
-QPixmap glyph(const QString& name, int size)
+QImage glyphImage(const QString& name, int size)
 {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
     p.scale(size / 32.0, size / 32.0);
     for (const Entry& e : kGlyphs)
         if (name == QLatin1String(e.name)) {
             e.draw(p);
             break;
         }
-    return pm;
+    return img;
 }
+
+QPixmap glyph(const QString& name, int size) { return QPixmap::fromImage(glyphImage(name, size)); }
 
 QIcon icon(const QString& name, int size)
 {
@@ -517,11 +518,11 @@ QIcon icon(const QString& name, int size)
     return QIcon(glyph(name, size));
 }
 
-QPixmap sideBarPicture(const QString& glyphName, QSize size)
+QImage sideBarImage(const QString& glyphName, QSize size)
 {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(0.5, 0.5, size.width() - 1, size.height() - 1);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
@@ -531,19 +532,23 @@ QPixmap sideBarPicture(const QString& glyphName, QSize size)
     p.setBrush(g);
     p.drawRoundedRect(r, 4, 4);
     const int gs = size.height() - 6;
-    p.drawPixmap(4, 3, glyph(glyphName, gs));
-    return pm;
+    p.drawImage(4, 3, glyphImage(glyphName, gs));
+    return img;
 }
 
-QPixmap logoPicture(QSize size)
+QPixmap sideBarPicture(const QString& glyphName, QSize size) { return QPixmap::fromImage(sideBarImage(glyphName, size)); }
+
+QImage logoImage(QSize size)
 {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
     const int gs = size.height() - 4;
-    p.drawPixmap(4, 2, glyph(QStringLiteral("logo"), gs));
-    return pm;
+    p.drawImage(4, 2, glyphImage(QStringLiteral("logo"), gs));
+    return img;
 }
+
+QPixmap logoPicture(QSize size) { return QPixmap::fromImage(logoImage(size)); }
 
 int captionLeft(QSize size) { return size.height() + 3; }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -23,5 +24,10 @@ QPixmap sideBarPicture(const QString& glyphName, QSize size);
 // is drawn like a caption).
 QPixmap logoPicture(QSize size);
 int captionLeft(QSize size);
+
+// The same pictures as images: these may be drawn on any thread.
+QImage glyphImage(const QString& name, int size);
+QImage sideBarImage(const QString& glyphName, QSize size);
+QImage logoImage(QSize size);
 
 } // namespace vh::app::icons

@@ -20,6 +20,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <future>
+
 namespace vh::app {
 
 namespace {
@@ -50,7 +52,36 @@ std::optional<int> readTwips(const QString& key, const QString& def)
     return int(qRound64(*v));
 }
 
+// The pictures of the toolbar (left to right) and of the side bar (top to
+// bottom; the logo first).
+const char* const kToolbarGlyphs[13] = {"calculator", "truck", "help", "reports", "backup", "receivables", "folder",
+                                        "databases", "web", "mail", "print", "tips", "exit"};
+const char* const kSideBarGlyphs[13] = {nullptr, "customers", "suppliers", "truck", "employees", "inventory", "schedule",
+                                        "payroll", "receivables", "payables", "ledger", "closeall", "exit"};
+const int kToolbarIcon = 28;
+QSize sideBarPictureSize() { return QSize(tw(1845) - 8, tw(450)); }
+
 } // namespace
+
+// Drawn on a worker thread while the menus are built.
+struct MDIForm1::FrameImages {
+    QImage toolbar[13];
+    QImage sideBar[13];
+    QImage windowIcon;
+
+    static FrameImages draw()
+    {
+        FrameImages f;
+        for (int i = 0; i < 13; ++i)
+            f.toolbar[i] = icons::glyphImage(QString::fromLatin1(kToolbarGlyphs[i]), kToolbarIcon);
+        const QSize size = sideBarPictureSize();
+        for (int i = 0; i < 13; ++i)
+            f.sideBar[i] = kSideBarGlyphs[i] ? icons::sideBarImage(QString::fromLatin1(kSideBarGlyphs[i]), size)
+                                             : icons::logoImage(size);
+        f.windowIcon = icons::glyphImage(QStringLiteral("logo"), 32);
+        return f;
+    }
+};
 
 // ---- PictureBox -----------------------------------------------------------
 
@@ -101,7 +132,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea)
     current() = this;
     setObjectName(staticFormName());
     setWindowTitle(kApp);
-    setWindowIcon(icons::icon(QStringLiteral("logo"), 32));
+    // The pictures are drawn meanwhile on a worker thread (images only).
+    auto pictures = std::async(std::launch::async, &FrameImages::draw);
     // The design placement: what the window takes when it is restored.
     setGeometry(tw(315), tw(765), tw(11205), tw(8310));
 
@@ -131,8 +163,10 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea)
     Forms::setMdiArea(m_area);
 
     buildMenus();
-    buildToolbar();
-    buildSideBar();
+    const FrameImages images = pictures.get();
+    setWindowIcon(QIcon(QPixmap::fromImage(images.windowIcon)));
+    buildToolbar(images);
+    buildSideBar(images);
 
     for (const Setup& s : setups())
         s(*this);
@@ -243,7 +277,7 @@ void MDIForm1::buildMenus()
     mnuView->setObjectName(QStringLiteral("mnuView"));
 }
 
-void MDIForm1::buildToolbar()
+void MDIForm1::buildToolbar(const FrameImages& images)
 {
     Toolbar1->setAutoFillBackground(true);
     QPalette pal = Toolbar1->palette();
@@ -253,32 +287,31 @@ void MDIForm1::buildToolbar()
     struct Button {
         QToolButton** member;
         const char* name;
-        const char* glyph;
         QString tooltip;
     };
     const QString site = QUrl(InstallationSettings::read().webSiteAddress).host();
     const Button buttons[] = {
-        {&Command2, "Command2", "calculator", QStringLiteral("Calculator")},
-        {&Command1, "Command1", "truck", QStringLiteral("Orders Shipped")},
-        {&Command4, "Command4", "help", QStringLiteral("Help !")},
-        {&Command5, "Command5", "reports", QStringLiteral("Create Reports")},
-        {&Command7, "Command7", "backup", QStringLiteral("Back Up Database to folder")},
-        {&Command8, "Command8", "receivables", QStringLiteral("Receivables ")},
-        {&Command12, "Command12", "folder", QStringLiteral("Folders")},
-        {&Command14, "Command14", "databases", QStringLiteral("Databases")},
-        {&Command13, "Command13", "web", site.isEmpty() ? QStringLiteral("Our web site") : QStringLiteral("Visit ") + site},
-        {&Command15, "Command15", "mail", QStringLiteral("Send E-mail")},
-        {&Command3, "Command3", "print", QStringLiteral("Print")},
-        {&Command6, "Command6", "tips", QStringLiteral("Help!")},
-        {&Command10, "Command10", "exit", QStringLiteral("Close Program")},
+        {&Command2, "Command2", QStringLiteral("Calculator")},
+        {&Command1, "Command1", QStringLiteral("Orders Shipped")},
+        {&Command4, "Command4", QStringLiteral("Help !")},
+        {&Command5, "Command5", QStringLiteral("Create Reports")},
+        {&Command7, "Command7", QStringLiteral("Back Up Database to folder")},
+        {&Command8, "Command8", QStringLiteral("Receivables ")},
+        {&Command12, "Command12", QStringLiteral("Folders")},
+        {&Command14, "Command14", QStringLiteral("Databases")},
+        {&Command13, "Command13", site.isEmpty() ? QStringLiteral("Our web site") : QStringLiteral("Visit ") + site},
+        {&Command15, "Command15", QStringLiteral("Send E-mail")},
+        {&Command3, "Command3", QStringLiteral("Print")},
+        {&Command6, "Command6", QStringLiteral("Help!")},
+        {&Command10, "Command10", QStringLiteral("Close Program")},
     };
     int i = 0;
     for (const Button& b : buttons) {
         auto* btn = new QToolButton(Toolbar1);
         btn->setObjectName(QString::fromLatin1(b.name));
         btn->setToolTip(b.tooltip);
-        btn->setIcon(icons::icon(QString::fromLatin1(b.glyph), 28));
-        btn->setIconSize(QSize(28, 28));
+        btn->setIcon(QIcon(QPixmap::fromImage(images.toolbar[i])));
+        btn->setIconSize(QSize(kToolbarIcon, kToolbarIcon));
         btn->setFixedSize(tw(615), tw(550));
         btn->move(tw(120 + 720 * i), (tw(630) - tw(550)) / 2);
         btn->setCursor(Qt::PointingHandCursor);
@@ -306,7 +339,7 @@ void MDIForm1::buildToolbar()
     connect(Command10, &QToolButton::clicked, this, [] { CloseProgram(); });
 }
 
-void MDIForm1::buildSideBar()
+void MDIForm1::buildSideBar(const FrameImages& images)
 {
     Picture1->setAutoFillBackground(true);
     QPalette pal = Picture1->palette();
@@ -317,25 +350,24 @@ void MDIForm1::buildSideBar()
         PictureBox** member;
         const char* name;
         int top;
-        const char* glyph;
-        const char* caption;
+        const char* caption; // none for the logo
     };
     const Entry entries[] = {
-        {&Picture8, "Picture8", 0, nullptr, nullptr},
-        {&Picture3, "Picture3", 480, "customers", "Customers"},
-        {&Picture6, "Picture6", 1080, "suppliers", "Suppliers"},
-        {&Picture11, "Picture11", 1680, "truck", "Shippers"},
-        {&Picture12, "Picture12", 2280, "employees", "Employees"},
-        {&Picture5, "Picture5", 2880, "inventory", "Inventory"},
-        {&Picture9, "Picture9", 3480, "schedule", "Schedules"},
-        {&Picture7, "Picture7", 4080, "payroll", "Payroll"},
-        {&Picture2, "Picture2", 4680, "receivables", "Receivables"},
-        {&Picture4, "Picture4", 5280, "payables", "Payables"},
-        {&Picture14, "Picture14", 5880, "ledger", "Ledger"},
-        {&Picture10, "Picture10", 6360, "closeall", "Close All"},
-        {&Picture13, "Picture13", 6920, "exit", "Exit"},
+        {&Picture8, "Picture8", 0, nullptr},
+        {&Picture3, "Picture3", 480, "Customers"},
+        {&Picture6, "Picture6", 1080, "Suppliers"},
+        {&Picture11, "Picture11", 1680, "Shippers"},
+        {&Picture12, "Picture12", 2280, "Employees"},
+        {&Picture5, "Picture5", 2880, "Inventory"},
+        {&Picture9, "Picture9", 3480, "Schedules"},
+        {&Picture7, "Picture7", 4080, "Payroll"},
+        {&Picture2, "Picture2", 4680, "Receivables"},
+        {&Picture4, "Picture4", 5280, "Payables"},
+        {&Picture14, "Picture14", 5880, "Ledger"},
+        {&Picture10, "Picture10", 6360, "Close All"},
+        {&Picture13, "Picture13", 6920, "Exit"},
     };
-    const QSize size(tw(1845) - 8, tw(450));
+    const QSize size = sideBarPictureSize();
     QFont captionFont = font();
     captionFont.setBold(true);
     captionFont.setPixelSize(11);
@@ -343,18 +375,18 @@ void MDIForm1::buildSideBar()
     logoFont.setBold(true);
     logoFont.setItalic(true);
     logoFont.setPixelSize(15);
+    int index = 0;
     for (const Entry& e : entries) {
         auto* pic = new PictureBox(Picture1);
         pic->setObjectName(QString::fromLatin1(e.name));
-        if (e.glyph) {
-            pic->setPicture(icons::sideBarPicture(QString::fromLatin1(e.glyph), size));
+        pic->setPicture(QPixmap::fromImage(images.sideBar[index++]));
+        if (e.caption) {
             pic->setPictureText(QString::fromLatin1(e.caption), captionFont, QColor(0x20, 0x28, 0x38), icons::captionLeft(size));
         } else {
-            pic->setPicture(icons::logoPicture(size));
             pic->setPictureText(kApp, logoFont, QColor(0x1b, 0x46, 0x86), icons::captionLeft(size) + 2);
         }
         pic->move(4, tw(e.top));
-        if (e.glyph)
+        if (e.caption)
             pic->setCursor(Qt::PointingHandCursor);
         *e.member = pic;
     }

@@ -158,8 +158,9 @@ protected:
 
 private:
     void buildMenus();
-    void buildSideBar();
-    void buildToolbar();
+    struct FrameImages;
+    void buildToolbar(const FrameImages& images);
+    void buildSideBar(const FrameImages& images);
     void shutDown();
 
     QMdiArea* m_area;

@@ -7,6 +7,6 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    std::unique_ptr<vh::app::MDIForm1> main(vh::app::MDIForm1::startProgram());
+    std::unique_ptr<vh::app::MDIForm1> frame(vh::app::MDIForm1::startProgram());
     return app.exec();
 }
