@@ -258,6 +258,18 @@ void DataGrid::applyWidths()
     for (auto it = m_widths.cbegin(); it != m_widths.cend(); ++it)
         if (it.key() < m_model->columnCount())
             setColumnWidth(it.key(), tw(it.value()));
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        if (m_model->columnAt(c).hidden)
+            setColumnHidden(c, true);
+}
+
+void DataGrid::setColumnVisible(int column, bool visible)
+{
+    if (column < 0)
+        return;
+    m_model->column(column).hidden = !visible;
+    if (column < m_model->columnCount())
+        setColumnHidden(column, !visible);
 }
 
 void DataGrid::setColumnLocked(int column, bool locked) { m_model->column(column).locked = locked; }

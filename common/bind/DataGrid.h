@@ -14,6 +14,7 @@ struct GridColumn {
     QString caption;      // empty: the column's name
     QString format;       // display format; empty: as stored
     bool locked = false;  // the user cannot type into it
+    bool hidden = false;  // not shown (the row keeps the column)
 };
 
 // The table model over a recordset (or a child recordset, which follows its
@@ -86,6 +87,8 @@ public:
     void setColumnWidthTwips(int column, int twips);
     void setColumnLocked(int column, bool locked);
     bool isColumnLocked(int column) const;
+    // Shows or hides a column; kept when the grid is bound again.
+    void setColumnVisible(int column, bool visible);
 
     // The current row's cell: reading gives the displayed text ("" without a
     // current row); writing changes that column of the current row as if

@@ -336,14 +336,9 @@ void RecordForm::ReportError(const QString& description)
 void RecordForm::addRecord()
 {
     data::Recordset* rs = adoPrimaryRS.get();
-    if (variant.guard) {
-        const auto& g = *variant.guard;
-        bind::TextBox* box = g.box < txtFields.size() ? txtFields[g.box] : nullptr;
-        if (box && !box->text().isEmpty()) {
-            ui::msgBox(g.firstSentence + QLatin1Char('\r') + g.secondSentence, ui::Buttons::Ok, ui::Icon::Critical,
-                       g.title);
-            return;
-        }
+    if (variant.guard && guardRefuses()) {
+        showGuardMessage();
+        return;
     }
     QString error;
     if (!bind::leaveRow(rs, &error)) {
@@ -363,6 +358,38 @@ void RecordForm::addRecord()
     SetBrowseButtons(false);
 }
 
+bool RecordForm::guardRefuses()
+{
+    const auto& g = *variant.guard;
+    bind::TextBox* box = g.box >= 0 && g.box < txtFields.size() ? txtFields[g.box] : nullptr;
+    if (box && !box->text().isEmpty())
+        return true;
+    return guardedTableHasRow();
+}
+
+bool RecordForm::guardedTableHasRow()
+{
+    const auto& g = *variant.guard;
+    data::Recordset* rs = adoPrimaryRS.get();
+    QString table = g.table;
+    if (table.isEmpty() && rs->isOpen()) {
+        bind::TextBox* box = g.box >= 0 && g.box < txtFields.size() ? txtFields[g.box] : nullptr;
+        const int col = box ? rs->columnIndex(box->dataField()) : -1;
+        table = rs->baseTable(col >= 0 ? col : 0);
+    }
+    if (table.isEmpty() || !db->isOpen())
+        return false; // nothing to ask: the box alone decides
+    // The table's name comes from the window's code, never from typed text.
+    const auto n = db->scalar(QStringLiteral("select count(*) from \"%1\"").arg(table));
+    return n && n->toLongLong() > 0;
+}
+
+void RecordForm::showGuardMessage()
+{
+    const auto& g = *variant.guard;
+    ui::msgBox(g.firstSentence + QLatin1Char('\r') + g.secondSentence, ui::Buttons::Ok, ui::Icon::Critical, g.title);
+}
+
 void RecordForm::editRecord()
 {
     setStatus(QStringLiteral("Edit record"));
@@ -374,6 +401,11 @@ void RecordForm::saveRecord()
 {
     if (!beforeSave())
         return;
+    if (variant.guard && IsAdding && guardedTableHasRow()) {
+        // The table got its row elsewhere meanwhile: this one stays unsaved.
+        showGuardMessage();
+        return;
+    }
     data::Recordset* rs = adoPrimaryRS.get();
     QString error;
     bool ok = m_binder->commit();

@@ -50,13 +50,32 @@ enum class BrowseSwitch {
 };
 
 // A guard on Add for tables that hold one row: while the guard box shows a
-// value, Add only shows the message (first and second sentence joined by a
-// carriage return, critical icon, OK only, the title).
+// value, or the table already holds its row in the database (stored by
+// another window since this one read it), Add only shows the message (first
+// and second sentence joined by a carriage return, critical icon, OK only,
+// the title). Save of an added row checks the table once more, so a second
+// row is never stored through the window.
 struct SingleRecordGuard {
     int box = 0;
     QString firstSentence;
     QString secondSentence;
     QString title;
+    QString table = {}; // the guarded table; empty: the table of the guard box's column
+
+    // The texts of the tax windows (sales-tax rates, payroll tax settings).
+    static SingleRecordGuard taxInformation(int box, const QString& table)
+    {
+        return {box, QStringLiteral("You have existing tax information fields in the database."),
+                QStringLiteral("You must delete (or edit) any tax information before you can add new information!"),
+                QStringLiteral("Set Tax information !"), table};
+    }
+    // The texts of the company set-up.
+    static SingleRecordGuard companyInformation(int box, const QString& table)
+    {
+        return {box, QStringLiteral("You have existing Company information fields in the database."),
+                QStringLiteral("You must delete (or edit) any information before you can add new information!"),
+                QStringLiteral("Set Company information !"), table};
+    }
 };
 
 // What a record window does differently from the plain record window. Set in
@@ -193,6 +212,11 @@ protected:
     // Places the strips at the bottom, full width (on every resize); a window
     // with its strips elsewhere overrides it.
     virtual void layoutStrips();
+    // With a single-row guard: whether Add must be refused (the guard box
+    // shows a value, or the table holds a row), and the refusal's message.
+    bool guardRefuses();
+    bool guardedTableHasRow();
+    void showGuardMessage();
 
 private:
     void buildStrips();

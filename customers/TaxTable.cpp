@@ -1,0 +1,110 @@
+#include "customers/TaxTable.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace vh::customers {
+namespace {
+const QColor kBackground(0x00, 0x00, 0x80);
+const QColor kNotice(0xFF, 0xFF, 0x00);
+} // namespace
+
+TaxTable::TaxTable()
+{
+    setWindowTitle(QStringLiteral("TaxTable"));
+    setQuery(QStringLiteral("select *  from TaxTable"));
+    variant.saveFailure = patterns::SaveFailure::Plain;
+    variant.deleteKind = patterns::DeleteKind::BackToFirst;
+    variant.deleteQuestion = QStringLiteral("Delete the Current Record? ");
+    variant.deleteIcon = ui::Icon::Exclamation;
+    variant.statusFollowsWidth = true;
+    variant.selectAllOnFocus = false;
+    variant.guard = patterns::SingleRecordGuard::taxInformation(0, QStringLiteral("TaxTable"));
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBackground);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+
+    setFieldsTop(240);
+    addFields({
+        {0, QStringLiteral("SalesTaxID"), QStringLiteral("SalesTaxID:"), {}, true, true},
+        {1, QStringLiteral("SalesTaxState"), QStringLiteral("Sales Tax State:"), {}, false, false, 0, QStringLiteral("Real")},
+        {2, QStringLiteral("SalesTaxCity"), QStringLiteral("Sales Tax City:"), {}, false, false, 0, QStringLiteral("Real")},
+        {3, QStringLiteral("SalesTaxCounty"), QStringLiteral("Sales Tax County:"), {}, false, false, 0, QStringLiteral("Real")},
+    });
+    // The key box doubles as the guard box; neither it nor its label shows.
+    txtFields[0]->hide();
+    lblLabels[0]->hide();
+    // The rates close up under the notice.
+    for (int i = 1; i <= 3; ++i) {
+        place(txtFields[i], 2040, 720 + (i - 1) * 420, 1800, 285);
+        place(lblLabels[i], 120, 735 + (i - 1) * 420, 1815, 255);
+    }
+
+    lblLabels.resize(5, nullptr);
+    lblLabels[4] = new QLabel(QStringLiteral("You can only add one set of Taxes for this entry. "), this);
+    lblLabels[4]->setObjectName(QStringLiteral("lblLabels(4)"));
+    lblLabels[4]->setAutoFillBackground(true);
+    lblLabels[4]->setWordWrap(true);
+    lblLabels[4]->setAlignment(Qt::AlignCenter);
+    {
+        QPalette np = lblLabels[4]->palette();
+        np.setColor(QPalette::Window, kNotice);
+        np.setColor(QPalette::WindowText, Qt::black);
+        lblLabels[4]->setPalette(np);
+        QFont f = lblLabels[4]->font();
+        f.setBold(true);
+        lblLabels[4]->setFont(f);
+    }
+    place(lblLabels[4], 120, 120, 5400, 435);
+
+    Command1 = new QPushButton(QStringLiteral("Clear"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    place(Command1, 4080, 1140, 1095, 300);
+
+    // The move strip with the status is hidden; the key map still works.
+    picStatBox->hide();
+    setSizeTwips(5760, 2700);
+    setFixedSize(size());
+    // A fixed dialog border without minimise or maximise buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+bool TaxTable::beforeSave()
+{
+    // Only emptiness is tested, in this order; a zero passes.
+    static const struct {
+        int box;
+        const char* message;
+    } kRequired[] = {
+        {1, "You must enter Sales  State Tax Rate. Enter 0 if none."},
+        {2, "You must enter Sales City Tax Rate. Enter 0 if none."},
+        {3, "You must enter Sales County Tax Rate. Enter 0 if none."},
+    };
+    for (const auto& r : kRequired) {
+        if (txtFields[r.box]->text().isEmpty()) {
+            ui::msgBox(QString::fromLatin1(r.message));
+            return false;
+        }
+    }
+    return true;
+}
+
+void TaxTable::showEvent(QShowEvent* e)
+{
+    RecordForm::showEvent(e);
+    if (m_centred)
+        return;
+    m_centred = true;
+    // Centred on its owner (the window that was active), else on the screen.
+    QWidget* owner = QApplication::activeWindow();
+    if (owner == this)
+        owner = nullptr;
+    const QRect area = owner ? owner->frameGeometry() : screen()->availableGeometry();
+    move(area.center() - rect().center());
+}
+
+VH_REGISTER_FORM(TaxTable);
+
+} // namespace vh::customers

@@ -1,0 +1,167 @@
+#include "customers/frmCategories.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+namespace vh::customers {
+namespace {
+
+const QString kInUse = QStringLiteral("You cannot delete the Category if you have products using this category.") +
+                       QLatin1Char('\r') + QStringLiteral(" Delete the products first. Then delete category.");
+
+// The picture of Command3: a stack of product boxes.
+QIcon productsPicture()
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x60, 0x40, 0x10), 1));
+    const QColor colours[] = {QColor(0xE8, 0xB0, 0x60), QColor(0xD0, 0x90, 0x40), QColor(0xF0, 0xC8, 0x80)};
+    const QRect boxes[] = {QRect(2, 16, 13, 13), QRect(16, 16, 13, 13), QRect(9, 3, 13, 13)};
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(colours[i]);
+        p.drawRect(boxes[i]);
+        p.drawLine(boxes[i].left() + 3, boxes[i].top() + 4, boxes[i].right() - 3, boxes[i].top() + 4);
+    }
+    return QIcon(pm);
+}
+
+} // namespace
+
+frmCategories::frmCategories()
+{
+    setWindowTitle(QStringLiteral("Categories"));
+    setQuery(QStringLiteral("select CategoryID,CategoryID1,CategoryName,Description from Categories"));
+    variant.saveFailure = patterns::SaveFailure::Plain;
+
+    setFieldsTop(720);
+    addFields({
+        {0, QStringLiteral("CategoryID"), QStringLiteral("CategoryID:"), {}, true, true},
+        {1, QStringLiteral("CategoryName"), QStringLiteral("CategoryName:")},
+        {2, QStringLiteral("Description"), QStringLiteral("Description:")},
+    });
+
+    Command3 = new QToolButton(this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setIcon(productsPicture());
+    Command3->setIconSize(QSize(32, 32));
+    Command3->setText(QStringLiteral("View all Products in each category"));
+    Command3->setToolTip(Command3->text());
+    Command3->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    Command3->setAutoRaise(false);
+    place(Command3, 3000, 60, 3660, 600);
+    connect(Command3, &QToolButton::clicked, this, [] { Forms::showModal(QStringLiteral("Form5")); });
+
+    DataGrid1 = new bind::DataGrid(this);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    DataGrid1->setAllowUpdate(false);
+    DataGrid1->setWholeRowSelection(true);
+    DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DataGrid1->setCaption(0, QStringLiteral("ID"));
+    DataGrid1->setCaption(2, QStringLiteral("CategoryName"));
+    DataGrid1->setColumnVisible(1, false); // CategoryID1
+    DataGrid1->setColumnVisible(3, false); // Description
+    DataGrid1->setColumnWidthTwips(0, 900);
+    DataGrid1->setColumnWidthTwips(2, 3600);
+    DataGrid1->horizontalHeader()->setStretchLastSection(true);
+    place(DataGrid1, 120, 1860, 6540, 2100);
+
+    setSizeTwips(6780, 1860 + 2100 + 120 + 600);
+}
+
+void frmCategories::onLoad()
+{
+    RecordForm::onLoad();
+    DataGrid1->setDataSource(adoPrimaryRS.get());
+}
+
+bool frmCategories::consumesMappedKey(QWidget* focus) const
+{
+    // The grid would move the rows a second time.
+    return focus == DataGrid1 || DataGrid1->isAncestorOf(focus);
+}
+
+void frmCategories::SetBrowseButtons(bool browse)
+{
+    RecordForm::SetBrowseButtons(browse);
+    // While a record is added or edited the grid cannot move to another one.
+    DataGrid1->setEnabled(browse);
+}
+
+void frmCategories::reread()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    // The return position names a row of the rows being discarded: keep it
+    // by its key and find that row again among the rows read anew.
+    QVariant returnKey;
+    const int keyCol = rs->columnIndex(QStringLiteral("CategoryID"));
+    if (ReturnBookmark != data::kNoBookmark && keyCol >= 0) {
+        const int at = rs->indexOfBookmark(ReturnBookmark);
+        if (at >= 0)
+            returnKey = rs->valueAt(at, keyCol);
+    }
+    if (!rs->requery())
+        return;
+    if (returnKey.isNull())
+        return;
+    for (int i = 0; i < rs->recordCount(); ++i) {
+        if (rs->valueAt(i, keyCol) == returnKey) {
+            rs->moveTo(i);
+            ReturnBookmark = rs->bookmark();
+            return;
+        }
+    }
+}
+
+void frmCategories::cancelRecord()
+{
+    // Every step runs; failures are skipped.
+    DataGrid1->unbind();
+    SetBrowseButtons(true);
+    IsEditing = false;
+    IsAdding = false;
+    data::Recordset* rs = adoPrimaryRS.get();
+    binder().discard();
+    if (rs->editState() != data::EditState::None)
+        rs->cancelUpdate();
+    reread();
+    DataGrid1->setDataSource(rs);
+    if (ReturnBookmark == data::kNoBookmark || !rs->moveToBookmark(ReturnBookmark))
+        rs->moveFirst();
+    binder().refresh();
+}
+
+void frmCategories::deleteRecord()
+{
+    const ui::Answer a = ui::msgBox(variant.deleteQuestion, ui::Buttons::YesNo, ui::Icon::Question, variant.deleteTitle);
+    if (a != ui::Answer::Yes)
+        return;
+    data::Recordset* rs = adoPrimaryRS.get();
+    binder().discard();
+    // The database refuses while products use the category; without a
+    // current row there is nothing to delete.
+    bool ok = rs->del();
+    if (ok) {
+        rs->moveNext();
+        if (rs->eof() && rs->recordCount() > 0)
+            ok = rs->moveLast();
+    }
+    if (!ok) {
+        ui::msgBox(kInUse);
+        cancelRecord();
+    }
+}
+
+void frmCategories::refreshRecords()
+{
+    // Failures are skipped.
+    DataGrid1->unbind();
+    binder().discard();
+    adoPrimaryRS->requery();
+    DataGrid1->setDataSource(adoPrimaryRS.get());
+}
+
+VH_REGISTER_FORM(frmCategories);
+
+} // namespace vh::customers
