@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 1.0.0"));
         QCOMPARE(about.lblDescription->text(), QStringLiteral("Varnholt for small enterprises. "));
         QCOMPARE(about.cmdOK->text(), QStringLiteral("OK"));
-        QCOMPARE(about.size(), QSize(tw(5730), tw(3555)));
+        QCOMPARE(about.size(), QSize(tw(5730), tw(3555) - tw(390)));
         QCOMPARE(about.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         QVERIFY(!(about.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
