@@ -241,6 +241,28 @@ private slots:
         QCOMPARE(g.model()->index(0, 1).data().toString(), QStringLiteral("Renamed In Box"));
     }
 
+    void aClickCountsWhenTheReleaseLandsOnAnotherCell()
+    {
+        Rows r(kProducts);
+        DataGrid g;
+        g.setDataSource(&r.rs);
+        g.resize(400, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        int clicks = 0;
+        connect(&g, &DataGrid::click, this, [&] { ++clicks; });
+        QWidget* vp = g.viewport();
+        const QRect first = g.visualRect(g.model()->index(0, 1));
+        const QRect third = g.visualRect(g.model()->index(2, 1));
+        QTest::mousePress(vp, Qt::LeftButton, {}, first.center());
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, third.center());
+        QCOMPARE(clicks, 1);
+        // A press outside the cells is no click.
+        QTest::mousePress(vp, Qt::LeftButton, {}, QPoint(vp->width() - 2, vp->height() - 2));
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, QPoint(vp->width() - 2, vp->height() - 2));
+        QCOMPARE(clicks, 1);
+    }
+
     void cellEditsAreStoredWhenTheRowIsLeft()
     {
         Rows r(kProducts);

@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -207,7 +208,6 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &DataGrid::onCurrentChanged);
-    connect(this, &QTableView::clicked, this, [this] { emit click(); });
     connect(this, &QTableView::doubleClicked, this, [this] { emit dblClick(); });
     connect(m_model, &RecordsetModel::writeFailed, this, [this](const QString& e) { report(e); });
     connect(m_model, &RecordsetModel::cellWritten, this, [this] { emit afterColUpdate(); });
@@ -467,6 +467,24 @@ void DataGrid::finishEditing()
             closeEditor(w, QAbstractItemDelegate::NoHint);
             return;
         }
+    }
+}
+
+// A click is a press on a cell and its release anywhere in the grid: a press
+// on a half-shown cell scrolls it into view, and the release then lands on
+// another cell.
+void DataGrid::mousePressEvent(QMouseEvent* e)
+{
+    m_pressedOnCell = e->button() == Qt::LeftButton && indexAt(e->pos()).isValid();
+    QTableView::mousePressEvent(e);
+}
+
+void DataGrid::mouseReleaseEvent(QMouseEvent* e)
+{
+    QTableView::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && m_pressedOnCell) {
+        m_pressedOnCell = false;
+        emit click();
     }
 }
 

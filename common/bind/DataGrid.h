@@ -136,6 +136,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void followRecordset();
@@ -146,6 +148,7 @@ private:
     QHash<int, int> m_widths; // twips by column
     bool m_allowDelete = false;
     bool m_syncing = false;
+    bool m_pressedOnCell = false;
     QString m_error;
     QMetaObject::Connection m_currentConn;
 };
