@@ -1,6 +1,7 @@
 #include "app/Calculator.h"
 
 #include "app/WindowPlacing.h"
+#include "common/forms/Fonts.h"
 #include "common/procs/Procs.h"
 #include "common/text/Text.h"
 #include "common/ui/Ui.h"
@@ -90,9 +91,7 @@ Calculator::Calculator()
     rp.setColor(QPalette::Window, QColor(0, 0, 0x80));
     rp.setColor(QPalette::WindowText, Qt::white);
     Readout->setPalette(rp);
-    QFont rf(QStringLiteral("MS Sans Serif"), 12);
-    rf.setBold(true);
-    Readout->setFont(rf);
+    Readout->setFont(boldFont(12));
     Readout->setMinimumHeight(tw(495));
     Readout->setContentsMargins(tw(60), 0, tw(60), 0);
     grid->addWidget(Readout, 0, 0, 1, 5);

@@ -1,6 +1,7 @@
 #include "app/FrmHelp2.h"
 
 #include "app/WindowPlacing.h"
+#include "common/forms/Fonts.h"
 #include "common/forms/ProgramFolder.h"
 #include "common/print/PrintRichText.h"
 #include "common/print/Printer.h"
@@ -49,10 +50,7 @@ FrmHelp2::FrmHelp2()
 
     Command1 = new QPushButton(QStringLiteral("Print"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    QFont bold(QStringLiteral("MS Sans Serif"));
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    Command1->setFont(bold);
+    Command1->setFont(boldFont(8.25));
     Command1->setGeometry(tw(5640), tw(5760), tw(735), tw(375));
     connect(Command1, &QPushButton::clicked, this, &FrmHelp2::Command1_Click);
 }

@@ -3,6 +3,7 @@
 #include "app/Icons.h"
 #include "app/MDIForm1.h"
 #include "app/WindowPlacing.h"
+#include "common/forms/Fonts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,16 +15,7 @@ namespace vh::app {
 VH_REGISTER_FORM(frmAbout);
 
 namespace {
-const QString kTitle = QStringLiteral("Varnholt");
-
-QFont sansBold()
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    return f;
-}
+QFont sansBold() { return boldFont(9.75); }
 } // namespace
 
 QString frmAbout::versionText()
@@ -98,9 +90,9 @@ frmAbout::frmAbout()
 
 void frmAbout::onLoad()
 {
-    setWindowTitle(QStringLiteral("About ") + kTitle);
+    setWindowTitle(QStringLiteral("About ") + appName());
     lblVersion->setText(QStringLiteral("Version ") + versionText());
-    lblTitle->setText(kTitle);
+    lblTitle->setText(appName());
     // Owned by the main window: no task-bar entry of its own, centred over it.
     if (MDIForm1* main = MDIForm1::instance()) {
         setParent(main, windowFlags());

@@ -3,6 +3,7 @@
 #include "app/Outside.h"
 #include "app/SettingsStore.h"
 #include "app/WindowPlacing.h"
+#include "common/forms/Fonts.h"
 #include "common/forms/ProgramFolder.h"
 
 #include <QCheckBox>
@@ -93,12 +94,12 @@ QString decode(const QByteArray& bytes)
 
 QString readShowTipsAtStartup()
 {
-    return GetSetting(QString::fromLatin1(kAppName), kOptions, kShowTips, QStringLiteral("1"));
+    return GetSetting(appName(), kOptions, kShowTips, QStringLiteral("1"));
 }
 
 void storeShowTipsAtStartup(const QString& value)
 {
-    SaveSetting(QString::fromLatin1(kAppName), kOptions, kShowTips, value);
+    SaveSetting(appName(), kOptions, kShowTips, value);
 }
 
 TipWindow::TipWindow(const Design& d, TipList& list) : m_list(list), m_tipFile(d.tipFile)
@@ -164,8 +165,7 @@ TipWindow::TipWindow(const Design& d, TipList& list) : m_list(list), m_tipFile(d
     if (d.mailLabel) {
         Label2 = new QLabel(InstallationSettings::read().supportMailAddress, this);
         Label2->setObjectName(QStringLiteral("Label2"));
-        QFont f(QStringLiteral("MS Sans Serif"));
-        f.setPointSizeF(8.25);
+        QFont f = sansFont(8.25);
         f.setUnderline(true);
         Label2->setFont(f);
         QPalette blue = Label2->palette();

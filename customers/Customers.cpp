@@ -1,6 +1,7 @@
 #include "customers/Customers.h"
 
 #include "common/bind/Binding.h"
+#include "common/forms/Fonts.h"
 #include "common/forms/ProgramFolder.h"
 #include "common/patterns/ReloadForm.h"
 #include "common/procs/Procs.h"
@@ -44,16 +45,6 @@ const GridColumnDesign kGridColumns[15] = {
     {"ShipRegion", "", 1000},   {"ShipPostalCode", "", 1300}, {"ShipCountry", "", 1100}, {"ShipVia", "", 1500},
     {"Freight", "\"$\"#,##0.00", 1000},
 };
-
-QString appName() { return QString::fromLatin1(kAppName); }
-
-QFont boldFont(double points)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
 
 // A label that does something when clicked.
 class ClickLabel : public QLabel {

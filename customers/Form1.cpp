@@ -1,5 +1,7 @@
 #include "customers/Form1.h"
 
+#include "common/forms/Fonts.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,9 +19,7 @@ QPixmap illustration()
     QPixmap pm(w, h);
     pm.fill(Qt::white);
     QPainter p(&pm);
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(7.5);
-    p.setFont(f);
+    p.setFont(sansFont(7.5));
     const QStringList caps{QStringLiteral("CustomerID"), QStringLiteral("OrderID"), QStringLiteral("OrderID"),
                            QStringLiteral("Employee")};
     const int colW = (w - selW) / caps.size();
@@ -53,9 +53,7 @@ QPixmap illustration()
     p.setPen(Qt::black);
     p.fillRect(0, 0, selW, rowH, QColor(0xd4, 0xd0, 0xc8));
     p.drawRect(0, 0, selW - 1, rowH - 1);
-    QFont b = f;
-    b.setBold(true);
-    p.setFont(b);
+    p.setFont(boldFont(7.5));
     p.drawText(QRect(0, 0, selW, rowH), Qt::AlignCenter, QStringLiteral("X"));
     return pm;
 }
@@ -63,10 +61,7 @@ QPixmap illustration()
 QLabel* note(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(boldFont(9.75));
     l->setWordWrap(true);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setMargin(6);

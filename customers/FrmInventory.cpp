@@ -1,5 +1,6 @@
 #include "customers/FrmInventory.h"
 
+#include "common/forms/Fonts.h"
 #include "common/forms/InstallationSettings.h"
 #include "common/text/Text.h"
 #include "customers/DataReport1C.h"
@@ -19,14 +20,6 @@ const QString kMoney = QStringLiteral("\"$\"#,##0.00");
 
 // Columns of the list query.
 enum ListColumn { cItem, cItemID, cItemID1, cDescription, cPrice, cQuantity, cTotals };
-
-QFont boldFont(double points)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
 
 QLabel* label(QWidget* parent, const QString& text, const char* name)
 {

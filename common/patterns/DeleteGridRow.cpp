@@ -1,7 +1,7 @@
 #include "common/patterns/DeleteGridRow.h"
 
 #include "common/bind/DataGrid.h"
-#include "common/forms/ProgramFolder.h"
+#include "common/forms/Fonts.h"
 #include "common/ui/Ui.h"
 
 #include <QItemSelectionModel>
@@ -14,7 +14,7 @@ bool deleteGridRow(bind::DataGrid* grid, const DeleteGridRowTexts& texts)
 {
     if (!grid)
         return false;
-    const QString app = QString::fromLatin1(kAppName);
+    const QString app = appName();
     data::Recordset* rs = grid->dataSource();
     QList<int> rows;
     if (grid->selectionModel()) {

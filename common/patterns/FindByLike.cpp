@@ -1,12 +1,10 @@
 #include "common/patterns/FindByLike.h"
 
-#include "common/forms/ProgramFolder.h"
+#include "common/forms/Fonts.h"
 #include "common/ui/Ui.h"
 
 namespace vh::patterns {
 namespace {
-QString appName() { return QString::fromLatin1(kAppName); }
-
 void showAgain(data::Recordset* rs, const FindHooks& hooks)
 {
     if (rs && rs->isOpen())

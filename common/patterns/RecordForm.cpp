@@ -1,5 +1,6 @@
 #include "common/patterns/RecordForm.h"
 
+#include "common/forms/Fonts.h"
 #include "common/forms/ProgramFolder.h"
 #include "common/procs/Procs.h"
 
@@ -64,13 +65,7 @@ QIcon arrowIcon(Arrow a)
     return QIcon(pm);
 }
 
-QFont boxFont()
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    return f;
-}
+QFont boxFont() { return boldFont(8.25); }
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "common/patterns/ShowHint.h"
 
-#include "common/forms/ProgramFolder.h"
+#include "common/forms/Fonts.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,7 +36,7 @@ ShowHint::ShowHint(const QString& message, QWidget* parent, ui::Buttons buttons,
 
 void ShowHint::showHint()
 {
-    ui::msgBox(m_message, m_buttons, m_icon, QString::fromLatin1(kAppName));
+    ui::msgBox(m_message, m_buttons, m_icon, appName());
 }
 
 void ShowHint::mouseReleaseEvent(QMouseEvent* e)
