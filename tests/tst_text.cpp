@@ -241,6 +241,8 @@ private slots:
         QTest::newRow("date from ISO text") << QVariant("2024-03-05") << "Long Date" << "Tuesday, March 5, 2024";
         QTest::newRow("time from text") << QVariant("21:07") << "h:nn AM/PM" << "9:07 PM";
         QTest::newRow("not a date") << QVariant("soon") << "M/d/yyyy" << "soon";
+        QTest::newRow("null date") << QVariant(QDate()) << "Long Date" << "";
+        QTest::newRow("serial number") << QVariant(45356.5) << "M/d/yyyy h:nn AM/PM" << "3/5/2024 12:00 PM";
         QTest::newRow("quoted literal") << QVariant(d) << "\"Day \"d" << "Day 5";
         QTest::newRow("general date only") << QVariant(d) << "" << "3/5/2024";
         QTest::newRow("general date and time") << QVariant(dt) << "" << "3/5/2024 9:07:09 PM";

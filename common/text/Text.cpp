@@ -519,6 +519,8 @@ QString generalDate(const QDateTime& dt)
 
 QString formatDatePattern(const QDateTime& dt, const QString& fmt)
 {
+    if (!dt.date().isValid())
+        return QString();
     const QDate date = dt.date();
     const QTime time = dt.time();
     // Does the pattern carry AM/PM anywhere (12-hour clock)?
