@@ -133,7 +133,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea)
     setObjectName(staticFormName());
     setWindowTitle(kApp);
     // The pictures are drawn meanwhile on a worker thread (images only).
-    auto pictures = std::async(std::launch::async, &FrameImages::draw);
+    auto pictures = std::async(std::launch::async | std::launch::deferred, &FrameImages::draw);
     // The design placement: what the window takes when it is restored.
     setGeometry(tw(315), tw(765), tw(11205), tw(8310));
 
