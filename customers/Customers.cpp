@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -534,10 +535,19 @@ QWidget* Customers::buildGrid()
 
 void Customers::setUpGrid()
 {
+    // A column is never narrower than its heading (which is bold on the
+    // current cell's column).
+    QHeaderView* header = grdDataGrid->horizontalHeader();
+    QFont headerFont = header->font();
+    headerFont.setBold(true);
+    const QFontMetrics metrics(headerFont);
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
     for (int c = 0; c < 15; ++c) {
-        grdDataGrid->setCaption(c, QString::fromLatin1(kGridColumns[c].caption));
+        const QString caption = QString::fromLatin1(kGridColumns[c].caption);
+        grdDataGrid->setCaption(c, caption);
         grdDataGrid->setColumnFormat(c, QString::fromLatin1(kGridColumns[c].format));
-        grdDataGrid->setColumnWidthTwips(c, kGridColumns[c].widthTwips);
+        const int headingTwips = toTwips(metrics.horizontalAdvance(caption) + margins);
+        grdDataGrid->setColumnWidthTwips(c, std::max(kGridColumns[c].widthTwips, headingTwips));
     }
     grdDataGrid->setAllowAddNew(false);
     grdDataGrid->setAllowDelete(true);

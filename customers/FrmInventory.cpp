@@ -55,16 +55,16 @@ FrmInventory::FrmInventory()
                             "FROM TblProducts ORDER BY Item"));
     adoPrimaryRS->declareKind(QStringLiteral("Totals"), data::ColumnKind::Currency);
 
-    auto* title = new QLabel(QStringLiteral("Business Asset Inventory"), this);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    title->setFont(boldFont(14));
-    title->setAlignment(Qt::AlignCenter);
-    title->setAutoFillBackground(true);
-    QPalette tp = title->palette();
+    lblTitle = new QLabel(QStringLiteral("Business Asset Inventory"), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setFont(boldFont(14));
+    lblTitle->setAlignment(Qt::AlignCenter);
+    lblTitle->setAutoFillBackground(true);
+    QPalette tp = lblTitle->palette();
     tp.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
     tp.setColor(QPalette::WindowText, Qt::white);
-    title->setPalette(tp);
-    place(title, 0, 0, 11400, 480);
+    lblTitle->setPalette(tp);
+    place(lblTitle, 0, 0, 11400, 480);
 
     setFieldsTop(720);
     addFields({
@@ -110,6 +110,12 @@ FrmInventory::FrmInventory()
         g->setRecordSelectors(false);
         g->verticalHeader()->hide();
         g->horizontalHeader()->setStretchLastSection(true);
+        // A total is read, not picked: its cell is never shown highlighted.
+        QPalette gp = g->palette();
+        gp.setColor(QPalette::Highlight, gp.color(QPalette::Base));
+        gp.setColor(QPalette::HighlightedText, gp.color(QPalette::Text));
+        g->setPalette(gp);
+        g->setFocusPolicy(Qt::NoFocus);
     }
 
     CmdFind = button(this, QStringLiteral("Find"), "CmdFind");
@@ -188,6 +194,9 @@ void FrmInventory::onLoad()
 void FrmInventory::resizeEvent(QResizeEvent* e)
 {
     RecordForm::resizeEvent(e);
+    // The title band runs across the whole window, however wide it is made.
+    if (lblTitle)
+        lblTitle->resize(std::max(tw(11400), width()), lblTitle->height());
     if (DataGrid1 && picButtons)
         DataGrid1->setGeometry(DataGrid1->x(), DataGrid1->y(), std::max(tw(3000), width() - 2 * DataGrid1->x()),
                                std::max(tw(900), picButtons->y() - DataGrid1->y() - tw(120)));

@@ -16,6 +16,7 @@ public:
     FrmInventory();
     bool isMdiChild() const override { return true; }
 
+    QLabel* lblTitle = nullptr;          // the title band
     bind::DataGrid* DataGrid1 = nullptr; // the list
     bind::DataGrid* DataGrid2 = nullptr; // the asset total
     bind::DataGrid* DataGrid3 = nullptr; // the quantity total

@@ -107,6 +107,19 @@ private slots:
         QCOMPARE(t.w->Text2->text(), QString("1"));
     }
 
+    void everyOrderHeadingFitsItsColumn()
+    {
+        World t;
+        QHeaderView* header = t.w->grdDataGrid->horizontalHeader();
+        QFont bold = header->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        for (int c = 0; c < t.w->grdDataGrid->model()->columnCount(); ++c) {
+            const QString heading = t.w->grdDataGrid->model()->headerData(c, Qt::Horizontal).toString();
+            QVERIFY2(header->sectionSize(c) > metrics.horizontalAdvance(heading), qPrintable(heading));
+        }
+    }
+
     void saveChecksInOrder_data()
     {
         QTest::addColumn<QStringList>("values"); // boxes 0..3

@@ -225,6 +225,29 @@ private slots:
         Forms::setMdiArea(nullptr);
     }
 
+    void titleBandSpansTheWindowAndTotalsAreNotHighlighted()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"A", {"", 2, 5}}});
+        QMdiArea area;
+        area.resize(1200, 700);
+        area.show();
+        Forms::setMdiArea(&area);
+        FrmInventory& w = openInventory();
+        test::settle();
+        QVERIFY(w.width() > tw(11400));
+        QCOMPARE(w.lblTitle->x(), 0);
+        QCOMPARE(w.lblTitle->width(), w.width());
+        for (auto* g : {w.DataGrid2, w.DataGrid3}) {
+            QCOMPARE(g->palette().color(QPalette::Highlight), g->palette().color(QPalette::Base));
+            QCOMPARE(g->palette().color(QPalette::HighlightedText), g->palette().color(QPalette::Text));
+        }
+        Forms::unload(&w);
+        test::settle();
+        Forms::setMdiArea(nullptr);
+    }
+
     // ------------------------------------------------------------ export
     void exportWritesEveryRowQuoted()
     {
