@@ -93,7 +93,9 @@ Calculator::Calculator()
     Readout->setPalette(rp);
     Readout->setFont(boldFont(12));
     Readout->setMinimumHeight(tw(495));
-    Readout->setContentsMargins(tw(60), 0, tw(60), 0);
+    // The figure stands clear of the sunken frame, which runs round the
+    // whole readout.
+    Readout->setIndent(tw(60));
     grid->addWidget(Readout, 0, 0, 1, 5);
 
     auto makeButton = [this](const QString& caption, const QString& name) {

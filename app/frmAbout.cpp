@@ -57,7 +57,7 @@ frmAbout::frmAbout()
     lblVersion = new QLabel(QStringLiteral("Version"), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setFont(sansBold());
-    lblVersion->setGeometry(tw(1050), tw(780), tw(3885), tw(300));
+    lblVersion->setGeometry(tw(1080), tw(780), tw(3885), tw(300));
     lblVersion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lblDescription = new QLabel(QStringLiteral("Varnholt for small enterprises. "), this);
@@ -67,8 +67,8 @@ frmAbout::frmAbout()
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDescription->setGeometry(tw(1080), tw(1125), tw(3885), tw(810));
 
-    // The etched separator above the button.
-    const int lineWidth = width() - tw(120);
+    // The etched separator above the button, with the same margin on both sides.
+    const int lineWidth = width() - 2 * tw(84) - 1;
     Line1[0] = new QWidget(this);
     Line1[0]->setGeometry(tw(84), tw(2445) - 1, lineWidth, 1);
     Line1[1] = new QWidget(this);

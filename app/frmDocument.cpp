@@ -15,6 +15,8 @@ frmDocument::frmDocument() : rtfText(new rtf::RichTextBox(this))
     resize(tw(4680), tw(3195));
 }
 
+QSize frmDocument::sizeHint() const { return QSize(tw(4680), tw(3195)); }
+
 void frmDocument::resizeEvent(QResizeEvent* e)
 {
     Form::resizeEvent(e);

@@ -12,6 +12,8 @@ class frmDocument : public Form {
 public:
     frmDocument();
     bool isMdiChild() const override { return true; }
+    // The designed size: what the client area gives a new document window.
+    QSize sizeHint() const override;
 
     rtf::RichTextBox* rtfText;
 

@@ -385,6 +385,17 @@ private slots:
         QCOMPARE(int(data.count("/Type /Page\n") + data.count("/Type /Page ") + data.count("/Type /Page\r")), pages);
     }
 
+    void newDocumentOpensAtItsDesignedSize()
+    {
+        World w;
+        w.trigger("mnuFileNew");
+        frmDocument* doc = w.active();
+        QVERIFY(doc->subWindow()->isVisible());
+        QCOMPARE(doc->size(), QSize(tw(4680), tw(3195)));
+        QVERIFY(doc->rtfText->isVisible());
+        QVERIFY(doc->rtfText->height() > tw(2000));
+    }
+
     void resizeKeepsBorder()
     {
         World w;
