@@ -1,6 +1,7 @@
 #include "customers/Customers.h"
 
 #include "common/bind/Binding.h"
+#include "common/forms/ClickLabel.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/ProgramFolder.h"
 #include "common/patterns/ReloadForm.h"
@@ -45,21 +46,6 @@ const GridColumnDesign kGridColumns[15] = {
     {"RequiredDate", "M/d/yyyy", 1500}, {"ShipAddress", "", 2000}, {"ShipCity", "", 1300},
     {"ShipRegion", "", 1000},   {"ShipPostalCode", "", 1300}, {"ShipCountry", "", 1100}, {"ShipVia", "", 1500},
     {"Freight", "\"$\"#,##0.00", 1000},
-};
-
-// A label that does something when clicked.
-class ClickLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        QLabel::mouseReleaseEvent(e);
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick)
-            onClick();
-    }
 };
 
 QLabel* redStar(QWidget* parent, const char* name)
@@ -277,7 +263,7 @@ QWidget* Customers::buildFields()
     Label4 = redStar(box, "Label4");
     Label5 = redStar(box, "Label5");
     Label2 = redStar(box, "Label2");
-    static_cast<ClickLabel*>(Label3)->onClick = [this] { showHelp(); };
+    connect(static_cast<ClickLabel*>(Label3), &ClickLabel::clicked, this, [this] { showHelp(); });
     Label3->setCursor(Qt::PointingHandCursor);
 
     Picture2 = new patterns::ShowHint(
@@ -431,7 +417,7 @@ QWidget* Customers::buildButtonFrame()
         b->setMinimumSize(buttonSize);
     column(Cmdorder, QStringLiteral("Add an order to customer"));
     auto* pic = new ClickLabel(frame);
-    pic->onClick = [this] { showHelp(); };
+    connect(pic, &ClickLabel::clicked, this, [this] { showHelp(); });
     Picture1 = pic;
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setPixmap(helpPixmap());
