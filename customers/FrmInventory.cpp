@@ -91,21 +91,14 @@ FrmInventory::FrmInventory()
     auto* edited = label(this, QStringLiteral("Click Refresh if you have edited any information."), "lblEdited");
     place(edited, 120, 3060, 5400, 255);
 
-    auto* assetLabel = label(this, QStringLiteral("Asset Totals:"), "lblAssetTotals");
-    place(assetLabel, 6000, 720, 2400, 255);
-    DataGrid2 = new bind::DataGrid(this);
-    DataGrid2->setObjectName(QStringLiteral("DataGrid2"));
-    place(DataGrid2, 6000, 975, 3600, 600);
-    auto* refresh1 = label(this, QStringLiteral("Click Refresh to update totals."), "lblRefresh1");
-    place(refresh1, 6000, 1590, 3600, 255);
-    auto* qtyLabel = label(this, QStringLiteral("Quantity Totals:"), "lblQuantityTotals");
-    place(qtyLabel, 6000, 1920, 2400, 255);
-    DataGrid3 = new bind::DataGrid(this);
-    DataGrid3->setObjectName(QStringLiteral("DataGrid3"));
-    place(DataGrid3, 6000, 2175, 3600, 600);
-    auto* refresh2 = label(this, QStringLiteral("Click Refresh to update totals."), "lblRefresh2");
-    place(refresh2, 6000, 2790, 3600, 255);
-    for (auto* g : {DataGrid2, DataGrid3}) {
+    // The two totals: a caption, a one-cell grid and a reminder below it.
+    auto totals = [this](const QString& caption, const char* captionName, const char* gridName, const char* refreshName,
+                         int top) {
+        place(label(this, caption, captionName), 6000, top, 2400, 255);
+        auto* g = new bind::DataGrid(this);
+        g->setObjectName(QLatin1String(gridName));
+        place(g, 6000, top + 255, 3600, 600);
+        place(label(this, QStringLiteral("Click Refresh to update totals."), refreshName), 6000, top + 870, 3600, 255);
         g->setAllowUpdate(false);
         g->setRecordSelectors(false);
         g->verticalHeader()->hide();
@@ -116,7 +109,10 @@ FrmInventory::FrmInventory()
         gp.setColor(QPalette::HighlightedText, gp.color(QPalette::Text));
         g->setPalette(gp);
         g->setFocusPolicy(Qt::NoFocus);
-    }
+        return g;
+    };
+    DataGrid2 = totals(QStringLiteral("Asset Totals:"), "lblAssetTotals", "DataGrid2", "lblRefresh1", 720);
+    DataGrid3 = totals(QStringLiteral("Quantity Totals:"), "lblQuantityTotals", "DataGrid3", "lblRefresh2", 1920);
 
     CmdFind = button(this, QStringLiteral("Find"), "CmdFind");
     Command6 = button(this, QStringLiteral("Find ID"), "Command6");
