@@ -28,9 +28,9 @@ QPixmap illustration()
     for (int c = 0; c < caps.size(); ++c)
         p.drawText(QRect(selW + c * colW + 3, 0, colW - 3, rowH), Qt::AlignVCenter | Qt::AlignLeft, caps[c]);
     const QStringList rows[3] = {
-        {QStringLiteral("ALFKI"), QStringLiteral("12"), QStringLiteral("12"), QStringLiteral("Davolio")},
-        {QStringLiteral("ALFKI"), QStringLiteral("15"), QStringLiteral("15"), QStringLiteral("Fuller")},
-        {QStringLiteral("ALFKI"), QString(), QStringLiteral("18"), QStringLiteral("King")},
+        {QStringLiteral("ALDER"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Miller")},
+        {QStringLiteral("ALDER"), QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("Santos")},
+        {QStringLiteral("ALDER"), QString(), QStringLiteral("7"), QStringLiteral("Miller")},
     };
     for (int r = 0; r < 3; ++r) {
         const int y = rowH * (r + 1);
