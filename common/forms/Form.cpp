@@ -84,6 +84,13 @@ bool Forms::registerForm(const QString& name, Factory factory)
 
 bool Forms::isRegistered(const QString& name) { return factories().contains(name); }
 
+QStringList Forms::registeredNames()
+{
+    QStringList names = factories().keys();
+    names.sort();
+    return names;
+}
+
 void Forms::setMdiArea(QMdiArea* a)
 {
     area() = a;

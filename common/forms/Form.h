@@ -80,6 +80,8 @@ public:
 
     static bool registerForm(const QString& name, Factory factory);
     static bool isRegistered(const QString& name);
+    // Every registered window name, sorted.
+    static QStringList registeredNames();
 
     // The main window's client area, where child windows open.
     static void setMdiArea(QMdiArea* area);
