@@ -201,9 +201,13 @@ void FrmInventory::resizeEvent(QResizeEvent* e)
 bool FrmInventory::eventFilter(QObject* watched, QEvent* e)
 {
     // Entering any box empties both amounts: only what is typed after the
-    // last change of box is applied.
-    if (e->type() == QEvent::FocusIn && txtFields.contains(static_cast<bind::TextBox*>(watched)))
-        emptyAmounts();
+    // last change of box is applied. (The filter sees every object of the
+    // program: only our own boxes count.)
+    if (e->type() == QEvent::FocusIn) {
+        auto* box = qobject_cast<bind::TextBox*>(watched);
+        if (box && txtFields.contains(box))
+            emptyAmounts();
+    }
     return RecordForm::eventFilter(watched, e);
 }
 
