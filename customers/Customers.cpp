@@ -4,6 +4,7 @@
 #include "common/forms/ClickLabel.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/ProgramFolder.h"
+#include "common/patterns/CornerButton.h"
 #include "common/patterns/ReloadForm.h"
 #include "common/procs/Procs.h"
 #include "common/text/Text.h"
@@ -102,21 +103,6 @@ QLabel* captionBelow(const QString& text, QWidget* parent)
     l->setWordWrap(true);
     return l;
 }
-
-// Calls onChange when the watched widget is resized or shown.
-class CornerKeeper : public QObject {
-public:
-    using QObject::QObject;
-    std::function<void()> onChange;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && onChange)
-            onChange();
-        return QObject::eventFilter(watched, e);
-    }
-};
 
 } // namespace
 
@@ -501,11 +487,7 @@ QWidget* Customers::buildGrid()
     Command12->setFont(boldFont(8.25));
     Command12->setFocusPolicy(Qt::NoFocus);
     // The X button stays on the grid's top left corner.
-    auto* corner = new CornerKeeper(grdDataGrid);
-    corner->onChange = [this] { placeDeleteButton(); };
-    grdDataGrid->installEventFilter(corner);
-    grdDataGrid->horizontalHeader()->installEventFilter(corner);
-    grdDataGrid->verticalHeader()->installEventFilter(corner);
+    patterns::keepOnCorner(grdDataGrid, Command12);
     connect(Command12, &QPushButton::clicked, this, [this] { deleteOrder(); });
     // A click in the grid, on a cell or on a row's record selector.
     auto clicked = [this] {
@@ -543,13 +525,7 @@ void Customers::setUpGrid()
 
 void Customers::placeDeleteButton()
 {
-    if (!grdDataGrid || !Command12)
-        return;
-    const int f = grdDataGrid->frameWidth();
-    const int w = qMax(grdDataGrid->verticalHeader()->isVisible() ? grdDataGrid->verticalHeader()->width() : 0, 18);
-    const int h = qMax(grdDataGrid->horizontalHeader()->height(), 18);
-    Command12->setGeometry(f, f, w, h);
-    Command12->raise();
+    patterns::placeOnCorner(grdDataGrid, Command12);
 }
 
 void Customers::resizeEvent(QResizeEvent* e)

@@ -1,5 +1,5 @@
 #include "common/ui/Ui.h"
-#include "common/forms/ProgramFolder.h"
+#include "common/forms/Fonts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,7 +15,7 @@ namespace vh::ui {
 namespace {
 Services* installed = nullptr;
 
-QString titleOrAppName(const QString& title) { return title.isEmpty() ? QString::fromLatin1(kAppName) : title; }
+QString titleOrAppName(const QString& title) { return title.isEmpty() ? appName() : title; }
 
 QMessageBox::StandardButtons toQt(Buttons b)
 {
