@@ -115,6 +115,23 @@ private slots:
         QCOMPARE(storedRaw(r.db, QStringLiteral("UnitPrice"), 1), 70000LL);
     }
 
+    void aLongValueShowsItsBeginning()
+    {
+        Rows r(kShippers);
+        QLineEdit box;
+        box.resize(40, box.sizeHint().height());
+        box.show();
+        Binder b;
+        b.setRecordset(&r.rs);
+        b.bind(&box, QStringLiteral("CompanyName"));
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(box.text().size() > 5);
+            QCOMPARE(box.cursorPosition(), 0);
+            r.rs.moveNext();
+        }
+        QVERIFY(!b.isDirty());
+    }
+
     void untouchedBoxesWriteNothing()
     {
         Rows r(kProducts);

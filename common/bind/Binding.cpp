@@ -114,8 +114,11 @@ void Binder::show(Item& item)
     case Kind::Text: {
         auto* box = static_cast<QLineEdit*>(item.control.data());
         const QString t = text::format(v, item.format);
-        if (box->text() != t)
+        if (box->text() != t) {
             box->setText(t);
+            // A value longer than the box shows its beginning.
+            box->setCursorPosition(0);
+        }
         break;
     }
     case Kind::Check:
