@@ -9,6 +9,7 @@
 //   VARNHOLT_MONKEY_STEPS=<n>    steps per window
 //   VARNHOLT_MONKEY_TRACE=1      print every action to stderr (for reproducing a crash)
 //   VARNHOLT_MONKEY_PRINT=1      print dialogs sometimes accept, printing to a PDF
+//   VARNHOLT_MONKEY_MESSAGES=1   print the text of every message box to stderr
 // One window alone: tst_monkey window:<name>
 #include "app/MDIForm1.h"
 #include "common/data/Connection.h"
@@ -149,6 +150,8 @@ public:
         if (a != A::Retry)
             m_retries = 0;
         note(QStringLiteral("message box \"%1\" -> %2").arg(text.left(80)).arg(int(a)));
+        if (qEnvironmentVariableIntValue("VARNHOLT_MONKEY_MESSAGES"))
+            std::fprintf(stderr, "MESSAGE: %s\n", qPrintable(QString(text).replace(QLatin1Char('\r'), QLatin1Char('|')).replace(QLatin1Char('\n'), QLatin1Char('|'))));
         return a;
     }
     QString inputBox(const QString& prompt, const QString&, const QString& defaultText) override
@@ -607,6 +610,41 @@ QString storedKindRule(const QString& declared)
     return QString();
 }
 
+QStringList tableNames(data::Connection& c)
+{
+    QStringList tables;
+    data::Statement s(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name"));
+    while (s.next())
+        tables << s.value(0).toString();
+    return tables;
+}
+
+QString quotedName(QString n) { return QLatin1Char('"') + n.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); }
+
+// Each table's rows as one text, to tell which tables the monkey changed.
+QMap<QString, QString> contents(data::Connection& c)
+{
+    QMap<QString, QString> out;
+    for (const QString& table : tableNames(c)) {
+        data::Statement s(c, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quotedName(table)));
+        QString all;
+        while (s.next())
+            for (int i = 0; i < s.columnCount(); ++i)
+                all += s.value(i).toString() + QLatin1Char('\x1f');
+        out.insert(table, all);
+    }
+    return out;
+}
+
+QStringList changedTables(const QMap<QString, QString>& before, const QMap<QString, QString>& after)
+{
+    QStringList out;
+    for (auto it = after.begin(); it != after.end(); ++it)
+        if (before.value(it.key()) != it.value())
+            out << it.key();
+    return out;
+}
+
 void checkDatabase(data::Connection& c, Failure& fail)
 {
     {
@@ -620,14 +658,9 @@ void checkDatabase(data::Connection& c, Failure& fail)
             fail.add(QStringLiteral("foreign_key_check: %1 row %2 refers to a missing %3 row")
                          .arg(s.value(0).toString(), s.value(1).toString(), s.value(2).toString()));
     }
-    QStringList tables;
-    {
-        data::Statement s(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
-        while (s.next())
-            tables << s.value(0).toString();
-    }
+    const QStringList tables = tableNames(c);
     for (const QString& table : tables) {
-        const QString qt = QLatin1Char('"') + QString(table).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        const QString qt = quotedName(table);
         QList<QPair<QString, QString>> columns;
         {
             data::Statement s(c, QStringLiteral("PRAGMA table_info(%1)").arg(qt));
@@ -638,7 +671,7 @@ void checkDatabase(data::Connection& c, Failure& fail)
             const QString rule = storedKindRule(declared);
             if (rule.isEmpty())
                 continue;
-            const QString qc = QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+            const QString qc = quotedName(name);
             data::Statement s(c, QStringLiteral("SELECT rowid, %1, typeof(%1) FROM %2 WHERE %1 IS NOT NULL AND %3 LIMIT 3")
                                      .arg(qc, qt, rule.arg(qc)));
             while (s.next())
@@ -684,6 +717,83 @@ private slots:
         run(name, true);
     }
 
+    // Every window open at once, in the main window, each step on one of them:
+    // what one window changes under another (a row deleted, a stock moved) must
+    // not break the other.
+    void allTogether()
+    {
+        const quint64 seed = envNumber("VARNHOLT_MONKEY_SEED", 20261214);
+        const int steps = int(envNumber("VARNHOLT_MONKEY_STEPS", 300)) * 4;
+        QRandomGenerator rng(quint32(seed * 1000003ULL ^ 0x5eedULL));
+        MonkeyUi mui(rng);
+        Monkey monkey(rng, mui);
+        StrayDialogGuard strays;
+        Failure fail;
+        QStringList changed;
+        QElapsedTimer clock;
+        clock.start();
+        if (tracing())
+            std::fprintf(stderr, "== all together seed %llu steps %d\n", seed, steps);
+        {
+            test::TestEnv env;
+            test::TestDb db(env, test::TestDb::ExampleData);
+            QVERIFY(db.isValid());
+            const auto before = contents(db.connection());
+            ui::setServices(&mui);
+            if (qEnvironmentVariableIntValue("VARNHOLT_MONKEY_PRINT"))
+                mui.pdfFolder = env.folder();
+            Forms::setModalHook([&monkey](Form* f) { monkey.modal(f); });
+            QPointer<app::MDIForm1> main = new app::MDIForm1;
+            main->show();
+            const QStringList names = Forms::registeredNames();
+            for (const QString& name : names)
+                Forms::show(name);
+            test::settle();
+            for (int i = 0; i < steps; ++i) {
+                const QString name = names.at(rng.bounded(names.size()));
+                QPointer<Form> form = Forms::find(name);
+                if (!form) {
+                    if (tracing())
+                        std::fprintf(stderr, " step %d: load %s\n", i, qPrintable(name));
+                    form = Forms::show(name);
+                    ++monkey.reloads;
+                    test::settle();
+                    continue;
+                }
+                if (qobject_cast<test::StandIn*>(form.data()))
+                    continue;
+                if (!form->isVisible() || (form->subWindow() && !form->subWindow()->isVisible()))
+                    Forms::showForm(form);
+                else if (form->subWindow())
+                    Forms::mdiArea()->setActiveSubWindow(form->subWindow());
+                if (tracing())
+                    std::fprintf(stderr, " step %d on %s\n", i, qPrintable(name));
+                monkey.step(form);
+                StrayDialogGuard::closePopups();
+                test::settle();
+                if (QTest::currentTestFailed())
+                    break;
+            }
+            test::TestEnv::unloadAll();
+            checkDatabase(db.connection(), fail);
+            changed = changedTables(before, contents(db.connection()));
+            delete main;
+            test::settle();
+            Forms::setModalHook(nullptr);
+            ui::setServices(&env.ui);
+        }
+        for (const QString& s : strays.strays)
+            fail.add(QStringLiteral("a dialog that did not come through the UI services: ") + s);
+        qInfo("all together: %d steps, %d loads, %d modal windows, %d boxes answered, changed: %s, %lld ms", steps,
+              monkey.reloads, monkey.modals, mui.boxes, qPrintable(changed.join(QLatin1Char(' '))), qint64(clock.elapsed()));
+        if (!fail.problems.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("all together (seed %1, %2 steps):\n  %3\nLast actions:\n  %4\nLast boxes:\n  %5")
+                                 .arg(seed)
+                                 .arg(steps)
+                                 .arg(fail.problems.join(QStringLiteral("\n  ")), monkey.trail.join(QStringLiteral("\n  ")),
+                                      mui.log.join(QStringLiteral("\n  ")))));
+    }
+
 private:
     static void windows()
     {
@@ -701,6 +811,7 @@ private:
         Monkey monkey(rng, mui);
         StrayDialogGuard strays;
         Failure fail;
+        QStringList changed;
         QElapsedTimer clock;
         clock.start();
         if (tracing())
@@ -710,6 +821,7 @@ private:
             test::TestEnv env;
             test::TestDb db(env, test::TestDb::ExampleData);
             QVERIFY(db.isValid());
+            const auto before = contents(db.connection());
             ui::setServices(&mui); // answers everything; TestEnv's own services come back after
             if (qEnvironmentVariableIntValue("VARNHOLT_MONKEY_PRINT"))
                 mui.pdfFolder = env.folder();
@@ -750,6 +862,7 @@ private:
             }
             test::TestEnv::unloadAll();
             checkDatabase(db.connection(), fail);
+            changed = changedTables(before, contents(db.connection()));
             delete main;
             test::settle();
             Forms::setModalHook(nullptr);
@@ -757,8 +870,9 @@ private:
         }
         for (const QString& s : strays.strays)
             fail.add(QStringLiteral("a dialog that did not come through the UI services: ") + s);
-        qInfo("%s: %d steps, %d reloads, %d modal windows, %d boxes answered, %lld ms", qPrintable(name), steps,
-              monkey.reloads, monkey.modals, mui.boxes, qint64(clock.elapsed()));
+        qInfo("%s: %d steps, %d reloads, %d modal windows, %d boxes answered, changed: %s, %lld ms", qPrintable(name),
+              steps, monkey.reloads, monkey.modals, mui.boxes, qPrintable(changed.join(QLatin1Char(' '))),
+              qint64(clock.elapsed()));
         if (!fail.problems.isEmpty()) {
             QString report = QStringLiteral("%1%2 (seed %3, %4 steps):\n  %5\nLast actions:\n  %6\nLast boxes:\n  %7")
                                  .arg(name, inMainWindow ? QStringLiteral(" in the main window") : QString())
