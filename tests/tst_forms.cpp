@@ -83,6 +83,28 @@ private slots:
         QCOMPARE(area.subWindowList().size(), 0);
         Forms::setMdiArea(nullptr);
     }
+    void topLevelWindowsOpenOverTheMainWindow()
+    {
+        test::TestEnv env;
+        QWidget main;
+        auto* area = new QMdiArea(&main);
+        main.setGeometry(100, 80, 800, 600);
+        main.show();
+        Forms::setMdiArea(area);
+        Probe& p = Forms::get<Probe>();
+        p.resize(200, 100);
+        Forms::showForm(&p);
+        // (the window frame may shift it by a few pixels)
+        QVERIFY((p.geometry().center() - main.geometry().center()).manhattanLength() <= 10);
+        // A window placed by its own code stays where it put itself.
+        Forms::unload(&p);
+        test::settle();
+        Probe& q = Forms::get<Probe>();
+        q.move(5, 7);
+        Forms::showForm(&q);
+        QCOMPARE(q.pos(), QPoint(5, 7));
+        Forms::setMdiArea(nullptr);
+    }
     void closeBoxUnloads()
     {
         test::TestEnv env;

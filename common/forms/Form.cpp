@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace vh {
 namespace {
@@ -158,10 +161,29 @@ void Forms::showForm(Form* form)
         area()->setActiveSubWindow(form->m_sub);
         form->m_sub->raise();
     } else {
+        if (!form->isVisible() && !form->testAttribute(Qt::WA_Moved))
+            centreOnMainWindow(form);
         form->show();
         form->raise();
         form->activateWindow();
     }
+}
+
+void Forms::centreOnMainWindow(Form* form)
+{
+    // A window that does not place itself opens over the middle of the main
+    // window, kept on the screen, rather than over its menus and toolbar.
+    QWidget* main = area() ? area()->window() : nullptr;
+    if (!main || !main->isVisible() || main == form)
+        return;
+    QRect r(QPoint(0, 0), form->size());
+    r.moveCenter(main->geometry().center());
+    if (QScreen* screen = main->screen()) {
+        const QRect avail = screen->availableGeometry();
+        r.moveLeft(std::clamp(r.left(), avail.left(), std::max(avail.left(), avail.right() - r.width())));
+        r.moveTop(std::clamp(r.top(), avail.top(), std::max(avail.top(), avail.bottom() - r.height())));
+    }
+    form->move(r.topLeft());
 }
 
 Form* Forms::show(const QString& name)

@@ -133,6 +133,7 @@ public:
 
 private:
     static void attach(Form* form, const QString& name);
+    static void centreOnMainWindow(Form* form);
 };
 
 } // namespace vh
