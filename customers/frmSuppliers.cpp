@@ -347,6 +347,9 @@ void frmSuppliers::placeDeleteButton()
 void frmSuppliers::resizeEvent(QResizeEvent* e)
 {
     RecordForm::resizeEvent(e);
+    // The product grid takes the window's width and the height above the strips.
+    if (grdDataGrid && picButtons)
+        grdDataGrid->setGeometry(0, grdDataGrid->y(), width(), std::max(tw(600), picButtons->y() - grdDataGrid->y() - 3));
     placeDeleteButton();
 }
 
