@@ -3,6 +3,7 @@
 #include "app/Icons.h"
 #include "app/MDIForm1.h"
 #include "app/WindowPlacing.h"
+#include "common/forms/Fonts.h"
 #include "common/procs/Procs.h"
 
 #include <QMouseEvent>
@@ -49,13 +50,6 @@ protected:
 
 } // namespace
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
-{
-    QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit clicked();
-}
-
 QString Frmdatabases::viewOf(const QString& label)
 {
     for (const EntryDesign& d : kEntries)
@@ -76,10 +70,7 @@ Frmdatabases::Frmdatabases()
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);
 
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    font.setBold(true);
+    QFont font = boldFont(8.25);
     font.setUnderline(true);
 
     const QPixmap picture = icons::glyph(QStringLiteral("database"), 20);

@@ -1,23 +1,8 @@
 #pragma once
+#include "common/forms/ClickLabel.h"
 #include "common/forms/Form.h"
 
-#include <QLabel>
-
 namespace vh::app {
-
-// A label that acts on a click.
-class ClickLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-    void click() { emit clicked(); }
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
-};
 
 // "Databases": eight entries, each opening one grid view of the data. Only
 // the labels respond to a click; the window stays open.

@@ -1,5 +1,6 @@
 #include "customers/Form3Help.h"
 
+#include "common/forms/Fonts.h"
 #include "common/procs/Procs.h"
 
 #include <QGuiApplication>
@@ -31,10 +32,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
     l->setObjectName(QLatin1String(name));
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(boldFont(8.25));
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::white);
     l->setPalette(p);

@@ -1,6 +1,6 @@
 #include "customers/Products.h"
 
-#include "common/forms/ProgramFolder.h"
+#include "common/forms/Fonts.h"
 #include "common/text/Text.h"
 #include "customers/frmSuppliers.h"
 
@@ -10,7 +10,6 @@
 namespace vh::customers {
 namespace {
 
-QString appName() { return QString::fromLatin1(kAppName); }
 
 const QString kMoney = QStringLiteral("\"$\"#,##0.00");
 const QString kWhole = QStringLiteral("0");
@@ -77,14 +76,6 @@ constexpr int kStep = 360;
 constexpr int kStarLeft = 4170;
 constexpr int kRightLeft = 5400;
 constexpr int kRightWidth = 5400;
-
-QFont boldFont(double points)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
 
 } // namespace
 

@@ -1,7 +1,9 @@
 #include "customers/frmSuppliers.h"
 
 #include "common/bind/Binding.h"
-#include "common/forms/ProgramFolder.h"
+#include "common/forms/ClickLabel.h"
+#include "common/forms/Fonts.h"
+#include "common/patterns/CornerButton.h"
 #include "common/procs/Procs.h"
 #include "common/text/Text.h"
 #include "customers/Form3Help.h"
@@ -42,16 +44,6 @@ constexpr int kRightWidth = 2220;
 constexpr int kStripTop = 3600;
 constexpr int kGridTop = 4320;
 
-QString appName() { return QString::fromLatin1(kAppName); }
-
-QFont boldFont(double points)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
 // A filled shape behind other controls: the dark rounded bands and the
 // yellow restock band.
 class Band : public QWidget {
@@ -74,21 +66,6 @@ protected:
 private:
     QColor m_colour;
     int m_radius;
-};
-
-// A picture that acts on a click.
-class ClickPicture : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        QLabel::mouseReleaseEvent(e);
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick)
-            onClick();
-    }
 };
 
 // The help picture: a question mark on a blue disc.
@@ -142,21 +119,6 @@ QIcon productsIcon()
     p.drawRect(7, 3, 9, 9);
     return QIcon(pm);
 }
-
-// Keeps the grid's "X" on its top left corner when the headers change size.
-class CornerKeeper : public QObject {
-public:
-    using QObject::QObject;
-    std::function<void()> onChange;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if ((e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) && onChange)
-            onChange();
-        return QObject::eventFilter(o, e);
-    }
-};
 
 } // namespace
 
@@ -257,12 +219,12 @@ void frmSuppliers::buildControls()
 
     // Under the boxes: the help picture, the two picture buttons and the
     // restock strip on its yellow band.
-    auto* help = new ClickPicture(this);
+    auto* help = new ClickLabel(this);
     help->setObjectName(QStringLiteral("Picture2"));
     help->setPixmap(helpPicture());
     help->setAlignment(Qt::AlignCenter);
     help->setCursor(Qt::PointingHandCursor);
-    help->onClick = [] { Forms::show<Form3Help>(); };
+    connect(help, &ClickLabel::clicked, this, [] { Forms::show<Form3Help>(); });
     Picture2 = help;
     place(Picture2, 120, kStripTop + 150, 420, 420);
     Command5 = new QPushButton(this);
@@ -311,11 +273,7 @@ void frmSuppliers::buildControls()
     Command12->setFont(boldFont(8.25));
     Command12->setToolTip(QStringLiteral("Highlight row then click X button to delete."));
     Command12->setFocusPolicy(Qt::NoFocus);
-    auto* corner = new CornerKeeper(grdDataGrid);
-    corner->onChange = [this] { placeDeleteButton(); };
-    grdDataGrid->installEventFilter(corner);
-    grdDataGrid->horizontalHeader()->installEventFilter(corner);
-    grdDataGrid->verticalHeader()->installEventFilter(corner);
+    patterns::keepOnCorner(grdDataGrid, Command12);
 
     connect(Command8, &QPushButton::clicked, this, [this] { restock(); });
     connect(Command9, &QPushButton::clicked, this, [this] { clearRestock(); });
@@ -333,16 +291,7 @@ void frmSuppliers::buildControls()
     connect(Command7, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("TaxTable")); });
 }
 
-void frmSuppliers::placeDeleteButton()
-{
-    if (!grdDataGrid || !Command12)
-        return;
-    const int f = grdDataGrid->frameWidth();
-    const int w = std::max(grdDataGrid->verticalHeader()->isVisible() ? grdDataGrid->verticalHeader()->width() : 0, 18);
-    const int h = std::max(grdDataGrid->horizontalHeader()->height(), 18);
-    Command12->setGeometry(f, f, w, h);
-    Command12->raise();
-}
+void frmSuppliers::placeDeleteButton() { patterns::placeOnCorner(grdDataGrid, Command12); }
 
 void frmSuppliers::resizeEvent(QResizeEvent* e)
 {
