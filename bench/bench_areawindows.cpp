@@ -3,18 +3,16 @@
 // inventory window (items with their totals). For each, the time from asking
 // for the window until it is shown and painted, against opening its query as
 // a bare recordset in the same run; prints both times and the ratio.
+#include "bench/BenchDatabase.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/forms/Form.h"
 #include "common/forms/ProgramFolder.h"
 #include "customers/Customers.h"
 #include "customers/FrmInventory.h"
-#include "db/Table.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -121,22 +119,11 @@ bool measure(const char* title, const QString& query, const std::function<qint64
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    setProgramFolder(dir.path());
-    const QString path = QDir(dir.path()).filePath(QString::fromLatin1(data::kWorkingDatabaseName));
-    QString error;
-    if (!db::createDatabase(path, false, &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    bench::BenchDatabase database(fill);
+    if (!database.ok())
         return 1;
-    }
-    {
-        data::Connection c;
-        if (!c.open(path) || !fill(c))
-            return 1;
-    }
     std::printf("%d rows each, best of 7 runs\n", kRows);
     const bool ok =
         measure("Customers",

@@ -3,18 +3,16 @@
 // bare recordset (all rows read into the client, as the list's own cursor
 // does) and against walking it forward-only. Prints the times and the ratios
 // list / bare recordset (goal: at most 1.5).
+#include "bench/BenchDatabase.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/forms/Form.h"
 #include "common/forms/ProgramFolder.h"
 #include "common/bind/FlexGrid.h"
 #include "customers/CustomersGrid.h"
-#include "db/Table.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -152,22 +150,11 @@ qint64 best(qint64 (*run)(int*), int* rows, int times)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    setProgramFolder(dir.path());
-    const QString path = QDir(dir.path()).filePath(QString::fromLatin1(data::kWorkingDatabaseName));
-    QString error;
-    if (!db::createDatabase(path, false, &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    bench::BenchDatabase database(fill);
+    if (!database.ok())
         return 1;
-    }
-    {
-        data::Connection c;
-        if (!c.open(path) || !fill(c))
-            return 1;
-    }
     const int times = 5;
     int rowsStatic = 0, rowsForward = 0, rowsList = 0;
     best(bareStatic, &rowsStatic, 1); // warm the file cache

@@ -3,17 +3,15 @@
 // its query as a bare recordset (a connection and every row read into the
 // client, as the window's own recordset does). Prints the times and the ratio
 // window / bare recordset (goal: at most 1.2).
+#include "bench/BenchDatabase.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/forms/Form.h"
 #include "common/forms/ProgramFolder.h"
 #include "customers/frmShippers.h"
-#include "db/Table.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -95,22 +93,11 @@ qint64 window(int* rows)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    setProgramFolder(dir.path());
-    const QString path = QDir(dir.path()).filePath(QString::fromLatin1(data::kWorkingDatabaseName));
-    QString error;
-    if (!db::createDatabase(path, false, &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    bench::BenchDatabase database(fill);
+    if (!database.ok())
         return 1;
-    }
-    {
-        data::Connection c;
-        if (!c.open(path) || !fill(c))
-            return 1;
-    }
     const int times = 11;
     int rowsBare = 0, rowsWindow = 0;
     bare(&rowsBare);     // warm the file cache
