@@ -220,9 +220,9 @@ public:
     int modals = 0;
 
     // One random action on a control of the window (or on the window itself).
-    void step(Form* form)
+    void step(QWidget* form)
     {
-        QPointer<Form> guard(form);
+        QPointer<QWidget> guard(form);
         if (!guard)
             return;
         const int r = m_rng.bounded(100);
@@ -278,7 +278,7 @@ public:
 
 private:
     template <class T>
-    QList<T*> usable(Form* form)
+    QList<T*> usable(QWidget* form)
     {
         QList<T*> out;
         for (T* w : form->findChildren<T*>())
@@ -333,7 +333,7 @@ private:
         }
     }
 
-    void typeText(Form* form)
+    void typeText(QWidget* form)
     {
         QList<QWidget*> boxes;
         for (auto* w : usable<QLineEdit>(form))
@@ -371,7 +371,7 @@ private:
             finishTyping(box);
     }
 
-    void pressButton(Form* form)
+    void pressButton(QWidget* form)
     {
         const QList<QAbstractButton*> buttons = usable<QAbstractButton>(form);
         QPointer<QAbstractButton> b = pick(buttons);
@@ -395,7 +395,7 @@ private:
         }
     }
 
-    void useGrid(Form* form)
+    void useGrid(QWidget* form)
     {
         QPointer<QAbstractItemView> v = pick(usable<QAbstractItemView>(form));
         if (!v || !v->model()) {
@@ -449,7 +449,7 @@ private:
         }
     }
 
-    void pickCombo(Form* form)
+    void pickCombo(QWidget* form)
     {
         QPointer<QComboBox> c = pick(usable<QComboBox>(form));
         if (!c || c->count() == 0) {
@@ -473,7 +473,7 @@ private:
             emit c->textActivated(c->itemText(i));
     }
 
-    void pressKey(Form* form)
+    void pressKey(QWidget* form)
     {
         struct K { Qt::Key key; Qt::KeyboardModifiers mods; };
         static const K keys[] = {
@@ -496,7 +496,7 @@ private:
         QTest::keyClick(target, k.key, k.mods);
     }
 
-    void clickSomewhere(Form* form)
+    void clickSomewhere(QWidget* form)
     {
         QList<QWidget*> all = usable<QWidget>(form);
         all << form;
@@ -515,7 +515,7 @@ private:
             QTest::mouseClick(w, Qt::LeftButton, {}, p);
     }
 
-    void triggerAction(Form* form)
+    void triggerAction(QWidget* form)
     {
         QList<QAction*> actions;
         for (QAction* a : form->findChildren<QAction*>())
@@ -530,7 +530,7 @@ private:
         a->trigger();
     }
 
-    void pickTab(Form* form)
+    void pickTab(QWidget* form)
     {
         QPointer<QTabBar> t = pick(usable<QTabBar>(form));
         if (!t || t->count() == 0) {
@@ -542,10 +542,13 @@ private:
         t->setCurrentIndex(i);
     }
 
-    void closeBox(Form* form)
+    void closeBox(QWidget* w)
     {
-        record(QStringLiteral("close box of %1").arg(form->formName()));
-        form->frame()->close();
+        record(QStringLiteral("close box of %1").arg(w->objectName()));
+        if (auto* form = qobject_cast<Form*>(w))
+            form->frame()->close();
+        else
+            w->close();
     }
 
     QRandomGenerator& m_rng;
@@ -645,8 +648,28 @@ QStringList changedTables(const QMap<QString, QString>& before, const QMap<QStri
     return out;
 }
 
+// Between two actions of a person no window may hold the database: a lock held
+// while the program waits for the person makes every other window's writes fail.
+// Returns the description when something holds it.
+QString heldBetweenActions(data::Connection& c)
+{
+    if (c.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+        c.exec(QStringLiteral("ROLLBACK"));
+        return QString();
+    }
+    return c.lastError();
+}
+
 void checkDatabase(data::Connection& c, Failure& fail)
 {
+    // With every window gone, nothing may still hold the database: no write
+    // transaction left open, nothing left to roll back.
+    if (!c.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        fail.add(QStringLiteral("the database is still locked after every window unloaded: ") + c.lastError());
+    else
+        c.exec(QStringLiteral("ROLLBACK"));
+    if (QFile::exists(c.path() + QStringLiteral("-journal")))
+        fail.add(QStringLiteral("a rollback journal is left beside the database"));
     {
         const auto v = c.scalar(QStringLiteral("PRAGMA integrity_check"));
         if (!v || v->toString() != QLatin1String("ok"))
@@ -738,6 +761,7 @@ private slots:
             test::TestEnv env;
             test::TestDb db(env, test::TestDb::ExampleData);
             QVERIFY(db.isValid());
+            db.exec(QStringLiteral("PRAGMA busy_timeout = 0")); // a held database shows at once
             const auto before = contents(db.connection());
             ui::setServices(&mui);
             if (qEnvironmentVariableIntValue("VARNHOLT_MONKEY_PRINT"))
@@ -771,6 +795,10 @@ private slots:
                 monkey.step(form);
                 StrayDialogGuard::closePopups();
                 test::settle();
+                if (const QString held = heldBetweenActions(db.connection()); !held.isEmpty()) {
+                    fail.add(QStringLiteral("after step %1 the database is held: %2").arg(i).arg(held));
+                    break;
+                }
                 if (QTest::currentTestFailed())
                     break;
             }
@@ -788,6 +816,77 @@ private slots:
               monkey.reloads, monkey.modals, mui.boxes, qPrintable(changed.join(QLatin1Char(' '))), qint64(clock.elapsed()));
         if (!fail.problems.isEmpty())
             QFAIL(qPrintable(QStringLiteral("all together (seed %1, %2 steps):\n  %3\nLast actions:\n  %4\nLast boxes:\n  %5")
+                                 .arg(seed)
+                                 .arg(steps)
+                                 .arg(fail.problems.join(QStringLiteral("\n  ")), monkey.trail.join(QStringLiteral("\n  ")),
+                                      mui.log.join(QStringLiteral("\n  ")))));
+    }
+
+    // The main window itself: its menus, toolbar and side bar open the windows,
+    // and the monkey goes on in whatever they opened in its client area. A main
+    // window that was closed (the program's end) is made again.
+    void mainWindow()
+    {
+        const quint64 seed = envNumber("VARNHOLT_MONKEY_SEED", 20261214);
+        const int steps = int(envNumber("VARNHOLT_MONKEY_STEPS", 300)) * 2;
+        QRandomGenerator rng(quint32(seed * 1000003ULL ^ 0x3a1dULL));
+        MonkeyUi mui(rng);
+        Monkey monkey(rng, mui);
+        StrayDialogGuard strays;
+        Failure fail;
+        QStringList changed;
+        int starts = 0;
+        QElapsedTimer clock;
+        clock.start();
+        if (tracing())
+            std::fprintf(stderr, "== main window seed %llu steps %d\n", seed, steps);
+        {
+            test::TestEnv env;
+            test::TestDb db(env, test::TestDb::ExampleData);
+            QVERIFY(db.isValid());
+            db.exec(QStringLiteral("PRAGMA busy_timeout = 0")); // a held database shows at once
+            const auto before = contents(db.connection());
+            ui::setServices(&mui);
+            if (qEnvironmentVariableIntValue("VARNHOLT_MONKEY_PRINT"))
+                mui.pdfFolder = env.folder();
+            Forms::setModalHook([&monkey](Form* f) { monkey.modal(f); });
+            QPointer<app::MDIForm1> main;
+            for (int i = 0; i < steps; ++i) {
+                if (!main || !main->isVisible()) {
+                    delete main;
+                    test::TestEnv::unloadAll();
+                    main = new app::MDIForm1;
+                    main->show();
+                    ++starts;
+                    if (tracing())
+                        std::fprintf(stderr, "  (main window made)\n");
+                }
+                if (tracing())
+                    std::fprintf(stderr, " step %d\n", i);
+                monkey.step(main);
+                StrayDialogGuard::closePopups();
+                test::settle();
+                if (const QString held = heldBetweenActions(db.connection()); !held.isEmpty()) {
+                    fail.add(QStringLiteral("after step %1 the database is held: %2").arg(i).arg(held));
+                    break;
+                }
+                if (QTest::currentTestFailed())
+                    break;
+            }
+            test::TestEnv::unloadAll();
+            delete main;
+            test::settle();
+            checkDatabase(db.connection(), fail);
+            changed = changedTables(before, contents(db.connection()));
+            Forms::setModalHook(nullptr);
+            ui::setServices(&env.ui);
+        }
+        for (const QString& s : strays.strays)
+            fail.add(QStringLiteral("a dialog that did not come through the UI services: ") + s);
+        qInfo("main window: %d steps, %d starts, %d modal windows, %d boxes answered, changed: %s, %lld ms", steps, starts,
+              monkey.modals, mui.boxes, qPrintable(changed.join(QLatin1Char(' '))), qint64(clock.elapsed()));
+        if (!fail.problems.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("main window (seed %1, %2 steps):\n  %3\nLast actions:\n  %4\nLast boxes:\n  %5")
                                  .arg(seed)
                                  .arg(steps)
                                  .arg(fail.problems.join(QStringLiteral("\n  ")), monkey.trail.join(QStringLiteral("\n  ")),
@@ -821,6 +920,7 @@ private:
             test::TestEnv env;
             test::TestDb db(env, test::TestDb::ExampleData);
             QVERIFY(db.isValid());
+            db.exec(QStringLiteral("PRAGMA busy_timeout = 0")); // a held database shows at once
             const auto before = contents(db.connection());
             ui::setServices(&mui); // answers everything; TestEnv's own services come back after
             if (qEnvironmentVariableIntValue("VARNHOLT_MONKEY_PRINT"))
@@ -857,6 +957,10 @@ private:
                 monkey.step(form);
                 StrayDialogGuard::closePopups();
                 test::settle();
+                if (const QString held = heldBetweenActions(db.connection()); !held.isEmpty()) {
+                    fail.add(QStringLiteral("after step %1 the database is held: %2").arg(i).arg(held));
+                    break;
+                }
                 if (QTest::currentTestFailed())
                     break;
             }
