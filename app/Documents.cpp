@@ -191,7 +191,7 @@ void Documents::saveDocument(const QString& title)
     dlgCommondialog.title = title;
     dialogFilter = kFilter;
     dlgCommondialog.cancelError = false;
-    const QString path = ui::services().saveFileName(title, kDialogFilter, QString());
+    const QString path = ui::saveFileName(title, kDialogFilter);
     if (path.isEmpty() || !doc)
         return;
     QString why;

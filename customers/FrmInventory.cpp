@@ -402,8 +402,8 @@ void FrmInventory::exportToCsv()
 {
     QString name;
     for (;;) {
-        name = ui::services().saveFileName(QStringLiteral("Export to CSV"), QStringLiteral("Excel Import File (*.csv)"),
-                                           QStringLiteral("VarnholtCVS"));
+        name = ui::saveFileName(QStringLiteral("Export to CSV"), QStringLiteral("Excel Import File (*.csv)"),
+                                QStringLiteral("VarnholtCVS"));
         if (name.isEmpty())
             return;
         if (!FileExists(name))

@@ -273,6 +273,33 @@ private slots:
         QCOMPARE(f.readAll(), expected);
         QCOMPARE(env.ui.callsOf("save").first().title, QStringLiteral("Export to CSV"));
     }
+    void exportNeverReplacesTheWorkingDatabase_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the database") << "Varnholt2.mdb";
+        QTest::newRow("its journal") << "Varnholt2.mdb-journal";
+    }
+    void exportNeverReplacesTheWorkingDatabase()
+    {
+        QFETCH(QString, name);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Shelf", {"", 1, "$1.00"}}});
+        FrmInventory& w = openInventory();
+        const QString path = env.file(name);
+        // Even answering Yes to replacing it: the file is not written.
+        env.ui.answerText(path).answer(Answer::Yes);
+        w.cmdExport->click();
+        QCOMPARE(env.ui.lastMessage().text,
+                 QStringLiteral("%1 is in use: it is the program's working database. Choose another name.").arg(path));
+        QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Export to CSV"));
+        QVERIFY(!QFile::exists(env.file("Varnholt2.mdb-journal")));
+        Forms::unload<FrmInventory>();
+        test::settle();
+        data::Connection fresh;
+        QVERIFY2(fresh.open(db.path()), qPrintable(fresh.lastError()));
+        QCOMPARE(fresh.scalar(QStringLiteral("SELECT Item FROM TblProducts"))->toString(), QStringLiteral("Shelf"));
+    }
     void exportAsksBeforeReplacing()
     {
         test::TestEnv env;

@@ -4,7 +4,7 @@
 
 namespace vh::print {
 
-bool PrintDialog::showPrinter(Printer& p) { return ui::services().printDialog(p.device(), title); }
+bool PrintDialog::showPrinter(Printer& p) { return ui::printDialog(p.device(), title); }
 
 bool PromptPrinter(PrintDialog& dialog, bool setQuality, bool portrait, Printer& p)
 {

@@ -156,7 +156,7 @@ void ReportPreview::printReport()
     device.setDocName(m_doc.title);
     device.setFromTo(1, std::max(1, pageCount()));
     device.setPrintRange(QPrinter::AllPages);
-    if (!ui::services().printDialog(device, m_doc.title))
+    if (!ui::printDialog(device, m_doc.title))
         return;
     print::Document chosen;
     chosen.title = m_doc.title;
@@ -179,7 +179,7 @@ void ReportPreview::printReport()
 void ReportPreview::exportPdf()
 {
     const QString initial = QDir(programFolder()).filePath(m_doc.title + QStringLiteral(".pdf"));
-    QString path = ui::services().saveFileName(QStringLiteral("Export PDF"), QStringLiteral("PDF files (*.pdf)"), initial);
+    QString path = ui::saveFileName(QStringLiteral("Export PDF"), QStringLiteral("PDF files (*.pdf)"), initial);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -1,9 +1,13 @@
 #include "common/ui/Ui.h"
+#include "common/data/Connection.h"
 #include "common/forms/Fonts.h"
+#include "common/forms/ProgramFolder.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -75,6 +79,52 @@ QString inputBox(const QString& prompt, const QString& title, const QString& def
 }
 
 void beep() { services().beep(); }
+
+bool isWorkingDatabaseFile(const QString& path)
+{
+    if (path.isEmpty() || programFolder().isEmpty())
+        return false;
+    const QFileInfo chosen(path);
+    const QString working = programFile(QString::fromLatin1(data::kWorkingDatabaseName));
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const QFileInfo file(working + QLatin1String(suffix));
+        if (chosen.exists() && file.exists() ? chosen.canonicalFilePath() == file.canonicalFilePath()
+                                             : QDir::cleanPath(chosen.absoluteFilePath()) == QDir::cleanPath(file.absoluteFilePath()))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+void refuseWorkingDatabase(const QString& path, const QString& title)
+{
+    msgBox(QStringLiteral("%1 is in use: it is the program's working database. Choose another name.")
+               .arg(QDir::toNativeSeparators(path)),
+           Buttons::Ok, Icon::Exclamation, title);
+}
+} // namespace
+
+QString saveFileName(const QString& title, const QString& filter, const QString& initial)
+{
+    const QString path = services().saveFileName(title, filter, initial);
+    if (isWorkingDatabaseFile(path)) {
+        refuseWorkingDatabase(path, title);
+        return QString();
+    }
+    return path;
+}
+
+bool printDialog(QPrinter& printer, const QString& title)
+{
+    if (!services().printDialog(printer, title))
+        return false;
+    if (isWorkingDatabaseFile(printer.outputFileName())) {
+        refuseWorkingDatabase(printer.outputFileName(), title);
+        printer.setOutputFileName(QString());
+        return false;
+    }
+    return true;
+}
 
 Answer QtServices::messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {

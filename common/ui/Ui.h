@@ -42,6 +42,14 @@ Answer msgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Ic
               const QString& title = QString());
 QString inputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
 void beep();
+// The save and print dialogs for files the program writes (exports, documents,
+// printing to a file): a file that would replace the working database, or one of
+// the files SQLite keeps beside it, is refused with a message, as a cancel.
+QString saveFileName(const QString& title, const QString& filter, const QString& initial = QString());
+bool printDialog(QPrinter& printer, const QString& title);
+// Whether path names the working database in the program's folder or one of its
+// companion files (-journal, -wal, -shm), links followed.
+bool isWorkingDatabaseFile(const QString& path);
 
 // The Qt implementation: real dialogs.
 class QtServices : public Services {
