@@ -160,15 +160,50 @@ public:
         note(QStringLiteral("input box \"%1\" -> \"%2\"").arg(prompt.left(60), t.left(40)));
         return t;
     }
+    // Set: the file dialogs sometimes choose a file there (see fileChoices).
+    QString fileFolder;
+
+    // Files a person might pick: a document, rubbish, the working database
+    // itself, a folder, names that do not exist.
+    void makeFiles()
+    {
+        if (fileFolder.isEmpty())
+            return;
+        QFile good(fileFolder + QStringLiteral("/letter.rtf"));
+        if (good.open(QIODevice::WriteOnly))
+            good.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Dear \\b O'Brien\\b0 ,\\par $1,234.50\\par}");
+        QFile junk(fileFolder + QStringLiteral("/junk.rtf"));
+        if (junk.open(QIODevice::WriteOnly)) {
+            QByteArray b;
+            for (int i = 0; i < 3000; ++i)
+                b += char(m_rng.bounded(256));
+            junk.write("{\\rtf1 " + b);
+        }
+        QDir(fileFolder).mkpath(QStringLiteral("folder.rtf"));
+    }
+    QString chosenFile(bool forSaving)
+    {
+        if (fileFolder.isEmpty() || m_rng.bounded(3) == 0)
+            return QString();
+        QStringList names = {QStringLiteral("Varnholt2.mdb"), QStringLiteral("folder.rtf"), QStringLiteral("no/such/folder/x.rtf")};
+        if (forSaving)
+            names << QStringLiteral("saved-%1.rtf").arg(m_rng.bounded(3)) << QStringLiteral("Varnholt2.mdb-journal")
+                  << QStringLiteral("letter.rtf");
+        else
+            names << QStringLiteral("letter.rtf") << QStringLiteral("junk.rtf") << QStringLiteral("missing.rtf");
+        return fileFolder + QLatin1Char('/') + names.at(m_rng.bounded(names.size()));
+    }
     QString openFileName(const QString& title, const QString&, const QString&) override
     {
-        note(QStringLiteral("open dialog \"%1\" -> cancel").arg(title));
-        return QString();
+        const QString f = chosenFile(false);
+        note(QStringLiteral("open dialog \"%1\" -> \"%2\"").arg(title, QFileInfo(f).fileName()));
+        return f;
     }
     QString saveFileName(const QString& title, const QString&, const QString&) override
     {
-        note(QStringLiteral("save dialog \"%1\" -> cancel").arg(title));
-        return QString();
+        const QString f = chosenFile(true);
+        note(QStringLiteral("save dialog \"%1\" -> \"%2\"").arg(title, QFileInfo(f).fileName()));
+        return f;
     }
     bool printDialog(QPrinter& printer, const QString& title) override
     {
@@ -759,13 +794,15 @@ private slots:
             std::fprintf(stderr, "== all together seed %llu steps %d\n", seed, steps);
         {
             test::TestEnv env;
-            test::TestDb db(env, test::TestDb::ExampleData);
+            test::TestDb db(env, content());
             QVERIFY(db.isValid());
             db.exec(QStringLiteral("PRAGMA busy_timeout = 0")); // a held database shows at once
             const auto before = contents(db.connection());
             ui::setServices(&mui);
             if (qEnvironmentVariableIntValue("VARNHOLT_MONKEY_PRINT"))
                 mui.pdfFolder = env.folder();
+            mui.fileFolder = env.folder();
+            mui.makeFiles();
             Forms::setModalHook([&monkey](Form* f) { monkey.modal(f); });
             QPointer<app::MDIForm1> main = new app::MDIForm1;
             main->show();
@@ -803,8 +840,17 @@ private slots:
                     break;
             }
             test::TestEnv::unloadAll();
-            checkDatabase(db.connection(), fail);
-            changed = changedTables(before, contents(db.connection()));
+            {
+                // A fresh connection: the file at the working database's name is what the
+                // next start of the program opens.
+                data::Connection fresh;
+                if (!fresh.open(db.path()))
+                    fail.add(QStringLiteral("the working database no longer opens: ") + fresh.lastError());
+                else {
+                    checkDatabase(fresh, fail);
+                    changed = changedTables(before, contents(fresh));
+                }
+            }
             delete main;
             test::settle();
             Forms::setModalHook(nullptr);
@@ -842,13 +888,15 @@ private slots:
             std::fprintf(stderr, "== main window seed %llu steps %d\n", seed, steps);
         {
             test::TestEnv env;
-            test::TestDb db(env, test::TestDb::ExampleData);
+            test::TestDb db(env, content());
             QVERIFY(db.isValid());
             db.exec(QStringLiteral("PRAGMA busy_timeout = 0")); // a held database shows at once
             const auto before = contents(db.connection());
             ui::setServices(&mui);
             if (qEnvironmentVariableIntValue("VARNHOLT_MONKEY_PRINT"))
                 mui.pdfFolder = env.folder();
+            mui.fileFolder = env.folder();
+            mui.makeFiles();
             Forms::setModalHook([&monkey](Form* f) { monkey.modal(f); });
             QPointer<app::MDIForm1> main;
             for (int i = 0; i < steps; ++i) {
@@ -876,8 +924,17 @@ private slots:
             test::TestEnv::unloadAll();
             delete main;
             test::settle();
-            checkDatabase(db.connection(), fail);
-            changed = changedTables(before, contents(db.connection()));
+            {
+                // A fresh connection: the file at the working database's name is what the
+                // next start of the program opens.
+                data::Connection fresh;
+                if (!fresh.open(db.path()))
+                    fail.add(QStringLiteral("the working database no longer opens: ") + fresh.lastError());
+                else {
+                    checkDatabase(fresh, fail);
+                    changed = changedTables(before, contents(fresh));
+                }
+            }
             Forms::setModalHook(nullptr);
             ui::setServices(&env.ui);
         }
@@ -894,6 +951,12 @@ private slots:
     }
 
 private:
+    // VARNHOLT_MONKEY_EMPTY=1: over an empty database instead of the example data.
+    static test::TestDb::Content content()
+    {
+        return qEnvironmentVariableIntValue("VARNHOLT_MONKEY_EMPTY") ? test::TestDb::Empty : test::TestDb::ExampleData;
+    }
+
     static void windows()
     {
         QTest::addColumn<QString>("name");
@@ -918,13 +981,15 @@ private:
                          inMainWindow ? " (in the main window)" : "", seed, steps);
         {
             test::TestEnv env;
-            test::TestDb db(env, test::TestDb::ExampleData);
+            test::TestDb db(env, content());
             QVERIFY(db.isValid());
             db.exec(QStringLiteral("PRAGMA busy_timeout = 0")); // a held database shows at once
             const auto before = contents(db.connection());
             ui::setServices(&mui); // answers everything; TestEnv's own services come back after
             if (qEnvironmentVariableIntValue("VARNHOLT_MONKEY_PRINT"))
                 mui.pdfFolder = env.folder();
+            mui.fileFolder = env.folder();
+            mui.makeFiles();
             Forms::setModalHook([&monkey](Form* f) { monkey.modal(f); });
             QPointer<app::MDIForm1> main;
             if (inMainWindow) {
@@ -965,8 +1030,17 @@ private:
                     break;
             }
             test::TestEnv::unloadAll();
-            checkDatabase(db.connection(), fail);
-            changed = changedTables(before, contents(db.connection()));
+            {
+                // A fresh connection: the file at the working database's name is what the
+                // next start of the program opens.
+                data::Connection fresh;
+                if (!fresh.open(db.path()))
+                    fail.add(QStringLiteral("the working database no longer opens: ") + fresh.lastError());
+                else {
+                    checkDatabase(fresh, fail);
+                    changed = changedTables(before, contents(fresh));
+                }
+            }
             delete main;
             test::settle();
             Forms::setModalHook(nullptr);
