@@ -359,6 +359,32 @@ private slots:
         QVERIFY(!grouped.setValue("CustomerID", "X"));
     }
 
+    void computedMoneyBeyondTheRangeOfMoneyReadsEmpty_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("within") << "2.5 * 40000" << QVariant::fromValue(Currency::fromUnits(10));
+        QTest::newRow("largest") << "9.2e18" << QVariant::fromValue(Currency::fromRaw(9200000000000000000LL));
+        QTest::newRow("beyond") << "2.0 * 9223372036854775807" << QVariant();
+        QTest::newRow("far below") << "-1e300" << QVariant();
+        QTest::newRow("infinite") << "9e999" << QVariant();
+    }
+    // A quantity times the largest price (computed as a real number) has no
+    // money value: it reads as empty, never as a wrapped-around amount.
+    void computedMoneyBeyondTheRangeOfMoneyReadsEmpty()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QVariant, expected);
+        test::TestEnv env;
+        test::TestDb db(env);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        rs.declareKind("Total", ColumnKind::Currency);
+        QVERIFY(rs.open(c, QStringLiteral("SELECT %1 AS Total").arg(expression)));
+        QCOMPARE(rs.value("Total"), expected);
+    }
+
     void optimisticCheckAgainstAnotherConnection()
     {
         test::TestEnv env;

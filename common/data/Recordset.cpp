@@ -117,6 +117,10 @@ QVariant readCell(sqlite3_stmt* st, int i, ColumnKind kind)
         const double d = sqlite3_column_double(st, i);
         switch (kind) {
         case ColumnKind::Currency:
+            // Money computed as a real number (a quantity times a price) beyond the
+            // range of money has no value: empty, never a wrapped-around amount.
+            if (!(std::fabs(d) < 9223372036854775807.0))
+                return QVariant();
             return QVariant::fromValue(Currency::fromRaw(static_cast<qint64>(std::llround(d))));
         case ColumnKind::YesNo: return QVariant(d != 0.0);
         case ColumnKind::Text: return QVariant(text::generalNumber(d));
