@@ -10,6 +10,9 @@
 //   VARNHOLT_MONKEY_TRACE=1      print every action to stderr (for reproducing a crash)
 //   VARNHOLT_MONKEY_PRINT=1      print dialogs sometimes accept, printing to a PDF
 //   VARNHOLT_MONKEY_MESSAGES=1   print the text of every message box to stderr
+//   VARNHOLT_MONKEY_EMPTY=1      over an empty database instead of the example data
+//   VARNHOLT_MONKEY_LOCKED=1     another program holds the database now and then (slow:
+//                                every write waits out the busy timeout)
 // One window alone: tst_monkey window:<name>
 #include "app/MDIForm1.h"
 #include "common/data/Connection.h"
@@ -1006,7 +1009,22 @@ private:
                 delete main;
                 QSKIP("not a child window");
             }
+            // VARNHOLT_MONKEY_LOCKED=1: another program takes the database now and then
+            // (an exclusive lock over a stretch of steps), as a backup tool might.
+            const bool locking = qEnvironmentVariableIntValue("VARNHOLT_MONKEY_LOCKED") != 0;
+            data::Connection other;
+            bool locked = false;
+            if (locking)
+                QVERIFY(other.open(db.path()));
             for (int i = 0; i < steps; ++i) {
+                if (locking && rng.bounded(12) == 0) {
+                    if (!locked)
+                        locked = other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+                    else
+                        locked = !other.exec(QStringLiteral("ROLLBACK"));
+                    if (tracing())
+                        std::fprintf(stderr, "  (another program %s the database)\n", locked ? "takes" : "lets go of");
+                }
                 if (!form || form->isUnloading()) {
                     test::settle();
                     form = Forms::show(name);
@@ -1022,13 +1040,16 @@ private:
                 monkey.step(form);
                 StrayDialogGuard::closePopups();
                 test::settle();
-                if (const QString held = heldBetweenActions(db.connection()); !held.isEmpty()) {
+                if (const QString held = locked ? QString() : heldBetweenActions(db.connection()); !held.isEmpty()) {
                     fail.add(QStringLiteral("after step %1 the database is held: %2").arg(i).arg(held));
                     break;
                 }
                 if (QTest::currentTestFailed())
                     break;
             }
+            if (locked)
+                other.exec(QStringLiteral("ROLLBACK"));
+            other.close();
             test::TestEnv::unloadAll();
             {
                 // A fresh connection: the file at the working database's name is what the
