@@ -13,6 +13,7 @@
 //   VARNHOLT_MONKEY_EMPTY=1      over an empty database instead of the example data
 //   VARNHOLT_MONKEY_LOCKED=1     another program holds the database now and then (slow:
 //                                every write waits out the busy timeout)
+//   VARNHOLT_MONKEY_TRAPWARN=1   stop at the first warning (run under a debugger for its stack)
 // One window alone: tst_monkey window:<name>
 #include "app/MDIForm1.h"
 #include "common/data/Connection.h"
@@ -29,6 +30,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QWheelEvent>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -264,22 +267,30 @@ public:
         if (!guard)
             return;
         const int r = m_rng.bounded(100);
-        if (r < 30)
+        if (r < 28)
             typeText(guard);
-        else if (r < 50)
+        else if (r < 46)
             pressButton(guard);
-        else if (r < 62)
+        else if (r < 57)
             useGrid(guard);
-        else if (r < 70)
+        else if (r < 64)
             pickCombo(guard);
-        else if (r < 82)
+        else if (r < 75)
             pressKey(guard);
-        else if (r < 92)
+        else if (r < 84)
             clickSomewhere(guard);
-        else if (r < 96)
+        else if (r < 87)
             triggerAction(guard);
-        else if (r < 98)
+        else if (r < 89)
             pickTab(guard);
+        else if (r < 92)
+            resize(guard);
+        else if (r < 95)
+            drag(guard);
+        else if (r < 97)
+            wheel(guard);
+        else if (r < 98)
+            rightClick(guard);
         else
             closeBox(guard);
     }
@@ -580,6 +591,78 @@ private:
         t->setCurrentIndex(i);
     }
 
+    // The frame dragged to any size, tiny or huge, or minimised, maximised, restored.
+    void resize(QWidget* w)
+    {
+        QWidget* frame = w;
+        if (auto* form = qobject_cast<Form*>(w))
+            frame = form->frame();
+        const int r = m_rng.bounded(6);
+        if (r == 0) {
+            record(QStringLiteral("minimise %1").arg(w->objectName()));
+            frame->setWindowState(frame->windowState() | Qt::WindowMinimized);
+        } else if (r == 1) {
+            record(QStringLiteral("maximise %1").arg(w->objectName()));
+            frame->setWindowState(Qt::WindowMaximized);
+        } else if (r == 2) {
+            record(QStringLiteral("restore %1").arg(w->objectName()));
+            frame->setWindowState(Qt::WindowNoState);
+        } else {
+            static const int sizes[] = {0, 1, 10, 50, 120, 300, 640, 1024, 3000};
+            const QSize size(sizes[m_rng.bounded(int(std::size(sizes)))], sizes[m_rng.bounded(int(std::size(sizes)))]);
+            record(QStringLiteral("resize %1 to %2x%3").arg(w->objectName()).arg(size.width()).arg(size.height()));
+            frame->resize(size);
+        }
+    }
+
+    // A press, a move and a release somewhere else (a column border, a selection).
+    void drag(QWidget* form)
+    {
+        QList<QWidget*> all = usable<QWidget>(form);
+        QPointer<QWidget> w = pick(all);
+        if (!w || w->width() <= 0 || w->height() <= 0)
+            return;
+        const QPoint a(m_rng.bounded(w->width()), m_rng.bounded(w->height()));
+        const QPoint b(m_rng.bounded(-20, w->width() + 20), m_rng.bounded(-20, w->height() + 20));
+        record(QStringLiteral("drag on %1 from %2,%3 to %4,%5").arg(nameOf(w)).arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y()));
+        QTest::mousePress(w, Qt::LeftButton, {}, a);
+        if (w)
+            QTest::mouseMove(w, b);
+        if (w)
+            QTest::mouseRelease(w, Qt::LeftButton, {}, b);
+    }
+
+    void wheel(QWidget* form)
+    {
+        QList<QWidget*> all = usable<QWidget>(form);
+        QPointer<QWidget> w = pick(all);
+        if (!w || w->width() <= 0 || w->height() <= 0)
+            return;
+        static const int deltas[] = {120, -120, 960, -960, 100000, -100000, 1, -1};
+        const int delta = deltas[m_rng.bounded(int(std::size(deltas)))];
+        const QPoint p(m_rng.bounded(w->width()), m_rng.bounded(w->height()));
+        record(QStringLiteral("wheel %1 on %2").arg(delta).arg(nameOf(w)));
+        QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      m_rng.bounded(4) == 0 ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    }
+
+    // A context menu opens and is closed again (the guard's timer closes it).
+    void rightClick(QWidget* form)
+    {
+        QList<QWidget*> all = usable<QWidget>(form);
+        QPointer<QWidget> w = pick(all);
+        if (!w || w->width() <= 0 || w->height() <= 0)
+            return;
+        const QPoint p(m_rng.bounded(w->width()), m_rng.bounded(w->height()));
+        record(QStringLiteral("right-click %1").arg(nameOf(w)));
+        QTest::mouseClick(w, Qt::RightButton, {}, p);
+        if (w) {
+            QContextMenuEvent e(QContextMenuEvent::Mouse, p, w->mapToGlobal(p));
+            QApplication::sendEvent(w, &e);
+        }
+    }
+
     void closeBox(QWidget* w)
     {
         record(QStringLiteral("close box of %1").arg(w->objectName()));
@@ -603,7 +686,10 @@ public:
     QStringList strays;
     StrayDialogGuard()
     {
-        connect(&m_timer, &QTimer::timeout, this, [this] { closeStrayDialogs(); });
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            closePopups(); // a context menu's own loop
+            closeStrayDialogs();
+        });
         m_timer.start(100);
     }
     static void closePopups()
@@ -758,6 +844,8 @@ private slots:
         previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& msg) {
             if (type == QtWarningMsg && msg.startsWith(QLatin1String("This plugin does not support")))
                 return;
+            if (qEnvironmentVariableIntValue("VARNHOLT_MONKEY_TRAPWARN"))
+                __builtin_trap();
             previous(type, context, msg);
         });
     }
