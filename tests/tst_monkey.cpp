@@ -31,7 +31,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QWheelEvent>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -45,6 +44,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <cstdio>
@@ -1090,11 +1090,12 @@ private:
 
             QPointer<Form> form = Forms::show(name);
             QVERIFY2(form, qPrintable(name + QStringLiteral(" did not load")));
-            if (qobject_cast<test::StandIn*>(form.data()))
-                QSKIP("a stand-in, not a window of the program");
-            if (inMainWindow && !form->isMdiChild()) {
+            const bool standIn = qobject_cast<test::StandIn*>(form.data()) != nullptr;
+            if (standIn || (inMainWindow && !form->isMdiChild())) {
                 test::TestEnv::unloadAll();
                 delete main;
+                if (standIn)
+                    QSKIP("a stand-in, not a window of the program");
                 QSKIP("not a child window");
             }
             // VARNHOLT_MONKEY_LOCKED=1: another program takes the database now and then
