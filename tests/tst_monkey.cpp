@@ -13,6 +13,7 @@
 //   VARNHOLT_MONKEY_EMPTY=1      over an empty database instead of the example data
 //   VARNHOLT_MONKEY_LOCKED=1     another program holds the database now and then (slow:
 //                                every write waits out the busy timeout)
+//   VARNHOLT_MONKEY_NODB=1       the working database is missing (=2: not a database)
 //   VARNHOLT_MONKEY_TRAPWARN=1   stop at the first warning (run under a debugger for its stack)
 // One window alone: tst_monkey window:<name>
 #include "app/MDIForm1.h"
@@ -1081,6 +1082,16 @@ private:
                 mui.pdfFolder = env.folder();
             mui.fileFolder = env.folder();
             mui.makeFiles();
+            // VARNHOLT_MONKEY_NODB=1: the working database is missing (=2: a file that is
+            // not one); each window must say so and go on. Nothing is checked afterwards.
+            const bool noDatabase = qEnvironmentVariableIntValue("VARNHOLT_MONKEY_NODB") != 0;
+            if (noDatabase) {
+                QFile::remove(db.path());
+                // =2: a file that is not a database stands in its place.
+                QFile junk(db.path());
+                if (qEnvironmentVariableIntValue("VARNHOLT_MONKEY_NODB") == 2 && junk.open(QIODevice::WriteOnly))
+                    junk.write(QByteArray(5000, 'J'));
+            }
             Forms::setModalHook([&monkey](Form* f) { monkey.modal(f); });
             QPointer<app::MDIForm1> main;
             if (inMainWindow) {
@@ -1129,7 +1140,7 @@ private:
                 monkey.step(form);
                 StrayDialogGuard::closePopups();
                 test::settle();
-                if (const QString held = locked ? QString() : heldBetweenActions(db.connection()); !held.isEmpty()) {
+                if (const QString held = locked || noDatabase ? QString() : heldBetweenActions(db.connection()); !held.isEmpty()) {
                     fail.add(QStringLiteral("after step %1 the database is held: %2").arg(i).arg(held));
                     break;
                 }
@@ -1144,7 +1155,9 @@ private:
                 // A fresh connection: the file at the working database's name is what the
                 // next start of the program opens.
                 data::Connection fresh;
-                if (!fresh.open(db.path()))
+                if (noDatabase)
+                    ;
+                else if (!fresh.open(db.path()))
                     fail.add(QStringLiteral("the working database no longer opens: ") + fresh.lastError());
                 else {
                     checkDatabase(fresh, fail);
