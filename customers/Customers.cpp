@@ -481,13 +481,7 @@ QWidget* Customers::buildGrid()
     grdDataGrid->setRecordSelectors(true);
     grdDataGrid->setCornerButtonEnabled(false);
     grdDataGrid->setMinimumHeight(tw(2000));
-    Command12 = new QPushButton(QStringLiteral("X"), grdDataGrid);
-    Command12->setObjectName(QStringLiteral("Command12"));
-    Command12->setToolTip(QStringLiteral("Highlight row then click X button to delete."));
-    Command12->setFont(boldFont(8.25));
-    Command12->setFocusPolicy(Qt::NoFocus);
-    // The X button stays on the grid's top left corner.
-    patterns::keepOnCorner(grdDataGrid, Command12);
+    Command12 = patterns::addDeleteButton(grdDataGrid);
     connect(Command12, &QPushButton::clicked, this, [this] { deleteOrder(); });
     // A click in the grid, on a cell or on a row's record selector.
     auto clicked = [this] {

@@ -268,12 +268,7 @@ void frmSuppliers::buildControls()
     grdDataGrid->setAllowUpdate(true);
     grdDataGrid->setAllowDelete(true);
     place(grdDataGrid, 0, kGridTop, 7350, 6855 - 600 - kGridTop - 45);
-    Command12 = new QPushButton(QStringLiteral("X"), grdDataGrid);
-    Command12->setObjectName(QStringLiteral("Command12"));
-    Command12->setFont(boldFont(8.25));
-    Command12->setToolTip(QStringLiteral("Highlight row then click X button to delete."));
-    Command12->setFocusPolicy(Qt::NoFocus);
-    patterns::keepOnCorner(grdDataGrid, Command12);
+    Command12 = patterns::addDeleteButton(grdDataGrid);
 
     connect(Command8, &QPushButton::clicked, this, [this] { restock(); });
     connect(Command9, &QPushButton::clicked, this, [this] { clearRestock(); });

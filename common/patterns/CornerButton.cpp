@@ -1,9 +1,12 @@
 #include "common/patterns/CornerButton.h"
 
+#include "common/forms/Fonts.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
 
 #include <algorithm>
@@ -51,6 +54,17 @@ void keepOnCorner(QTableView* grid, QAbstractButton* button)
     grid->horizontalHeader()->installEventFilter(keeper);
     grid->verticalHeader()->installEventFilter(keeper);
     placeOnCorner(grid, button);
+}
+
+QPushButton* addDeleteButton(QTableView* grid, const QString& name, const QString& tip)
+{
+    auto* button = new QPushButton(QStringLiteral("X"), grid);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setFont(boldFont(8.25));
+    button->setFocusPolicy(Qt::NoFocus);
+    keepOnCorner(grid, button);
+    return button;
 }
 
 } // namespace vh::patterns
