@@ -138,6 +138,27 @@ private slots:
         QCOMPARE(again, rtf);
     }
 
+    void emptyParagraphsRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty document") << "";
+        QTest::newRow("empty last line") << "Dear Sir,\n";
+        QTest::newRow("two empty last lines") << "Dear Sir,\n\n";
+        QTest::newRow("only empty lines") << "\n\n";
+        QTest::newRow("empty line inside") << "a\n\nb";
+    }
+    void emptyParagraphsRoundTrip()
+    {
+        QFETCH(QString, text);
+        QTextDocument src;
+        src.setPlainText(text);
+        QTextDocument doc;
+        QString error;
+        QVERIFY2(rtf::read(doc, rtf::write(src), &error), qPrintable(error));
+        QCOMPARE(doc.blockCount(), src.blockCount());
+        QCOMPARE(doc.toPlainText(), text);
+    }
+
     void readsForeignMarkup()
     {
         // As other word processors write it.

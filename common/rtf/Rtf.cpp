@@ -751,7 +751,9 @@ QByteArray write(const QTextDocument& doc)
             escapeText(body, frag.text());
             body += '}';
         }
-        if (b.next().isValid())
+        // A reader takes an empty paragraph after the last mark as the end of
+        // the one before, so an empty last paragraph gets a mark of its own.
+        if (b.next().isValid() || (b.length() <= 1 && b != doc.begin()))
             body += "\\par\r\n";
     }
 
