@@ -832,6 +832,71 @@ void checkDatabase(data::Connection& c, Failure& fail)
     }
 }
 
+// The start of a hunt: every box answered by the monkey's services, files for
+// its file dialogs, modal windows driven by the monkey. Returns what the
+// database held before.
+QMap<QString, QString> startHunt(test::TestEnv& env, test::TestDb& db, MonkeyUi& mui, Monkey& monkey)
+{
+    db.exec(QStringLiteral("PRAGMA busy_timeout = 0")); // a held database shows at once
+    const auto before = contents(db.connection());
+    ui::setServices(&mui); // answers everything; TestEnv's own services come back after
+    if (qEnvironmentVariableIntValue("VARNHOLT_MONKEY_PRINT"))
+        mui.pdfFolder = env.folder();
+    mui.fileFolder = env.folder();
+    mui.makeFiles();
+    Forms::setModalHook([&monkey](Form* f) { monkey.modal(f); });
+    return before;
+}
+
+void endHunt(test::TestEnv& env)
+{
+    Forms::setModalHook(nullptr);
+    ui::setServices(&env.ui);
+}
+
+// After one step: pop-ups closed and events run. False, with the failure,
+// when a window still holds the database (unless checkHeld is off).
+bool afterStep(int step, data::Connection& c, Failure& fail, bool checkHeld = true)
+{
+    StrayDialogGuard::closePopups();
+    test::settle();
+    if (const QString held = checkHeld ? heldBetweenActions(c) : QString(); !held.isEmpty()) {
+        fail.add(QStringLiteral("after step %1 the database is held: %2").arg(step).arg(held));
+        return false;
+    }
+    return !QTest::currentTestFailed();
+}
+
+// With every window gone, the database as the next start of the program opens
+// it: through a fresh connection at the working database's name.
+void checkAfterHunt(const QString& path, const QMap<QString, QString>& before, Failure& fail, QStringList* changed)
+{
+    data::Connection fresh;
+    if (!fresh.open(path)) {
+        fail.add(QStringLiteral("the working database no longer opens: ") + fresh.lastError());
+        return;
+    }
+    checkDatabase(fresh, fail);
+    *changed = changedTables(before, contents(fresh));
+}
+
+// What a failed hunt says: its problems, the last actions and the last boxes.
+// Empty when nothing failed.
+QString huntReport(const QString& title, quint64 seed, int steps, Failure& fail, const StrayDialogGuard& strays,
+                   const Monkey& monkey, const MonkeyUi& mui)
+{
+    for (const QString& s : strays.strays)
+        fail.add(QStringLiteral("a dialog that did not come through the UI services: ") + s);
+    if (fail.problems.isEmpty())
+        return QString();
+    return QStringLiteral("%1 (seed %2, %3 steps):\n  %4\nLast actions:\n  %5\nLast boxes:\n  %6")
+        .arg(title)
+        .arg(seed)
+        .arg(steps)
+        .arg(fail.problems.join(QStringLiteral("\n  ")), monkey.trail.join(QStringLiteral("\n  ")),
+             mui.log.join(QStringLiteral("\n  ")));
+}
+
 } // namespace
 
 class TestMonkey : public QObject {
@@ -888,14 +953,7 @@ private slots:
             test::TestEnv env;
             test::TestDb db(env, content());
             QVERIFY(db.isValid());
-            db.exec(QStringLiteral("PRAGMA busy_timeout = 0")); // a held database shows at once
-            const auto before = contents(db.connection());
-            ui::setServices(&mui);
-            if (qEnvironmentVariableIntValue("VARNHOLT_MONKEY_PRINT"))
-                mui.pdfFolder = env.folder();
-            mui.fileFolder = env.folder();
-            mui.makeFiles();
-            Forms::setModalHook([&monkey](Form* f) { monkey.modal(f); });
+            const auto before = startHunt(env, db, mui, monkey);
             QPointer<app::MDIForm1> main = new app::MDIForm1;
             main->show();
             const QStringList names = Forms::registeredNames();
@@ -922,42 +980,20 @@ private slots:
                 if (tracing())
                     std::fprintf(stderr, " step %d on %s\n", i, qPrintable(name));
                 monkey.step(form);
-                StrayDialogGuard::closePopups();
-                test::settle();
-                if (const QString held = heldBetweenActions(db.connection()); !held.isEmpty()) {
-                    fail.add(QStringLiteral("after step %1 the database is held: %2").arg(i).arg(held));
-                    break;
-                }
-                if (QTest::currentTestFailed())
+                if (!afterStep(i, db.connection(), fail))
                     break;
             }
             test::TestEnv::unloadAll();
-            {
-                // A fresh connection: the file at the working database's name is what the
-                // next start of the program opens.
-                data::Connection fresh;
-                if (!fresh.open(db.path()))
-                    fail.add(QStringLiteral("the working database no longer opens: ") + fresh.lastError());
-                else {
-                    checkDatabase(fresh, fail);
-                    changed = changedTables(before, contents(fresh));
-                }
-            }
+            checkAfterHunt(db.path(), before, fail, &changed);
             delete main;
             test::settle();
-            Forms::setModalHook(nullptr);
-            ui::setServices(&env.ui);
+            endHunt(env);
         }
-        for (const QString& s : strays.strays)
-            fail.add(QStringLiteral("a dialog that did not come through the UI services: ") + s);
         qInfo("all together: %d steps, %d loads, %d modal windows, %d boxes answered, changed: %s, %lld ms", steps,
               monkey.reloads, monkey.modals, mui.boxes, qPrintable(changed.join(QLatin1Char(' '))), qint64(clock.elapsed()));
-        if (!fail.problems.isEmpty())
-            QFAIL(qPrintable(QStringLiteral("all together (seed %1, %2 steps):\n  %3\nLast actions:\n  %4\nLast boxes:\n  %5")
-                                 .arg(seed)
-                                 .arg(steps)
-                                 .arg(fail.problems.join(QStringLiteral("\n  ")), monkey.trail.join(QStringLiteral("\n  ")),
-                                      mui.log.join(QStringLiteral("\n  ")))));
+        if (const QString report = huntReport(QStringLiteral("all together"), seed, steps, fail, strays, monkey, mui);
+            !report.isEmpty())
+            QFAIL(qPrintable(report));
     }
 
     // The main window itself: its menus, toolbar and side bar open the windows,
@@ -982,14 +1018,7 @@ private slots:
             test::TestEnv env;
             test::TestDb db(env, content());
             QVERIFY(db.isValid());
-            db.exec(QStringLiteral("PRAGMA busy_timeout = 0")); // a held database shows at once
-            const auto before = contents(db.connection());
-            ui::setServices(&mui);
-            if (qEnvironmentVariableIntValue("VARNHOLT_MONKEY_PRINT"))
-                mui.pdfFolder = env.folder();
-            mui.fileFolder = env.folder();
-            mui.makeFiles();
-            Forms::setModalHook([&monkey](Form* f) { monkey.modal(f); });
+            const auto before = startHunt(env, db, mui, monkey);
             QPointer<app::MDIForm1> main;
             for (int i = 0; i < steps; ++i) {
                 if (!main || !main->isVisible()) {
@@ -1004,42 +1033,20 @@ private slots:
                 if (tracing())
                     std::fprintf(stderr, " step %d\n", i);
                 monkey.step(main);
-                StrayDialogGuard::closePopups();
-                test::settle();
-                if (const QString held = heldBetweenActions(db.connection()); !held.isEmpty()) {
-                    fail.add(QStringLiteral("after step %1 the database is held: %2").arg(i).arg(held));
-                    break;
-                }
-                if (QTest::currentTestFailed())
+                if (!afterStep(i, db.connection(), fail))
                     break;
             }
             test::TestEnv::unloadAll();
             delete main;
             test::settle();
-            {
-                // A fresh connection: the file at the working database's name is what the
-                // next start of the program opens.
-                data::Connection fresh;
-                if (!fresh.open(db.path()))
-                    fail.add(QStringLiteral("the working database no longer opens: ") + fresh.lastError());
-                else {
-                    checkDatabase(fresh, fail);
-                    changed = changedTables(before, contents(fresh));
-                }
-            }
-            Forms::setModalHook(nullptr);
-            ui::setServices(&env.ui);
+            checkAfterHunt(db.path(), before, fail, &changed);
+            endHunt(env);
         }
-        for (const QString& s : strays.strays)
-            fail.add(QStringLiteral("a dialog that did not come through the UI services: ") + s);
         qInfo("main window: %d steps, %d starts, %d modal windows, %d boxes answered, changed: %s, %lld ms", steps, starts,
               monkey.modals, mui.boxes, qPrintable(changed.join(QLatin1Char(' '))), qint64(clock.elapsed()));
-        if (!fail.problems.isEmpty())
-            QFAIL(qPrintable(QStringLiteral("main window (seed %1, %2 steps):\n  %3\nLast actions:\n  %4\nLast boxes:\n  %5")
-                                 .arg(seed)
-                                 .arg(steps)
-                                 .arg(fail.problems.join(QStringLiteral("\n  ")), monkey.trail.join(QStringLiteral("\n  ")),
-                                      mui.log.join(QStringLiteral("\n  ")))));
+        if (const QString report = huntReport(QStringLiteral("main window"), seed, steps, fail, strays, monkey, mui);
+            !report.isEmpty())
+            QFAIL(qPrintable(report));
     }
 
 private:
@@ -1075,13 +1082,7 @@ private:
             test::TestEnv env;
             test::TestDb db(env, content());
             QVERIFY(db.isValid());
-            db.exec(QStringLiteral("PRAGMA busy_timeout = 0")); // a held database shows at once
-            const auto before = contents(db.connection());
-            ui::setServices(&mui); // answers everything; TestEnv's own services come back after
-            if (qEnvironmentVariableIntValue("VARNHOLT_MONKEY_PRINT"))
-                mui.pdfFolder = env.folder();
-            mui.fileFolder = env.folder();
-            mui.makeFiles();
+            const auto before = startHunt(env, db, mui, monkey);
             // VARNHOLT_MONKEY_NODB=1: the working database is missing (=2: a file that is
             // not one); each window must say so and go on. Nothing is checked afterwards.
             const bool noDatabase = qEnvironmentVariableIntValue("VARNHOLT_MONKEY_NODB") != 0;
@@ -1092,7 +1093,6 @@ private:
                 if (qEnvironmentVariableIntValue("VARNHOLT_MONKEY_NODB") == 2 && junk.open(QIODevice::WriteOnly))
                     junk.write(QByteArray(5000, 'J'));
             }
-            Forms::setModalHook([&monkey](Form* f) { monkey.modal(f); });
             QPointer<app::MDIForm1> main;
             if (inMainWindow) {
                 main = new app::MDIForm1;
@@ -1138,51 +1138,25 @@ private:
                 if (tracing())
                     std::fprintf(stderr, " step %d\n", i);
                 monkey.step(form);
-                StrayDialogGuard::closePopups();
-                test::settle();
-                if (const QString held = locked || noDatabase ? QString() : heldBetweenActions(db.connection()); !held.isEmpty()) {
-                    fail.add(QStringLiteral("after step %1 the database is held: %2").arg(i).arg(held));
-                    break;
-                }
-                if (QTest::currentTestFailed())
+                if (!afterStep(i, db.connection(), fail, !locked && !noDatabase))
                     break;
             }
             if (locked)
                 other.exec(QStringLiteral("ROLLBACK"));
             other.close();
             test::TestEnv::unloadAll();
-            {
-                // A fresh connection: the file at the working database's name is what the
-                // next start of the program opens.
-                data::Connection fresh;
-                if (noDatabase)
-                    ;
-                else if (!fresh.open(db.path()))
-                    fail.add(QStringLiteral("the working database no longer opens: ") + fresh.lastError());
-                else {
-                    checkDatabase(fresh, fail);
-                    changed = changedTables(before, contents(fresh));
-                }
-            }
+            if (!noDatabase)
+                checkAfterHunt(db.path(), before, fail, &changed);
             delete main;
             test::settle();
-            Forms::setModalHook(nullptr);
-            ui::setServices(&env.ui);
+            endHunt(env);
         }
-        for (const QString& s : strays.strays)
-            fail.add(QStringLiteral("a dialog that did not come through the UI services: ") + s);
         qInfo("%s: %d steps, %d reloads, %d modal windows, %d boxes answered, changed: %s, %lld ms", qPrintable(name),
               steps, monkey.reloads, monkey.modals, mui.boxes, qPrintable(changed.join(QLatin1Char(' '))),
               qint64(clock.elapsed()));
-        if (!fail.problems.isEmpty()) {
-            QString report = QStringLiteral("%1%2 (seed %3, %4 steps):\n  %5\nLast actions:\n  %6\nLast boxes:\n  %7")
-                                 .arg(name, inMainWindow ? QStringLiteral(" in the main window") : QString())
-                                 .arg(seed)
-                                 .arg(steps)
-                                 .arg(fail.problems.join(QStringLiteral("\n  ")), monkey.trail.join(QStringLiteral("\n  ")),
-                                      mui.log.join(QStringLiteral("\n  ")));
+        const QString title = name + (inMainWindow ? QStringLiteral(" in the main window") : QString());
+        if (const QString report = huntReport(title, seed, steps, fail, strays, monkey, mui); !report.isEmpty())
             QFAIL(qPrintable(report));
-        }
     }
 };
 
