@@ -69,13 +69,9 @@ bool fill(data::Connection& c)
 
 qint64 bare(const QString& query)
 {
-    QElapsedTimer t;
-    t.start();
-    data::Connection c;
-    data::Recordset rs;
-    if (!c.openWorkingDatabase() || !rs.open(c, query) || rs.recordCount() != kRows)
-        return -1;
-    return t.nsecsElapsed();
+    int rows = 0;
+    const qint64 ns = bench::openBareRecordset(query, &rows);
+    return rows == kRows ? ns : -1;
 }
 
 template <class W>

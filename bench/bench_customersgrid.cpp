@@ -87,17 +87,7 @@ bool fill(data::Connection& c)
 }
 
 // The bare recordset: a connection and the list's query, every row read into the client.
-qint64 bareStatic(int* rows)
-{
-    QElapsedTimer t;
-    t.start();
-    data::Connection c;
-    data::Recordset rs;
-    if (!c.openWorkingDatabase() || !rs.open(c, kQuery, {}, data::CursorMode::Static))
-        return -1;
-    *rows = rs.recordCount();
-    return t.nsecsElapsed();
-}
+qint64 bareStatic(int* rows) { return bench::openBareRecordset(kQuery, rows); }
 
 // The same query forward-only, every value of every row read once.
 qint64 bareForward(int* rows)

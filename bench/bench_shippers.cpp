@@ -60,17 +60,7 @@ bool fill(data::Connection& c)
 }
 
 // The bare recordset: a connection and the window's query, every row read.
-qint64 bare(int* rows)
-{
-    QElapsedTimer t;
-    t.start();
-    data::Connection c;
-    data::Recordset rs;
-    if (!c.openWorkingDatabase() || !rs.open(c, kQuery))
-        return -1;
-    *rows = rs.recordCount();
-    return t.nsecsElapsed();
-}
+qint64 bare(int* rows) { return bench::openBareRecordset(kQuery, rows); }
 
 // The window: loaded, shown and painted at its first record; then closed.
 qint64 window(int* rows)
