@@ -560,7 +560,7 @@ void Customers::onLoad()
     RecordForm::onLoad();
     picker->setUp(adoPrimaryRS.get(), QStringLiteral("CompanyName"), QStringLiteral("CompanyName"));
     picker->rebindView = [this] { bindOrdersToCustomer(); };
-    picker->beforeMove = [this] { return readyToMove(); };
+    picker->beforeMove = [this] { return readyToLeaveRecord(); };
     picker->afterPick = [this] { SyncOrderIdCopy(); };
     setUpGrid();
     bindOrdersToCustomer();
@@ -651,23 +651,9 @@ void Customers::cancelRecord()
 
 void Customers::refreshRecords() { patterns::reloadForm(this); }
 
-bool Customers::readyToMove()
-{
-    if (IsEditing || IsAdding) {
-        saveRecord();
-        return !IsEditing && !IsAdding;
-    }
-    QString error;
-    if (!bind::leaveRow(adoPrimaryRS.get(), &error)) {
-        ReportError(error);
-        return false;
-    }
-    return true;
-}
-
 void Customers::moveFirst()
 {
-    if (!readyToMove())
+    if (!readyToLeaveRecord())
         return;
     Text1->clear();
     RecordForm::moveFirst();
@@ -675,7 +661,7 @@ void Customers::moveFirst()
 
 void Customers::movePrevious()
 {
-    if (!readyToMove())
+    if (!readyToLeaveRecord())
         return;
     Text1->clear();
     RecordForm::movePrevious();
@@ -683,7 +669,7 @@ void Customers::movePrevious()
 
 void Customers::moveNext()
 {
-    if (!readyToMove())
+    if (!readyToLeaveRecord())
         return;
     Text1->clear();
     RecordForm::moveNext();
@@ -691,7 +677,7 @@ void Customers::moveNext()
 
 void Customers::moveLast()
 {
-    if (!readyToMove())
+    if (!readyToLeaveRecord())
         return;
     Text1->clear();
     RecordForm::moveLast();
@@ -701,14 +687,14 @@ void Customers::moveLast()
 
 void Customers::findCompany()
 {
-    patterns::FindHooks hooks{[this] { return readyToMove(); }, [this] { showPosition(); }};
+    patterns::FindHooks hooks{[this] { return readyToLeaveRecord(); }, [this] { showPosition(); }};
     if (m_findCompany.run(adoPrimaryRS.get(), FindBookmark, hooks))
         bindOrdersToCustomer();
 }
 
 void Customers::findPhone()
 {
-    patterns::FindHooks hooks{[this] { return readyToMove(); }, [this] { showPosition(); }};
+    patterns::FindHooks hooks{[this] { return readyToLeaveRecord(); }, [this] { showPosition(); }};
     if (m_findPhone.run(adoPrimaryRS.get(), FindBookmark, hooks))
         bindOrdersToCustomer();
 }

@@ -134,10 +134,6 @@ private:
     QWidget* buildDateSearch(QWidget* parent);
     void setUpGrid();
     void lockColumns(std::initializer_list<int> columns, bool locked);
-    // Before a find, a pick or a move leaves the shown customer: a pending add
-    // or edit is saved with all its checks first (false when that fails);
-    // otherwise typed text is written as for any move.
-    bool readyToMove();
     void placeDeleteButton();
     void releaseSearch();
 

@@ -506,25 +506,10 @@ void frmSuppliers::refreshRecords()
 
 // ---------------------------------------------------------------- finds
 
-bool frmSuppliers::readyToFind()
-{
-    // A pending add or edit is saved first; the find moves only when it was.
-    if (IsEditing || IsAdding) {
-        saveRecord();
-        return !IsEditing && !IsAdding;
-    }
-    QString error;
-    if (!bind::leaveRow(adoPrimaryRS.get(), &error)) {
-        ReportError(error);
-        return false;
-    }
-    return true;
-}
-
 void frmSuppliers::runFind(const patterns::FindByLike& find)
 {
     patterns::FindHooks hooks;
-    hooks.beforeMove = [this] { return readyToFind(); };
+    hooks.beforeMove = [this] { return readyToLeaveRecord(); };
     hooks.showCurrent = [this] { showPosition(); };
     find.run(adoPrimaryRS.get(), FindBookmark, hooks);
 }

@@ -74,7 +74,6 @@ private:
     void takeCurrentProduct();
     void setMoneyFormats();
     void bindGrid();
-    bool readyToFind();
     void runFind(const patterns::FindByLike& find);
     patterns::FindByLike m_findCompany;
     patterns::FindByLike m_findId;

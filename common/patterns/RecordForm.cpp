@@ -516,6 +516,20 @@ bool RecordForm::runMove(const std::function<bool()>& move)
     return true;
 }
 
+bool RecordForm::readyToLeaveRecord()
+{
+    if (IsEditing || IsAdding) {
+        saveRecord();
+        return !IsEditing && !IsAdding;
+    }
+    QString error;
+    if (!bind::leaveRow(adoPrimaryRS.get(), &error)) {
+        ReportError(error);
+        return false;
+    }
+    return true;
+}
+
 bool RecordForm::runMove(KeyTextCopy::Move kind, const std::function<bool()>& move)
 {
     if (!variant.keyTextCopy)

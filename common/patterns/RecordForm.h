@@ -198,6 +198,11 @@ protected:
     // (bind::leaveRow), then the move; a failure of either is reported and
     // ends the move.
     bool runMove(const std::function<bool()>& move);
+    // Before a move the window allows while adding or editing (a find, a
+    // pick from a list): a pending add or edit is saved first, with the
+    // window's checks, and the move may go on only when that worked; in
+    // browse mode the row being left is written. False stops the move.
+    bool readyToLeaveRecord();
     // The same for the move buttons, with the key's text copy around the move.
     bool runMove(KeyTextCopy::Move kind, const std::function<bool()>& move);
     // Runs before the key map looks at a key.
