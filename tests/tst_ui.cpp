@@ -1,12 +1,20 @@
-// The UI services' short forms for the files the program writes: none may
-// replace the working database or a file SQLite keeps beside it.
+// The UI services: where their dialogs open, and the short forms for the files
+// the program writes (none may replace the working database or a file SQLite
+// keeps beside it).
+#include "common/forms/Form.h"
 #include "common/ui/Ui.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
 #include <QPrinter>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 using namespace vh;
 
@@ -19,11 +27,111 @@ void touch(const QString& path)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("x");
 }
+
+// The real services' dialog that opens next: its parent and whether it stays on
+// top; it is closed again at once.
+struct SeenDialog {
+    QWidget* parent = nullptr;
+    bool onTop = false;
+    bool seen = false;
+};
+
+void watchNextDialog(SeenDialog& seen)
+{
+    // Polled, as file and print dialogs run their own event loops.
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &seen] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible())
+            return;
+        seen = {dlg->parentWidget(), bool(dlg->windowFlags() & Qt::WindowStaysOnTopHint), true};
+        dlg->reject();
+        timer->deleteLater();
+    });
+    timer->start(10);
+}
+
+// A main window with its client area, a top-most tool window and an ordinary
+// window, all shown.
+struct Desk {
+    QWidget main;
+    QMdiArea* area = new QMdiArea(&main);
+    QWidget topMost;
+    QWidget asker;
+    Desk()
+    {
+        Forms::setMdiArea(area);
+        topMost.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        for (QWidget* w : {&main, &asker, &topMost}) {
+            w->resize(200, 100);
+            w->show();
+            w->activateWindow();
+            QApplication::setActiveWindow(w);
+            test::settle();
+        }
+    }
+    ~Desk() { Forms::setMdiArea(nullptr); }
+};
 } // namespace
 
 class TestUi : public QObject {
     Q_OBJECT
 private slots:
+    // A message that follows another dialog asks while no window is active.
+    void dialogsOpenOverTheWindowThatAsked_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"message", "input", "open", "save", "print", "page setup"})
+            QTest::newRow(kind) << kind;
+    }
+    void dialogsOpenOverTheWindowThatAsked()
+    {
+        QFETCH(QString, kind);
+        test::TestEnv env;
+        ui::setServices(nullptr); // the real dialogs
+        Desk desk;
+        desk.asker.activateWindow();
+        QApplication::setActiveWindow(&desk.asker);
+        test::settle();
+        QApplication::setActiveWindow(nullptr);
+        QCOMPARE(QApplication::activeWindow(), nullptr);
+
+        ui::QtServices real;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const std::map<QString, std::function<void()>> open{
+            {"message", [&] { real.messageBox("Not found.", ui::Buttons::Ok, ui::Icon::None, {}); }},
+            {"input", [&] { real.inputBox("Name?", {}, {}); }},
+            {"open", [&] { real.openFileName("Open", "*.mdb", env.folder()); }},
+            {"save", [&] { real.saveFileName("Save", "*.csv", env.folder()); }},
+            {"print", [&] { real.printDialog(printer, "Print"); }},
+            {"page setup", [&] { real.pageSetup(printer); }},
+        };
+        SeenDialog seen;
+        watchNextDialog(seen);
+        open.at(kind)();
+        ui::setServices(&env.ui);
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.parent, &desk.asker);
+        QVERIFY(seen.onTop);
+    }
+    void dialogParentChoice()
+    {
+        test::TestEnv env;
+        Desk desk;
+        // The active window first.
+        QApplication::setActiveWindow(&desk.main);
+        QCOMPARE(ui::dialogParent(), &desk.main);
+        // Else the window active last, while it is shown.
+        QApplication::setActiveWindow(&desk.asker);
+        QApplication::setActiveWindow(nullptr);
+        QCOMPARE(ui::dialogParent(), &desk.asker);
+        desk.asker.hide();
+        QCOMPARE(ui::dialogParent(), &desk.main);
+        desk.main.hide();
+        QCOMPARE(ui::dialogParent(), &desk.topMost);
+    }
+
     void workingDatabaseFiles_data()
     {
         QTest::addColumn<QString>("name"); // inside the program's folder

@@ -1,6 +1,7 @@
 #include "common/ui/Ui.h"
 #include "common/data/Connection.h"
 #include "common/forms/Fonts.h"
+#include "common/forms/Form.h"
 #include "common/forms/ProgramFolder.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 
 namespace vh::ui {
@@ -126,46 +128,121 @@ bool printDialog(QPrinter& printer, const QString& title)
     return true;
 }
 
+namespace {
+// Remembers the program's windows in the order they were last activated, so that
+// a dialog asked for while no window is active (right after another dialog
+// closed) still opens over the window that asked.
+class ActivationHistory : public QObject {
+public:
+    using QObject::QObject;
+    static QList<QPointer<QWidget>>& windows()
+    {
+        static QList<QPointer<QWidget>> list;
+        return list;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) {
+                auto& list = windows();
+                list.removeIf([w](const QPointer<QWidget>& p) { return p.isNull() || p == w; });
+                list.append(w);
+            }
+        }
+        return false;
+    }
+};
+
+void watchActivations()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(new ActivationHistory(app));
+}
+Q_COREAPP_STARTUP_FUNCTION(watchActivations)
+
+// Puts a dialog over the window that asked and above the top-most windows: a
+// box stacked under them would take the focus while nobody can see it.
+template <class Dialog>
+int execOver(Dialog& dlg)
+{
+    dlg.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    return dlg.exec();
+}
+} // namespace
+
+QWidget* dialogParent()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    const auto& history = ActivationHistory::windows();
+    for (auto it = history.crbegin(); it != history.crend(); ++it)
+        if (*it && (*it)->isVisible())
+            return it->data();
+    if (QMdiArea* area = Forms::mdiArea())
+        return area->window();
+    return nullptr;
+}
+
 Answer QtServices::messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
     // Lines of a message are joined by a carriage return.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(toQt(icon), titleOrAppName(title), shown, toQt(buttons), QApplication::activeWindow());
-    return fromQt(box.exec());
+    QMessageBox box(toQt(icon), titleOrAppName(title), shown, toQt(buttons), dialogParent());
+    return fromQt(execOver(box));
 }
 
 QString QtServices::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), titleOrAppName(title), prompt,
-                                         QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog dlg(dialogParent());
+    dlg.setWindowTitle(titleOrAppName(title));
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(defaultText);
+    return execOver(dlg) == QDialog::Accepted ? dlg.textValue() : QString();
 }
+
+namespace {
+QString fileName(QFileDialog::AcceptMode mode, const QString& title, const QString& filter, const QString& initial)
+{
+    QFileDialog dlg(dialogParent(), title, initial, filter);
+    dlg.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptOpen) {
+        dlg.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        // The callers ask their own overwrite question where they have one.
+        dlg.setFileMode(QFileDialog::AnyFile);
+        dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    if (execOver(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return dlg.selectedFiles().constFirst();
+}
+} // namespace
 
 QString QtServices::openFileName(const QString& title, const QString& filter, const QString& initial)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, initial, filter);
+    return fileName(QFileDialog::AcceptOpen, title, filter, initial);
 }
 
 QString QtServices::saveFileName(const QString& title, const QString& filter, const QString& initial)
 {
-    // The callers ask their own overwrite question where they have one.
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, initial, filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return fileName(QFileDialog::AcceptSave, title, filter, initial);
 }
 
 bool QtServices::printDialog(QPrinter& printer, const QString& title)
 {
-    QPrintDialog dlg(&printer, QApplication::activeWindow());
+    QPrintDialog dlg(&printer, dialogParent());
     dlg.setWindowTitle(title);
-    return dlg.exec() == QDialog::Accepted;
+    return execOver(dlg) == QDialog::Accepted;
 }
 
 bool QtServices::pageSetup(QPrinter& printer)
 {
-    QPageSetupDialog dlg(&printer, QApplication::activeWindow());
-    return dlg.exec() == QDialog::Accepted;
+    QPageSetupDialog dlg(&printer, dialogParent());
+    return execOver(dlg) == QDialog::Accepted;
 }
 
 bool QtServices::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 class QPrinter;
+class QWidget;
 
 namespace vh::ui {
 
@@ -51,7 +52,13 @@ bool printDialog(QPrinter& printer, const QString& title);
 // companion files (-journal, -wal, -shm), links followed.
 bool isWorkingDatabaseFile(const QString& path);
 
-// The Qt implementation: real dialogs.
+// The window a dialog of these services opens over: the active window, else the
+// most recently active window of the program that is still visible, else the
+// main window (nullptr when there is none).
+QWidget* dialogParent();
+
+// The Qt implementation: real dialogs, each over dialogParent() and kept above
+// the program's top-most windows.
 class QtServices : public Services {
 public:
     Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
