@@ -9,6 +9,24 @@ Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {
 QVariant cur(std::int64_t raw) { return QVariant::fromValue(Currency::fromRaw(raw)); }
+
+double asDouble(const std::optional<Decimal>& d)
+{
+    return d ? QString("%1e-%2").arg(QString::number(qlonglong(d->units())), QString::number(d->scale())).toDouble()
+             : qQNaN();
+}
+
+std::string unitsText(__int128 units)
+{
+    if (units == 0)
+        return "0";
+    const bool negative = units < 0;
+    unsigned __int128 u = negative ? -static_cast<unsigned __int128>(units) : units;
+    std::string s;
+    for (; u; u /= 10)
+        s.insert(s.begin(), char('0' + int(u % 10)));
+    return negative ? '-' + s : s;
+}
 } // namespace
 
 class TestText : public QObject {
@@ -47,6 +65,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, expected);
         QCOMPARE(val(text), expected);
+        // The exact reading reads the same number.
+        QCOMPARE(asDouble(leadingDecimal(text)), expected);
     }
 
     void isNumericAndParseNumber_data()
@@ -86,6 +106,52 @@ private slots:
         QCOMPARE(v.has_value(), numeric);
         if (v)
             QCOMPARE(*v, value);
+        const auto d = parseDecimal(text);
+        QCOMPARE(d.has_value(), numeric);
+        if (d)
+            QCOMPARE(asDouble(d), value);
+    }
+
+    // Readings for exact arithmetic keep digits a double loses, round only past
+    // the eighteenth decimal, and refuse what they cannot hold.
+    void exactReadingsKeepEveryDigit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("whole"); // parseDecimal, else leadingDecimal
+        QTest::addColumn<QString>("expected"); // units/scale, or "none"
+        QTest::newRow("beyond double") << "$12,345,678,901,234,567.89" << true << "1234567890123456789/2";
+        QTest::newRow("leading beyond double") << "12345678901234567.89 h" << false << "1234567890123456789/2";
+        QTest::newRow("eighteen decimals") << "0.123456789012345678" << true << "123456789012345678/18";
+        QTest::newRow("nineteenth rounds half away") << "-0.0000000000000000005" << true << "-1/18";
+        QTest::newRow("exponent") << "2.5e3" << true << "2500/0";
+        QTest::newRow("too many digits") << QString(40, u'9') << true << "none";
+        QTest::newRow("leading, too many digits") << QString(40, u'9') + "x" << false << "none";
+        QTest::newRow("leading hex") << "&HFFFFFFFFFFFFFFFF" << false << "18446744073709551615/0";
+    }
+    void exactReadingsKeepEveryDigit()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+        QFETCH(QString, expected);
+        const auto d = whole ? parseDecimal(text) : leadingDecimal(text);
+        QCOMPARE(d ? QString::fromStdString(unitsText(d->units())) + u'/' + QString::number(d->scale()) : "none",
+                 expected);
+    }
+
+    // Exact arithmetic rounds once, to cents, half away from zero, and refuses
+    // results it cannot hold instead of wrapping around.
+    void decimalArithmetic()
+    {
+        const Decimal rate = *parseDecimal("1.45");
+        QCOMPARE(*Decimal::fromCurrency(Currency::fromUnits(590)).times(rate)->shifted(2)->toCents(),
+                 Currency::fromCents(856)); // 8.555
+        QCOMPARE(*Decimal::fromCurrency(Currency::fromUnits(-250)).times(rate)->shifted(2)->toCents(),
+                 Currency::fromCents(-363)); // -3.625
+        QCOMPARE(*parseDecimal("0.1")->plus(*parseDecimal("0.2"))->toCents(), Currency::fromCents(30));
+        const Decimal big = *parseDecimal(QString(30, u'9'));
+        QVERIFY(!big.times(big));
+        QVERIFY(!big.toCents());
+        QVERIFY(!Decimal::of(1, Decimal::kMaxScale + 1));
     }
 
     void parseCurrencyKeepsFourDecimals_data()

@@ -823,7 +823,17 @@ const QLocale& locale()
     return l;
 }
 
-double val(const QString& text)
+namespace {
+
+// What val reads of a text: the blanks dropped, either a "&H"/"&O" whole number
+// (radix) or the text of a sign, digits, a point, digits and an exponent as far
+// as they go (number; empty when no digit starts the text).
+struct LeadingNumber {
+    std::optional<qulonglong> radix;
+    QString number;
+};
+
+LeadingNumber leadingNumber(const QString& text)
 {
     QString s;
     s.reserve(text.size());
@@ -849,7 +859,7 @@ double val(const QString& text)
             }
             bool ok = false;
             const qulonglong u = digits.toULongLong(&ok, base);
-            return ok ? double(u) : 0.0;
+            return {ok ? u : 0ULL, QString()};
         }
     }
     int i = 0;
@@ -869,7 +879,7 @@ double val(const QString& text)
         }
     }
     if (!any)
-        return 0.0;
+        return {};
     if (i < n && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
         int j = i + 1;
         QString ex = QStringLiteral("e");
@@ -885,9 +895,50 @@ double val(const QString& text)
     }
     if (num.endsWith(u'.'))
         num.chop(1);
+    return {std::nullopt, num};
+}
+
+// The exact value of a number read from text, its decimals cut to eighteen.
+std::optional<Decimal> decToDecimal(const Dec& d)
+{
+    const Dec r = d.scale > 18 ? d.rounded(18) : d;
+    if (r.digits.size() > 37)
+        return std::nullopt;
+    __int128 units = 0;
+    for (QChar c : r.digits)
+        units = units * 10 + (c.unicode() - '0');
+    return Decimal::of(r.neg ? -units : units, r.scale);
+}
+
+} // namespace
+
+double val(const QString& text)
+{
+    const LeadingNumber l = leadingNumber(text);
+    if (l.radix)
+        return double(*l.radix);
+    if (l.number.isEmpty())
+        return 0.0;
     bool ok = false;
-    const double v = num.toDouble(&ok);
+    const double v = l.number.toDouble(&ok);
     return ok && std::isfinite(v) ? v : 0.0;
+}
+
+std::optional<Decimal> leadingDecimal(const QString& text)
+{
+    const LeadingNumber l = leadingNumber(text);
+    if (l.radix)
+        return Decimal::of(static_cast<__int128>(*l.radix), 0);
+    if (l.number.isEmpty())
+        return Decimal();
+    const auto d = readNumber(l.number);
+    return d ? decToDecimal(*d) : std::nullopt;
+}
+
+std::optional<Decimal> parseDecimal(const QString& text)
+{
+    const auto d = readNumber(text);
+    return d ? decToDecimal(*d) : std::nullopt;
 }
 
 bool isNumeric(const QString& text) { return parseNumber(text).has_value(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/text/Currency.h"
+#include "common/text/Decimal.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -31,6 +32,12 @@ bool isNumeric(const QString& text);
 
 // The whole text as a number (what isNumeric accepts); nullopt otherwise.
 std::optional<double> parseNumber(const QString& text);
+
+// The same readings, exactly: the leading number as val reads it, and the whole
+// text as parseNumber reads it. Decimals beyond the eighteenth are rounded half
+// away from zero; a number with more digits than Decimal holds gives nullopt.
+std::optional<Decimal> leadingDecimal(const QString& text);
+std::optional<Decimal> parseDecimal(const QString& text);
 
 // The whole text as money, kept to four decimals (further decimals rounded half
 // away from zero). Accepts what formatCurrency and "$"#,##0.00 produce

@@ -1,0 +1,91 @@
+#include "common/text/Decimal.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vh {
+
+namespace {
+
+// 10^n for 0 <= n <= 38.
+__int128 power10(int n)
+{
+    __int128 p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+// units × 10^n, or nullopt when it does not fit.
+std::optional<__int128> scaledUp(__int128 units, int n)
+{
+    __int128 r = units;
+    for (int i = 0; i < n; ++i)
+        if (__builtin_mul_overflow(r, __int128(10), &r))
+            return std::nullopt;
+    return r;
+}
+
+} // namespace
+
+std::optional<Decimal> Decimal::of(__int128 units, int scale)
+{
+    if (scale < 0 || scale > kMaxScale)
+        return std::nullopt;
+    return Decimal(units, scale);
+}
+
+std::optional<Decimal> Decimal::plus(Decimal other) const
+{
+    const int scale = std::max(m_scale, other.m_scale);
+    const auto a = scaledUp(m_units, scale - m_scale);
+    const auto b = scaledUp(other.m_units, scale - other.m_scale);
+    __int128 sum = 0;
+    if (!a || !b || __builtin_add_overflow(*a, *b, &sum))
+        return std::nullopt;
+    return Decimal(sum, scale);
+}
+
+std::optional<Decimal> Decimal::times(Decimal other) const
+{
+    __int128 product = 0;
+    if (__builtin_mul_overflow(m_units, other.m_units, &product))
+        return std::nullopt;
+    int scale = m_scale + other.m_scale;
+    // Trailing zeros carry nothing; dropping them keeps the scale in range.
+    while (scale > kMaxScale && product % 10 == 0) {
+        product /= 10;
+        --scale;
+    }
+    return of(product, scale);
+}
+
+std::optional<Decimal> Decimal::shifted(int decimals) const
+{
+    return of(m_units, m_scale + decimals);
+}
+
+std::optional<Currency> Decimal::toCents() const
+{
+    __int128 cents = 0;
+    if (m_scale <= 2) {
+        const auto up = scaledUp(m_units, 2 - m_scale);
+        if (!up)
+            return std::nullopt;
+        cents = *up;
+    } else {
+        const __int128 d = power10(m_scale - 2);
+        cents = m_units / d;
+        const __int128 rest = m_units % d;
+        if (rest * 2 >= d)
+            ++cents;
+        else if (rest * 2 <= -d)
+            --cents;
+    }
+    constexpr __int128 limit = std::numeric_limits<std::int64_t>::max() / 100;
+    if (cents > limit || cents < -limit)
+        return std::nullopt;
+    return Currency::fromCents(static_cast<std::int64_t>(cents));
+}
+
+} // namespace vh
