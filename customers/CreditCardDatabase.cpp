@@ -107,32 +107,13 @@ bool CreditCardDatabase::storeChangedRow()
     return false;
 }
 
-void CreditCardDatabase::moveFirst()
+bool CreditCardDatabase::beforeMove()
 {
+    // The grid's row goes to the database first; a refusal is shown and the
+    // move goes on.
     Grddatagrid->finishEditing();
     storeChangedRow();
-    RecordForm::moveFirst();
-}
-
-void CreditCardDatabase::movePrevious()
-{
-    Grddatagrid->finishEditing();
-    storeChangedRow();
-    RecordForm::movePrevious();
-}
-
-void CreditCardDatabase::moveNext()
-{
-    Grddatagrid->finishEditing();
-    storeChangedRow();
-    RecordForm::moveNext();
-}
-
-void CreditCardDatabase::moveLast()
-{
-    Grddatagrid->finishEditing();
-    storeChangedRow();
-    RecordForm::moveLast();
+    return true;
 }
 
 void CreditCardDatabase::beforeKeyMap()

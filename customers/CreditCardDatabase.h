@@ -22,11 +22,6 @@ public:
     bind::DataGrid* Grddatagrid = nullptr;
     QLabel* lblGridCaption = nullptr;
 
-    void moveFirst() override;
-    void movePrevious() override;
-    void moveNext() override;
-    void moveLast() override;
-
     // Writes the current row when it holds typed changes. A refusal is shown
     // with the database's description and the row goes back to its stored
     // values. Returns false when the row was refused.
@@ -36,6 +31,7 @@ protected:
     void onLoad() override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool beforeMove() override;
     void beforeKeyMap() override;
     bool consumesMappedKey(QWidget* focus) const override;
 

@@ -631,13 +631,7 @@ bool Customers::beforeSave()
     return true;
 }
 
-void Customers::saveRecord()
-{
-    const bool wasEditing = IsEditing || IsAdding;
-    RecordForm::saveRecord();
-    if (wasEditing && !IsEditing && !IsAdding)
-        lockColumns({1, 0}, false);
-}
+void Customers::afterSave(bool) { lockColumns({1, 0}, false); }
 
 void Customers::cancelRecord()
 {
@@ -651,36 +645,13 @@ void Customers::cancelRecord()
 
 void Customers::refreshRecords() { patterns::reloadForm(this); }
 
-void Customers::moveFirst()
+bool Customers::beforeMove()
 {
+    // A pending add or edit is saved first; the picker's typed text goes.
     if (!readyToLeaveRecord())
-        return;
+        return false;
     Text1->clear();
-    RecordForm::moveFirst();
-}
-
-void Customers::movePrevious()
-{
-    if (!readyToLeaveRecord())
-        return;
-    Text1->clear();
-    RecordForm::movePrevious();
-}
-
-void Customers::moveNext()
-{
-    if (!readyToLeaveRecord())
-        return;
-    Text1->clear();
-    RecordForm::moveNext();
-}
-
-void Customers::moveLast()
-{
-    if (!readyToLeaveRecord())
-        return;
-    Text1->clear();
-    RecordForm::moveLast();
+    return true;
 }
 
 // ---------------------------------------------------------------- finds, help

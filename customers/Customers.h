@@ -97,13 +97,8 @@ public:
     // Handlers with what this window adds.
     void addRecord() override;
     void editRecord() override;
-    void saveRecord() override;
     void cancelRecord() override;
     void refreshRecords() override;
-    void moveFirst() override;
-    void movePrevious() override;
-    void moveNext() override;
-    void moveLast() override;
     void SetBrowseButtons(bool browse) override;
 
     void findCompany();
@@ -123,6 +118,8 @@ protected:
     void onActivate() override;
     bool openRecordset(QString* error) override;
     bool beforeSave() override;
+    void afterSave(bool added) override;
+    bool beforeMove() override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
 

@@ -254,16 +254,19 @@ void FrmInventory::RereadInventory()
 
 // ---------------------------------------------------------------- the amounts
 
-bool FrmInventory::writePendingItem()
+bool FrmInventory::writePendingItem(QString* error)
 {
     data::Recordset* rs = adoPrimaryRS.get();
     if (!rs->hasCurrent())
         return true;
-    if (!binder().commit())
+    if (!binder().commit()) {
+        *error = binder().lastError();
         return false;
-    if (rs->editState() == data::EditState::None)
+    }
+    if (rs->editState() == data::EditState::None || rs->update())
         return true;
-    return rs->update();
+    *error = rs->lastError();
+    return false;
 }
 
 void FrmInventory::ApplyInventoryChange()
@@ -282,9 +285,10 @@ void FrmInventory::ApplyInventoryChange()
         emptyAmounts();
         return;
     }
-    if (!writePendingItem()) {
+    QString error;
+    if (!writePendingItem(&error)) {
         // The item keeps what was typed; the list is not read again.
-        ui::msgBox(kSaveFailed);
+        saveRefused(error);
         emptyAmounts();
         return;
     }
@@ -308,22 +312,37 @@ void FrmInventory::addRecord()
     RecordForm::addRecord();
 }
 
-void FrmInventory::saveRecord()
+void FrmInventory::afterSave(bool)
 {
-    data::Recordset* rs = adoPrimaryRS.get();
-    if (!binder().commit() || !rs->updateBatch()) {
-        ui::msgBox(kSaveFailed);
-        return;
-    }
-    if (IsAdding)
-        rs->moveNext();
-    IsEditing = false;
-    IsAdding = false;
-    SetBrowseButtons(true);
     RereadInventory();
     CmdFind->setEnabled(true);
     Command6->setEnabled(true);
     cmdUpdate->show();
+}
+
+void FrmInventory::saveRefused(const QString& description)
+{
+    // An empty or duplicate name gets the window's own text; any other
+    // refusal (the item changed by another window, a busy database) the
+    // database's description.
+    if (nameEmptyOrTaken())
+        ui::msgBox(kSaveFailed);
+    else
+        ReportError(description);
+}
+
+bool FrmInventory::nameEmptyOrTaken()
+{
+    const QString name = txtFields[0]->text();
+    if (name.trimmed().isEmpty())
+        return true;
+    if (!db->isOpen())
+        return false;
+    const QVariant id = adoPrimaryRS->hasCurrent() ? adoPrimaryRS->value(QStringLiteral("ItemID")) : QVariant();
+    const auto n = db->scalar(QStringLiteral("SELECT count(*) FROM TblProducts WHERE Item = ? COLLATE NOCASE "
+                                             "AND (? IS NULL OR ItemID <> ?)"),
+                              {name, id, id});
+    return n && n->toLongLong() > 0;
 }
 
 void FrmInventory::cancelRecord()
@@ -383,7 +402,7 @@ void FrmInventory::runFind(const patterns::FindByLike& find)
         QString error;
         if (bind::leaveRow(adoPrimaryRS.get(), &error))
             return true;
-        ui::msgBox(kSaveFailed);
+        saveRefused(error);
         return false;
     };
     find.run(adoPrimaryRS.get(), m_findBookmark, hooks);

@@ -39,7 +39,6 @@ public:
     bool FileExists(const QString& fileName);
 
     void addRecord() override;
-    void saveRecord() override;
     void cancelRecord() override;
     void deleteRecord() override;
     void refreshRecords() override { ApplyInventoryChange(); }
@@ -51,6 +50,8 @@ public:
 protected:
     void onLoad() override;
     void showPosition() override {}
+    void afterSave(bool added) override;
+    void saveRefused(const QString& description) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -58,7 +59,10 @@ private:
     void assetTotal();
     void quantityTotal();
     bool openTotal(std::unique_ptr<data::Recordset>& rs, bind::DataGrid* grid, const QString& sql);
-    bool writePendingItem();
+    bool writePendingItem(QString* error);
+    // Whether the item's name is empty or another item has it already: the
+    // refusals this window explains with its own text.
+    bool nameEmptyOrTaken();
     void emptyAmounts();
     void runFind(const patterns::FindByLike& find);
 

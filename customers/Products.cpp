@@ -296,31 +296,33 @@ void Products::CheckProductNumbers()
     }
 }
 
-void Products::saveRecord()
+bool Products::beforeSave()
 {
     if (!IsAdding || adoPrimaryRS->editState() != data::EditState::New) {
         // No new row pending (starting it failed): start one; nothing is written.
         startNewProduct();
         CopySupplierToProduct();
-        return;
+        return false;
     }
     CheckProductNumbers();
     for (const BoxMessage& m : kRequiredMessages) {
         if (txtFields[m.box]->text().isEmpty()) {
             ui::msgBox(QString::fromLatin1(m.text), ui::Buttons::OkCancel, ui::Icon::Question, appName());
-            return;
+            return false;
         }
     }
     if (txtFields[kSupplierId]->text().trimmed().isEmpty()) {
         ui::msgBox(kNoSupplier, ui::Buttons::Ok, ui::Icon::Exclamation, appName());
-        return;
+        return false;
     }
     CheckProductNumbers();
     // The stock on hand goes in with the product, in the same insert.
     refreshStock();
-    RecordForm::saveRecord();
-    if (IsAdding || IsEditing)
-        return; // refused: reported; the row stays pending with the typed text
+    return true;
+}
+
+void Products::afterSave(bool)
+{
     ui::msgBox(QStringLiteral(" Product added"), ui::Buttons::Ok, ui::Icon::None, appName());
     startNewProduct();
     CopySupplierToProduct();

@@ -31,8 +31,6 @@ public:
     // Shows the supplier the new product will belong to.
     void showSupplier(const QString& supplierId, const QString& companyName);
 
-    // cmdUpdate "&Update": check, write the new product, start the next.
-    void saveRecord() override;
     // cmdCancel "&Close": drop the new product and close.
     void cancelRecord() override;
 
@@ -41,6 +39,9 @@ protected:
     void onUnload() override;
     void onActivate() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // cmdUpdate "&Update": check, write the new product, start the next.
+    bool beforeSave() override;
+    void afterSave(bool added) override;
 
 private:
     void startNewProduct();

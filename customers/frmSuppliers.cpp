@@ -138,6 +138,9 @@ frmSuppliers::frmSuppliers()
     setQuery(kQuery);
     variant.saveFailure = patterns::SaveFailure::Plain;
     variant.deleteQuestion = QStringLiteral("Delete the Current Record?");
+    // The database keeps a supplier that still has products.
+    variant.deleteRefused = QStringLiteral("You cannot delete the supplier if products have been entered.") +
+                            QLatin1Char('\r') + QStringLiteral(" Delete the products first. Then delete supplier.");
     variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("SupplierID"));
 
     m_deleteProduct.guardColumn = kColProductId;
@@ -430,67 +433,32 @@ bool frmSuppliers::eventFilter(QObject* watched, QEvent* e)
     return RecordForm::eventFilter(watched, e);
 }
 
-// ---------------------------------------------------------------- moves
+// ---------------------------------------------------------------- moves, save
 
-void frmSuppliers::moveFirst()
+bool frmSuppliers::beforeMove()
 {
     clearStrip();
-    RecordForm::moveFirst();
+    return true;
 }
 
-void frmSuppliers::movePrevious()
-{
-    clearStrip();
-    RecordForm::movePrevious();
-}
-
-void frmSuppliers::moveNext()
-{
-    clearStrip();
-    RecordForm::moveNext();
-}
-
-void frmSuppliers::moveLast()
-{
-    clearStrip();
-    RecordForm::moveLast();
-}
-
-// ---------------------------------------------------------------- save, delete, refresh
-
-void frmSuppliers::saveRecord()
+bool frmSuppliers::beforeSave()
 {
     if (txtfields[1]->text().isEmpty()) {
         ui::msgBox(QStringLiteral(" You MUST enter the Company Name."), ui::Buttons::Ok, ui::Icon::None, appName());
-        return;
+        return false;
     }
     txtfields[12]->setText(txtfields[0]->text());
-    RecordForm::saveRecord();
-    if (IsEditing || IsAdding)
-        return; // refused: reported, and the window keeps the typed values
+    return true;
+}
+
+void frmSuppliers::afterSave(bool)
+{
     // A new supplier has its key now: its twin takes it and is stored too.
     variant.keyTextCopy->copyAndStore(*adoPrimaryRS);
     binder().refresh();
 }
 
-void frmSuppliers::deleteRecord()
-{
-    data::Recordset* rs = adoPrimaryRS.get();
-    const ui::Answer a = ui::msgBox(variant.deleteQuestion, ui::Buttons::YesNo, ui::Icon::Question, variant.deleteTitle);
-    if (a != ui::Answer::Yes || !rs->hasCurrent())
-        return;
-    if (!rs->del()) {
-        // The database keeps a supplier that still has products.
-        ui::msgBox(QStringLiteral("You cannot delete the supplier if products have been entered.") + QLatin1Char('\r') +
-                       QStringLiteral(" Delete the products first. Then delete supplier."),
-                   ui::Buttons::Ok, ui::Icon::None, appName());
-        cancelRecord();
-        return;
-    }
-    rs->moveNext();
-    if (rs->eof())
-        rs->moveLast();
-}
+// ---------------------------------------------------------------- refresh
 
 void frmSuppliers::refreshRecords()
 {

@@ -43,13 +43,7 @@ public:
     patterns::FindBookmark FindBookmark;
 
     // Handlers (the buttons and keys run these).
-    void saveRecord() override;
-    void deleteRecord() override;
     void refreshRecords() override;
-    void moveFirst() override;
-    void movePrevious() override;
-    void moveNext() override;
-    void moveLast() override;
     void restock();             // "+"
     void clearRestock();        // "X" of the strip
     void deleteProducts();      // "X" of the grid and the Delete key
@@ -63,6 +57,9 @@ protected:
     void onUnload() override;
     void onActivate() override;
     bool openRecordset(QString* error) override;
+    bool beforeSave() override;
+    void afterSave(bool added) override;
+    bool beforeMove() override;
     bool keyMap(int key, Qt::KeyboardModifiers mods) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -117,6 +117,34 @@ private slots:
         QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Saw"));
         QCOMPARE(db.count("TblProducts", "Item='Drill'"), 1);
     }
+    void itemChangedElsewhereShowsTheConflict_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Save") << "cmdUpdate";
+        QTest::newRow("Refresh") << "cmdRefresh";
+    }
+    void itemChangedElsewhereShowsTheConflict()
+    {
+        // Another window stores the item while this one has it on screen:
+        // the write is refused with the database's description, not with the
+        // duplicate text, and what was typed stays.
+        QFETCH(QString, button);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Drill", {"", 10, "$2.00"}}, {"Saw", {"", 1, "$5.00"}}});
+        FrmInventory& w = openInventory();
+        QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Drill"));
+        type(w.txtFields[1], "cordless");
+        db.exec("UPDATE TblProducts SET Quantity = 4 WHERE Item = 'Drill'");
+        w.findChild<QPushButton*>(button)->click();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY2(env.ui.lastMessage().text.contains("changed by another user or window"),
+                 qPrintable(env.ui.lastMessage().text));
+        QVERIFY(!env.ui.lastMessage().text.contains("duplicate"));
+        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("cordless"));
+        QCOMPARE(db.scalar("SELECT Quantity FROM TblProducts WHERE Item = 'Drill'").toDouble(), 4.0);
+        QVERIFY(db.scalar("SELECT Description FROM TblProducts WHERE Item = 'Drill'").toString().isEmpty());
+    }
     void duplicateNewItemKeepsAddingAndCancelGoesBack()
     {
         test::TestEnv env;

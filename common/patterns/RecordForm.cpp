@@ -392,14 +392,14 @@ void RecordForm::editRecord()
     SetBrowseButtons(false);
 }
 
-void RecordForm::saveRecord()
+bool RecordForm::saveRecord()
 {
     if (!beforeSave())
-        return;
+        return false;
     if (variant.guard && IsAdding && guardedTableHasRow()) {
         // The table got its row elsewhere meanwhile: this one stays unsaved.
         showGuardMessage();
-        return;
+        return false;
     }
     data::Recordset* rs = adoPrimaryRS.get();
     QString error;
@@ -416,16 +416,24 @@ void RecordForm::saveRecord()
     }
     if (!ok) {
         // The window stays in its mode with the typed values.
-        if (variant.saveFailure == SaveFailure::Plain)
-            ReportError(error);
-        else
-            ui::msgBox(error.isEmpty() ? kSaveFailed : kSaveFailed + QStringLiteral("\n\n") + error);
-        return;
+        saveRefused(error);
+        return false;
     }
+    const bool added = IsAdding;
     m_binder->refresh(); // the stored values in their display formats
     IsEditing = false;
     IsAdding = false;
     SetBrowseButtons(true);
+    afterSave(added);
+    return true;
+}
+
+void RecordForm::saveRefused(const QString& error)
+{
+    if (variant.saveFailure == SaveFailure::Plain)
+        ReportError(error);
+    else
+        ui::msgBox(error.isEmpty() ? kSaveFailed : kSaveFailed + QStringLiteral("\n\n") + error);
 }
 
 void RecordForm::cancelRecord()
@@ -469,8 +477,14 @@ void RecordForm::deleteRecord()
     }
     if (!rs->del()) {
         // The database refused (for example rows of another table refer to
-        // this one): say why and stay on the row.
-        ReportError(rs->lastError());
+        // this one): say why and stay on the row, or show the window's own
+        // text and go back as Cancel does.
+        if (variant.deleteRefused.isEmpty()) {
+            ReportError(rs->lastError());
+        } else {
+            ui::msgBox(variant.deleteRefused, ui::Buttons::Ok, ui::Icon::None, appName());
+            cancelRecord();
+        }
         return;
     }
     if (variant.deleteKind == DeleteKind::BackToFirst) {
@@ -518,10 +532,8 @@ bool RecordForm::runMove(const std::function<bool()>& move)
 
 bool RecordForm::readyToLeaveRecord()
 {
-    if (IsEditing || IsAdding) {
-        saveRecord();
-        return !IsEditing && !IsAdding;
-    }
+    if (IsEditing || IsAdding)
+        return saveRecord();
     QString error;
     if (!bind::leaveRow(adoPrimaryRS.get(), &error)) {
         ReportError(error);
@@ -532,6 +544,8 @@ bool RecordForm::readyToLeaveRecord()
 
 bool RecordForm::runMove(KeyTextCopy::Move kind, const std::function<bool()>& move)
 {
+    if (!beforeMove())
+        return false;
     if (!variant.keyTextCopy)
         return runMove(move);
     return runMove([&] { return variant.keyTextCopy->runMove(*adoPrimaryRS, kind, move); });

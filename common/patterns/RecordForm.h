@@ -88,6 +88,11 @@ struct RecordVariants {
     QString deleteTitle = QStringLiteral("Delete Record");
     ui::Icon deleteIcon = ui::Icon::Question;
     ui::Buttons deleteButtons = ui::Buttons::YesNo;
+    // Empty: a delete the database refuses shows the database's description
+    // and the window stays on the row. Otherwise this text is shown instead
+    // (OK only, the program's name as title) and the window goes back as
+    // Cancel does.
+    QString deleteRefused = {};
     bool hasEdit = true;             // false: no Edit button, SetBrowseButtons leaves it out
     BrowseSwitch browseSwitch = BrowseSwitch::Full;
     bool keyPreview = true;          // false: the key map acts only when no control has the focus
@@ -140,18 +145,25 @@ public:
     // The boxes' bindings to adoPrimaryRS.
     bind::Binder& binder() { return *m_binder; }
 
-    // The handlers of the buttons (the key map calls the same ones).
+    // The handlers of the buttons (the key map calls the same ones). A
+    // window changes Save and the moves through the hooks below
+    // (beforeSave, afterSave, beforeMove), not by overriding them.
     virtual void addRecord();
     virtual void editRecord();
-    virtual void saveRecord();
+    // Save: the window's checks (beforeSave), the write of the pending add
+    // or edit, then browse mode and afterSave. True when the row was stored;
+    // a refusal is reported and the window keeps its mode and typed values.
+    bool saveRecord();
     virtual void cancelRecord();
     virtual void deleteRecord();
     virtual void refreshRecords();
     virtual void closeWindow();
-    virtual void moveFirst();
-    virtual void movePrevious();
-    virtual void moveNext();
-    virtual void moveLast();
+    // The move buttons and keys: beforeMove, then the row being left is
+    // written, then the move.
+    void moveFirst();
+    void movePrevious();
+    void moveNext();
+    void moveLast();
 
     // Switches the strips between browse mode (true) and edit mode (false).
     virtual void SetBrowseButtons(bool browse);
@@ -185,8 +197,20 @@ protected:
     void onUnload() override;
     // Opens adoPrimaryRS on db with the query; false with the description.
     virtual bool openRecordset(QString* error);
-    // Save: the window's checks before the write; false stops Save in edit mode.
+    // --- hooks ---
+    // Save: the window's checks before the write (and values it fills in);
+    // false stops Save, which then stores nothing and keeps the mode.
     virtual bool beforeSave() { return true; }
+    // Save stored the row and the window is back in browse mode; added: the
+    // row was a new one.
+    virtual void afterSave(bool added) {}
+    // Save was refused with this description (the database's, or the
+    // binding's for a typed value that does not convert): the message the
+    // variant's saveFailure names.
+    virtual void saveRefused(const QString& description);
+    // A move button or move key, before anything moves: the window's own
+    // step (clear a strip, store a grid row); false stops the move.
+    virtual bool beforeMove() { return true; }
     // Status after a move: "Record: " and the position.
     virtual void showPosition();
     void setStatus(const QString& text);
