@@ -1,3 +1,4 @@
+#include "common/text/KeyDisplay.h"
 #include "common/text/Text.h"
 
 #include <QtTest>
@@ -268,6 +269,7 @@ private slots:
         QTest::newRow("escaped") << QVariant(5) << "\\#0" << "#5";
         QTest::newRow("percent") << QVariant(0.125) << "0.0%" << "12.5%";
         QTest::newRow("employee number") << QVariant(5) << "E1220" << "E1225";
+        QTest::newRow("employee number, two digits") << QVariant(17) << "E1220" << "E12217";
         QTest::newRow("fixed") << QVariant(2) << "Fixed" << "2.00";
         QTest::newRow("standard") << QVariant(1234.567) << "Standard" << "1,234.57";
         QTest::newRow("percent name") << QVariant(0.5) << "Percent" << "50.00%";
@@ -408,6 +410,39 @@ private slots:
             QCOMPARE(*dt, expected);
         if (!expected.isValid())
             QVERIFY(!parseTime(text).has_value() || text.contains(u'/'));
+    }
+
+    // Employee numbers shown as "E1220" and turned back into the number.
+    void keyFromDisplay_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("key"); // -1: not a key
+        QTest::newRow("one digit") << "E1225" << qint64(5);
+        QTest::newRow("two digits") << "E12217" << qint64(17);
+        QTest::newRow("number ending in the prefix's digits") << "E122122" << qint64(122);
+        QTest::newRow("blanks and lower case") << " e12240 " << qint64(40);
+        QTest::newRow("prefix alone") << "E122" << qint64(-1);
+        QTest::newRow("other prefix") << "E1235" << qint64(-1);
+        QTest::newRow("plain number") << "5" << qint64(-1);
+        QTest::newRow("letters after the prefix") << "E1225a" << qint64(-1);
+        QTest::newRow("sign after the prefix") << "E122-5" << qint64(-1);
+        QTest::newRow("empty") << "" << qint64(-1);
+    }
+    void keyFromDisplay()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, key);
+        const auto got = vh::text::keyFromDisplay(text, kEmployeeIdFormat);
+        QCOMPARE(got.value_or(-1), key);
+        // Whatever the display shows reads back as its key.
+        if (key >= 0)
+            QCOMPARE(vh::text::keyFromDisplay(format(QVariant(key), kEmployeeIdFormat), kEmployeeIdFormat), key);
+    }
+    void keyFromDisplayNeedsAPrefixFormat()
+    {
+        QCOMPARE(vh::text::keyFromDisplay("5", "0").value_or(-1), 5);
+        QVERIFY(!vh::text::keyFromDisplay("5", "#").has_value());
+        QVERIFY(!vh::text::keyFromDisplay("E1225", "E1220.00").has_value());
     }
 
     void toCurrencyFromValues()
