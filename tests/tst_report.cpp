@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QtTest>
 
@@ -613,6 +614,70 @@ private slots:
         QCOMPARE(shown.previews, 1);
         QCOMPARE(shown.doc.textLines(), want);
         QCOMPARE(handlesOn(db.path()), idle);
+    }
+
+    // The processing-time event: raised once for every whole second by the
+    // runtime's clock, even when the clock jumps; a cancel stops the run with
+    // nothing laid out and no description. A design without a handler is
+    // never stopped.
+    void processingTimeoutFollowsTheClockAndCancels()
+    {
+        qint64 now = 0;
+        setReportClock([&now] { return now += 1700; });
+        ReportDesign d = listDesign();
+        QList<int> seen;
+        d.events.processingTimeout = [&seen](int seconds, bool& cancel) {
+            seen << seconds;
+            cancel = seconds == 6;
+        };
+        TableRows rows = numbered(50);
+        print::Document doc;
+        QString error = QStringLiteral("not cleared");
+        QVERIFY(!layoutReport(d, rows, doc, &error));
+        QVERIFY(error.isEmpty());
+        QCOMPARE(doc.pageCount(), 0);
+        QCOMPARE(seen, (QList<int>{1, 2, 3, 4, 5, 6}));
+
+        d.events.processingTimeout = nullptr;
+        TableRows again = numbered(50);
+        QVERIFY(layoutReport(d, again, doc, &error));
+        QVERIFY(doc.pageCount() > 0);
+        setReportClock(nullptr);
+    }
+
+    // The error event of the preview's jobs: no printer raises the printing
+    // error before any dialog; the handler's choice decides whether the
+    // runtime's own message follows.
+    void printingErrorGoesThroughTheErrorEvent()
+    {
+        test::TestEnv env;
+        print::Printer& printer = print::printer();
+        printer.setOutputDevice();
+        printer.device().setOutputFileName(QString());
+        printer.device().setOutputFormat(QPrinter::NativeFormat);
+        printer.device().setPrinterName(QStringLiteral("No Such Printer"));
+        QVERIFY(!printer.hasPrinter());
+        for (const bool suppress : {true, false}) {
+            ReportDesign d = listDesign();
+            QList<int> numbers;
+            d.events.error = [&](int number, bool& showError) {
+                numbers << number;
+                showError = !suppress;
+            };
+            Forms::setModalHook([](Form* f) {
+                auto* p = qobject_cast<ReportPreview*>(f);
+                p->cmdPrint->click();
+                p->cmdClose->click();
+            });
+            env.ui.clear();
+            TableRows rows = numbered(3);
+            QVERIFY(showReport(d, rows));
+            Forms::setModalHook(nullptr);
+            QCOMPARE(numbers, QList<int>{kPrintingError});
+            QVERIFY(env.ui.callsOf("print").isEmpty());
+            QCOMPARE(env.ui.messages().size(), suppress ? 0 : 1);
+        }
+        printer.setOutputNone();
     }
 };
 

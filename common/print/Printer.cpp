@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,19 @@ Printer::~Printer() = default;
 QPrinter& Printer::device() { return *m_device; }
 
 void Printer::setOutputDevice() { m_output = Output::Device; }
+
+bool Printer::hasPrinter() const
+{
+    if (m_output != Output::Device)
+        return true;
+    const QPrinter& d = *m_device;
+    if (!d.outputFileName().isEmpty())
+        return true; // printing to a file
+    // Without a printing system Qt falls back to PDF, which needs a file.
+    if (d.outputFormat() != QPrinter::NativeFormat)
+        return false;
+    return !QPrinterInfo::printerInfo(d.printerName()).isNull();
+}
 
 void Printer::setOutputPdf(const QString& path)
 {

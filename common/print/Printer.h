@@ -68,6 +68,9 @@ public:
     void setOutputPdf(const QString& path);
     void setOutputNone();
     Output output() const { return m_output; }
+    // Whether jobs have somewhere to go: a PDF file, nowhere (kept for reading
+    // back), a file named on the device, or an installed printer.
+    bool hasPrinter() const;
     QString pdfPath() const { return m_pdfPath; }
 
     // Font and colour of the next texts.

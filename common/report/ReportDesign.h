@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // A banded report design: what a report prints, where and how. A design is
 // data: sections in their fixed order, each with its height and settings, and
 // the controls in each section with their positions (twips from the section's
@@ -83,6 +85,22 @@ struct Section {
     QList<Control> controls;
 };
 
+// The numbers of the errors the runtime raises through a design's error event.
+inline constexpr int kPrintingError = 8555; // no printer installed, or the printer could not be opened
+inline constexpr int kExportError = 8556;   // the pages could not be written to the chosen file
+
+// What a design does on the runtime's events; either may be left empty.
+struct ReportEvents {
+    // A job of the preview (printing, export) failed with this number. The
+    // runtime shows its own message afterwards unless the handler clears
+    // showError.
+    std::function<void(int number, bool& showError)> error;
+    // The report has been laid out for this many whole seconds; raised once
+    // for each second (by the runtime's clock, see setReportClock). Setting
+    // cancel stops the run: nothing is shown.
+    std::function<void(int seconds, bool& cancel)> processingTimeout;
+};
+
 struct ReportDesign {
     QString name;  // the design's name ("DataReport1C")
     QString title; // the title of its preview window
@@ -122,6 +140,8 @@ struct ReportDesign {
     Section groupFooter{QStringLiteral("Section7")};
     Section pageFooter{QStringLiteral("Section3")};
     Section reportFooter{QStringLiteral("Section5")};
+
+    ReportEvents events;
 
     // The printable height of a page, between the top and bottom margins.
     int bodyHeight() const { return paperHeight - topMargin - bottomMargin; }

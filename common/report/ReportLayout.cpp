@@ -4,6 +4,7 @@
 #include "common/text/Text.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <vector>
 
@@ -178,12 +179,12 @@ int indexOf(const QStringList& names, const QString& field)
 class Layout {
 public:
     Layout(const ReportDesign& d, ReportRows& rows, print::Document& out, const QDate& runDate)
-        : m_d(d), m_rows(rows), m_out(out), m_runDate(runDate)
+        : m_d(d), m_rows(rows), m_out(out), m_runDate(runDate), m_start(reportClockMs())
     {
     }
 
     QString prepare();
-    void run();
+    bool run(); // false when cancelled
 
 private:
     PreparedSection prepareSection(const Section& s, const QStringList& rowFields, const QStringList& childFields,
@@ -202,6 +203,11 @@ private:
     ReportRows* m_children = nullptr;
     print::Document& m_out;
     QDate m_runDate;
+    // Processing time: the start, and the last whole second reported.
+    qint64 m_start = 0;
+    int m_secondsReported = 0;
+    bool m_cancelled = false;
+    bool keepGoing();
 
     PreparedSection m_reportHeader, m_pageHeader, m_groupHeader, m_detail, m_groupFooter, m_pageFooter,
         m_reportFooter;
@@ -497,7 +503,26 @@ void Layout::addToSums(Source source, ReportRows* rows)
             s.add(rows->value(s.field));
 }
 
-void Layout::run()
+// Raises processingTimeout for every whole second passed since the last call;
+// false once the handler has cancelled.
+bool Layout::keepGoing()
+{
+    if (m_cancelled)
+        return false;
+    const auto& handler = m_d.events.processingTimeout;
+    if (!handler)
+        return true;
+    const qint64 elapsed = (reportClockMs() - m_start) / 1000;
+    while (m_secondsReported < elapsed && !m_cancelled) {
+        ++m_secondsReported;
+        bool cancel = false;
+        handler(m_secondsReported, cancel);
+        m_cancelled = cancel;
+    }
+    return !m_cancelled;
+}
+
+bool Layout::run()
 {
     // First pass: every section on its page.
     newPage(false);
@@ -508,13 +533,13 @@ void Layout::run()
     m_bodyTop = m_y;
 
     if (m_d.isGrouped()) {
-        while (m_rows.next()) {
+        while (keepGoing() && m_rows.next()) {
             m_children = nullptr;
             addToSums(Source::Rows, &m_rows);
             place(m_groupHeader);
             m_children = m_rows.children(m_d.childMember);
             if (m_children) {
-                while (m_children->next()) {
+                while (keepGoing() && m_children->next()) {
                     addToSums(Source::Children, m_children);
                     place(m_detail);
                 }
@@ -523,11 +548,13 @@ void Layout::run()
             place(m_groupFooter);
         }
     } else {
-        while (m_rows.next()) {
+        while (keepGoing() && m_rows.next()) {
             addToSums(Source::Rows, &m_rows);
             place(m_detail);
         }
     }
+    if (!keepGoing())
+        return false;
     place(m_reportFooter);
     closePage();
 
@@ -544,6 +571,7 @@ void Layout::run()
             run.text = QString(p.text).replace(QLatin1String("%P"), pages);
         }
     }
+    return true;
 }
 
 } // namespace
@@ -567,10 +595,30 @@ bool layoutReport(const ReportDesign& design, ReportRows& rows, print::Document&
             *error = problem;
         return false;
     }
-    l.run();
+    const bool done = l.run();
     if (error)
         error->clear();
-    return true;
+    if (!done)
+        out.pages.clear();
+    return done;
+}
+
+namespace {
+std::function<qint64()>& clockHook()
+{
+    static std::function<qint64()> hook;
+    return hook;
+}
+} // namespace
+
+void setReportClock(std::function<qint64()> clock) { clockHook() = std::move(clock); }
+
+qint64 reportClockMs()
+{
+    if (const auto& hook = clockHook())
+        return hook();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 } // namespace vh::report

@@ -152,6 +152,11 @@ void ReportPreview::refresh()
 void ReportPreview::printReport()
 {
     print::Printer& out = print::printer();
+    if (!out.hasPrinter()) {
+        raiseError(kPrintingError,
+                   QStringLiteral("The report \"%1\" could not be printed: no printer is installed.").arg(m_doc.title));
+        return;
+    }
     QPrinter& device = out.device();
     device.setDocName(m_doc.title);
     device.setFromTo(1, std::max(1, pageCount()));
@@ -171,9 +176,18 @@ void ReportPreview::printReport()
         chosen.pages.append(m_doc.pages[p - 1]);
     out.printDocument(std::move(chosen));
     if (!out.lastOutputOk())
-        ui::msgBox(QStringLiteral("The report \"%1\" could not be printed: the printer could not be opened.")
-                       .arg(m_doc.title),
-                   ui::Buttons::Ok, ui::Icon::Exclamation);
+        raiseError(kPrintingError,
+                   QStringLiteral("The report \"%1\" could not be printed: the printer could not be opened.")
+                       .arg(m_doc.title));
+}
+
+void ReportPreview::raiseError(int number, const QString& ownMessage)
+{
+    bool showError = true;
+    if (events.error)
+        events.error(number, showError);
+    if (showError)
+        ui::msgBox(ownMessage, ui::Buttons::Ok, ui::Icon::Exclamation);
 }
 
 void ReportPreview::exportPdf()
@@ -189,8 +203,8 @@ void ReportPreview::exportPdf()
                    ui::Buttons::YesNo, ui::Icon::Exclamation, QStringLiteral("Export PDF")) != ui::Answer::Yes)
         return;
     if (!print::writePdf(m_doc, path))
-        ui::msgBox(QStringLiteral("The report could not be written to %1.").arg(QDir::toNativeSeparators(path)),
-                   ui::Buttons::Ok, ui::Icon::Exclamation);
+        raiseError(kExportError,
+                   QStringLiteral("The report could not be written to %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void ReportPreview::keyPressEvent(QKeyEvent* e)
@@ -223,6 +237,7 @@ bool showReport(const ReportDesign& design, ReportRows& rows, QString* error)
     if (!layoutReport(design, rows, doc, error))
         return false;
     auto* preview = new ReportPreview(std::move(doc));
+    preview->events = design.events;
     Forms::adopt(preview, design.name.isEmpty() ? QStringLiteral("ReportPreview") : design.name);
     QPointer<ReportPreview> guard(preview);
     Forms::showModal(preview);

@@ -21,6 +21,8 @@ public:
     explicit ReportPreview(print::Document pages, QWidget* parent = nullptr);
 
     const print::Document& document() const { return m_doc; }
+    // The design's events: a failing print or export raises its error event.
+    ReportEvents events;
     int pageCount() const { return m_doc.pageCount(); }
     // The page shown, 0-based.
     int currentPage() const { return m_current; }
@@ -54,6 +56,9 @@ protected:
 
 private:
     void refresh();
+    // Raises the error event; shows the runtime's own message unless the
+    // handler cleared the flag.
+    void raiseError(int number, const QString& ownMessage);
     double dpi() const;
 
     print::Document m_doc;
