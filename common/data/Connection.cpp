@@ -66,7 +66,19 @@ Connection::~Connection() { close(); }
 
 bool Connection::openWorkingDatabase()
 {
-    return open(programFile(QString::fromLatin1(kWorkingDatabaseName)));
+    if (!open(programFile(QString::fromLatin1(kWorkingDatabaseName))))
+        return false;
+    // An empty file or another program's database opens as SQLite too; every window
+    // would then fail on a missing table.
+    const auto ours = scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN "
+                                            "('Customers', 'Suppliers', 'Products', 'Orders') COLLATE NOCASE"));
+    if (!ours || ours->toInt() != 4) {
+        const QString shown = QDir::toNativeSeparators(m_path);
+        close();
+        m_error = QStringLiteral("The file '%1' is not the program's working database; nothing was opened.").arg(shown);
+        return false;
+    }
+    return true;
 }
 
 bool Connection::open(const QString& path) { return openFile(path, false); }
@@ -81,6 +93,11 @@ bool Connection::openFile(const QString& path, bool create)
     const QString shown = QDir::toNativeSeparators(fi.absoluteFilePath());
     if (create && fi.exists()) {
         m_error = QStringLiteral("The database file '%1' already exists; it was left as it is.").arg(shown);
+        return false;
+    }
+    if (!create && !fi.exists() && fi.isSymLink()) {
+        m_error = QStringLiteral("The working database '%1' is a link that cannot be followed; nothing was opened.")
+                      .arg(shown);
         return false;
     }
     if (!create && !fi.exists()) {
@@ -248,8 +265,32 @@ qint64 Connection::lastInsertRowId() const { return m_db ? sqlite3_last_insert_r
 
 int Connection::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
 
+void Connection::keepDepthInStep()
+{
+    // SQLite ends a transaction on its own after some failures (a full disk, an I/O
+    // error); then every level counted here is gone, and what they did is taken back.
+    if (m_db && m_depth > 0 && sqlite3_get_autocommit(m_db))
+        dropLevels(0);
+    // A transaction left open below every counted level was refused already; its
+    // changes must not ride along with the next one.
+    if (m_db && m_depth == 0 && !sqlite3_get_autocommit(m_db))
+        exec(QStringLiteral("ROLLBACK"));
+}
+
+void Connection::dropLevels(int depth)
+{
+    while (m_depth > depth) {
+        --m_depth;
+        auto undo = std::move(m_undo[size_t(m_depth)]);
+        m_undo.resize(size_t(m_depth));
+        for (auto it = undo.rbegin(); it != undo.rend(); ++it)
+            (*it)();
+    }
+}
+
 bool Connection::begin()
 {
+    keepDepthInStep();
     bool ok = exec(QStringLiteral("SAVEPOINT vh_%1").arg(m_depth));
     if (ok) {
         ++m_depth;
@@ -260,39 +301,51 @@ bool Connection::begin()
 
 bool Connection::commit()
 {
+    keepDepthInStep();
     if (m_depth == 0) {
         m_error = QStringLiteral("There is no open transaction to commit.");
         return false;
     }
     bool ok = exec(QStringLiteral("RELEASE vh_%1").arg(m_depth - 1));
-    if (ok) {
-        --m_depth;
-        // What this level did is now part of the enclosing one (or stored for good).
-        auto undo = std::move(m_undo[size_t(m_depth)]);
-        m_undo.resize(size_t(m_depth));
-        if (m_depth > 0)
-            for (auto& u : undo)
-                m_undo[size_t(m_depth - 1)].push_back(std::move(u));
+    if (!ok) {
+        // A refused commit (the file is busy) leaves the transaction open for the
+        // caller to roll back, unless SQLite already ended it.
+        const QString why = m_error;
+        keepDepthInStep();
+        m_error = why;
+        return false;
     }
-    return ok;
+    --m_depth;
+    // What this level did is now part of the enclosing one (or stored for good).
+    auto undo = std::move(m_undo[size_t(m_depth)]);
+    m_undo.resize(size_t(m_depth));
+    if (m_depth > 0)
+        for (auto& u : undo)
+            m_undo[size_t(m_depth - 1)].push_back(std::move(u));
+    return true;
 }
 
 bool Connection::rollback()
 {
+    keepDepthInStep();
     if (m_depth == 0) {
         m_error = QStringLiteral("There is no open transaction to roll back.");
         return false;
     }
-    QString name = QStringLiteral("vh_%1").arg(m_depth - 1);
     QString keep = m_error;
-    bool ok = exec(QStringLiteral("ROLLBACK TO %1").arg(name)) && exec(QStringLiteral("RELEASE %1").arg(name));
-    --m_depth;
-    auto undo = std::move(m_undo[size_t(m_depth)]);
-    m_undo.resize(size_t(m_depth));
-    for (auto it = undo.rbegin(); it != undo.rend(); ++it)
-        (*it)();
-    if (ok)
-        m_error = keep;
+    bool ok;
+    if (m_depth == 1) {
+        // The outermost level ends with a plain ROLLBACK: unlike RELEASE it never needs
+        // the write lock, so a commit refused as busy still ends the transaction.
+        ok = exec(QStringLiteral("ROLLBACK"));
+    } else {
+        const QString name = QStringLiteral("vh_%1").arg(m_depth - 1);
+        ok = exec(QStringLiteral("ROLLBACK TO %1").arg(name)) && exec(QStringLiteral("RELEASE %1").arg(name));
+    }
+    const QString why = m_error;
+    dropLevels(m_depth - 1);
+    keepDepthInStep();
+    m_error = ok ? keep : why;
     return ok;
 }
 
@@ -302,7 +355,7 @@ void Connection::onRollback(std::function<void()> undo)
         m_undo[size_t(m_depth - 1)].push_back(std::move(undo));
 }
 
-bool Connection::inTransaction() const { return m_depth > 0; }
+bool Connection::inTransaction() const { return m_depth > 0 && m_db && !sqlite3_get_autocommit(m_db); }
 
 // ---------------------------------------------------------------------------
 

@@ -75,6 +75,10 @@ private:
     void detach(Recordset* rs);
     void releaseRecordsets();
     bool openFile(const QString& path, bool create);
+    // Lowers the counted depth to what SQLite really has open (none when it is idle).
+    void keepDepthInStep();
+    // Ends the counted levels above depth, running their undo actions.
+    void dropLevels(int depth);
     std::vector<Recordset*> m_recordsets;
     sqlite3* m_db = nullptr;
     QString m_path;

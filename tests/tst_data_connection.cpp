@@ -1,0 +1,165 @@
+#include "common/data/Connection.h"
+#include "common/data/Recordset.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+
+#include <sqlite3.h>
+
+using namespace vh;
+using namespace vh::data;
+
+namespace {
+const QString kShippers = QStringLiteral("select CompanyName,Phone,City,ShipperID from Shippers");
+
+// Another program holding a read transaction on the file: no one can commit a write
+// until it lets go.
+class OutsideReader {
+public:
+    explicit OutsideReader(const QString& path)
+    {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(m_db, "BEGIN; SELECT count(*) FROM sqlite_schema;", nullptr, nullptr, nullptr);
+    }
+    ~OutsideReader() { release(); }
+    void release()
+    {
+        if (!m_db)
+            return;
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+bool idle(Connection& c) { return !c.inTransaction() && sqlite3_get_autocommit(c.handle()); }
+} // namespace
+
+class TestDataConnection : public QObject {
+    Q_OBJECT
+private slots:
+    // A save refused as busy must end the transaction, so that the next save really
+    // stores and other windows and programs can write again.
+    void busyCommitEndsTheTransaction()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("Shippers", {"CompanyName"}, {"A"});
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        sqlite3_busy_timeout(c.handle(), 100);
+        Recordset rs;
+        QVERIFY(rs.open(c, kShippers));
+
+        // The recordset's own transaction.
+        auto reader = std::make_unique<OutsideReader>(db.path());
+        QVERIFY(rs.setValue("Phone", "111"));
+        QVERIFY(!rs.update());
+        QVERIFY2(rs.lastError().contains("busy"), qPrintable(rs.lastError()));
+        QVERIFY(idle(c));
+        QCOMPARE(rs.editState(), EditState::Edited);
+        reader->release();
+        QVERIFY2(rs.update(), qPrintable(rs.lastError()));
+        QVERIFY(idle(c));
+        QCOMPARE(db.scalar("select Phone from Shippers").toString(), QString("111"));
+        db.exec("update Shippers set City = 'Elsewhere'"); // another connection can write
+
+        // A window's transaction around the save: the refused commit rolls back every
+        // level and the row is pending again.
+        QVERIFY(rs.requery());
+        reader = std::make_unique<OutsideReader>(db.path());
+        QVERIFY(c.begin());
+        QVERIFY(rs.setValue("Phone", "222"));
+        QVERIFY(rs.update());
+        QVERIFY(!c.commit());
+        QVERIFY2(c.lastError().contains("busy"), qPrintable(c.lastError()));
+        QVERIFY(c.rollback());
+        QVERIFY(idle(c));
+        QCOMPARE(rs.editState(), EditState::Edited);
+        reader->release();
+        QVERIFY(c.begin());
+        QVERIFY(rs.update());
+        QVERIFY(c.commit());
+        QVERIFY(idle(c));
+        QCOMPARE(db.scalar("select Phone from Shippers").toString(), QString("222"));
+        db.exec("update Shippers set City = 'Home'");
+    }
+
+    // SQLite may end a transaction on its own; the next begin must not nest inside a
+    // level that no longer exists, and a stray open transaction is not carried along.
+    void depthFollowsWhatSqliteHasOpen()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        QVERIFY(c.begin());
+        QVERIFY(c.exec("insert into Shippers (CompanyName) values ('Gone')"));
+        QVERIFY(c.exec("ROLLBACK")); // ended behind the connection's back
+        QVERIFY(!c.inTransaction());
+        QVERIFY(c.begin());
+        QVERIFY(c.exec("insert into Shippers (CompanyName) values ('Kept')"));
+        QVERIFY(c.commit());
+        QVERIFY(idle(c));
+        QCOMPARE(db.count("Shippers"), 1);
+        QCOMPARE(db.scalar("select CompanyName from Shippers").toString(), QString("Kept"));
+
+        QVERIFY(c.exec("BEGIN"));
+        QVERIFY(c.exec("insert into Shippers (CompanyName) values ('Stray')"));
+        QVERIFY(c.begin());
+        QVERIFY(c.exec("insert into Shippers (CompanyName) values ('Mine')"));
+        QVERIFY(c.commit());
+        QVERIFY(idle(c));
+        QCOMPARE(db.count("Shippers"), 2);
+        QCOMPARE(db.count("Shippers", "CompanyName = 'Stray'"), 0);
+    }
+
+    // Files that are not the program's database are refused with a clear word and
+    // left as they are.
+    void filesThatAreNotTheWorkingDatabase_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty file") << "empty" << "is not the program's working database";
+        QTest::newRow("another program's database") << "other" << "is not the program's working database";
+        QTest::newRow("link to itself") << "loop" << "is a link that cannot be followed";
+    }
+    void filesThatAreNotTheWorkingDatabase()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        test::TestEnv env;
+        const QString path = env.file(QString::fromLatin1(kWorkingDatabaseName));
+        if (kind == "empty") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (kind == "other") {
+            sqlite3* other = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+            sqlite3_exec(other, "CREATE TABLE Notes (Line TEXT); INSERT INTO Notes VALUES ('x');", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        } else {
+            QVERIFY(QFile::link(path, path));
+        }
+        auto content = [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
+        };
+        const QByteArray before = kind == "loop" ? QByteArray() : content();
+        Connection c;
+        QVERIFY(!c.openWorkingDatabase());
+        QVERIFY2(c.lastError().contains(message), qPrintable(c.lastError()));
+        QVERIFY(c.lastError().contains(QString::fromLatin1(kWorkingDatabaseName)));
+        QVERIFY(!c.isOpen());
+        if (kind != "loop")
+            QCOMPARE(content(), before);
+        QVERIFY(!QFile::exists(path + "-journal"));
+    }
+};
+
+QTEST_MAIN(TestDataConnection)
+#include "tst_data_connection.moc"
