@@ -278,6 +278,12 @@ private slots:
         QTest::newRow("yes/no empty is No") << "Terms" << QVariant("") << true << QVariant(0LL);
         QTest::newRow("yes/no letters") << "Terms" << QVariant("maybe") << false << QVariant();
         QTest::newRow("blanks are text") << "ShipName" << QVariant("  ") << true << QVariant("  ");
+        // Length counts characters, as the column's check does: an emoji is one.
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("255 emoji fit 255 characters") << "Memo" << QVariant(emoji.repeated(255)) << true
+                                                      << QVariant(emoji.repeated(255));
+        QTest::newRow("256 emoji are too long") << "Memo" << QVariant(emoji.repeated(256)) << false << QVariant();
+        QTest::newRow("256 letters are too long") << "Memo" << QVariant(QString(256, 'x')) << false << QVariant();
     }
     void writesAreCheckedByKind()
     {
@@ -415,6 +421,46 @@ private slots:
         QVERIFY(!two.updateBatch());
         QVERIFY2(two.lastError().contains("deleted by another"), qPrintable(two.lastError()));
         QCOMPARE(db.count("Shippers"), 1);
+    }
+
+    // Values another program stored in a form of its own read as converted values; a
+    // fresh read of such a row can be saved, and a real change by another window is
+    // still caught.
+    void rowsStoredByAnotherProgramCanBeSaved_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("text that is not UTF-8") << "ShipName" << "CAST(X'41FF42' AS TEXT)";
+        QTest::newRow("a real number as money") << "Freight" << "12.5";
+        QTest::newRow("a date with a time part") << "OrderDate" << "'2024-03-05T10:00:00'";
+    }
+    void rowsStoredByAnotherProgramCanBeSaved()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, stored);
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.exec(QStringLiteral("insert into Orders (%1) values (%2)").arg(column, stored));
+        const QString raw = QStringLiteral("select typeof(%1) || ':' || hex(%1) from Orders").arg(column);
+        const QString before = db.scalar(raw).toString();
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(rs.open(c, QStringLiteral("select OrderID, ShipCity, %1 from Orders").arg(column)));
+        QVERIFY(rs.setValue("ShipCity", "Salem"));
+        QVERIFY2(rs.update(), qPrintable(rs.lastError()));
+        QCOMPARE(db.scalar("select ShipCity from Orders").toString(), QString("Salem"));
+        QCOMPARE(db.scalar(raw).toString(), before); // left as the other program stored it
+        // Saved again from the same read.
+        QVERIFY(rs.setValue("ShipCity", "Eugene"));
+        QVERIFY2(rs.update(), qPrintable(rs.lastError()));
+        QCOMPARE(db.scalar("select ShipCity from Orders").toString(), QString("Eugene"));
+        // Another window changes the odd value: that is a conflict.
+        db.exec(QStringLiteral("update Orders set %1 = NULL").arg(column));
+        QVERIFY(rs.setValue("ShipCity", "Bend"));
+        QVERIFY(!rs.update());
+        QVERIFY2(rs.lastError().contains("changed by another"), qPrintable(rs.lastError()));
+        QCOMPARE(db.scalar("select ShipCity from Orders").toString(), QString("Eugene"));
     }
 
     void updateBatchIsAllOrNothing()

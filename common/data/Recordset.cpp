@@ -984,21 +984,52 @@ bool Recordset::updateRowTable(Row& r, int t)
             checks << QStringLiteral("%1 IS ? COLLATE BINARY").arg(quoted(col.baseColumn));
         checkParams << orig;
     }
-    QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoted(bt.name), sets.join(QStringLiteral(", ")));
+    const QString byRowid = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoted(bt.name), sets.join(QStringLiteral(", ")));
     params << rowid;
+    QString sql = byRowid;
     if (!checks.isEmpty())
         sql += QStringLiteral(" AND ") + checks.join(QStringLiteral(" AND "));
+    const QVariantList setParams = params;
     params << checkParams;
     if (!m_conn->exec(sql, params, Operation::Update))
         return fail(m_conn->lastError());
     if (m_conn->changes() == 0) {
         auto exists = m_conn->scalar(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(quoted(bt.name)), {rowid});
-        if (exists && exists->isValid())
+        if (!exists)
+            return fail(m_conn->lastError());
+        if (exists->isValid() && storedAsRead(r, t)) {
+            // What another program stored in a form of its own (text that is not valid
+            // UTF-8, a real number as money, a date with a 'T') reads as it did before:
+            // unchanged. The update above already holds the write lock, so nothing can
+            // come between this check and the write.
+            if (!m_conn->exec(byRowid, setParams, Operation::Update))
+                return fail(m_conn->lastError());
+            if (m_conn->changes() == 1)
+                return true;
+        }
+        if (exists->isValid())
             return fail(QStringLiteral("The record was changed by another user or window since it was read, "
                                        "so your changes were not saved. Refresh to see the stored record, "
                                        "then make your changes again."));
         return fail(QStringLiteral("The record was deleted by another user or window since it was read, "
                                    "so your changes were not saved."));
+    }
+    return true;
+}
+
+bool Recordset::storedAsRead(const Row& r, int t)
+{
+    QVariantList stored;
+    if (!rereadRow(t, r.values[size_t(m_tables[size_t(t)].rowidSlot)].toLongLong(), &stored))
+        return false;
+    int k = 0;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (m_cols[size_t(c)].table != t)
+            continue;
+        const QVariant& now = stored[k++];
+        const QVariant& then = r.edit->original[size_t(c)];
+        if (now.isNull() != then.isNull() || (!now.isNull() && (now.typeId() != then.typeId() || now != then)))
+            return false;
     }
     return true;
 }
@@ -1240,6 +1271,14 @@ Recordset* Recordset::child(const QString& name) const
         if (c.name.compare(name, Qt::CaseInsensitive) == 0)
             return c.rs;
     return nullptr;
+}
+
+std::vector<Recordset*> Recordset::children() const
+{
+    std::vector<Recordset*> all;
+    for (const ChildLink& c : m_children)
+        all.push_back(c.rs);
+    return all;
 }
 
 void Recordset::refreshChildren()

@@ -149,6 +149,7 @@ public:
     Recordset* addChild(const QString& name, const QString& childSql, const QString& parentColumn,
                         const QString& childColumn);
     Recordset* child(const QString& name) const;
+    std::vector<Recordset*> children() const;
     Recordset* parentRecordset() const { return m_parentRs; }
 
     QString lastError() const { return m_error; }
@@ -194,6 +195,9 @@ private:
     bool insertRow(Row& row, QHash<int, QVariantList>* fill, int index);
     bool updateRowTable(Row& row, int tableIndex);
     bool rereadRow(int tableIndex, qint64 rowid, QVariantList* values);
+    // The row as stored now, read and converted as the first read did, still holds
+    // the values the edit started from.
+    bool storedAsRead(const Row& row, int tableIndex);
     void applyFill(int index, const QVariantList& values);
     bool storePending(const std::vector<int>& indexes);
     void commitRow(int index);

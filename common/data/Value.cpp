@@ -159,6 +159,17 @@ std::optional<Currency> currencyOf(const QVariant& in)
     return std::nullopt;
 }
 
+// Characters as the column's length check counts them: a pair of UTF-16 surrogates
+// (an emoji) is one character.
+qsizetype characterCount(const QString& s)
+{
+    qsizetype n = s.size();
+    for (qsizetype i = 1; i < s.size(); ++i)
+        if (s[i].isLowSurrogate() && s[i - 1].isHighSurrogate())
+            --n;
+    return n;
+}
+
 } // namespace
 
 bool convertForWrite(ColumnKind kind, int size, const QString& column, const QVariant& in,
@@ -193,7 +204,7 @@ bool convertForWrite(ColumnKind kind, int size, const QString& column, const QVa
             s = in.toBool() ? QStringLiteral("True") : QStringLiteral("False");
         else
             s = in.toString();
-        if (size > 0 && s.size() > size) {
+        if (size > 0 && s.size() > size && characterCount(s) > size) {
             if (error)
                 *error = QStringLiteral("The text \"%1\" is too long for the field '%2', which holds at most %3 characters.")
                              .arg(shown(s), column)
