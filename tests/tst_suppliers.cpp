@@ -45,6 +45,25 @@ QVariant stock(test::TestDb& db, int productId)
 
 QString company(frmSuppliers& f) { return f.txtfields[1]->text(); }
 
+// Types text into a grid cell as a person would and presses Enter: the cell's text
+// is in the row, which is stored when the row is left.
+void typeIntoCell(bind::DataGrid* g, int row, int col, const QString& text)
+{
+    const QModelIndex idx = g->model()->index(row, col);
+    g->setFocus();
+    g->setCurrentIndex(idx);
+    g->edit(idx);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : g->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    test::settle(); // the grid takes the text from the closing editor
+}
+
 } // namespace
 
 class TestSuppliers : public QObject {
@@ -442,6 +461,40 @@ private slots:
         QCOMPARE(f.txtfields[6]->text(), QStringLiteral("Salem"));
         QCOMPARE(db.scalar(QStringLiteral("select City from Suppliers where SupplierID=1")).toString(),
                  QStringLiteral("Portland"));
+    }
+
+    // A product typed in the grid and refused when the supplier moves is reported, and
+    // the supplier stays with the typed text; stored once the conflict is resolved.
+    void refusedProductEditKeepsTheSupplier()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        frmSuppliers& f = showSuppliers();
+        typeIntoCell(f.grdDataGrid, 0, 2, QStringLiteral("Dark Roast 1 lb"));
+        db.exec(QStringLiteral("update Products set StartingQuantity = 5 where ProductID = 1"));
+        f.cmdNext->click();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY2(env.ui.lastMessage().text.contains("changed by another"), qPrintable(env.ui.lastMessage().text));
+        QCOMPARE(company(f), QStringLiteral("Cascade Coffee Roasters"));
+        QCOMPARE(f.grdDataGrid->model()->index(0, 2).data().toString(), QStringLiteral("Dark Roast 1 lb"));
+        QCOMPARE(db.scalar(QStringLiteral("select ProductName from Products where ProductID = 1")).toString(),
+                 QStringLiteral("House Blend Coffee 1 lb"));
+        // Saving the supplier meets the same refusal and keeps editing.
+        f.cmdEdit->click();
+        typeInto(f.txtfields[6], QStringLiteral("Salem"));
+        f.cmdUpdate->click();
+        QCOMPARE(env.ui.messages().size(), 2);
+        QVERIFY(f.IsEditing);
+        QCOMPARE(f.grdDataGrid->model()->index(0, 2).data().toString(), QStringLiteral("Dark Roast 1 lb"));
+        // Typed again over a fresh read, the product is stored with the move.
+        f.cmdCancel->click();
+        f.cmdRefresh->click();
+        typeIntoCell(f.grdDataGrid, 0, 2, QStringLiteral("Dark Roast 1 lb"));
+        f.cmdNext->click();
+        QCOMPARE(env.ui.messages().size(), 2);
+        QCOMPARE(company(f), QStringLiteral("Northwest Tool Supply"));
+        QCOMPARE(db.scalar(QStringLiteral("select ProductName from Products where ProductID = 1")).toString(),
+                 QStringLiteral("Dark Roast 1 lb"));
     }
 
     void refreshShowsProductsAddedElsewhere()

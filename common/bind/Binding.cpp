@@ -208,11 +208,27 @@ bool Binder::commitAll(data::Recordset* rs, QString* error)
     return true;
 }
 
+bool storeChildRows(data::Recordset* rs, QString* error)
+{
+    if (!rs)
+        return true;
+    for (data::Recordset* child : rs->children()) {
+        if (!storeChildRows(child, error) || !Binder::commitAll(child, error))
+            return false;
+        if (child->hasPendingChanges() && !child->updateBatch()) {
+            if (error)
+                *error = child->lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
 bool leaveRow(data::Recordset* rs, QString* error)
 {
     if (!rs)
         return true;
-    if (!Binder::commitAll(rs, error))
+    if (!storeChildRows(rs, error) || !Binder::commitAll(rs, error))
         return false;
     if (rs->hasCurrent() && rs->editState() != data::EditState::None && !rs->update()) {
         if (error)

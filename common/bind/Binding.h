@@ -78,8 +78,14 @@ private:
 // What happens before a recordset leaves its current row, whoever moves it
 // (a window's move buttons and keys, a click in a grid): the typed text of
 // every control bound to it is written into the row, and a row with pending
-// changes is stored in the database. On failure the row stays current and
+// changes is stored in the database, after the rows typed under it in its
+// child recordsets. On failure the row stays current and
 // *error says why.
 bool leaveRow(data::Recordset* rs, QString* error);
+
+// Stores what was typed into the rows that follow rs's current row (its child
+// recordsets, and theirs) before rs stores or leaves that row; on failure nothing
+// moves and *error says why.
+bool storeChildRows(data::Recordset* rs, QString* error);
 
 } // namespace vh::bind

@@ -403,9 +403,11 @@ bool RecordForm::saveRecord()
     }
     data::Recordset* rs = adoPrimaryRS.get();
     QString error;
-    bool ok = m_binder->commit();
-    if (!ok)
+    bool ok = bind::storeChildRows(rs, &error);
+    if (ok && !m_binder->commit()) {
         error = m_binder->lastError();
+        ok = false;
+    }
     if (ok && !rs->updateBatch()) {
         error = rs->lastError();
         ok = false;
