@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QPageSize>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -229,6 +231,45 @@ private slots:
         QVERIFY(heading != first.end());
         QCOMPARE(heading->rect.left(), 1000);
         QVERIFY(qAbs(heading->rect.top() - 1000) <= 60);
+    }
+
+    // Measured on the PDF as drawn: the page model's rectangles come from the
+    // layout, and a layout with other glyph widths than the drawing passed them.
+    void printedGuideEndsEveryWordInsideThePrintableArea()
+    {
+        test::TestEnv env;
+        print::Printer& p = print::printer();
+        p.device().setPageSize(QPageSize(QPageSize::A4));
+        p.setUnprintableMargins(200, 200, 200, 200);  // 10 points each side
+        const QString pdf = env.file("guide.pdf");
+        p.setOutputPdf(pdf);
+        FrmHelp2& w = Forms::show<FrmHelp2>();
+        env.ui.answerPrint(true);
+        w.Command1->click();
+        readBackPrinter();
+        QVERIFY(QFile::exists(pdf));
+
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is needed to read the printed words back");
+        QProcess run;
+        run.start(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        QVERIFY(run.waitForFinished(60000));
+        const QString boxes = QString::fromUtf8(run.readAllStandardOutput());
+        static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" "
+                                                            "xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+        const double rightEdge = 595.28 - 10.0;  // A4, in points
+        int words = 0;
+        double widest = 0;
+        for (auto it = word.globalMatch(boxes); it.hasNext();) {
+            const auto m = it.next();
+            ++words;
+            const double xMax = m.captured(2).toDouble();
+            widest = std::max(widest, xMax);
+            QVERIFY2(xMax <= rightEdge + 0.5, qPrintable(QStringLiteral("\"%1\" ends at %2 points").arg(m.captured(3)).arg(xMax)));
+        }
+        QVERIFY(words > 500);
+        // Wrapped lines do reach close to the edge, so the check above means something.
+        QVERIFY2(widest > rightEdge - 40, qPrintable(QString::number(widest)));
     }
 
     void guideOutlineAndStyle()

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -10,11 +11,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vh::print {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
+// The document is laid out on a device of 1440 dots an inch: one dot is one
+// twip, and the fonts are measured at the size they are drawn at on paper
+// (a layout at screen resolution measures rounded, wider glyphs than the
+// printer draws, and lines run past the edge).
+constexpr int kTwipsPerPixel = 1;
+constexpr int kDotsPerMeter = 56693;  // 1440 dpi
 
 int px2tw(double px) { return int(std::lround(px * kTwipsPerPixel)); }
 
@@ -32,6 +39,41 @@ TextStyle styleOf(const QTextCharFormat& fmt, const QFont& base)
     const QBrush fg = fmt.foreground();
     s.color = fg.style() != Qt::NoBrush ? fg.color() : QColor(Qt::black);
     return s;
+}
+
+// Sizes given in screen pixels (96 an inch) as points, so that they keep their
+// size on the layout's device.
+QFont pointSized(QFont f)
+{
+    if (f.pointSizeF() <= 0 && f.pixelSize() > 0)
+        f.setPointSizeF(f.pixelSize() * 0.75);
+    return f;
+}
+
+void pointSizedFonts(QTextDocument& doc)
+{
+    struct Range {
+        int from, to;
+        QTextCharFormat format;
+    };
+    std::vector<Range> ranges;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            QTextCharFormat fmt = frag.charFormat();
+            if (!frag.isValid() || !fmt.hasProperty(QTextFormat::FontPixelSize))
+                continue;
+            const double points = fmt.intProperty(QTextFormat::FontPixelSize) * 0.75;
+            fmt.clearProperty(QTextFormat::FontPixelSize);
+            fmt.setFontPointSize(points);
+            ranges.push_back({frag.position(), frag.position() + frag.length(), fmt});
+        }
+    QTextCursor c(&doc);
+    for (const Range& r : ranges) {
+        c.setPosition(r.from);
+        c.setPosition(r.to, QTextCursor::KeepAnchor);
+        c.setCharFormat(r.format);
+    }
 }
 
 QString listMarker(const QTextBlock& block)
@@ -64,12 +106,13 @@ struct RichTextPages::Line {
 RichTextPages::RichTextPages(const QTextDocument& source, int widthTwips)
     : m_device(1, 1, QImage::Format_RGB32), m_doc(source.clone())
 {
-    m_device.setDotsPerMeterX(3780);  // 96 dpi
-    m_device.setDotsPerMeterY(3780);
-    // Unhinted, so that the layout's widths scale to the printer's.
-    QFont font = source.defaultFont();
+    m_device.setDotsPerMeterX(kDotsPerMeter);
+    m_device.setDotsPerMeterY(kDotsPerMeter);
+    // Unhinted, as the printed runs are drawn.
+    QFont font = pointSized(source.defaultFont());
     font.setHintingPreference(QFont::PreferNoHinting);
     m_doc->setDefaultFont(font);
+    pointSizedFonts(*m_doc);
     m_doc->documentLayout()->setPaintDevice(&m_device);
     m_doc->setDocumentMargin(0);
     m_doc->setPageSize(QSizeF());  // one long page: the pages are cut here

@@ -34,7 +34,7 @@ private:
     void collectLines();
     void placeLine(const Line& line, int dx, int dy, Page& page) const;
 
-    QImage m_device;  // 96 dpi: the layout's resolution, 15 twips a pixel
+    QImage m_device;  // 1440 dpi: the layout's resolution, one twip a dot
     std::unique_ptr<QTextDocument> m_doc;
     std::vector<Line> m_lines;
 };
