@@ -88,6 +88,16 @@ bool isBold(QTextEdit* box, const QString& word)
     return c.charFormat().fontWeight() >= QFont::Bold;
 }
 
+// The format inside a word of the box.
+QTextCharFormat formatOf(QTextEdit* box, const QString& word)
+{
+    QTextCursor c = box->document()->find(word);
+    if (c.isNull())
+        return {};
+    c.setPosition(c.selectionStart() + 1);
+    return c.charFormat();
+}
+
 void select(QTextEdit* box, const QString& text)
 {
     box->setTextCursor(box->document()->find(text));
@@ -281,6 +291,50 @@ private slots:
         QCOMPARE(w.env.ui.callsOf("save").last().title, QStringLiteral("Save"));
         QCOMPARE(again->windowTitle(), QDir::toNativeSeparators(other));
         QVERIFY(QFile::exists(other));
+    }
+
+    void formattingKeysWhileTyping()
+    {
+        World w;
+        w.trigger("mnuFileNew");
+        frmDocument* doc = w.active();
+        QTextEdit* box = doc->rtfText;
+        box->setFocus();
+        // Switched on, typed, switched off again.
+        QTest::keyClicks(box, "plain ");
+        for (const auto& [key, word] : {std::pair{Qt::Key_B, "heavy"}, {Qt::Key_I, "slanted"}, {Qt::Key_U, "lined"}}) {
+            QTest::keyClick(box, key, Qt::ControlModifier);
+            QTest::keyClicks(box, word);
+            QTest::keyClick(box, key, Qt::ControlModifier);
+            QTest::keyClicks(box, " ");
+        }
+        QTest::keyClicks(box, "after");
+        // On a selection.
+        select(box, "plain");
+        QTest::keyClick(box, Qt::Key_B, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), QStringLiteral("plain heavy slanted lined after"));
+
+        const QString path = QDir(w.env.folder()).absoluteFilePath("styled.rtf");
+        w.env.ui.answerText(path);
+        w.trigger("mnuFileSaveAs");
+        w.trigger("mnuFileNew");
+        w.env.ui.answerText(path);
+        w.trigger("MnuFileOpen");
+        QTextEdit* again = w.active()->rtfText;
+        QVERIFY(again != box);
+        struct Want {
+            const char* word;
+            bool bold, italic, underline;
+        };
+        for (const Want& want : {Want{"plain", true, false, true}, Want{"heavy", true, false, false},
+                                 Want{"slanted", false, true, false}, Want{"lined", false, false, true},
+                                 Want{"after", false, false, false}}) {
+            const QTextCharFormat f = formatOf(again, want.word);
+            QVERIFY2((f.fontWeight() >= QFont::Bold) == want.bold, want.word);
+            QVERIFY2(f.fontItalic() == want.italic, want.word);
+            QVERIFY2(f.fontUnderline() == want.underline, want.word);
+        }
     }
 
     void copyCutPasteBetweenDocuments()

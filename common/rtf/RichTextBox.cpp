@@ -6,6 +6,7 @@
 #include "common/rtf/Rtf.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextCursor>
@@ -68,6 +69,49 @@ bool RichTextBox::saveFile(const QString& path, QString* error) const
         return false;
     }
     return true;
+}
+
+bool RichTextBox::formatKey(const QKeyEvent* e, bool apply)
+{
+    if (isReadOnly() || (e->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return false;
+    QTextCharFormat f;
+    const QTextCharFormat now = currentCharFormat();
+    switch (e->key()) {
+    case Qt::Key_B:
+        f.setFontWeight(now.fontWeight() >= QFont::DemiBold ? QFont::Normal : QFont::Bold);
+        break;
+    case Qt::Key_I:
+        f.setFontItalic(!now.fontItalic());
+        break;
+    case Qt::Key_U:
+        f.setFontUnderline(!now.fontUnderline());
+        break;
+    default:
+        return false;
+    }
+    if (apply)
+        mergeCurrentCharFormat(f);
+    return true;
+}
+
+bool RichTextBox::event(QEvent* e)
+{
+    // The keys are the box's own, ahead of any menu shortcut of the same keys.
+    if (e->type() == QEvent::ShortcutOverride && formatKey(static_cast<QKeyEvent*>(e), false)) {
+        e->accept();
+        return true;
+    }
+    return QTextEdit::event(e);
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* e)
+{
+    if (formatKey(e, true)) {
+        e->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(e);
 }
 
 void RichTextBox::setRightMargin(int twips)

@@ -37,7 +37,15 @@ public:
 
     static constexpr qint64 kMaxFileSize = 64LL * 1024 * 1024;
 
+protected:
+    // Ctrl+B, Ctrl+I and Ctrl+U switch bold, italic and underline of the
+    // selection (or of what is typed next) on and off.
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
+    bool formatKey(const QKeyEvent* e, bool apply);
+
     int m_rightMargin = 0;
 };
 
