@@ -95,8 +95,11 @@ bool copyDatabase(const QString& source, const QString& target, QString* reason)
 bool BackupDatabase()
 {
     const QString working = programFile(QString::fromLatin1(kDatabaseName));
-    // The first dialog only confirms the intent; its choice is not used.
-    const QString opened = ui::services().openFileName(QStringLiteral("Open"), working, lastOpened());
+    // The first dialog only confirms the intent; its choice is not used. It
+    // lists the working database (a name filter matches bare file names) and
+    // starts on it.
+    const QString opened = ui::services().openFileName(
+        QStringLiteral("Open"), QFileInfo(working).fileName(), lastOpened().isEmpty() ? working : lastOpened());
     if (opened.isEmpty())
         return false;
     lastOpened() = opened;

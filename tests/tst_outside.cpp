@@ -1,7 +1,11 @@
 #include "app/Outside.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QListView>
+#include <QTimer>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -53,7 +57,40 @@ private slots:
         QVERIFY(env.ui.messages().isEmpty());
         QCOMPARE(env.ui.callsOf("save").size(), 0);
         QCOMPARE(env.ui.callsOf("open").first().title, QStringLiteral("Open"));
-        QCOMPARE(env.ui.callsOf("open").first().text, env.file("Varnholt2.mdb"));
+        QCOMPARE(env.ui.callsOf("open").first().text, QStringLiteral("Varnholt2.mdb"));
+    }
+    // The real dialog: it lists the working database and starts on it, so Open
+    // can be pressed at once.
+    void firstDialogListsAndPicksTheWorkingDatabase()
+    {
+        test::TestEnv env;
+        makeDatabase(env.file("Varnholt2.mdb"), 3);
+        QFile other(env.file("notes.txt"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+        ui::setServices(nullptr);
+        QStringList listed, selected;
+        int ticks = 0;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &poll, [&] {
+            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            auto* view = dlg->findChild<QListView*>(QStringLiteral("listView"));
+            listed.clear();
+            for (int r = 0; view && r < view->model()->rowCount(view->rootIndex()); ++r)
+                listed << view->model()->index(r, 0, view->rootIndex()).data().toString();
+            if (!listed.contains(QStringLiteral("Varnholt2.mdb")) && ++ticks < 300)
+                return; // the folder is read in the background
+            selected = dlg->selectedFiles();
+            dlg->reject();
+        });
+        poll.start(10);
+        QVERIFY(!app::BackupDatabase());
+        ui::setServices(&env.ui);
+        QVERIFY2(listed.contains(QStringLiteral("Varnholt2.mdb")), qPrintable(listed.join(", ")));
+        QVERIFY(!listed.contains(QStringLiteral("notes.txt")));
+        QCOMPARE(selected, QStringList{QFileInfo(env.file("Varnholt2.mdb")).absoluteFilePath()});
     }
     void cancelSaveDialogCopiesNothingEvenTheSecondTime()
     {
