@@ -302,6 +302,9 @@ void FrmInventory::SetBrowseButtons(bool browse)
 {
     RecordForm::SetBrowseButtons(browse);
     cmdUpdate->show();
+    // While an item is added or edited the list cannot move to another one
+    // (a move would store the half-typed item).
+    DataGrid1->setEnabled(browse);
 }
 
 void FrmInventory::addRecord()

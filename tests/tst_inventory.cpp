@@ -168,6 +168,28 @@ private slots:
         QVERIFY(w.cmdUpdate->isVisible());
         QCOMPARE(db.count("TblProducts"), 3);
     }
+    void listIsOffWhileAdding()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Drill", {"half", 10, "$2.00"}}, {"Saw", {"", 1, "$5.00"}}});
+        FrmInventory& w = openInventory();
+        test::settle();
+        w.cmdAdd->click();
+        type(w.txtFields[0], "Bench");
+        type(w.txtFields[1], "typed");
+        // A click on another item of the list.
+        bind::DataGrid* list = w.DataGrid1;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(1, 1)).center());
+        test::settle();
+        w.cmdCancel->click();
+        QVERIFY(!w.IsAdding);
+        QVERIFY(list->isEnabled());
+        QCOMPARE(db.count("TblProducts"), 2);
+        QCOMPARE(db.count("TblProducts", "Item='Bench' OR Description='typed'"), 0);
+        QCOMPARE(db.count("TblProducts", "Item='Drill' AND Description='half'"), 1);
+    }
     void newItemIsSavedAndTheListReRead()
     {
         test::TestEnv env;
