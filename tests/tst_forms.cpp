@@ -83,17 +83,26 @@ private slots:
         QCOMPARE(area.subWindowList().size(), 0);
         Forms::setMdiArea(nullptr);
     }
+    void topLevelWindowsOpenOverTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("modeless") << false;
+        QTest::newRow("modal") << true;
+    }
     void topLevelWindowsOpenOverTheMainWindow()
     {
+        QFETCH(bool, modal);
         test::TestEnv env;
         QWidget main;
         auto* area = new QMdiArea(&main);
         main.setGeometry(100, 80, 800, 600);
         main.show();
         Forms::setMdiArea(area);
+        Forms::setModalHook([](Form*) {});
+        const auto show = [modal](Form* f) { modal ? Forms::showModal(f) : Forms::showForm(f); };
         Probe& p = Forms::get<Probe>();
         p.resize(200, 100);
-        Forms::showForm(&p);
+        show(&p);
         // (the window frame may shift it by a few pixels)
         QVERIFY((p.geometry().center() - main.geometry().center()).manhattanLength() <= 10);
         // A window placed by its own code stays where it put itself.
@@ -101,8 +110,9 @@ private slots:
         test::settle();
         Probe& q = Forms::get<Probe>();
         q.move(5, 7);
-        Forms::showForm(&q);
+        show(&q);
         QCOMPARE(q.pos(), QPoint(5, 7));
+        Forms::setModalHook(nullptr);
         Forms::setMdiArea(nullptr);
     }
     void closeBoxUnloads()

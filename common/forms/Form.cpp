@@ -161,12 +161,18 @@ void Forms::showForm(Form* form)
         area()->setActiveSubWindow(form->m_sub);
         form->m_sub->raise();
     } else {
-        if (!form->isVisible() && !form->testAttribute(Qt::WA_Moved))
-            centreOnMainWindow(form);
+        placeOnFirstShow(form);
         form->show();
         form->raise();
         form->activateWindow();
     }
+}
+
+void Forms::placeOnFirstShow(Form* form)
+{
+    // Modeless and modal windows alike.
+    if (!form->isVisible() && !form->testAttribute(Qt::WA_Moved))
+        centreOnMainWindow(form);
 }
 
 void Forms::centreOnMainWindow(Form* form)
@@ -206,6 +212,7 @@ void Forms::showModal(Form* form)
         form->setWindowFlag(Qt::Window, true);
     }
     form->setWindowModality(Qt::ApplicationModal);
+    placeOnFirstShow(form);
     if (modalHook()) {
         form->show();
         modalHook()(form);

@@ -133,6 +133,7 @@ public:
 
 private:
     static void attach(Form* form, const QString& name);
+    static void placeOnFirstShow(Form* form);
     static void centreOnMainWindow(Form* form);
 };
 
