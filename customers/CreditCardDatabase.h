@@ -37,6 +37,7 @@ protected:
 
 private:
     void layoutGrid();
+    void fitToGrid();
     bool m_centred = false;
 };
 

@@ -4,6 +4,8 @@
 #include "support/TestEnv.h"
 
 #include <QLineEdit>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace vh;
@@ -164,6 +166,27 @@ private slots:
         QVERIFY(env.ui.callsOf("message").isEmpty());
         QCOMPARE(db.count("Customers", "CustomerID = ?", {"ALDR2"}), 1);
         QCOMPARE(db.count("Orders", "CustomerID = ?", {"ALDR2"}), orders);
+    }
+
+    void gridShowsItsRowsAndWholeHeadings()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        auto& w = Forms::show<CreditCardDatabase>();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        test::settle();
+        bind::DataGrid* g = w.Grddatagrid;
+        QHeaderView* header = g->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c)
+            QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c), qPrintable(QString::number(c)));
+        // All columns side by side, and at least five rows (all when fewer).
+        QCOMPARE(g->horizontalScrollBar()->maximum(), 0);
+        const int rows = std::min(5, db.count("Customers"));
+        QVERIFY(rows >= 3);
+        QVERIFY2(g->viewport()->height() >= rows * g->verticalHeader()->defaultSectionSize(),
+                 qPrintable(QString::number(g->viewport()->height())));
+        // The grid stays above the record buttons.
+        QVERIFY(g->geometry().bottom() < w.picStatBox->geometry().top());
     }
 
     void movesAtTheEndsBeep()
