@@ -137,6 +137,8 @@ Customers::Customers()
         QStringLiteral("This will delete the order. This will not return products back to inventory.Continue?");
     m_deleteOrder.notice = QStringLiteral("Order will be deleted from grid.");
     m_deleteOrder.title = QStringLiteral("Delete Order");
+    m_deleteOrder.switchedOff =
+        QStringLiteral("Orders cannot be deleted after Cancel. Click Refresh to delete orders again.");
 
     addFields({
         {0, QStringLiteral("CompanyName"), QStringLiteral("CompanyName:")},

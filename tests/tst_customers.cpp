@@ -377,6 +377,10 @@ private slots:
         World t;
         t.w->cmdLast->click();
         QCOMPARE(t.shown(), QString("ZEN"));
+        // A card type picked from the list while browsing.
+        const int visa = t.w->Combo1->findText("VISA");
+        t.w->Combo1->setCurrentIndex(visa);
+        emit t.w->Combo1->activated(visa);
         t.env.ui.answer(yes ? ui::Answer::Yes : ui::Answer::No);
         t.w->cmdDelete->click();
         const auto m = t.env.ui.lastMessage();
@@ -389,6 +393,9 @@ private slots:
         QCOMPARE(t.shown(), QString("ACME"));
         QCOMPARE(t.db.count("Customers", "CustomerID = 'ZEN'"), yes ? 0 : 1);
         QCOMPARE(t.db.count("Orders", "CustomerID = 'ZEN'"), yes ? 0 : 2);
+        // Kept, as a move would keep it.
+        if (!yes)
+            QCOMPARE(t.db.scalar("select TypePayments from Customers where CustomerID = 'ZEN'").toString(), QString("VISA"));
     }
 
     void hintsAndHelp()
@@ -664,10 +671,10 @@ private slots:
         QVERIFY(!t.w->grdDataGrid->allowDelete());
         QVERIFY(!t.w->grdDataGrid->allowUpdate());
         t.clickRowSelector(0);
-        t.env.ui.answer(ui::Answer::Yes);
         t.w->Command12->click();
-        // The question, and no notice: nothing was deleted.
-        QCOMPARE(t.env.ui.messages().size(), 1);
+        // No question whose Yes would be ignored: the reason instead.
+        QCOMPARE(t.env.ui.messages(),
+                 QStringList{"Orders cannot be deleted after Cancel. Click Refresh to delete orders again."});
         QCOMPARE(t.db.count("Orders"), 5);
         // Typing into a cell does nothing either.
         QVERIFY(!(t.w->grdDataGrid->model()->flags(t.w->grdDataGrid->model()->index(0, 4)) & Qt::ItemIsEditable));

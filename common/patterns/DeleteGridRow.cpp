@@ -26,11 +26,13 @@ bool deleteGridRow(bind::DataGrid* grid, const DeleteGridRowTexts& texts)
         ui::msgBox(QString::fromLatin1(kNothingToDelete), ui::Buttons::Ok, ui::Icon::None, app);
         return false;
     }
+    // A grid whose deleting is switched off asks nothing it would then ignore.
+    if (!grid->allowDelete()) {
+        ui::msgBox(texts.switchedOff, ui::Buttons::Ok, ui::Icon::Information, texts.title);
+        return false;
+    }
     if (ui::msgBox(texts.question + QStringLiteral("\r\n"), ui::Buttons::YesNo, ui::Icon::Question, texts.title)
         != ui::Answer::Yes)
-        return false;
-    // A grid whose deleting is switched off deletes nothing.
-    if (!grid->allowDelete())
         return false;
     std::sort(rows.begin(), rows.end(), std::greater<int>());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());

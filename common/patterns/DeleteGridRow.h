@@ -13,6 +13,8 @@ struct DeleteGridRowTexts {
     QString question;      // asked before deleting (a carriage return and line feed follow it)
     QString notice;        // shown after the row is deleted
     QString title = QStringLiteral("Delete Order");
+    // said instead of the question when the grid's deleting is switched off
+    QString switchedOff = QStringLiteral("Deleting is switched off in this grid.");
 };
 
 // The click action of a grid's delete button ("X"): deletes the highlighted
@@ -20,10 +22,11 @@ struct DeleteGridRowTexts {
 //
 // 1. When the current row's guard cell is empty, or no row is highlighted,
 //    says "You have nothing to delete." and stops.
-// 2. Asks the window's question (Yes/No, question icon); No stops.
-// 3. When the grid allows deleting, deletes the highlighted row through its
-//    recordset; a refusal by the database is shown with its description.
-// 4. Only after a row was really deleted, shows the window's notice.
+// 2. When the grid's deleting is switched off, says so and stops.
+// 3. Asks the window's question (Yes/No, question icon); No stops.
+// 4. Deletes the highlighted rows through the grid's recordset; a refusal by
+//    the database is shown with its description.
+// 5. Only after a row was really deleted, shows the window's notice.
 // Returns true when a row was deleted.
 bool deleteGridRow(bind::DataGrid* grid, const DeleteGridRowTexts& texts);
 

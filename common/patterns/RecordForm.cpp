@@ -460,7 +460,8 @@ void RecordForm::deleteRecord()
         const ui::Answer a =
             ui::msgBox(variant.deleteQuestion, variant.deleteButtons, variant.deleteIcon, variant.deleteTitle);
         if (a != ui::Answer::Yes && a != ui::Answer::Ok) {
-            if (variant.deleteKind == DeleteKind::BackToFirst)
+            // What was typed into the record is stored, as any move stores it.
+            if (variant.deleteKind == DeleteKind::BackToFirst && readyToLeaveRecord())
                 backToFirst();
             return;
         }
