@@ -4,10 +4,10 @@
 #include "app/MDIForm1.h"
 #include "app/WindowPlacing.h"
 #include "common/forms/Fonts.h"
+#include "common/forms/RoundedShape.h"
 #include "common/procs/Procs.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace vh::app {
 
@@ -30,22 +30,6 @@ const EntryDesign kEntries[8] = {
     {"Label6", QStringLiteral("Payables Database"), "PayablesDatabase", 1, 2},
     {"Label7", QStringLiteral(" Payroll Database"), "PayrollDatabase", 0, 3},
     {"Label8", QStringLiteral("Credit Card Database"), "CreditCardDatabase", 1, 3},
-};
-
-// A rounded rectangle filled yellow (&H002FD7FB&).
-class RoundedEntry : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0x80, 0x6a, 0x10), 1));
-        p.setBrush(QColor(0xFB, 0xD7, 0x2F));
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    }
 };
 
 } // namespace
@@ -79,7 +63,7 @@ Frmdatabases::Frmdatabases()
     const int rowHeight = tw(465);
     for (int i = 0; i < 8; ++i) {
         const EntryDesign& d = kEntries[i];
-        auto* entry = new RoundedEntry(this);
+        auto* entry = new RoundedShape(QColor(0xFB, 0xD7, 0x2F), QColor(0x80, 0x6a, 0x10), 8, this); // filled yellow (&H002FD7FB&)
         entry->setGeometry(tw(120) + d.column * (colWidth + tw(150)), tw(90) + d.row * (rowHeight + tw(60)), colWidth,
                            rowHeight);
         entries[i] = entry;

@@ -1,6 +1,7 @@
 // A 10,000-row inventory report laid out and written to PDF, against drawing
 // the same page content (the same text runs, lines and boxes) straight onto a
 // PDF with QPainter, in one run. Prints the ratio and the pages per second.
+#include "bench/BenchPdf.h"
 #include "common/print/PageModel.h"
 #include "common/report/ReportLayout.h"
 #include "common/text/Currency.h"
@@ -8,14 +9,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFont>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 using namespace vh;
 
@@ -58,50 +55,6 @@ qint64 runReport(const QString& path, int* pages)
     return t.nsecsElapsed();
 }
 
-// The baseline: the same items drawn straight with QPainter onto the same kind
-// of PDF writer, fonts made once per style.
-qint64 runDirect(const print::Document& content, const QString& path)
-{
-    QElapsedTimer t;
-    t.start();
-    QPdfWriter writer(path);
-    writer.setResolution(1200);
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter p(&writer);
-    const double scale = writer.resolution() / 1440.0;
-    std::vector<std::pair<print::TextStyle, QFont>> fonts;
-    for (int i = 0; i < content.pages.size(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        p.resetTransform();
-        p.scale(scale, scale);
-        for (const print::PageItem& item : content.pages[i].items) {
-            if (const auto* r = std::get_if<print::TextRun>(&item)) {
-                auto it = std::find_if(fonts.begin(), fonts.end(), [&](const auto& f) { return f.first == r->style; });
-                if (it == fonts.end()) {
-                    fonts.emplace_back(r->style, r->style.font());
-                    it = fonts.end() - 1;
-                }
-                p.setFont(it->second);
-                p.setPen(r->style.color);
-                p.drawText(r->rect, int(r->align), r->text);
-            } else if (const auto* l = std::get_if<print::LineItem>(&item)) {
-                p.setPen(QPen(l->color, l->width));
-                p.drawLine(l->from, l->to);
-            } else if (const auto* b = std::get_if<print::BoxItem>(&item)) {
-                if (b->fill.isValid())
-                    p.fillRect(b->rect, b->fill);
-                p.setPen(QPen(b->border, b->borderWidth));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(b->rect);
-            }
-        }
-    }
-    p.end();
-    return t.nsecsElapsed();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -117,10 +70,10 @@ int main(int argc, char** argv)
 
     // Warm up fonts and the PDF engine, then alternate the two, best of five.
     int pages = 0;
-    runDirect(content, dir.filePath("warm.pdf"));
+    bench::paintStraightToPdf(content, dir.filePath("warm.pdf"));
     qint64 bestReport = -1, bestDirect = -1;
     for (int i = 0; i < 5; ++i) {
-        const qint64 d = runDirect(content, dir.filePath("direct.pdf"));
+        const qint64 d = bench::paintStraightToPdf(content, dir.filePath("direct.pdf"));
         const qint64 r = runReport(dir.filePath("report.pdf"), &pages);
         bestDirect = bestDirect < 0 ? d : std::min(bestDirect, d);
         bestReport = bestReport < 0 ? r : std::min(bestReport, r);

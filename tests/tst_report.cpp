@@ -11,6 +11,7 @@
 #include "common/text/Text.h"
 #include "common/data/Connection.h"
 #include "support/TestEnv.h"
+#include "support/Previews.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -25,6 +26,10 @@
 
 using namespace vh;
 using namespace vh::report;
+using test::cells;
+using test::handlesOn;
+using test::watchPreviews;
+using Shown = test::ShownReports;
 
 namespace {
 
@@ -104,56 +109,6 @@ int pageOf(const print::Document& doc, const QString& text)
     return -1;
 }
 
-// The page's texts, a line per row of runs sharing a top, the runs left to
-// right joined by "|".
-QStringList cells(const print::Page& page)
-{
-    QStringList out;
-    int top = -1;
-    for (const print::TextRun& r : page.sortedRuns()) {
-        if (r.rect.top() != top)
-            out << QString();
-        else
-            out.last() += QLatin1Char('|');
-        out.last() += r.text;
-        top = r.rect.top();
-    }
-    return out;
-}
-
-// Open file handles of this process on a file: a connection holds one.
-int handlesOn(const QString& path)
-{
-    const QString target = QFileInfo(path).canonicalFilePath();
-    QDir fds(QStringLiteral("/proc/self/fd"));
-    int n = 0;
-    for (const QFileInfo& fd : fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
-        if (fd.symLinkTarget() == target)
-            ++n;
-    return n;
-}
-
-// Runs a showing and collects what its preview held; the preview is closed at once.
-struct Shown {
-    int previews = 0;
-    print::Document doc;
-    QString title;
-    QString name;
-    int handles = 0;
-};
-void watchPreviews(Shown& shown, const QString& dbPath)
-{
-    Forms::setModalHook([&shown, dbPath](Form* f) {
-        auto* p = qobject_cast<ReportPreview*>(f);
-        QVERIFY(p);
-        ++shown.previews;
-        shown.doc = p->document();
-        shown.title = p->windowTitle();
-        shown.name = f->formName();
-        shown.handles = handlesOn(dbPath);
-        p->cmdClose->click();
-    });
-}
 
 print::Document laidOut(const ReportDesign& d, ReportRows& rows)
 {

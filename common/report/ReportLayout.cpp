@@ -78,6 +78,7 @@ struct Op {
     // Text
     print::TextStyle style;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    bool wrap = false;     // a box at least two lines high wraps its words
     QString text;          // a label's caption with "%d"/"%D" filled in
     bool hasPage = false;  // "%p" in the caption
     bool hasPages = false; // "%P" in the caption
@@ -155,6 +156,10 @@ Qt::Alignment toQt(Align a)
     }
     return Qt::AlignLeft | Qt::AlignTop;
 }
+
+// The height of one line of text in the font, in twips (a line is about
+// 1.15 times the point size).
+int lineHeight(const FontSpec& f) { return int(f.pointSize * print::kTwipsPerPoint * 1.15 + 0.5); }
 
 QString reportName(const ReportDesign& d) { return d.title.isEmpty() ? d.name : d.title; }
 
@@ -265,6 +270,7 @@ PreparedSection Layout::prepareSection(const Section& s, const QStringList& rowF
         op.style.italic = f.italic;
         op.style.color = c.foreColor.isValid() ? c.foreColor : QColor(Qt::black);
         op.align = toQt(c.align);
+        op.wrap = op.height >= 2 * lineHeight(f);
         if (c.kind == ControlKind::Label) {
             op.text = c.caption;
             op.text.replace(QLatin1String("%d"), shortDate).replace(QLatin1String("%D"), longDate);
@@ -487,6 +493,7 @@ void Layout::emitOp(const Op& op, int from, int to, int y)
     run.text = text;
     run.style = op.style;
     run.align = op.align;
+    run.wordWrap = op.wrap;
     run.clip = true;
     if (later) {
         pending.page = m_pageNo - 1;
