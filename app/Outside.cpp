@@ -1,15 +1,22 @@
 #include "app/Outside.h"
 
+#include "common/data/Connection.h"
 #include "common/forms/ProgramFolder.h"
 #include "common/ui/Ui.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include <sqlite3.h>
+
+#include <filesystem>
+#include <system_error>
 
 namespace vh::app {
 namespace {
@@ -43,48 +50,89 @@ QString sqliteMessage(sqlite3* db, int rc)
 }
 } // namespace
 
-bool copyDatabase(const QString& source, const QString& target, QString* reason)
+namespace {
+// Pages copied per step: between steps the window answers and the progress moves.
+constexpr int kPagesPerStep = 256;
+
+// Copies every page of from into to. The source may be busy for as long as a save
+// may wait for it; after that the copy stops. Returns why it failed, or nothing.
+QString runBackup(sqlite3* from, sqlite3* to, const CopyProgress& progress)
 {
-    const QString temp = target + QStringLiteral(".part");
-    QFile::remove(temp);
+    sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
+    if (!b)
+        return QStringLiteral("The backup could not be started: %1").arg(sqliteMessage(to, SQLITE_ERROR));
+    QElapsedTimer busy; // since when the source has refused every step
+    int rc = SQLITE_OK;
+    for (;;) {
+        rc = sqlite3_backup_step(b, kPagesPerStep);
+        const int total = sqlite3_backup_pagecount(b);
+        const int done = total - sqlite3_backup_remaining(b);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            if (!busy.isValid())
+                busy.start();
+            else if (busy.elapsed() >= data::kBusyTimeoutMs)
+                break;
+            if (progress)
+                progress(done, total);
+            sqlite3_sleep(50);
+            continue;
+        }
+        busy.invalidate();
+        if (rc != SQLITE_OK && rc != SQLITE_DONE)
+            break;
+        if (progress)
+            progress(done, total);
+        if (rc == SQLITE_DONE)
+            break;
+    }
+    sqlite3_backup_finish(b);
+    if (rc == SQLITE_DONE)
+        return QString();
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        return QStringLiteral("The database is busy in another window or program, so nothing was copied. "
+                              "Try again in a moment.");
+    return QStringLiteral("The backup could not be written: %1").arg(sqliteMessage(to, rc));
+}
+} // namespace
+
+bool copyDatabase(const QString& source, const QString& target, QString* reason, const CopyProgress& progress)
+{
+    QString why;
+    // The copy is made under a new name of its own beside the target (created here,
+    // so it cannot be anyone else's file), then renamed over the target.
+    const QFileInfo targetInfo(target);
+    QTemporaryFile temp(targetInfo.absoluteFilePath() + QStringLiteral(".XXXXXX.part"));
+    if (!temp.open())
+        why = QStringLiteral("The backup file could not be created in %1: %2")
+                  .arg(QDir::toNativeSeparators(targetInfo.absolutePath()), temp.errorString());
+    temp.close();
     sqlite3* from = nullptr;
     sqlite3* to = nullptr;
-    QString why;
-    int rc = sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY, nullptr);
-    if (rc != SQLITE_OK) {
-        why = QStringLiteral("The working database could not be read: %1").arg(sqliteMessage(from, rc));
-    } else {
-        sqlite3_busy_timeout(from, 5000);
-        rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK) {
+    if (why.isEmpty()) {
+        int rc = sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY, nullptr);
+        if (rc != SQLITE_OK)
+            why = QStringLiteral("The working database could not be read: %1").arg(sqliteMessage(from, rc));
+        else if ((rc = sqlite3_open_v2(QFile::encodeName(temp.fileName()).constData(), &to, SQLITE_OPEN_READWRITE, nullptr))
+                 != SQLITE_OK)
             why = QStringLiteral("The backup file could not be created: %1").arg(sqliteMessage(to, rc));
-        } else {
-            sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
-            if (!b) {
-                why = QStringLiteral("The backup could not be started: %1").arg(sqliteMessage(to, SQLITE_ERROR));
-            } else {
-                do {
-                    rc = sqlite3_backup_step(b, -1);
-                    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-                        sqlite3_sleep(50);
-                } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
-                sqlite3_backup_finish(b);
-                if (rc != SQLITE_DONE)
-                    why = QStringLiteral("The backup could not be written: %1").arg(sqliteMessage(to, rc));
-            }
-        }
+        else
+            why = runBackup(from, to, progress);
     }
     sqlite3_close(to);
     sqlite3_close(from);
     if (why.isEmpty()) {
-        // Replace an existing file at the target with the finished copy.
-        if (QFile::exists(target) && !QFile::remove(target))
-            why = QStringLiteral("The file %1 could not be replaced.").arg(QDir::toNativeSeparators(target));
-        else if (!QFile::rename(temp, target))
-            why = QStringLiteral("The backup could not be moved to %1.").arg(QDir::toNativeSeparators(target));
+        // One rename replaces an existing file: the target is always either the old
+        // file or the whole new copy.
+        std::error_code failed;
+        std::filesystem::rename(std::filesystem::path(temp.fileName().toStdU16String()),
+                                std::filesystem::path(targetInfo.absoluteFilePath().toStdU16String()), failed);
+        if (failed)
+            why = QStringLiteral("The backup could not be moved to %1: %2.")
+                      .arg(QDir::toNativeSeparators(target), QString::fromStdString(failed.message()));
+        else
+            temp.setAutoRemove(false);
     }
     if (!why.isEmpty()) {
-        QFile::remove(temp);
         if (reason)
             *reason = why;
         return false;
@@ -115,9 +163,25 @@ bool BackupDatabase()
     lastBackup() = target;
     if (samePath(target, working))
         return false;
+    // SQLite deletes a file by the name of the working database's journal as a stale
+    // one; while a window writes, the live journal would be replaced.
+    if (ui::isWorkingDatabaseFile(target)) {
+        ui::refuseWorkingDatabase(target, QStringLiteral("Backup"));
+        return false;
+    }
 
+    // A large file takes a while: the progress shows, and the window keeps painting.
+    QProgressDialog shown(QStringLiteral("Backing up the database..."), QString(), 0, 0, ui::dialogParent());
+    shown.setWindowModality(Qt::WindowModal);
+    shown.setMinimumDuration(500);
     QString reason;
-    if (!copyDatabase(working, target, &reason)) {
+    const bool copied = copyDatabase(working, target, &reason, [&shown](int done, int total) {
+        shown.setMaximum(total);
+        shown.setValue(done);
+        QApplication::processEvents();
+    });
+    shown.reset();
+    if (!copied) {
         ui::msgBox(reason, ui::Buttons::Ok, ui::Icon::Exclamation);
         return false;
     }

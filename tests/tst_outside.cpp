@@ -1,4 +1,5 @@
 #include "app/Outside.h"
+#include "common/data/Connection.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -9,6 +10,9 @@
 #include <QtTest>
 
 #include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace vh;
 using ui::Answer;
@@ -154,6 +158,96 @@ private slots:
         QVERIFY(!app::BackupDatabase());
         QCOMPARE(env.ui.messages().size(), 2);
         QVERIFY(env.ui.lastMessage().text.startsWith("The backup file could not be created"));
+    }
+    // Names SQLite keeps beside the working database are refused: a backup there
+    // would be deleted as a stale journal, or replace the live one.
+    void journalNamesOfTheWorkingDatabaseAreRefused_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("journal") << "-journal";
+        QTest::newRow("write-ahead log") << "-wal";
+        QTest::newRow("shared memory") << "-shm";
+    }
+    void journalNamesOfTheWorkingDatabaseAreRefused()
+    {
+        QFETCH(QString, suffix);
+        test::TestEnv env;
+        makeDatabase(env.file("Varnholt2.mdb"), 2);
+        const QString target = env.file("Varnholt2.mdb" + suffix);
+        env.ui.answerText(env.file("x")).answerText(target);
+        QVERIFY(!app::BackupDatabase());
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(env.ui.messages().size(), 2);
+        QVERIFY2(env.ui.lastMessage().text.contains("is in use"), qPrintable(env.ui.lastMessage().text));
+        QCOMPARE(rowCount(env.file("Varnholt2.mdb")), 2);
+    }
+    // The copy is made under a name of its own: a file that happens to be called
+    // like the target plus ".part" is not touched.
+    void anUnrelatedPartFileIsLeftAlone()
+    {
+        test::TestEnv env;
+        makeDatabase(env.file("Varnholt2.mdb"), 3);
+        const QString target = env.file("copy.db");
+        makeDatabase(target, 1);
+        QFile mine(target + ".part");
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write("someone's notes");
+        mine.close();
+        env.ui.answerText(env.file("x")).answerText(target);
+        QVERIFY(app::BackupDatabase());
+        QCOMPARE(rowCount(target), 3);
+        QVERIFY(mine.open(QIODevice::ReadOnly));
+        QCOMPARE(mine.readAll(), QByteArray("someone's notes"));
+        QCOMPARE(QDir(env.folder()).entryList({"*.part"}, QDir::Files), QStringList{"copy.db.part"});
+    }
+    // Behind a write lock held longer than a save would wait, the copy gives up,
+    // says so and copies nothing.
+    void busySourceIsReportedAfterTheBusyWait()
+    {
+        test::TestEnv env;
+        const QString working = env.file("Varnholt2.mdb");
+        makeDatabase(working, 3);
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(working).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        // The other program lets go well after a save would have given up.
+        std::thread later([other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(data::kBusyTimeoutMs + 3000));
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        const QString target = env.file("copy.db");
+        env.ui.answerText(working).answerText(target);
+        const bool copied = app::BackupDatabase();
+        later.join();
+        sqlite3_close(other);
+        QVERIFY(!copied);
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(env.ui.messages().size(), 2);
+        QVERIFY2(env.ui.lastMessage().text.contains("busy"), qPrintable(env.ui.lastMessage().text));
+        QVERIFY(QDir(env.folder()).entryList({"*.part*"}, QDir::Files).isEmpty());
+    }
+    // A large file is copied in steps, with the progress told after each.
+    void copyTellsItsProgress()
+    {
+        test::TestEnv env;
+        const QString working = env.file("Varnholt2.mdb");
+        makeDatabase(working, 0);
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(working).constData(), &db), SQLITE_OK);
+        sqlite3_exec(db, "INSERT INTO T(name) SELECT printf('%.2000c', 'x') FROM "
+                         "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) SELECT i FROM n)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        QList<QPair<int, int>> told;
+        QString reason;
+        QVERIFY2(app::copyDatabase(working, env.file("copy.db"), &reason,
+                                   [&](int done, int total) { told.append({done, total}); }),
+                 qPrintable(reason));
+        QCOMPARE(rowCount(env.file("copy.db")), 2000);
+        QVERIFY(told.size() > 2);
+        for (int i = 1; i < told.size(); ++i)
+            QVERIFY(told[i].first > told[i - 1].first);
+        QCOMPARE(told.last().first, told.last().second);
     }
     void launchesHandOverExactUrls()
     {

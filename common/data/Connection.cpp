@@ -13,8 +13,6 @@
 namespace vh::data {
 
 namespace {
-constexpr int kBusyTimeoutMs = 5000;
-
 QString sqliteText(sqlite3* db)
 {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();

@@ -17,6 +17,9 @@ class Recordset;
 // The working database's file name in the program's folder.
 inline const char* const kWorkingDatabaseName = "Varnholt2.mdb";
 
+// How long a statement waits for a lock another connection holds before it gives up.
+inline constexpr int kBusyTimeoutMs = 5000;
+
 // What a statement was doing when it failed; it picks the words of the description.
 enum class Operation { Read, Insert, Update, Delete, Other };
 

@@ -97,14 +97,12 @@ bool isWorkingDatabaseFile(const QString& path)
     return false;
 }
 
-namespace {
 void refuseWorkingDatabase(const QString& path, const QString& title)
 {
     msgBox(QStringLiteral("%1 is in use: it is the program's working database. Choose another name.")
                .arg(QDir::toNativeSeparators(path)),
            Buttons::Ok, Icon::Exclamation, title);
 }
-} // namespace
 
 QString saveFileName(const QString& title, const QString& filter, const QString& initial)
 {

@@ -51,6 +51,8 @@ bool printDialog(QPrinter& printer, const QString& title);
 // Whether path names the working database in the program's folder or one of its
 // companion files (-journal, -wal, -shm), links followed.
 bool isWorkingDatabaseFile(const QString& path);
+// Tells that path cannot be written because it is (or belongs to) the working database.
+void refuseWorkingDatabase(const QString& path, const QString& title);
 
 // The window a dialog of these services opens over: the active window, else the
 // most recently active window of the program that is still visible, else the
