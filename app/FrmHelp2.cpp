@@ -2,7 +2,7 @@
 
 #include "app/WindowPlacing.h"
 #include "common/forms/Fonts.h"
-#include "common/forms/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 #include "common/print/PrintRichText.h"
 #include "common/print/Printer.h"
 #include "common/ui/Ui.h"

@@ -5,7 +5,7 @@
 #include "app/Outside.h"
 #include "app/SettingsStore.h"
 #include "common/forms/Form.h"
-#include "common/forms/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 #include "common/text/Text.h"
 
 #include <QApplication>

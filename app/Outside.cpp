@@ -1,7 +1,7 @@
 #include "app/Outside.h"
 
 #include "common/data/Connection.h"
-#include "common/forms/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 #include "common/ui/Ui.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "app/SettingsStore.h"
 #include "app/WindowPlacing.h"
 #include "common/forms/Fonts.h"
-#include "common/forms/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -4,7 +4,7 @@
 // program folder, filled by the benchmark.
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
-#include "common/forms/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 #include "db/Table.h"
 
 #include <QByteArray>

@@ -7,7 +7,7 @@
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/forms/Form.h"
-#include "common/forms/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 #include "customers/Customers.h"
 #include "customers/FrmInventory.h"
 

@@ -7,7 +7,7 @@
 //
 // The same executable is the child: "bench_startup --child bare|program".
 #include "app/MDIForm1.h"
-#include "common/forms/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,11 @@
-# varnholt_library(name dir deps...): a static library of every source below dir.
+# varnholt_library(name dirs deps...): a static library of every source below
+# the folders dirs (one folder, or a list in quotes) that no library declared
+# before it has taken: "common" after "core" takes the rest of common/, an
+# area after its rules library the rest of the area.
 # Areas register their windows from static initialisers, so the program and the
 # tests link every library whole (see VARNHOLT_ALL_LIBS).
 set(VARNHOLT_ALL_LIBS "" CACHE INTERNAL "")
+set_property(GLOBAL PROPERTY VARNHOLT_TAKEN "")
 # A generated header naming every source of a target. It is rewritten only
 # when the file list changes (a merge brings a new window), and since moc
 # depends on it, moc then runs again in an existing build directory and picks
@@ -13,13 +17,22 @@ function(varnholt_source_list name outvar)
   set(${outvar} ${header} PARENT_SCOPE)
 endfunction()
 
-function(varnholt_library name dir)
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h ${CMAKE_SOURCE_DIR}/${dir}/*.qrc)
+function(varnholt_library name dirs)
+  set(srcs "")
+  foreach(dir ${dirs})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h ${CMAKE_SOURCE_DIR}/${dir}/*.qrc)
+    list(APPEND srcs ${found})
+  endforeach()
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  get_property(taken GLOBAL PROPERTY VARNHOLT_TAKEN)
+  if(srcs AND taken)
+    list(REMOVE_ITEM srcs ${taken})
+  endif()
   if(NOT srcs)
     return()
   endif()
+  set_property(GLOBAL APPEND PROPERTY VARNHOLT_TAKEN ${srcs})
   varnholt_source_list(${name} list_header ${srcs})
   add_library(${name} STATIC ${srcs} ${list_header})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})

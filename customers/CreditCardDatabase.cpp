@@ -80,6 +80,14 @@ CreditCardDatabase::CreditCardDatabase() : Txtfields(txtFields)
     grid->setAllowAddNew(false);
     grid->setAllowDelete(false);
     grid->setAllowUpdate(true);
+    // Wide enough for the values as stored.
+    grid->setColumns({
+        {.name = QStringLiteral("CustomerID"), .widthTwips = 1000},
+        {.name = QStringLiteral("CardholdersName"), .widthTwips = 1600},
+        {.name = QStringLiteral("CreditCardNumber"), .widthTwips = 2300},
+        {.name = QStringLiteral("CreditCardExpDate"), .widthTwips = 1700},
+        {.name = QStringLiteral("TypePayments"), .widthTwips = 1350},
+    });
     Grddatagrid = grid;
 
     setSizeTwips(kWidth, kHeight);
@@ -89,10 +97,6 @@ CreditCardDatabase::CreditCardDatabase() : Txtfields(txtFields)
 void CreditCardDatabase::onLoad()
 {
     RecordForm::onLoad();
-    // Wide enough for the values as stored.
-    const int widths[] = {1000, 1600, 2300, 1700, 1350};
-    for (int c = 0; c < 5; ++c)
-        Grddatagrid->setColumnWidthTwips(c, widths[c]);
     Grddatagrid->setDataSource(adoPrimaryRS.get());
     fitToGrid();
     layoutGrid();

@@ -3,10 +3,11 @@
 #include "common/bind/Binding.h"
 #include "common/forms/ClickLabel.h"
 #include "common/forms/Fonts.h"
-#include "common/forms/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 #include "common/patterns/CornerButton.h"
 #include "common/patterns/ReloadForm.h"
 #include "common/procs/Procs.h"
+#include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "common/ui/Ui.h"
 
@@ -31,23 +32,45 @@ const QString kCustomerQuery = QStringLiteral(
     "select CompanyName,ContactName,ContactTitle,CustomerID,Address,City,Region,PostalCode,Country,Phone,Fax,"
     "CardHoldersName,CreditCardNumber,CreditCardExpDate ,TypePayments from Customers Order by CompanyName COLLATE NOCASE");
 
-// The fifteen columns of the order grid, in its order.
-const QString kOrderColumns = QStringLiteral(
-    "CustomerID,OrderID1,OrderID,EmployeeID,ShipName,OrderDate,ShippedDate,RequiredDate,ShipAddress,ShipCity,"
-    "ShipRegion,ShipPostalCode,ShipCountry,ShipVia,Freight");
+// The order grid's columns, in the query's order.
+const bind::ColumnSpecs& orderGridColumns()
+{
+    using text::formats::money;
+    using text::formats::shortDate;
+    static const bind::ColumnSpecs columns = {
+        {.name = QStringLiteral("CustomerID"), .caption = QStringLiteral("CustomerID"), .widthTwips = 1350},
+        {.name = QStringLiteral("OrderID1"), .caption = QStringLiteral("OrderID"), .widthTwips = 1000},
+        {.name = QStringLiteral("OrderID"), .caption = QStringLiteral("OrderID"), .widthTwips = 1000},
+        {.name = QStringLiteral("EmployeeID"), .caption = QStringLiteral("Employee"), .widthTwips = 1200},
+        {.name = QStringLiteral("ShipName"), .caption = QStringLiteral("ShipName"), .widthTwips = 2200},
+        {.name = QStringLiteral("OrderDate"), .caption = QStringLiteral("Order Date"), .format = shortDate, .widthTwips = 1300},
+        {.name = QStringLiteral("ShippedDate"), .caption = QStringLiteral("ShippedDate"), .format = shortDate, .widthTwips = 1400},
+        {.name = QStringLiteral("RequiredDate"), .caption = QStringLiteral("RequiredDate"), .format = shortDate, .widthTwips = 1500},
+        {.name = QStringLiteral("ShipAddress"), .caption = QStringLiteral("ShipAddress"), .widthTwips = 2000},
+        {.name = QStringLiteral("ShipCity"), .caption = QStringLiteral("ShipCity"), .widthTwips = 1300},
+        {.name = QStringLiteral("ShipRegion"), .caption = QStringLiteral("ShipRegion"), .widthTwips = 1000},
+        {.name = QStringLiteral("ShipPostalCode"), .caption = QStringLiteral("ShipPostalCode"), .widthTwips = 1300},
+        {.name = QStringLiteral("ShipCountry"), .caption = QStringLiteral("ShipCountry"), .widthTwips = 1100},
+        {.name = QStringLiteral("ShipVia"), .caption = QStringLiteral("ShipVia"), .widthTwips = 1500},
+        {.name = QStringLiteral("Freight"), .caption = QStringLiteral("Freight"), .format = money, .widthTwips = 1000},
+    };
+    return columns;
+}
 
-struct GridColumnDesign {
-    const char* caption;
-    const char* format;
-    int widthTwips;
-};
-const GridColumnDesign kGridColumns[15] = {
-    {"CustomerID", "", 1350},   {"OrderID", "", 1000},      {"OrderID", "", 1000},     {"Employee", "", 1200},
-    {"ShipName", "", 2200},     {"Order Date", "M/d/yyyy", 1300}, {"ShippedDate", "M/d/yyyy", 1400},
-    {"RequiredDate", "M/d/yyyy", 1500}, {"ShipAddress", "", 2000}, {"ShipCity", "", 1300},
-    {"ShipRegion", "", 1000},   {"ShipPostalCode", "", 1300}, {"ShipCountry", "", 1100}, {"ShipVia", "", 1500},
-    {"Freight", "\"$\"#,##0.00", 1000},
-};
+// "CustomerID,OrderID1,...": the order grid's columns for its queries.
+QString orderColumnList()
+{
+    QStringList names;
+    for (const bind::ColumnSpec& c : orderGridColumns())
+        names << c.name;
+    return names.join(QLatin1Char(','));
+}
+
+// The order grid's columns by name.
+const QString kCustomerColumn = QStringLiteral("CustomerID");
+const QString kOrderCopyColumn = QStringLiteral("OrderID1");
+const QString kOrderColumn = QStringLiteral("OrderID");
+const QString kShipNameColumn = QStringLiteral("ShipName");
 
 QLabel* redStar(QWidget* parent, const char* name)
 {
@@ -132,7 +155,7 @@ Customers::Customers()
     variant.fitToScreen = false;
     variant.topMost = false;
 
-    m_deleteOrder.guardColumn = 0;
+    m_deleteOrder.guardColumn = kCustomerColumn;
     m_deleteOrder.question =
         QStringLiteral("This will delete the order. This will not return products back to inventory.Continue?");
     m_deleteOrder.notice = QStringLiteral("Order will be deleted from grid.");
@@ -489,7 +512,7 @@ QWidget* Customers::buildGrid()
     auto clicked = [this] {
         SyncOrderIdCopy();
         SyncOrderIdCopy();
-        lockColumns({0, 1, 2}, true);
+        lockColumns({kCustomerColumn, kOrderCopyColumn, kOrderColumn}, true);
     };
     connect(grdDataGrid, &bind::DataGrid::click, this, clicked);
     connect(grdDataGrid->verticalHeader(), &QHeaderView::sectionClicked, this, clicked);
@@ -506,13 +529,10 @@ void Customers::setUpGrid()
     headerFont.setBold(true);
     const QFontMetrics metrics(headerFont);
     const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
-    for (int c = 0; c < 15; ++c) {
-        const QString caption = QString::fromLatin1(kGridColumns[c].caption);
-        grdDataGrid->setCaption(c, caption);
-        grdDataGrid->setColumnFormat(c, QString::fromLatin1(kGridColumns[c].format));
-        const int headingTwips = toTwips(metrics.horizontalAdvance(caption) + margins);
-        grdDataGrid->setColumnWidthTwips(c, std::max(kGridColumns[c].widthTwips, headingTwips));
-    }
+    bind::ColumnSpecs columns = orderGridColumns();
+    for (bind::ColumnSpec& c : columns)
+        c.widthTwips = std::max(c.widthTwips, toTwips(metrics.horizontalAdvance(c.caption) + margins));
+    grdDataGrid->setColumns(columns);
     grdDataGrid->setAllowAddNew(false);
     grdDataGrid->setAllowDelete(true);
     grdDataGrid->setAllowUpdate(true);
@@ -548,7 +568,7 @@ bool Customers::openRecordset(QString* error)
 {
     if (!RecordForm::openRecordset(error))
         return false;
-    adoPrimaryRS->addChild(QStringLiteral("ChildCMD"), QStringLiteral("select ") + kOrderColumns +
+    adoPrimaryRS->addChild(QStringLiteral("ChildCMD"), QStringLiteral("select ") + orderColumnList() +
                                                            QStringLiteral(" from Orders"),
                            QStringLiteral("CustomerID"), QStringLiteral("CustomerID"));
     return true;
@@ -566,7 +586,7 @@ void Customers::onLoad()
     picker->afterPick = [this] { SyncOrderIdCopy(); };
     setUpGrid();
     bindOrdersToCustomer();
-    lockColumns({0, 1, 2}, true);
+    lockColumns({kCustomerColumn, kOrderCopyColumn, kOrderColumn}, true);
     SyncOrderIdCopy();
     SetBrowseButtons(true);
 }
@@ -605,7 +625,7 @@ void Customers::addRecord()
 
 void Customers::editRecord()
 {
-    lockColumns({1, 0}, true);
+    lockColumns({kOrderCopyColumn, kCustomerColumn}, true);
     RecordForm::editRecord();
 }
 
@@ -633,7 +653,7 @@ bool Customers::beforeSave()
     return true;
 }
 
-void Customers::afterSave(bool) { lockColumns({1, 0}, false); }
+void Customers::afterSave(bool) { lockColumns({kOrderCopyColumn, kCustomerColumn}, false); }
 
 void Customers::cancelRecord()
 {
@@ -642,7 +662,7 @@ void Customers::cancelRecord()
     grdDataGrid->setAllowDelete(false);
     grdDataGrid->setAllowUpdate(false);
     RecordForm::cancelRecord();
-    lockColumns({1, 0}, false);
+    lockColumns({kOrderCopyColumn, kCustomerColumn}, false);
 }
 
 void Customers::refreshRecords() { patterns::reloadForm(this); }
@@ -687,16 +707,16 @@ void Customers::bindOrdersToCustomer()
     placeDeleteButton();
 }
 
-void Customers::lockColumns(std::initializer_list<int> columns, bool locked)
+void Customers::lockColumns(std::initializer_list<QString> columns, bool locked)
 {
-    for (int c : columns)
+    for (const QString& c : columns)
         grdDataGrid->setColumnLocked(c, locked);
 }
 
 QList<int> Customers::lockedColumns() const
 {
     QList<int> list;
-    for (int c = 0; c < 15; ++c)
+    for (int c = 0; c < int(orderGridColumns().size()); ++c)
         if (grdDataGrid->isColumnLocked(c))
             list << c;
     return list;
@@ -710,7 +730,7 @@ void Customers::SyncOrderIdCopy()
     // The copy goes to the table at once, so that the windows that look the
     // order up by its text key find it there.
     m_orderIdCopy.copyAndStore(*rs);
-    Text2->setText(grdDataGrid->text(2));
+    Text2->setText(grdDataGrid->text(kOrderColumn));
 }
 
 OrderSelection Customers::CurrentOrderSelection() const
@@ -718,9 +738,9 @@ OrderSelection Customers::CurrentOrderSelection() const
     OrderSelection s;
     if (!grdDataGrid || !grdDataGrid->dataSource() || !grdDataGrid->dataSource()->hasCurrent())
         return s;
-    s.customerId = grdDataGrid->text(0);
-    s.orderId = grdDataGrid->text(2);
-    s.shipName = grdDataGrid->text(4);
+    s.customerId = grdDataGrid->text(kCustomerColumn);
+    s.orderId = grdDataGrid->text(kOrderColumn);
+    s.shipName = grdDataGrid->text(kShipNameColumn);
     return s;
 }
 
@@ -787,7 +807,7 @@ void Customers::findOrdersByDate(const QString& column)
         ReportError(conn->lastError());
         return;
     }
-    const QString sql = QStringLiteral("SELECT %1 from Orders WHERE %2 >= ? And %2 < ?").arg(kOrderColumns, column);
+    const QString sql = QStringLiteral("SELECT %1 from Orders WHERE %2 >= ? And %2 < ?").arg(orderColumnList(), column);
     auto rs = std::make_unique<data::Recordset>();
     if (!rs->open(*conn, sql, {dates[0], dates[1].addDays(1)})) {
         ReportError(rs->lastError());

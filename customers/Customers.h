@@ -130,7 +130,7 @@ private:
     QWidget* buildGrid();
     QWidget* buildDateSearch(QWidget* parent);
     void setUpGrid();
-    void lockColumns(std::initializer_list<int> columns, bool locked);
+    void lockColumns(std::initializer_list<QString> columns, bool locked);
     void placeDeleteButton();
     void releaseSearch();
 

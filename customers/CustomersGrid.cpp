@@ -10,9 +10,16 @@ CustomersGrid::CustomersGrid()
           .background = QColor(0xC0, 0xC0, 0xC0),
           .query = QStringLiteral("select CustomerID,CompanyName,ContactName,ContactTitle,Address,City,Region,"
                                   "PostalCode,Country,Phone,Fax from Customers"),
-          // CustomerID, CompanyName, ContactName, ContactTitle, Address, City,
-          // Region, PostalCode, Country, Phone, Fax
-          .colWidths = {1245, 2280, 1620, 1305, 2070, -1, -1, 1155, -1, 1575, 1275},
+          .columns = {
+              {.name = QStringLiteral("CustomerID"), .widthTwips = 1245},
+              {.name = QStringLiteral("CompanyName"), .widthTwips = 2280},
+              {.name = QStringLiteral("ContactName"), .widthTwips = 1620},
+              {.name = QStringLiteral("ContactTitle"), .widthTwips = 1305},
+              {.name = QStringLiteral("Address"), .widthTwips = 2070},
+              {.name = QStringLiteral("PostalCode"), .widthTwips = 1155},
+              {.name = QStringLiteral("Phone"), .widthTwips = 1575},
+              {.name = QStringLiteral("Fax"), .widthTwips = 1275},
+          },
       })
 {
 }

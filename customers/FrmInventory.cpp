@@ -2,6 +2,7 @@
 
 #include "common/forms/Fonts.h"
 #include "common/forms/InstallationSettings.h"
+#include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "customers/DataReport1C.h"
 #include "customers/InventoryCsv.h"
@@ -16,10 +17,7 @@ namespace {
 const QString kSaveFailed = QStringLiteral(
     "You have not entered any new information or have a duplicate entry ( each stock Item must have a different "
     "Name or #). Enter now, or cancel.");
-const QString kMoney = QStringLiteral("\"$\"#,##0.00");
-
-// Columns of the list query.
-enum ListColumn { cItem, cItemID, cItemID1, cDescription, cPrice, cQuantity, cTotals };
+using text::formats::money;
 
 QLabel* label(QWidget* parent, const QString& text, const char* name)
 {
@@ -70,7 +68,7 @@ FrmInventory::FrmInventory()
     addFields({
         {0, QStringLiteral("Item"), QStringLiteral("Item/Model:")},
         {1, QStringLiteral("Description"), QStringLiteral("Description:")},
-        {2, QStringLiteral("Price"), QStringLiteral("Price:"), kMoney, false, false, 0, QStringLiteral("Real")},
+        {2, QStringLiteral("Price"), QStringLiteral("Price:"), money, false, false, 0, QStringLiteral("Real")},
         {3, QStringLiteral("Quantity"), QStringLiteral("Quantity:"), {}, false, false, 0, QStringLiteral("Real")},
         {4, {}, QStringLiteral("Deduct inventory:"), {}, false, false, 0, QStringLiteral("Real")},
         {5, {}, QStringLiteral("Add to inventory:"), {}, false, false, 0, QStringLiteral("Real")},
@@ -112,6 +110,7 @@ FrmInventory::FrmInventory()
         return g;
     };
     DataGrid2 = totals(QStringLiteral("Asset Totals:"), "lblAssetTotals", "DataGrid2", "lblRefresh1", 720);
+    DataGrid2->setColumns({{.name = QStringLiteral("AllTotals"), .caption = QStringLiteral("Inventory Totals"), .format = money}});
     DataGrid3 = totals(QStringLiteral("Quantity Totals:"), "lblQuantityTotals", "DataGrid3", "lblRefresh2", 1920);
 
     CmdFind = button(this, QStringLiteral("Find"), "CmdFind");
@@ -130,6 +129,15 @@ FrmInventory::FrmInventory()
 
     DataGrid1 = new bind::DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    DataGrid1->setColumns({
+        {.name = QStringLiteral("ItemID"), .caption = QStringLiteral("ItemID"), .locked = true},
+        {.name = QStringLiteral("Item"), .caption = QStringLiteral("Inventory Item"), .widthTwips = 2800},
+        {.name = QStringLiteral("Description"), .caption = QStringLiteral("Description"), .widthTwips = 3400},
+        {.name = QStringLiteral("Quantity"), .caption = QStringLiteral("Quantity")},
+        {.name = QStringLiteral("Price"), .caption = QStringLiteral("Price"), .format = money},
+        {.name = QStringLiteral("Totals"), .caption = QStringLiteral("Totals"), .format = money, .locked = true},
+        {.name = QStringLiteral("ItemID1"), .hidden = true},
+    });
     place(DataGrid1, 120, 3480, 11160, 3600);
 
     // Save stands beside Add here: it is shown in every state.
@@ -162,24 +170,13 @@ void FrmInventory::onLoad()
             box->installEventFilter(this);
 
     DataGrid1->setDataSource(adoPrimaryRS.get());
-    DataGrid1->setCaption(cItemID, QStringLiteral("ItemID"));
-    DataGrid1->setCaption(cItem, QStringLiteral("Inventory Item"));
-    DataGrid1->setCaption(cDescription, QStringLiteral("Description"));
-    DataGrid1->setCaption(cQuantity, QStringLiteral("Quantity"));
-    DataGrid1->setCaption(cPrice, QStringLiteral("Price"));
-    DataGrid1->setCaption(cTotals, QStringLiteral("Totals"));
-    DataGrid1->setColumnFormat(cPrice, kMoney);
-    DataGrid1->setColumnFormat(cTotals, kMoney);
-    DataGrid1->setColumnLocked(cItemID, true);
-    DataGrid1->setColumnLocked(cTotals, true);
-    DataGrid1->setColumnWidthTwips(cItem, 2800);
-    DataGrid1->setColumnWidthTwips(cDescription, 3400);
     // The list shows ItemID, Item, Description, Quantity, Price, Totals.
+    const QString order[] = {QStringLiteral("ItemID"), QStringLiteral("Item"), QStringLiteral("Description"),
+                             QStringLiteral("Quantity"), QStringLiteral("Price"), QStringLiteral("Totals")};
     QHeaderView* header = DataGrid1->horizontalHeader();
-    const int order[] = {cItemID, cItem, cDescription, cQuantity, cPrice, cTotals};
     for (int visual = 0; visual < 6; ++visual)
-        header->moveSection(header->visualIndex(order[visual]), visual);
-    DataGrid1->setColumnHidden(cItemID1, true);
+        if (const int c = DataGrid1->columnIndex(order[visual]); c >= 0)
+            header->moveSection(header->visualIndex(c), visual);
 
     quantityTotal();
     assetTotal();
@@ -233,10 +230,7 @@ bool FrmInventory::openTotal(std::unique_ptr<data::Recordset>& rs, bind::DataGri
 
 void FrmInventory::assetTotal()
 {
-    if (openTotal(m_assetTotals, DataGrid2, QStringLiteral("SELECT SUM(Quantity * Price) AS AllTotals FROM TblProducts"))) {
-        DataGrid2->setCaption(0, QStringLiteral("Inventory Totals"));
-        DataGrid2->setColumnFormat(0, kMoney);
-    }
+    openTotal(m_assetTotals, DataGrid2, QStringLiteral("SELECT SUM(Quantity * Price) AS AllTotals FROM TblProducts"));
 }
 
 void FrmInventory::quantityTotal()
@@ -356,10 +350,11 @@ void FrmInventory::cancelRecord()
     data::Recordset* rs = adoPrimaryRS.get();
     binder().discard();
     // The item to go back to, by its key: a re-read makes positions new.
+    const int key = rs->columnIndex(QStringLiteral("ItemID"));
     QVariant returnKey;
     const int returnIndex = rs->indexOfBookmark(ReturnBookmark);
-    if (returnIndex >= 0)
-        returnKey = rs->valueAt(returnIndex, cItemID);
+    if (returnIndex >= 0 && key >= 0)
+        returnKey = rs->valueAt(returnIndex, key);
     rs->cancelBatch();
     rs->requery();
     quantityTotal();
@@ -367,7 +362,7 @@ void FrmInventory::cancelRecord()
     bool back = false;
     if (returnKey.isValid())
         for (int i = 0; i < rs->recordCount() && !back; ++i)
-            if (rs->valueAt(i, cItemID) == returnKey)
+            if (rs->valueAt(i, key) == returnKey)
                 back = rs->moveTo(i);
     if (!back)
         rs->moveFirst();

@@ -1,5 +1,7 @@
 #include "customers/ProductGrid.h"
 
+#include "common/text/Formats.h"
+
 namespace vh::customers::ProductGrid {
 
 QString query()
@@ -11,25 +13,20 @@ QString query()
 void setUp(bind::DataGrid& grid, Headings headings)
 {
     const bool all = headings == Headings::AllProducts;
-    const QString money = QStringLiteral("\"$\"#,##0.00");
-    const struct {
-        QString caption;
-        QString format;
-        int width;
-    } columns[] = {
-        {QStringLiteral("Supplier ID"), {}, 1150},
-        {QStringLiteral("ProductID"), {}, 1000},
-        {QStringLiteral("Category ID"), {}, 1200},
-        {QStringLiteral("Description"), {}, 2700},
-        {all ? QStringLiteral("Cost") : QStringLiteral("Unit Price"), money, 1200},
-        {all ? QStringLiteral("R Sales Price") : QStringLiteral("Retail Sales Price"), money, 1800},
-        {QStringLiteral("Wholesale Price"), money, 1650},
-    };
-    for (int c = 0; c < 7; ++c) {
-        grid.setCaption(c, columns[c].caption);
-        grid.setColumnFormat(c, columns[c].format);
-        grid.setColumnWidthTwips(c, columns[c].width);
-    }
+    using text::formats::money;
+    grid.setColumns({
+        {.name = QStringLiteral("SupplierID"), .caption = QStringLiteral("Supplier ID"), .widthTwips = 1150},
+        {.name = QStringLiteral("ProductID"), .caption = QStringLiteral("ProductID"), .widthTwips = 1000},
+        {.name = QStringLiteral("CategoryID"), .caption = QStringLiteral("Category ID"), .widthTwips = 1200},
+        {.name = QStringLiteral("ProductName"), .caption = QStringLiteral("Description"), .widthTwips = 2700},
+        {.name = QStringLiteral("UnitPrice"), .caption = all ? QStringLiteral("Cost") : QStringLiteral("Unit Price"),
+         .format = money, .widthTwips = 1200},
+        {.name = QStringLiteral("SalesPrice"),
+         .caption = all ? QStringLiteral("R Sales Price") : QStringLiteral("Retail Sales Price"), .format = money,
+         .widthTwips = 1800},
+        {.name = QStringLiteral("WholesalePrice"), .caption = QStringLiteral("Wholesale Price"), .format = money,
+         .widthTwips = 1650},
+    });
     grid.setAllowUpdate(false);
     grid.setAllowAddNew(false);
     grid.setAllowDelete(false);

@@ -1,6 +1,7 @@
 #include "customers/Products.h"
 
 #include "common/forms/Fonts.h"
+#include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "customers/frmSuppliers.h"
 
@@ -11,7 +12,7 @@ namespace vh::customers {
 namespace {
 
 
-const QString kMoney = QStringLiteral("\"$\"#,##0.00");
+using text::formats::money;
 const QString kWhole = QStringLiteral("0");
 
 // Box numbers.
@@ -96,15 +97,15 @@ Products::Products()
         {kProductName, QStringLiteral("ProductName"), QStringLiteral("ProductName:")},
         {kQuantityPerUnit, QStringLiteral("QuantityPerUnit"), QStringLiteral("QuantityPerUnit:"), kWhole, false, false,
          0, QStringLiteral("Real")},
-        {kUnitPrice, QStringLiteral("UnitPrice"), QStringLiteral("Cost Per Unit:"), kMoney},
+        {kUnitPrice, QStringLiteral("UnitPrice"), QStringLiteral("Cost Per Unit:"), money},
         {kUnitsInStock, QStringLiteral("UnitsInStock"), QStringLiteral("Units in Stock:"), kWhole, false, false, 0,
          QStringLiteral("Real")},
         {kUnitsOnOrder, QStringLiteral("UnitsOnOrder"), QStringLiteral("UnitsOnOrder:"), kWhole, false, false, 0,
          QStringLiteral("Real")},
         {kReorderLevel, QStringLiteral("ReorderLevel"), QStringLiteral("ReorderLevel:"), kWhole, false, false, 0,
          QStringLiteral("Real")},
-        {kSalesPrice, QStringLiteral("SalesPrice"), QStringLiteral("Retail Sales Price:"), kMoney},
-        {kWholesalePrice, QStringLiteral("WholesalePrice"), QStringLiteral("Wholesale Price:"), kMoney},
+        {kSalesPrice, QStringLiteral("SalesPrice"), QStringLiteral("Retail Sales Price:"), money},
+        {kWholesalePrice, QStringLiteral("WholesalePrice"), QStringLiteral("Wholesale Price:"), money},
         {kStartingQuantity, QStringLiteral("StartingQuantity"), {}},
     });
 
@@ -186,7 +187,11 @@ Products::Products()
     DataGrid1->setAllowAddNew(false);
     DataGrid1->setAllowUpdate(false);
     DataGrid1->setAllowDelete(false);
-    DataGrid1->setCaption(0, QStringLiteral("Category ID"));
+    DataGrid1->setColumns({
+        {.name = QStringLiteral("CategoryID"), .caption = QStringLiteral("Category ID")},
+        {.name = QStringLiteral("CategoryID1"), .hidden = true}, // the key's text twin
+        {.name = QStringLiteral("Description"), .widthTwips = 2700},
+    });
     DataGrid1->setFocusPolicy(Qt::ClickFocus);
     place(DataGrid1, kRightLeft, kTop, kRightWidth, 2760);
     Label1 = new QLabel(
@@ -213,11 +218,6 @@ void Products::onLoad()
     adoprimaryrs1 = std::make_unique<data::Recordset>();
     if (db->isOpen() && adoprimaryrs1->open(*db, QStringLiteral("select* from Categories"))) {
         DataGrid1->setDataSource(adoprimaryrs1.get());
-        // The text twin of the category key is not shown.
-        const int twin = adoprimaryrs1->columnIndex(QStringLiteral("CategoryID1"));
-        if (twin >= 0)
-            DataGrid1->setColumnHidden(twin, true);
-        DataGrid1->setColumnWidthTwips(adoprimaryrs1->columnIndex(QStringLiteral("Description")), 2700);
     }
 }
 

@@ -10,9 +10,20 @@ SuppliersDatabase::SuppliersDatabase()
           .background = std::nullopt, // the system's button face
           .query = QStringLiteral("select SupplierID,Address,City,CompanyName,ContactName,ContactTitle,Country,"
                                   "Fax,HomePage,Phone,PostalCode,Region from Suppliers"),
-          // SupplierID, Address, City, CompanyName, ContactName, ContactTitle,
-          // Country, Fax, HomePage, Phone, PostalCode, Region
-          .colWidths = {1215, 1500, 2055, 1830, 1725, 2415, 1125, 1230, 1230, 1230, 1980, 1995},
+          .columns = {
+              {.name = QStringLiteral("SupplierID"), .widthTwips = 1215},
+              {.name = QStringLiteral("Address"), .widthTwips = 1500},
+              {.name = QStringLiteral("City"), .widthTwips = 2055},
+              {.name = QStringLiteral("CompanyName"), .widthTwips = 1830},
+              {.name = QStringLiteral("ContactName"), .widthTwips = 1725},
+              {.name = QStringLiteral("ContactTitle"), .widthTwips = 2415},
+              {.name = QStringLiteral("Country"), .widthTwips = 1125},
+              {.name = QStringLiteral("Fax"), .widthTwips = 1230},
+              {.name = QStringLiteral("HomePage"), .widthTwips = 1230},
+              {.name = QStringLiteral("Phone"), .widthTwips = 1230},
+              {.name = QStringLiteral("PostalCode"), .widthTwips = 1980},
+              {.name = QStringLiteral("Region"), .widthTwips = 1995},
+          },
       })
 {
 }

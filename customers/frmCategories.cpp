@@ -58,12 +58,12 @@ frmCategories::frmCategories()
     DataGrid1->setAllowUpdate(false);
     DataGrid1->setWholeRowSelection(true);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DataGrid1->setCaption(0, QStringLiteral("ID"));
-    DataGrid1->setCaption(2, QStringLiteral("CategoryName"));
-    DataGrid1->setColumnVisible(1, false); // CategoryID1
-    DataGrid1->setColumnVisible(3, false); // Description
-    DataGrid1->setColumnWidthTwips(0, 900);
-    DataGrid1->setColumnWidthTwips(2, 3600);
+    DataGrid1->setColumns({
+        {.name = QStringLiteral("CategoryID"), .caption = QStringLiteral("ID"), .widthTwips = 900},
+        {.name = QStringLiteral("CategoryID1"), .hidden = true},
+        {.name = QStringLiteral("CategoryName"), .caption = QStringLiteral("CategoryName"), .widthTwips = 3600},
+        {.name = QStringLiteral("Description"), .hidden = true},
+    });
     DataGrid1->horizontalHeader()->setStretchLastSection(true);
     place(DataGrid1, 120, 1860, 6540, 2100);
 

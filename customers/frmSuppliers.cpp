@@ -5,6 +5,7 @@
 #include "common/forms/Fonts.h"
 #include "common/patterns/CornerButton.h"
 #include "common/procs/Procs.h"
+#include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "customers/Form3Help.h"
 
@@ -23,13 +24,21 @@ const QString kProductsQuery = QStringLiteral(
     "SalesPrice as RetailPrice,SupplierID,UnitPrice as CostPerUnit,UnitsInStock,UnitsOnOrder,WholesalePrice,"
     "StartingQuantity as Current_Quantity from Products");
 
-// Grid columns by their place in the product query.
-constexpr int kColProductId = 0;
-constexpr int kColCategoryId = 1;
-constexpr int kColDescription = 2;
-constexpr int kColCurrentQuantity = 11;
-constexpr int kMoneyColumns[] = {5, 7, 10};
-constexpr int kDescriptionWidth = 3500; // twips
+// The product grid's columns by name.
+const QString kColProductId = QStringLiteral("ProductID");
+const QString kColCategoryId = QStringLiteral("CategoryID");
+const QString kColCurrentQuantity = QStringLiteral("Current_Quantity");
+const bind::ColumnSpecs& productColumns()
+{
+    using text::formats::currency;
+    static const bind::ColumnSpecs columns = {
+        {.name = QStringLiteral("Product_Description"), .widthTwips = 3500},
+        {.name = QStringLiteral("RetailPrice"), .format = currency},
+        {.name = QStringLiteral("CostPerUnit"), .format = currency},
+        {.name = QStringLiteral("WholesalePrice"), .format = currency},
+    };
+    return columns;
+}
 
 // Layout (twips).
 constexpr int kFieldsTop = 60;
@@ -270,6 +279,7 @@ void frmSuppliers::buildControls()
     grdDataGrid->setAllowAddNew(false);
     grdDataGrid->setAllowUpdate(true);
     grdDataGrid->setAllowDelete(true);
+    grdDataGrid->setColumns(productColumns());
     place(grdDataGrid, 0, kGridTop, 7350, 6855 - 600 - kGridTop - 45);
     Command12 = patterns::addDeleteButton(grdDataGrid);
 
@@ -320,7 +330,6 @@ void frmSuppliers::onLoad()
 {
     RecordForm::onLoad();
     bindGrid();
-    setMoneyFormats();
 }
 
 void frmSuppliers::onUnload()
@@ -333,22 +342,10 @@ void frmSuppliers::onUnload()
 void frmSuppliers::bindGrid()
 {
     grdDataGrid->setDataSource(products());
-    grdDataGrid->setColumnWidthTwips(kColDescription, kDescriptionWidth);
     placeDeleteButton();
 }
 
-void frmSuppliers::setMoneyFormats()
-{
-    for (int c : kMoneyColumns)
-        grdDataGrid->setColumnFormat(c, QStringLiteral("Currency"));
-}
-
-void frmSuppliers::onActivate()
-{
-    setMoneyFormats();
-    takeCurrentProduct();
-    grdDataGrid->setColumnWidthTwips(kColDescription, kDescriptionWidth);
-}
+void frmSuppliers::onActivate() { takeCurrentProduct(); }
 
 // ---------------------------------------------------------------- restock strip
 
@@ -361,7 +358,6 @@ void frmSuppliers::takeCurrentProduct()
 void frmSuppliers::clearStrip()
 {
     txtfields[15]->clear();
-    setMoneyFormats();
     txtfields[13]->clear();
     txtfields[14]->clear();
 }
@@ -469,7 +465,6 @@ void frmSuppliers::refreshRecords()
     rs->requery();
     bindGrid();
     takeCurrentProduct();
-    setMoneyFormats();
 }
 
 // ---------------------------------------------------------------- finds

@@ -69,7 +69,6 @@ private:
     void placeDeleteButton();
     void clearStrip();
     void takeCurrentProduct();
-    void setMoneyFormats();
     void bindGrid();
     void runFind(const patterns::FindByLike& find);
     patterns::FindByLike m_findCompany;

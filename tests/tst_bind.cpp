@@ -4,6 +4,7 @@
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/forms/Form.h"
+#include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
@@ -238,6 +239,51 @@ private slots:
         // A later format applies at once.
         g.setColumnFormat(2, QStringLiteral("\"$\"#,##0.00"));
         QCOMPARE(g.text(2), QStringLiteral("$7.10"));
+    }
+
+    void gridColumnsDeclaredByName()
+    {
+        // Declared before any rows, out of the query's order and in another
+        // letter case: each column finds its place when the grid is bound, and
+        // keeps its settings when bound again.
+        Rows r(kProducts);
+        DataGrid g;
+        g.setColumns({
+            {.name = QStringLiteral("unitprice"), .caption = QStringLiteral("Price"), .format = text::formats::money,
+             .widthTwips = 1800, .locked = true},
+            {.name = QStringLiteral("ProductName"), .caption = QStringLiteral("Product"), .widthTwips = 3500},
+            {.name = QStringLiteral("Discontinued"), .hidden = true},
+            {.name = QStringLiteral("NoSuchColumn"), .caption = QStringLiteral("never shown")},
+        });
+        g.setDataSource(&r.rs);
+        QCOMPARE(g.columnIndex(QStringLiteral("UnitPrice")), 2);
+        QCOMPARE(g.columnIndex(QStringLiteral("NoSuchColumn")), -1);
+        QCOMPARE(g.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("ProductID"));
+        QCOMPARE(g.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Product"));
+        QCOMPARE(g.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Price"));
+        QCOMPARE(g.columnWidth(1), tw(3500));
+        QCOMPARE(g.columnWidth(2), tw(1800));
+        QVERIFY(g.isColumnHidden(3));
+        QVERIFY(g.isColumnLocked(QStringLiteral("UnitPrice")));
+        QVERIFY(!(g.model()->flags(g.model()->index(0, 2)) & Qt::ItemIsEditable));
+        QCOMPARE(g.text(QStringLiteral("UnitPrice")), QStringLiteral("$6.40"));
+
+        // Cells by name: a write goes into the row as if typed.
+        QVERIFY(g.setText(QStringLiteral("ProductName"), QStringLiteral("Renamed")));
+        QCOMPARE(g.text(QStringLiteral("productname")), QStringLiteral("Renamed"));
+        QVERIFY(!g.setText(QStringLiteral("NoSuchColumn"), QStringLiteral("x")));
+        QVERIFY(g.lastError().contains(QStringLiteral("NoSuchColumn")));
+        QCOMPARE(g.text(QStringLiteral("NoSuchColumn")), QString());
+        r.rs.cancelUpdate();
+
+        // Unlocked by name; bound again, the grid keeps what it was told.
+        g.setColumnLocked(QStringLiteral("UnitPrice"), false);
+        g.unbind();
+        QCOMPARE(g.columnIndex(QStringLiteral("UnitPrice")), -1);
+        g.setDataSource(&r.rs);
+        QVERIFY(!g.isColumnLocked(QStringLiteral("UnitPrice")));
+        QCOMPARE(g.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Price"));
+        QVERIFY(g.isColumnHidden(3));
     }
 
     void aClickMakesTheRowCurrentForTheBoxesToo()

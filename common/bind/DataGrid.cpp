@@ -223,7 +223,38 @@ void DataGrid::setDataSource(data::Recordset* rs)
     m_model->setRecordset(rs);
     if (rs)
         m_currentConn = connect(rs, &data::Recordset::currentChanged, this, [this] { followRecordset(); });
+    applyColumnSpecs();
     followRecordset();
+}
+
+void DataGrid::setColumns(const ColumnSpecs& columns)
+{
+    m_pendingColumns = columns;
+    applyColumnSpecs();
+}
+
+void DataGrid::applyColumnSpecs()
+{
+    ColumnSpecs waiting;
+    for (const ColumnSpec& spec : m_pendingColumns) {
+        const int c = columnIndex(spec.name);
+        if (c < 0) {
+            waiting.push_back(spec);
+            continue;
+        }
+        setCaption(c, spec.caption);
+        setColumnFormat(c, spec.format);
+        setColumnWidthTwips(c, spec.widthTwips);
+        setColumnLocked(c, spec.locked);
+        setColumnVisible(c, !spec.hidden);
+    }
+    m_pendingColumns = std::move(waiting);
+}
+
+int DataGrid::columnIndex(const QString& name) const
+{
+    data::Recordset* rs = dataSource();
+    return rs ? rs->columnIndex(name) : -1;
 }
 
 void DataGrid::rebind() { setDataSource(dataSource()); }
@@ -275,6 +306,44 @@ void DataGrid::setColumnVisible(int column, bool visible)
 void DataGrid::setColumnLocked(int column, bool locked) { m_model->column(column).locked = locked; }
 
 bool DataGrid::isColumnLocked(int column) const { return m_model->columnAt(column).locked; }
+
+void DataGrid::setColumnLocked(const QString& column, bool locked)
+{
+    const int c = columnIndex(column);
+    if (c >= 0) {
+        setColumnLocked(c, locked);
+        return;
+    }
+    // Not bound yet: set when the column turns up.
+    for (ColumnSpec& spec : m_pendingColumns)
+        if (spec.name.compare(column, Qt::CaseInsensitive) == 0) {
+            spec.locked = locked;
+            return;
+        }
+    m_pendingColumns.push_back({.name = column, .locked = locked});
+}
+
+bool DataGrid::isColumnLocked(const QString& column) const
+{
+    const int c = columnIndex(column);
+    return c >= 0 && isColumnLocked(c);
+}
+
+QString DataGrid::text(const QString& column) const
+{
+    const int c = columnIndex(column);
+    return c >= 0 ? text(c) : QString();
+}
+
+bool DataGrid::setText(const QString& column, const QString& text)
+{
+    const int c = columnIndex(column);
+    if (c < 0 && dataSource()) {
+        m_error = tr("The grid has no column named '%1'.").arg(column);
+        return false;
+    }
+    return setText(c, text);
+}
 
 QString DataGrid::text(int column) const
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/bind/Columns.h"
 #include "common/data/Recordset.h"
 
 #include <QAbstractTableModel>
@@ -79,6 +80,13 @@ public:
     void unbind() { setDataSource(nullptr); }
     void rebind();
 
+    // Declares the grid's columns by name (see ColumnSpec): each is set up
+    // as soon as the grid is bound to rows that have it, and then keeps its
+    // settings, as those set by index do, when the grid is bound again.
+    void setColumns(const ColumnSpecs& columns);
+    // A column's index in the bound rows; -1 when unbound or there is none.
+    int columnIndex(const QString& name) const;
+
     // Columns by index.
     void setCaption(int column, const QString& caption);
     void setColumnFormat(int column, const QString& format);
@@ -95,6 +103,11 @@ public:
     // typed (locked columns too), stored when the row is written.
     QString text(int column) const;
     bool setText(int column, const QString& text);
+    // The same by the column's name.
+    QString text(const QString& column) const;
+    bool setText(const QString& column, const QString& text);
+    void setColumnLocked(const QString& column, bool locked);
+    bool isColumnLocked(const QString& column) const;
 
     void setAllowAddNew(bool on);
     void setAllowDelete(bool on) { m_allowDelete = on; }
@@ -144,7 +157,9 @@ private:
     void onCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
     void report(const QString& description);
     void applyWidths();
+    void applyColumnSpecs();
     RecordsetModel* m_model;
+    ColumnSpecs m_pendingColumns; // declared, not yet found in bound rows
     QHash<int, int> m_widths; // twips by column
     bool m_allowDelete = false;
     bool m_syncing = false;

@@ -2,7 +2,7 @@
 
 #include "common/data/Recordset.h"
 #include "common/data/Value.h"
-#include "common/forms/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 #include "common/text/Currency.h"
 
 #include <QDir>

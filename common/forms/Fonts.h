@@ -2,7 +2,7 @@
 #include <QFont>
 #include <QString>
 
-#include "common/forms/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 
 namespace vh {
 

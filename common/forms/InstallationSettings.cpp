@@ -1,6 +1,6 @@
 #include "common/forms/InstallationSettings.h"
 
-#include "common/forms/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 
 #include <QSettings>
 

@@ -9,7 +9,7 @@ namespace vh::patterns {
 
 // What each window with a grid delete button fixes.
 struct DeleteGridRowTexts {
-    int guardColumn = 0;   // a row whose cell here is empty counts as no row
+    QString guardColumn;   // by name: a row whose cell here is empty counts as no row
     QString question;      // asked before deleting (a carriage return and line feed follow it)
     QString notice;        // shown after the row is deleted
     QString title = QStringLiteral("Delete Order");

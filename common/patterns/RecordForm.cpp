@@ -1,7 +1,7 @@
 #include "common/patterns/RecordForm.h"
 
 #include "common/forms/Fonts.h"
-#include "common/forms/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 #include "common/procs/Procs.h"
 
 #include <QApplication>

@@ -76,8 +76,10 @@ void SortableGridForm::StripeFlexGrid()
 {
     bind::FlexGrid& g = *MSHFlexGrid1;
     g.setRedraw(false);
-    for (int c = 0; c < g.cols() && c < int(m_settings.colWidths.size()); ++c)
-        g.setColWidth(c, m_settings.colWidths[size_t(c)]);
+    for (int c = 0; c < g.cols(); ++c)
+        for (const bind::ColumnSpec& spec : m_settings.columns)
+            if (spec.name.compare(g.textMatrix(0, c), Qt::CaseInsensitive) == 0)
+                g.setColWidth(c, spec.widthTwips);
     for (int c = 0; c < g.cols(); ++c)
         g.setMergeCol(c, true);
     // The first data cell current and nothing else selected: all data rows

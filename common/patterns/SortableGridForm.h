@@ -1,4 +1,5 @@
 #pragma once
+#include "common/bind/Columns.h"
 #include "common/forms/Form.h"
 
 #include <QColor>
@@ -35,8 +36,9 @@ public:
         // The window's background; none: the system's button-face colour.
         std::optional<QColor> background;
         QString query;
-        // Column widths in query order, twips; -1: the grid's default width.
-        std::vector<int> colWidths;
+        // Column widths by column name (the grid is read-only and shows the
+        // query's names as headings: only name and widthTwips count here).
+        bind::ColumnSpecs columns;
     };
 
     explicit SortableGridForm(Settings settings, QWidget* parent = nullptr);

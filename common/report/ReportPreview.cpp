@@ -1,6 +1,6 @@
 #include "common/report/ReportPreview.h"
 
-#include "common/forms/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 #include "common/print/Printer.h"
 #include "common/report/ReportLayout.h"
 #include "common/ui/Ui.h"

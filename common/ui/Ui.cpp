@@ -2,7 +2,7 @@
 #include "common/data/Connection.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
-#include "common/forms/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 
 #include <QApplication>
 #include <QClipboard>

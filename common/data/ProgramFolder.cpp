@@ -1,4 +1,4 @@
-#include "common/forms/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

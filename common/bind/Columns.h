@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+
+#include <initializer_list>
+#include <vector>
+
+namespace vh::bind {
+
+// One column of a grid, declared by its name in the grid's query. A window
+// lists the columns it sets up once, with designated initializers, and then
+// reaches them by name:
+//
+//   DataGrid1->setColumns({
+//       {.name = QStringLiteral("ItemID"), .locked = true},
+//       {.name = QStringLiteral("Item"), .caption = QStringLiteral("Inventory Item"), .widthTwips = 2800},
+//       {.name = QStringLiteral("Price"), .format = text::formats::money},
+//       {.name = QStringLiteral("ItemID1"), .hidden = true},
+//   });
+//   DataGrid1->text(QStringLiteral("Price"));
+//
+// Columns left out show as the query has them. Names ignore letter case.
+struct ColumnSpec {
+    QString name;           // the column's name in the query
+    QString caption = {};   // the heading; empty: the name
+    QString format = {};    // display format (text/Formats.h); empty: as stored
+    int widthTwips = -1;    // -1: the grid's default width
+    bool locked = false;    // the user cannot type into it
+    bool hidden = false;    // not shown; the row keeps the column
+};
+
+using ColumnSpecs = std::vector<ColumnSpec>;
+
+} // namespace vh::bind
