@@ -337,8 +337,9 @@ private slots:
         addItems(db, {{"Shelf", {"", 1, "$1.00"}}});
         FrmInventory& w = openInventory();
         const QString path = env.file(name);
-        // Even answering Yes to replacing it: the file is not written.
-        env.ui.answerText(path).answer(Answer::Yes);
+        // The name is refused before any question about replacing the
+        // file: the file is not written.
+        env.ui.answerText(path);
         w.cmdExport->click();
         QCOMPARE(env.ui.lastMessage().text,
                  QStringLiteral("%1 is in use: it is the program's working database. Choose another name.").arg(path));

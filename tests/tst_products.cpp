@@ -125,7 +125,7 @@ private slots:
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
         Products& p = showProducts();
-        env.ui.answer(Answer::Ok);
+        env.ui.answer(Answer::Ok).answer(Answer::Ok); // the warning, then the question
         p.cmdUpdate->click();
         QCOMPARE(env.ui.messages(), QStringList({kNumCategory, kReqCategory}));
         QCOMPARE(env.ui.calls[0].buttons, Buttons::Ok);

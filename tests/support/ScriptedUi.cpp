@@ -6,7 +6,11 @@ namespace vh::test {
 
 ScriptedUi::ScriptedUi() { ui::setServices(this); }
 
-ScriptedUi::~ScriptedUi() { ui::setServices(nullptr); }
+ScriptedUi::~ScriptedUi()
+{
+    failOnUnusedAnswers("when the test ended");
+    ui::setServices(nullptr);
+}
 
 ScriptedUi& ScriptedUi::answer(ui::Answer a) { m_queue.emplace_back(a); return *this; }
 ScriptedUi& ScriptedUi::answerText(const QString& text) { m_queue.emplace_back(text); return *this; }
@@ -14,8 +18,30 @@ ScriptedUi& ScriptedUi::answerPrint(bool accept) { m_queue.emplace_back(accept);
 
 void ScriptedUi::clear()
 {
+    failOnUnusedAnswers("before clear()");
     calls.clear();
     m_queue.clear();
+}
+
+void ScriptedUi::failOnUnusedAnswers(const char* when)
+{
+    static const char* const kAnswerNames[] = {"Ok", "Cancel", "Yes", "No", "Retry", "Abort", "Ignore"};
+    // Only inside a test function that has not failed already: the first
+    // failure is the one worth reading.
+    if (m_queue.empty() || !QTest::currentTestFunction() || QTest::currentTestFailed())
+        return;
+    QStringList left;
+    for (const Item& item : m_queue) {
+        if (const auto* a = std::get_if<ui::Answer>(&item))
+            left << QStringLiteral("answer %1").arg(QLatin1String(kAnswerNames[int(*a)]));
+        else if (const auto* t = std::get_if<QString>(&item))
+            left << QStringLiteral("text \"%1\"").arg(*t);
+        else
+            left << QStringLiteral("print %1").arg(std::get<bool>(item) ? QStringLiteral("yes") : QStringLiteral("no"));
+    }
+    const QString msg = QStringLiteral("Scripted UI answers left unused %1: %2")
+                            .arg(QLatin1String(when), left.join(QStringLiteral(", ")));
+    QTest::qFail(qPrintable(msg), __FILE__, __LINE__);
 }
 
 QList<UiCall> ScriptedUi::callsOf(const QString& kind) const
@@ -60,8 +86,14 @@ bool ScriptedUi::take(const QString& what, T& out)
 ui::Answer ScriptedUi::messageBox(const QString& text, ui::Buttons buttons, ui::Icon icon, const QString& title)
 {
     calls << UiCall{QStringLiteral("message"), text, title.isEmpty() ? QStringLiteral("Varnholt") : title, buttons, icon};
-    if (buttons == ui::Buttons::Ok)
-        return ui::Answer::Ok; // a box with OK alone needs no script
+    if (buttons == ui::Buttons::Ok) {
+        // A box with OK alone needs no script; an OK scripted for it (first
+        // in the queue) is taken, so that a test may say it expects the box.
+        if (!m_queue.empty() && std::holds_alternative<ui::Answer>(m_queue.front()) &&
+            std::get<ui::Answer>(m_queue.front()) == ui::Answer::Ok)
+            m_queue.pop_front();
+        return ui::Answer::Ok;
+    }
     ui::Answer a = ui::Answer::Cancel;
     if (!take(QStringLiteral("message box \"%1\"").arg(text), a))
         return buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Cancel;

@@ -20,7 +20,10 @@ struct UiCall {
 
 // The UI services for tests: answers from a queue and records every call.
 // A call that needs an answer and has none scripted fails the running test
-// with the text of the box, and answers Cancel/No/empty so nothing blocks.
+// with the text of the box, and answers Cancel/No/empty so nothing blocks. A
+// message box with OK alone needs no answer, but takes an Ok scripted first.
+// Answers still queued when the test ends (or at clear()) fail it too: a
+// question the test expected was never asked.
 class ScriptedUi : public ui::Services {
 public:
     ScriptedUi();
@@ -55,6 +58,7 @@ private:
     using Item = std::variant<ui::Answer, QString, bool>;
     template <class T>
     bool take(const QString& what, T& out);
+    void failOnUnusedAnswers(const char* when);
     std::deque<Item> m_queue;
     QString m_clipboard;
 };

@@ -1,7 +1,7 @@
 #include "support/TestEnv.h"
 
 #include "common/forms/Form.h"
-#include "common/forms/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
