@@ -699,6 +699,76 @@ private slots:
         QVERIFY(!lines.value("OrderID").isNull());
     }
 
+    void aWriteTakenBackLeavesTheRowAsStored()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset products;
+        QVERIFY(products.open(c, "select ProductID, ProductName, StartingQuantity from Products where ProductID = 1"));
+        QVERIFY(c.begin());
+        QVERIFY(products.setValue("StartingQuantity", "100"));
+        QVERIFY(products.update());
+        QCOMPARE(products.storedAt(0, 2).real, 100.0);
+        QVERIFY(c.rollback());
+        // Cancelling the change that is pending again shows what the table holds.
+        QVERIFY(products.cancelUpdate());
+        QCOMPARE(products.value("StartingQuantity").toDouble(), 120.0);
+        QCOMPARE(products.storedAt(0, 2).real, 120.0);
+        // And a new write is checked against that, so it is stored.
+        QVERIFY(products.setValue("StartingQuantity", "90"));
+        QVERIFY2(products.update(), qPrintable(products.lastError()));
+        QCOMPARE(db.scalar("select StartingQuantity from Products where ProductID = 1").toDouble(), 90.0);
+    }
+
+    // Rows are packed into the recordset's own store; every stored value comes
+    // back as it went in, in every size class.
+    void storedCellsComeBackAsStored()
+    {
+        const QByteArray longText(70000, 'x');   // beyond the first chunk
+        const QByteArray shortMax(239, 'y');     // the longest text with its length in the tag
+        const QByteArray justLonger = shortMax + 'z';
+        const QByteArray blob("\0\1\2", 3);
+        std::vector<StoredCell> cells;
+        auto integer = [](qint64 v) { StoredCell c; c.type = StoredCell::Integer; c.integer = v; return c; };
+        auto bytes = [](StoredCell::Type t, const QByteArray& b) {
+            StoredCell c; c.type = t; c.bytes = b.constData(); c.size = int(b.size()); return c;
+        };
+        for (qint64 v : {qint64(0), qint64(-128), qint64(127), qint64(128), qint64(-32769), qint64(40000),
+                         qint64(-2147483648LL), qint64(2147483648LL), std::numeric_limits<qint64>::min(),
+                         std::numeric_limits<qint64>::max()})
+            cells.push_back(integer(v));
+        StoredCell real;
+        real.type = StoredCell::Real;
+        real.real = -0.1;
+        cells.push_back(real);
+        cells.push_back(StoredCell());
+        cells.push_back(bytes(StoredCell::Text, QByteArray()));
+        cells.push_back(bytes(StoredCell::Text, shortMax));
+        cells.push_back(bytes(StoredCell::Text, justLonger));
+        cells.push_back(bytes(StoredCell::Text, longText));
+        cells.push_back(bytes(StoredCell::Blob, blob));
+        const QByteArray accented("Zoë");
+        cells.push_back(bytes(StoredCell::Text, accented));
+        RowStore store;
+        std::vector<RowStore::Ref> refs;
+        for (int row = 0; row < 50; ++row)
+            refs.push_back(store.append(cells.data(), int(cells.size())));
+        for (RowStore::Ref ref : {refs.front(), refs[17], refs.back()}) {
+            for (int i = 0; i < int(cells.size()); ++i) {
+                const StoredCell got = store.cell(ref, i);
+                const StoredCell& want = cells[size_t(i)];
+                QCOMPARE(got.type, want.type);
+                QCOMPARE(got.integer, want.integer);
+                QCOMPARE(got.real, want.real);
+                QCOMPARE(got.view(), want.view());
+            }
+        }
+        store.clear();
+        QCOMPARE(store.capacity(), size_t(0));
+    }
+
     void recordsetOutlivingItsConnection()
     {
         test::TestEnv env;

@@ -7,20 +7,108 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vh::data {
 
+// A row's pending changes: every cell as it stands now, as read, and which changed.
+// Cells are the visible columns, then one hidden rowid per base table.
 struct Recordset::Edit {
+    std::vector<QVariant> values;
     std::vector<QVariant> original;
     std::vector<char> dirty;
+    EditState state = EditState::Edited;
 };
 
+// A row: its cells as stored lie in the row store; only a row with pending changes
+// holds values of its own.
 struct Recordset::Row {
-    std::vector<QVariant> values; // visible columns, then one hidden rowid per base table
-    std::unique_ptr<Edit> edit;
     Bookmark bookmark = kNoBookmark;
-    EditState state = EditState::None;
+    RowStore::Ref at = RowStore::kNone; // kNone: a new row, not yet stored
+    std::unique_ptr<Edit> edit;
+
+    EditState state() const { return edit ? edit->state : EditState::None; }
+};
+
+// A stored cell that owns its bytes: a row read back after a write, on its way
+// into the row store.
+struct Recordset::OwnedCell {
+    StoredCell::Type type = StoredCell::Null;
+    qint64 integer = 0;
+    double real = 0;
+    QByteArray bytes;
+
+    static OwnedCell of(const StoredCell& c)
+    {
+        OwnedCell o;
+        o.type = c.type;
+        o.integer = c.integer;
+        o.real = c.real;
+        if (c.type == StoredCell::Text || c.type == StoredCell::Blob)
+            o.bytes = QByteArray(c.bytes, c.size);
+        return o;
+    }
+    // The stored form of a value as the database would keep it after binding it.
+    static OwnedCell of(const QVariant& v)
+    {
+        OwnedCell o;
+        if (!v.isValid() || v.isNull())
+            return o;
+        const int type = v.typeId();
+        if (type == qMetaTypeId<Currency>()) {
+            o.type = StoredCell::Integer;
+            o.integer = v.value<Currency>().raw();
+            return o;
+        }
+        switch (type) {
+        case QMetaType::Bool:
+            o.type = StoredCell::Integer;
+            o.integer = v.toBool() ? 1 : 0;
+            break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            o.type = StoredCell::Integer;
+            o.integer = v.toLongLong();
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            o.type = StoredCell::Real;
+            o.real = v.toDouble();
+            break;
+        case QMetaType::QDate:
+        case QMetaType::QTime:
+        case QMetaType::QDateTime:
+            o.type = StoredCell::Text;
+            o.bytes = isoText(v).toUtf8();
+            break;
+        case QMetaType::QByteArray:
+            o.type = StoredCell::Blob;
+            o.bytes = v.toByteArray();
+            break;
+        default:
+            o.type = StoredCell::Text;
+            o.bytes = v.toString().toUtf8();
+            break;
+        }
+        return o;
+    }
+    StoredCell view() const
+    {
+        StoredCell c;
+        c.type = type;
+        c.integer = integer;
+        c.real = real;
+        c.bytes = bytes.constData();
+        c.size = int(bytes.size());
+        return c;
+    }
 };
 
 namespace {
@@ -97,14 +185,43 @@ bool isUpdatableQuery(const QString& sql)
     return selectListStart(sql) >= 0 && !re.match(withoutLiterals(sql)).hasMatch();
 }
 
-QVariant readCell(sqlite3_stmt* st, int i, ColumnKind kind)
+// The cell of a statement's current row as stored; its text lives until the next step.
+StoredCell storedCell(sqlite3_stmt* st, int i)
 {
-    const int type = sqlite3_column_type(st, i);
-    switch (type) {
+    StoredCell c;
+    switch (sqlite3_column_type(st, i)) {
     case SQLITE_NULL:
+        break;
+    case SQLITE_INTEGER:
+        c.type = StoredCell::Integer;
+        c.integer = sqlite3_column_int64(st, i);
+        break;
+    case SQLITE_FLOAT:
+        c.type = StoredCell::Real;
+        c.real = sqlite3_column_double(st, i);
+        break;
+    case SQLITE_TEXT:
+        c.type = StoredCell::Text;
+        c.bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        c.size = sqlite3_column_bytes(st, i);
+        break;
+    default:
+        c.type = StoredCell::Blob;
+        c.bytes = static_cast<const char*>(sqlite3_column_blob(st, i));
+        c.size = sqlite3_column_bytes(st, i);
+        break;
+    }
+    return c;
+}
+
+// The value of a stored cell in a column of the given kind.
+QVariant cellToValue(const StoredCell& cell, ColumnKind kind)
+{
+    switch (cell.type) {
+    case StoredCell::Null:
         return QVariant();
-    case SQLITE_INTEGER: {
-        const qint64 v = sqlite3_column_int64(st, i);
+    case StoredCell::Integer: {
+        const qint64 v = cell.integer;
         switch (kind) {
         case ColumnKind::Currency: return QVariant::fromValue(Currency::fromRaw(v));
         case ColumnKind::YesNo: return QVariant(v != 0);
@@ -113,8 +230,8 @@ QVariant readCell(sqlite3_stmt* st, int i, ColumnKind kind)
         default: return QVariant(qlonglong(v));
         }
     }
-    case SQLITE_FLOAT: {
-        const double d = sqlite3_column_double(st, i);
+    case StoredCell::Real: {
+        const double d = cell.real;
         switch (kind) {
         case ColumnKind::Currency:
             // Money computed as a real number (a quantity times a price) beyond the
@@ -127,19 +244,18 @@ QVariant readCell(sqlite3_stmt* st, int i, ColumnKind kind)
         default: return QVariant(d);
         }
     }
-    case SQLITE_TEXT: {
-        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-        const int n = sqlite3_column_bytes(st, i);
+    case StoredCell::Text: {
         if (kind == ColumnKind::Date || kind == ColumnKind::DateTime || kind == ColumnKind::Time) {
-            QVariant d = parseIsoDateTime(p, n);
+            QVariant d = parseIsoDateTime(cell.bytes, cell.size);
             if (d.isValid())
                 return d;
         }
-        return QVariant(QString::fromUtf8(p, n));
+        return QVariant(QString::fromUtf8(cell.bytes, cell.size));
     }
-    default:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
+    case StoredCell::Blob:
+        return QVariant(QByteArray(cell.bytes, cell.size));
     }
+    return QVariant();
 }
 
 } // namespace
@@ -233,13 +349,36 @@ void Recordset::close()
 
 void Recordset::clearRows()
 {
-    m_rows.clear();
+    // Every row and its storage is given back before new rows are read.
+    std::vector<Row>().swap(m_rows);
+    m_store.clear();
     m_pos = -1;
     m_onDeleted = false;
     m_pending = 0;
-    m_index.clear();
-    m_indexDirty = true;
     m_beforeAdd = kNoBookmark;
+}
+
+QVariant Recordset::cellValue(const Row& r, int slot) const
+{
+    if (r.edit)
+        return r.edit->values[size_t(slot)];
+    if (r.at == RowStore::kNone)
+        return QVariant();
+    const ColumnKind kind = slot < columnCount() ? m_cols[size_t(slot)].kind : ColumnKind::Long;
+    return cellToValue(m_store.cell(r.at, slot), kind);
+}
+
+std::vector<QVariant> Recordset::decodeRow(const Row& r) const
+{
+    const int total = columnCount() + m_hidden;
+    std::vector<QVariant> out(static_cast<size_t>(total));
+    if (r.at == RowStore::kNone)
+        return out;
+    std::vector<StoredCell> cells(static_cast<size_t>(total));
+    m_store.cells(r.at, total, cells.data());
+    for (int i = 0; i < total; ++i)
+        out[size_t(i)] = cellToValue(cells[size_t(i)], i < columnCount() ? m_cols[size_t(i)].kind : ColumnKind::Long);
+    return out;
 }
 
 bool Recordset::analyse(const QString& sql)
@@ -391,11 +530,15 @@ bool Recordset::readOne(Row& row)
         return false;
     }
     const int n = int(m_cols.size());
-    row.values.resize(size_t(n + m_hidden));
+    m_scratch.resize(size_t(n + m_hidden));
     for (int i = 0; i < n; ++i)
-        row.values[size_t(i)] = readCell(m_stmt, m_hidden + i, m_cols[size_t(i)].kind);
-    for (int k = 0; k < m_hidden; ++k)
-        row.values[size_t(n + k)] = QVariant(qlonglong(sqlite3_column_int64(m_stmt, k)));
+        m_scratch[size_t(i)] = storedCell(m_stmt, m_hidden + i);
+    for (int k = 0; k < m_hidden; ++k) {
+        StoredCell& id = m_scratch[size_t(n + k)];
+        id.type = StoredCell::Integer;
+        id.integer = sqlite3_column_int64(m_stmt, k);
+    }
+    row.at = m_store.append(m_scratch.data(), n + m_hidden);
     row.bookmark = m_nextBookmark++;
     return true;
 }
@@ -410,11 +553,10 @@ bool Recordset::readAll()
         m_rows.push_back(std::move(r));
     }
     if (!m_error.isEmpty()) {
-        m_rows.clear();
+        clearRows();
         return false;
     }
     m_pos = m_rows.empty() ? -1 : 0;
-    m_indexDirty = true;
     return true;
 }
 
@@ -630,17 +772,6 @@ bool Recordset::move(int offset)
     return true;
 }
 
-void Recordset::rebuildIndex() const
-{
-    if (!m_indexDirty)
-        return;
-    m_index.clear();
-    m_index.reserve(qsizetype(m_rows.size()));
-    for (int i = 0; i < int(m_rows.size()); ++i)
-        m_index.insert(m_rows[size_t(i)].bookmark, i);
-    m_indexDirty = false;
-}
-
 Bookmark Recordset::bookmark() const { return hasCurrent() ? m_rows[size_t(m_pos)].bookmark : kNoBookmark; }
 
 Bookmark Recordset::bookmarkAt(int index) const
@@ -652,8 +783,9 @@ int Recordset::indexOfBookmark(Bookmark b) const
 {
     if (b == kNoBookmark || m_mode == CursorMode::ForwardOnly)
         return -1;
-    rebuildIndex();
-    return m_index.value(b, -1);
+    auto it = std::lower_bound(m_rows.begin(), m_rows.end(), b,
+                               [](const Row& r, Bookmark key) { return r.bookmark < key; });
+    return it != m_rows.end() && it->bookmark == b ? int(it - m_rows.begin()) : -1;
 }
 
 bool Recordset::isValidBookmark(Bookmark b) const { return indexOfBookmark(b) >= 0; }
@@ -682,7 +814,7 @@ bool Recordset::find(const QString& column, const QString& text, FindFrom from)
     else if (from == FindFrom::Next)
         start = m_onDeleted ? m_pos : (hasCurrent() ? m_pos + 1 : 0);
     for (int i = std::max(start, 0); i < int(m_rows.size()); ++i) {
-        const QVariant& v = m_rows[size_t(i)].values[size_t(c)];
+        const QVariant v = cellValue(m_rows[size_t(i)], c);
         if (v.isNull())
             continue;
         if (findText(v).contains(text, Qt::CaseInsensitive))
@@ -697,7 +829,7 @@ QVariant Recordset::value(int column) const
 {
     if (!hasCurrent() || column < 0 || column >= columnCount())
         return QVariant();
-    return m_rows[size_t(m_pos)].values[size_t(column)];
+    return cellValue(m_rows[size_t(m_pos)], column);
 }
 
 QVariant Recordset::value(const QString& column) const { return value(columnIndex(column)); }
@@ -706,7 +838,15 @@ QVariant Recordset::valueAt(int index, int column) const
 {
     if (index < 0 || index >= int(m_rows.size()) || column < 0 || column >= columnCount())
         return QVariant();
-    return m_rows[size_t(index)].values[size_t(column)];
+    return cellValue(m_rows[size_t(index)], column);
+}
+
+StoredCell Recordset::storedAt(int index, int column) const
+{
+    if (index < 0 || index >= int(m_rows.size()) || column < 0 || column >= columnCount())
+        return StoredCell();
+    const Row& r = m_rows[size_t(index)];
+    return r.at == RowStore::kNone || r.state() == EditState::New ? StoredCell() : m_store.cell(r.at, column);
 }
 
 QVariant Recordset::originalValue(int column) const
@@ -714,11 +854,11 @@ QVariant Recordset::originalValue(int column) const
     if (!hasCurrent() || column < 0 || column >= columnCount())
         return QVariant();
     const Row& r = m_rows[size_t(m_pos)];
-    if (r.state == EditState::Edited)
+    if (r.state() == EditState::Edited)
         return r.edit->original[size_t(column)];
-    if (r.state == EditState::New)
+    if (r.state() == EditState::New)
         return QVariant();
-    return r.values[size_t(column)];
+    return cellValue(r, column);
 }
 
 bool Recordset::requireCurrent(const char* what)
@@ -778,24 +918,25 @@ bool Recordset::setValueAt(int index, int column, const QVariant& value)
     if (!convertForWrite(col.kind, col.size, col.name, value, &converted, &error))
         return fail(error);
     Row& r = m_rows[size_t(index)];
-    if (r.state == EditState::None) {
+    if (!r.edit) {
         r.edit = std::make_unique<Edit>();
-        r.edit->original = r.values;
-        r.edit->dirty.assign(r.values.size(), 0);
-        r.state = EditState::Edited;
+        r.edit->original = decodeRow(r);
+        r.edit->values = r.edit->original;
+        r.edit->dirty.assign(r.edit->values.size(), 0);
+        r.edit->state = EditState::Edited;
         ++m_pending;
     }
-    r.values[size_t(column)] = converted;
+    r.edit->values[size_t(column)] = converted;
     r.edit->dirty[size_t(column)] = 1;
     emit rowChanged(index);
     return true;
 }
 
-EditState Recordset::editState() const { return hasCurrent() ? m_rows[size_t(m_pos)].state : EditState::None; }
+EditState Recordset::editState() const { return hasCurrent() ? m_rows[size_t(m_pos)].state() : EditState::None; }
 
 EditState Recordset::editStateAt(int index) const
 {
-    return index >= 0 && index < int(m_rows.size()) ? m_rows[size_t(index)].state : EditState::None;
+    return index >= 0 && index < int(m_rows.size()) ? m_rows[size_t(index)].state() : EditState::None;
 }
 
 // --- adding, storing, cancelling, deleting ----------------------------------
@@ -812,19 +953,18 @@ bool Recordset::addNew()
     if (m_parentRs && !m_parentRs->hasCurrent())
         return fail(QStringLiteral("There is no current record above to add a record to."));
     Row r;
-    r.values.resize(size_t(columnCount() + m_hidden));
     r.edit = std::make_unique<Edit>();
-    r.edit->dirty.assign(r.values.size(), 0);
-    r.state = EditState::New;
+    r.edit->values.resize(size_t(columnCount() + m_hidden));
+    r.edit->original.resize(r.edit->values.size());
+    r.edit->dirty.assign(r.edit->values.size(), 0);
+    r.edit->state = EditState::New;
     r.bookmark = m_nextBookmark++;
     if (m_parentRs && m_childColumn >= 0 && m_cols[size_t(m_childColumn)].table >= 0) {
-        r.values[size_t(m_childColumn)] = m_parentValue;
+        r.edit->values[size_t(m_childColumn)] = m_parentValue;
         r.edit->dirty[size_t(m_childColumn)] = 1;
     }
     m_beforeAdd = bookmark();
     m_rows.push_back(std::move(r));
-    if (!m_indexDirty)
-        m_index.insert(m_rows.back().bookmark, int(m_rows.size()) - 1);
     ++m_pending;
     m_pos = int(m_rows.size()) - 1;
     m_onDeleted = false;
@@ -838,7 +978,7 @@ bool Recordset::update()
     m_error.clear();
     if (!requireCurrent("save"))
         return false;
-    if (m_rows[size_t(m_pos)].state == EditState::None)
+    if (m_rows[size_t(m_pos)].state() == EditState::None)
         return true;
     return storePending({m_pos});
 }
@@ -850,7 +990,7 @@ bool Recordset::updateBatch()
         return fail(QStringLiteral("The recordset is not open."));
     std::vector<int> rows;
     for (int i = 0; i < int(m_rows.size()); ++i)
-        if (m_rows[size_t(i)].state != EditState::None)
+        if (m_rows[size_t(i)].state() != EditState::None)
             rows.push_back(i);
     if (rows.empty())
         return true;
@@ -863,7 +1003,7 @@ bool Recordset::storePending(const std::vector<int>& indexes)
         return false;
     if (!m_conn->begin())
         return fail(m_conn->lastError());
-    QHash<int, QVariantList> fill;
+    QHash<int, CellRow> fill;
     for (int i : indexes) {
         if (!writeRow(i, &fill)) {
             QString why = m_error;
@@ -882,6 +1022,7 @@ bool Recordset::storePending(const std::vector<int>& indexes)
         // these rows become pending again with the values they had.
         struct Saved {
             Bookmark bookmark;
+            RowStore::Ref at; // the row as read before this write
             std::vector<QVariant> values;
             std::vector<QVariant> original;
             std::vector<char> dirty;
@@ -890,8 +1031,7 @@ bool Recordset::storePending(const std::vector<int>& indexes)
         std::vector<Saved> saved;
         for (int i : indexes) {
             const Row& r = m_rows[size_t(i)];
-            saved.push_back({r.bookmark, r.values, r.edit ? r.edit->original : std::vector<QVariant>(),
-                             r.edit ? r.edit->dirty : std::vector<char>(), r.state});
+            saved.push_back({r.bookmark, r.at, r.edit->values, r.edit->original, r.edit->dirty, r.edit->state});
         }
         QPointer<Recordset> self(this);
         m_conn->onRollback([self, saved = std::move(saved)]() {
@@ -902,20 +1042,21 @@ bool Recordset::storePending(const std::vector<int>& indexes)
                 if (at < 0)
                     continue;
                 Row& r = self->m_rows[size_t(at)];
-                if (r.state == EditState::None)
+                if (!r.edit)
                     ++self->m_pending;
-                r.values = sv.values;
+                r.at = sv.at;
                 r.edit = std::make_unique<Edit>();
+                r.edit->values = sv.values;
                 r.edit->original = sv.original;
                 r.edit->dirty = sv.dirty;
-                r.state = sv.state;
+                r.edit->state = sv.state;
                 emit self->rowChanged(at);
             }
         });
     }
     for (int i : indexes) {
-        applyFill(i, fill.value(i));
-        commitRow(i);
+        auto f = fill.constFind(i);
+        commitRow(i, f == fill.constEnd() ? nullptr : &*f);
     }
     for (int i : indexes)
         emit rowChanged(i);
@@ -925,21 +1066,35 @@ bool Recordset::storePending(const std::vector<int>& indexes)
     return true;
 }
 
-void Recordset::commitRow(int index)
+void Recordset::commitRow(int index, const CellRow* stored)
 {
     Row& r = m_rows[size_t(index)];
-    if (r.state != EditState::None)
+    if (r.state() != EditState::None)
         --m_pending;
-    r.state = EditState::None;
+    if (stored) {
+        // The row as now stored replaces the one read; the old bytes stay unused
+        // in the store until the rows are read again.
+        std::vector<StoredCell> cells;
+        cells.reserve(stored->size());
+        for (const OwnedCell& c : *stored)
+            cells.push_back(c.view());
+        r.at = m_store.append(cells.data(), int(cells.size()));
+    }
     r.edit.reset();
 }
 
-bool Recordset::writeRow(int index, QHash<int, QVariantList>* fill)
+bool Recordset::writeRow(int index, QHash<int, CellRow>* fill)
 {
     Row& r = m_rows[size_t(index)];
-    if (r.state == EditState::New)
+    if (r.state() == EditState::New)
         return insertRow(r, fill, index);
-    QVariantList values(r.values.begin(), r.values.end());
+    const int total = columnCount() + m_hidden;
+    std::vector<StoredCell> read(static_cast<size_t>(total));
+    m_store.cells(r.at, total, read.data());
+    CellRow cells;
+    cells.reserve(size_t(total));
+    for (const StoredCell& c : read)
+        cells.push_back(OwnedCell::of(c));
     for (int t = 0; t < int(m_tables.size()); ++t) {
         bool touched = false;
         for (int c = 0; c < columnCount(); ++c)
@@ -948,22 +1103,17 @@ bool Recordset::writeRow(int index, QHash<int, QVariantList>* fill)
             continue;
         if (!updateRowTable(r, t))
             return false;
-        QVariantList stored;
-        if (!rereadRow(t, r.values[size_t(m_tables[t].rowidSlot)].toLongLong(), &stored))
+        if (!rereadRow(t, cellValue(r, m_tables[size_t(t)].rowidSlot).toLongLong(), &cells))
             return false;
-        int k = 0;
-        for (int c = 0; c < columnCount(); ++c)
-            if (m_cols[size_t(c)].table == t)
-                values[c] = stored[k++];
     }
-    fill->insert(index, values);
+    fill->insert(index, std::move(cells));
     return true;
 }
 
 bool Recordset::updateRowTable(Row& r, int t)
 {
     const BaseTable& bt = m_tables[size_t(t)];
-    const QVariant rowid = r.values[size_t(bt.rowidSlot)];
+    const QVariant rowid = cellValue(r, bt.rowidSlot);
     if (rowid.isNull())
         return fail(QStringLiteral("The record cannot be found in the table '%1'.").arg(bt.name));
     QStringList sets, checks;
@@ -974,7 +1124,7 @@ bool Recordset::updateRowTable(Row& r, int t)
             continue;
         if (r.edit->dirty[size_t(c)]) {
             sets << QStringLiteral("%1 = ?").arg(quoted(col.baseColumn));
-            params << r.values[size_t(c)];
+            params << r.edit->values[size_t(c)];
         }
         // The optimistic check: the stored row must still hold what was read.
         const QVariant& orig = r.edit->original[size_t(c)];
@@ -1019,14 +1169,13 @@ bool Recordset::updateRowTable(Row& r, int t)
 
 bool Recordset::storedAsRead(const Row& r, int t)
 {
-    QVariantList stored;
-    if (!rereadRow(t, r.values[size_t(m_tables[size_t(t)].rowidSlot)].toLongLong(), &stored))
+    CellRow stored(static_cast<size_t>(columnCount() + m_hidden));
+    if (!rereadRow(t, cellValue(r, m_tables[size_t(t)].rowidSlot).toLongLong(), &stored))
         return false;
-    int k = 0;
     for (int c = 0; c < columnCount(); ++c) {
         if (m_cols[size_t(c)].table != t)
             continue;
-        const QVariant& now = stored[k++];
+        const QVariant now = cellToValue(stored[size_t(c)].view(), m_cols[size_t(c)].kind);
         const QVariant& then = r.edit->original[size_t(c)];
         if (now.isNull() != then.isNull() || (!now.isNull() && (now.typeId() != then.typeId() || now != then)))
             return false;
@@ -1034,15 +1183,16 @@ bool Recordset::storedAsRead(const Row& r, int t)
     return true;
 }
 
-bool Recordset::insertRow(Row& r, QHash<int, QVariantList>* fill, int index)
+bool Recordset::insertRow(Row& r, QHash<int, CellRow>* fill, int index)
 {
     const int t = 0;
     const BaseTable& bt = m_tables[size_t(t)];
     QStringList names, marks;
     QVariantList params;
+    const std::vector<QVariant>& values = r.edit->values;
     for (int c = 0; c < columnCount(); ++c) {
         const Column& col = m_cols[size_t(c)];
-        if (col.table != t || !r.edit->dirty[size_t(c)] || r.values[size_t(c)].isNull())
+        if (col.table != t || !r.edit->dirty[size_t(c)] || values[size_t(c)].isNull())
             continue;
         bool duplicate = false;
         for (const QString& n : names)
@@ -1051,7 +1201,7 @@ bool Recordset::insertRow(Row& r, QHash<int, QVariantList>* fill, int index)
             continue;
         names << quoted(col.baseColumn);
         marks << QStringLiteral("?");
-        params << r.values[size_t(c)];
+        params << values[size_t(c)];
     }
     QString sql = names.isEmpty()
                       ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(bt.name))
@@ -1060,28 +1210,27 @@ bool Recordset::insertRow(Row& r, QHash<int, QVariantList>* fill, int index)
     if (!m_conn->exec(sql, params, Operation::Insert))
         return fail(m_conn->lastError());
     const qint64 rowid = m_conn->lastInsertRowId();
-    QVariantList stored;
-    if (!rereadRow(t, rowid, &stored))
+    CellRow cells;
+    cells.reserve(values.size());
+    for (const QVariant& v : values)
+        cells.push_back(OwnedCell::of(v));
+    if (!rereadRow(t, rowid, &cells))
         return false;
-    QVariantList values(r.values.begin(), r.values.end());
-    int k = 0;
-    for (int c = 0; c < columnCount(); ++c)
-        if (m_cols[size_t(c)].table == t)
-            values[c] = stored[k++];
-    values[bt.rowidSlot] = QVariant(qlonglong(rowid));
-    fill->insert(index, values);
+    cells[size_t(bt.rowidSlot)] = OwnedCell::of(QVariant(qlonglong(rowid)));
+    fill->insert(index, std::move(cells));
     return true;
 }
 
-bool Recordset::rereadRow(int t, qint64 rowid, QVariantList* values)
+// Reads the stored cells of table t's columns back into their places in *cells.
+bool Recordset::rereadRow(int t, qint64 rowid, CellRow* cells)
 {
     const BaseTable& bt = m_tables[size_t(t)];
     QStringList names;
-    std::vector<ColumnKind> kinds;
-    for (const Column& col : m_cols) {
-        if (col.table == t) {
-            names << quoted(col.baseColumn);
-            kinds.push_back(col.kind);
+    std::vector<int> places;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (m_cols[size_t(c)].table == t) {
+            names << quoted(m_cols[size_t(c)].baseColumn);
+            places.push_back(c);
         }
     }
     if (names.isEmpty())
@@ -1092,16 +1241,9 @@ bool Recordset::rereadRow(int t, qint64 rowid, QVariantList* values)
     if (!st.next())
         return fail(st.failed() ? m_conn->lastError()
                                 : QStringLiteral("The stored record could not be read back from '%1'.").arg(bt.name));
-    for (int i = 0; i < names.size(); ++i)
-        values->append(readCell(st.handle(), i, kinds[size_t(i)]));
+    for (int i = 0; i < int(places.size()); ++i)
+        (*cells)[size_t(places[size_t(i)])] = OwnedCell::of(storedCell(st.handle(), i));
     return true;
-}
-
-void Recordset::applyFill(int index, const QVariantList& values)
-{
-    Row& r = m_rows[size_t(index)];
-    for (int i = 0; i < values.size() && i < int(r.values.size()); ++i)
-        r.values[size_t(i)] = values[i];
 }
 
 bool Recordset::cancelUpdate()
@@ -1112,10 +1254,9 @@ bool Recordset::cancelUpdate()
     if (!hasCurrent())
         return true;
     Row& r = m_rows[size_t(m_pos)];
-    if (r.state == EditState::None)
+    if (r.state() == EditState::None)
         return true;
-    if (r.state == EditState::Edited) {
-        r.values = r.edit->original;
+    if (r.state() == EditState::Edited) {
         commitRow(m_pos);
         emit rowChanged(m_pos);
         emitCurrent();
@@ -1124,7 +1265,6 @@ bool Recordset::cancelUpdate()
     // A new row: remove it and go back to where the list was before the add.
     --m_pending;
     m_rows.erase(m_rows.begin() + m_pos);
-    m_indexDirty = true;
     int back = indexOfBookmark(m_beforeAdd);
     m_pos = back >= 0 ? back : (m_rows.empty() ? -1 : 0);
     m_onDeleted = false;
@@ -1141,21 +1281,10 @@ bool Recordset::cancelBatch()
     if (m_pending == 0)
         return true;
     const Bookmark current = bookmark();
-    std::vector<Row> kept;
-    kept.reserve(m_rows.size());
-    for (Row& r : m_rows) {
-        if (r.state == EditState::New)
-            continue;
-        if (r.state == EditState::Edited) {
-            r.values = r.edit->original;
-            r.edit.reset();
-            r.state = EditState::None;
-        }
-        kept.push_back(std::move(r));
-    }
-    m_rows = std::move(kept);
+    std::erase_if(m_rows, [](const Row& r) { return r.state() == EditState::New; });
+    for (Row& r : m_rows)
+        r.edit.reset();
     m_pending = 0;
-    m_indexDirty = true;
     int at = indexOfBookmark(current);
     if (at < 0)
         at = indexOfBookmark(m_beforeAdd);
@@ -1174,21 +1303,20 @@ bool Recordset::del()
     if (!requireWritable())
         return false;
     Row& r = m_rows[size_t(m_pos)];
-    if (r.state != EditState::New) {
+    if (r.state() != EditState::New) {
         if (m_tables.size() != 1)
             return fail(QStringLiteral("Records cannot be deleted from a list drawn from several tables."));
         const BaseTable& bt = m_tables.front();
-        const QVariant rowid = r.values[size_t(bt.rowidSlot)];
+        const QVariant rowid = cellValue(r, bt.rowidSlot);
         if (!m_conn->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(bt.name)), {rowid},
                           Operation::Delete))
             return fail(m_conn->lastError());
         if (m_conn->changes() == 0)
             m_error = QStringLiteral("The record had already been deleted by another user or window.");
     }
-    if (r.state != EditState::None)
+    if (r.state() != EditState::None)
         --m_pending;
     m_rows.erase(m_rows.begin() + m_pos);
-    m_indexDirty = true;
     m_onDeleted = true;
     emit rowsChanged();
     refreshChildren();

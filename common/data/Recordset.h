@@ -1,5 +1,6 @@
 #pragma once
 #include "common/data/Connection.h"
+#include "common/data/RowStore.h"
 #include "common/data/Value.h"
 
 #include <QHash>
@@ -114,6 +115,10 @@ public:
     QVariant value(const QString& column) const;
     QVariant valueAt(int index, int column) const;
     QVariant originalValue(int column) const; // as read (before pending changes)
+    // The cell of row index as the database stored it when the rows were read (or
+    // last stored), before pending changes; a Null cell for a new row. Its text
+    // points into the recordset and stays valid until the rows change.
+    StoredCell storedAt(int index, int column) const;
     bool isNull(const QString& column) const { return value(column).isNull(); }
 
     // Writes a value into the current row (or row index), checked and converted by the
@@ -183,6 +188,8 @@ private:
     };
     struct Row;
     struct Edit;
+    struct OwnedCell;
+    using CellRow = std::vector<OwnedCell>;
 
     bool fail(const QString& message);
     bool prepareAndRead(const QVariantList& params);
@@ -190,17 +197,17 @@ private:
     bool readAll();
     bool readOne(Row& row);
     void clearRows();
-    void rebuildIndex() const;
-    bool writeRow(int index, QHash<int, QVariantList>* fill);
-    bool insertRow(Row& row, QHash<int, QVariantList>* fill, int index);
+    QVariant cellValue(const Row& row, int slot) const;
+    std::vector<QVariant> decodeRow(const Row& row) const;
+    bool writeRow(int index, QHash<int, CellRow>* fill);
+    bool insertRow(Row& row, QHash<int, CellRow>* fill, int index);
     bool updateRowTable(Row& row, int tableIndex);
-    bool rereadRow(int tableIndex, qint64 rowid, QVariantList* values);
+    bool rereadRow(int tableIndex, qint64 rowid, CellRow* cells);
     // The row as stored now, read and converted as the first read did, still holds
     // the values the edit started from.
     bool storedAsRead(const Row& row, int tableIndex);
-    void applyFill(int index, const QVariantList& values);
     bool storePending(const std::vector<int>& indexes);
-    void commitRow(int index);
+    void commitRow(int index, const CellRow* stored = nullptr);
     void emitCurrent();
     void refreshChildren();
     void reloadAsChild();
@@ -221,12 +228,14 @@ private:
     std::vector<BaseTable> m_tables;
     QHash<QString, ColumnKind> m_declared;
 
+    // Rows stay in the order of their bookmarks (read order, new rows last), so a
+    // bookmark is found by a binary search.
     std::vector<Row> m_rows;
+    RowStore m_store;
+    std::vector<StoredCell> m_scratch; // one row on its way from the statement into the store
     int m_pos = -1;            // -1: BOF; m_rows.size(): EOF
     bool m_onDeleted = false;  // the current row was deleted; m_pos is the row after it
     qint64 m_nextBookmark = 1;
-    mutable QHash<Bookmark, int> m_index;
-    mutable bool m_indexDirty = true;
     int m_pending = 0;
     Bookmark m_beforeAdd = kNoBookmark;
     QString m_error;
