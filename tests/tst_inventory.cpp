@@ -1,3 +1,4 @@
+#include "common/data/Connection.h"
 #include "common/forms/Form.h"
 #include "customers/FrmInventory.h"
 #include "customers/InventoryCsv.h"
@@ -323,6 +324,48 @@ private slots:
         QCOMPARE(f.readAll(), expected);
         QCOMPARE(env.ui.callsOf("save").first().title, QStringLiteral("Export to CSV"));
     }
+    // Each value written as its plain form, straight from the stored rows or the
+    // general way: money, fractions, large numbers, empty fields, line breaks.
+    void exportWritesEachValueInItsPlainForm_data()
+    {
+        QTest::addColumn<QVariant>("quantity");
+        QTest::addColumn<qlonglong>("priceRaw");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("whole numbers") << QVariant(7) << 12340000LL << "plain" << QByteArray("7,1234,");
+        QTest::newRow("negative money below one") << QVariant(-0.25) << -5000LL << "a\nb"
+                                                  << QByteArray("-0.25,-0.5,");
+        QTest::newRow("smallest money") << QVariant(1e16) << 1LL << "" << QByteArray("1E+16,0.0001,");
+        QTest::newRow("negative money with cents") << QVariant(1234567.5) << -123456789LL << "x"
+                                                   << QByteArray("1234567.5,-12345.6789,");
+        QTest::newRow("no quantity") << QVariant() << 0LL << "\"q\"" << QByteArray(",0,");
+    }
+    void exportWritesEachValueInItsPlainForm()
+    {
+        QFETCH(QVariant, quantity);
+        QFETCH(qlonglong, priceRaw);
+        QFETCH(QString, description);
+        QFETCH(QByteArray, line);
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.exec(QStringLiteral("INSERT INTO TblProducts (Item, Description, Quantity, Price) VALUES ('Thing', ?, ?, ?)"),
+                {description.isEmpty() ? QVariant() : QVariant(description), quantity, priceRaw});
+        data::Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        QString reason;
+        const QString path = env.file("values.csv");
+        QVERIFY2(customers::writeInventoryCsv(c, path, QStringLiteral("w"), &reason), qPrintable(reason));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        const QByteArray quotedDescription = customers::csvField(description).toUtf8();
+        QCOMPARE(f.size() > 0, true);
+        QByteArray all;
+        for (int i = 2; i < lines.size(); ++i)
+            all += lines[i] + (i + 1 < lines.size() ? "\n" : "");
+        QCOMPARE(all, "1,Thing," + quotedDescription + "," + line + ",\r\n");
+    }
+
     void exportNeverReplacesTheWorkingDatabase_data()
     {
         QTest::addColumn<QString>("name");

@@ -61,30 +61,38 @@ bool readsAsNumber(const QString& text, double* value)
     return ok;
 }
 
+// A sort key: a number, or text folded to one case. The folded texts of all keys
+// lie one after another in one string, so a sort over many rows makes no string
+// per row.
 struct SortKey {
     bool number = false;
     double value = 0;
-    QString folded;
+    qsizetype at = 0;
+    qsizetype size = 0;
 };
 
-SortKey keyOf(const QString& text)
+SortKey keyOf(const QString& text, QString* folded)
 {
     SortKey k;
-    if (readsAsNumber(text, &k.value))
+    if (readsAsNumber(text, &k.value)) {
         k.number = true;
-    else
-        k.folded = text.toCaseFolded();
+    } else {
+        const QString f = text.toCaseFolded();
+        k.at = folded->size();
+        k.size = f.size();
+        folded->append(f);
+    }
     return k;
 }
 
 // Numbers by value before any other text; other text without regard to case.
-int compareKeys(const SortKey& a, const SortKey& b)
+int compareKeys(const SortKey& a, const SortKey& b, QStringView folded)
 {
     if (a.number != b.number)
         return a.number ? -1 : 1;
     if (a.number)
         return a.value < b.value ? -1 : (b.value < a.value ? 1 : 0);
-    return a.folded.compare(b.folded);
+    return folded.mid(a.at, a.size).compare(folded.mid(b.at, b.size));
 }
 
 const QColor kGridLine(0x80, 0x80, 0x80);
@@ -425,16 +433,18 @@ void FlexGrid::sort(SortKind)
     const size_t nk = size_t(c2 - c1 + 1);
 
     std::vector<SortKey> keys(n * nk);
+    QString foldedTexts;
     for (size_t i = 0; i < n; ++i) {
         const int s = stored(r1 + int(i));
         for (size_t k = 0; k < nk; ++k)
-            keys[i * nk + k] = keyOf(cellText(m_cols[size_t(c1) + k], s));
+            keys[i * nk + k] = keyOf(cellText(m_cols[size_t(c1) + k], s), &foldedTexts);
     }
+    const QStringView folded(foldedTexts);
     std::vector<int> idx(n);
     std::iota(idx.begin(), idx.end(), 0);
     std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
         for (size_t k = 0; k < nk; ++k) {
-            const int c = compareKeys(keys[size_t(a) * nk + k], keys[size_t(b) * nk + k]);
+            const int c = compareKeys(keys[size_t(a) * nk + k], keys[size_t(b) * nk + k], folded);
             if (c != 0)
                 return c < 0;
         }

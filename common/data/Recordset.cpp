@@ -49,56 +49,6 @@ struct Recordset::OwnedCell {
             o.bytes = QByteArray(c.bytes, c.size);
         return o;
     }
-    // The stored form of a value as the database would keep it after binding it.
-    static OwnedCell of(const QVariant& v)
-    {
-        OwnedCell o;
-        if (!v.isValid() || v.isNull())
-            return o;
-        const int type = v.typeId();
-        if (type == qMetaTypeId<Currency>()) {
-            o.type = StoredCell::Integer;
-            o.integer = v.value<Currency>().raw();
-            return o;
-        }
-        switch (type) {
-        case QMetaType::Bool:
-            o.type = StoredCell::Integer;
-            o.integer = v.toBool() ? 1 : 0;
-            break;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-            o.type = StoredCell::Integer;
-            o.integer = v.toLongLong();
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            o.type = StoredCell::Real;
-            o.real = v.toDouble();
-            break;
-        case QMetaType::QDate:
-        case QMetaType::QTime:
-        case QMetaType::QDateTime:
-            o.type = StoredCell::Text;
-            o.bytes = isoText(v).toUtf8();
-            break;
-        case QMetaType::QByteArray:
-            o.type = StoredCell::Blob;
-            o.bytes = v.toByteArray();
-            break;
-        default:
-            o.type = StoredCell::Text;
-            o.bytes = v.toString().toUtf8();
-            break;
-        }
-        return o;
-    }
     StoredCell view() const
     {
         StoredCell c;
@@ -1210,13 +1160,12 @@ bool Recordset::insertRow(Row& r, QHash<int, CellRow>* fill, int index)
     if (!m_conn->exec(sql, params, Operation::Insert))
         return fail(m_conn->lastError());
     const qint64 rowid = m_conn->lastInsertRowId();
-    CellRow cells;
-    cells.reserve(values.size());
-    for (const QVariant& v : values)
-        cells.push_back(OwnedCell::of(v));
+    // A new row has values only in the columns of its table: all read back as stored.
+    CellRow cells(values.size());
     if (!rereadRow(t, rowid, &cells))
         return false;
-    cells[size_t(bt.rowidSlot)] = OwnedCell::of(QVariant(qlonglong(rowid)));
+    cells[size_t(bt.rowidSlot)].type = StoredCell::Integer;
+    cells[size_t(bt.rowidSlot)].integer = rowid;
     fill->insert(index, std::move(cells));
     return true;
 }

@@ -22,7 +22,7 @@ enum : quint8 {
 constexpr int kShortMax = 255 - kShortText;
 
 constexpr size_t kFirstChunk = 64 * 1024;
-constexpr size_t kLargestChunk = 4 * 1024 * 1024;
+constexpr size_t kLargestChunk = 1024 * 1024; // little left unused at the end
 
 int varintSize(quint32 v)
 {

@@ -3,16 +3,66 @@
 #include "common/data/Value.h"
 #include "common/forms/Form.h"
 
+#include <QListView>
 #include <QResizeEvent>
 #include <QTimer>
 
 namespace vh::patterns {
+
+void RecordsetListModel::setSource(data::Recordset* rs, const QString& listField)
+{
+    beginResetModel();
+    for (const auto& c : m_conns)
+        disconnect(c);
+    m_conns.clear();
+    m_rs = rs;
+    m_field = listField;
+    m_col = rs ? rs->columnIndex(listField) : -1;
+    m_rows = m_rs && m_rs->isOpen() && m_col >= 0 ? qMax(0, m_rs->recordCount()) : 0;
+    if (rs)
+        m_conns << connect(rs, &data::Recordset::rowChanged, this, &RecordsetListModel::rowChanged);
+    endResetModel();
+}
+
+void RecordsetListModel::reset()
+{
+    beginResetModel();
+    m_col = m_rs ? m_rs->columnIndex(m_field) : -1; // the rows may come from a query opened anew
+    m_rows = m_rs && m_rs->isOpen() && m_col >= 0 ? qMax(0, m_rs->recordCount()) : 0;
+    endResetModel();
+}
+
+int RecordsetListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
+
+QVariant RecordsetListModel::data(const QModelIndex& index, int role) const
+{
+    if (!m_rs || !index.isValid() || index.row() >= m_rows)
+        return QVariant();
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return data::findText(m_rs->valueAt(index.row(), m_col));
+    if (role == Qt::UserRole)
+        return QVariant::fromValue<qint64>(m_rs->bookmarkAt(index.row()));
+    return QVariant();
+}
+
+void RecordsetListModel::rowChanged(int row)
+{
+    if (row >= 0 && row < m_rows)
+        emit dataChanged(this->index(row), this->index(row));
+}
 
 DataCombo::DataCombo(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(16);
+    // Sized by its place in the window, not by measuring every entry; the list
+    // lays out only the entries it shows.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_model = new RecordsetListModel(this);
+    setModel(m_model);
+    if (auto* list = qobject_cast<QListView*>(view()))
+        list->setUniformItemSizes(true);
     connect(this, qOverload<int>(&QComboBox::activated), this, &DataCombo::chosen);
 }
 
@@ -25,45 +75,24 @@ void DataCombo::setRowSource(data::Recordset* rs, const QString& listField, cons
     m_listField = listField;
     m_boundColumn = boundColumn.isEmpty() ? listField : boundColumn;
     m_chosen = data::kNoBookmark;
-    if (rs) {
-        m_conns << connect(rs, &data::Recordset::rowsChanged, this, &DataCombo::refill);
-        m_conns << connect(rs, &data::Recordset::rowChanged, this, &DataCombo::updateRow);
+    {
+        const QSignalBlocker block(this);
+        m_model->setSource(rs, listField);
     }
+    if (rs)
+        m_conns << connect(rs, &data::Recordset::rowsChanged, this, &DataCombo::refill);
     refill();
 }
 
 void DataCombo::refill()
 {
     const QSignalBlocker block(this);
-    clear();
-    if (!m_rs || !m_rs->isOpen())
-        return;
-    const int col = m_rs->columnIndex(m_listField);
-    if (col < 0)
-        return;
-    const int n = m_rs->recordCount();
-    for (int i = 0; i < n; ++i)
-        addItem(data::findText(m_rs->valueAt(i, col)), QVariant::fromValue<qint64>(m_rs->bookmarkAt(i)));
+    m_model->reset();
     // The last choice stays shown while its row exists.
-    const int at = m_chosen == data::kNoBookmark ? -1 : findData(QVariant::fromValue<qint64>(m_chosen));
+    const int at = m_rs && m_chosen != data::kNoBookmark ? m_rs->indexOfBookmark(m_chosen) : -1;
     if (at < 0)
         m_chosen = data::kNoBookmark;
-    setCurrentIndex(at);
-}
-
-void DataCombo::updateRow(int index)
-{
-    if (!m_rs || index < 0 || index >= count())
-        return;
-    const int col = m_rs->columnIndex(m_listField);
-    if (col < 0)
-        return;
-    // Row indexes and entries stay in step: refill when they do not.
-    if (itemData(index).toLongLong() != m_rs->bookmarkAt(index)) {
-        refill();
-        return;
-    }
-    setItemText(index, data::findText(m_rs->valueAt(index, col)));
+    setCurrentIndex(at < m_model->rowCount() ? at : -1);
 }
 
 QVariant DataCombo::boundText() const
@@ -79,8 +108,8 @@ QVariant DataCombo::boundText() const
 
 QString DataCombo::selectedText() const
 {
-    const int at = m_chosen == data::kNoBookmark ? -1 : findData(QVariant::fromValue<qint64>(m_chosen));
-    return at < 0 ? QString() : itemText(at);
+    const int at = m_rs && m_chosen != data::kNoBookmark ? m_rs->indexOfBookmark(m_chosen) : -1;
+    return at < 0 || at >= count() ? QString() : itemText(at);
 }
 
 void DataCombo::showPopup()

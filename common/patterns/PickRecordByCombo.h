@@ -1,6 +1,7 @@
 #pragma once
 #include "common/data/Recordset.h"
 
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -9,6 +10,29 @@
 #include <functional>
 
 namespace vh::patterns {
+
+// The entries of a data combo: the rows of a recordset where the recordset holds
+// them, one per row in its order, showing the list column as text and the row's
+// bookmark as user data. An entry's text is made when it is asked for, so a
+// change of the rows costs the same however many there are.
+class RecordsetListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit RecordsetListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+    void setSource(data::Recordset* rs, const QString& listField);
+    // The rows were added, removed or read again.
+    void reset();
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    void rowChanged(int row);
+    QPointer<data::Recordset> m_rs;
+    QString m_field;
+    int m_col = -1;
+    int m_rows = 0;
+    QList<QMetaObject::Connection> m_conns;
+};
 
 // The drop-down list of a data combo: one entry per row of a recordset, in
 // the recordset's order, showing the list column. It is bound to no column of
@@ -31,7 +55,7 @@ public:
     QString selectedText() const;
     // The bound column's value of the chosen entry's row.
     QVariant boundText() const;
-    // Reads the entries again from the recordset.
+    // Shows the recordset's rows again (after they were added, removed or read again).
     void refill();
 
     void showPopup() override;
@@ -44,7 +68,7 @@ signals:
 
 private:
     void chosen(int index);
-    void updateRow(int index);
+    RecordsetListModel* m_model = nullptr;
     QPointer<data::Recordset> m_rs;
     QString m_listField;
     QString m_boundColumn;

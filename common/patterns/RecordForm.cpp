@@ -276,6 +276,10 @@ void RecordForm::onUnload()
     // A pending add or edit goes with the window: nothing is written.
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+    // The rows go now, not when the window is deleted later: a window loaded
+    // again at once (a refresh) does not hold two copies of them.
+    if (adoPrimaryRS)
+        adoPrimaryRS->close();
 }
 
 // ---------------------------------------------------------------- status
