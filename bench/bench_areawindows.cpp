@@ -4,6 +4,7 @@
 // for the window until it is shown and painted, against opening its query as
 // a bare recordset in the same run; prints both times and the ratio.
 #include "bench/BenchDatabase.h"
+#include "bench/ScaleData.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/forms/Form.h"
@@ -26,46 +27,9 @@ namespace {
 
 const int kRows = 100000;
 
-bool fill(data::Connection& c)
-{
-    if (!c.begin())
-        return false;
-    sqlite3_stmt* cust = nullptr;
-    sqlite3_stmt* item = nullptr;
-    sqlite3_prepare_v2(c.handle(),
-                       "INSERT INTO Customers (CompanyName, ContactName, ContactTitle, CustomerID, City, Country) "
-                       "VALUES (?,?,'Owner',?,'Portland','USA')",
-                       -1, &cust, nullptr);
-    sqlite3_prepare_v2(c.handle(), "INSERT INTO TblProducts (Item, Description, Quantity, Price) VALUES (?,?,?,?)", -1,
-                       &item, nullptr);
-    char company[64], contact[64], key[8], name[64];
-    for (int i = 0; i < kRows; ++i) {
-        std::snprintf(company, sizeof company, "Company %06d", i);
-        std::snprintf(contact, sizeof contact, "Contact %d", i);
-        // Five-character keys: base-36 digits.
-        int n = i;
-        for (int k = 4; k >= 0; --k, n /= 36)
-            key[k] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[n % 36];
-        key[5] = 0;
-        sqlite3_bind_text(cust, 1, company, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(cust, 2, contact, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(cust, 3, key, -1, SQLITE_TRANSIENT);
-        std::snprintf(name, sizeof name, "Item %06d", i);
-        sqlite3_bind_text(item, 1, name, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(item, 2, "Stock", -1, SQLITE_STATIC);
-        sqlite3_bind_double(item, 3, i % 50);
-        sqlite3_bind_int64(item, 4, (i % 900 + 1) * 10000);
-        if (sqlite3_step(cust) != SQLITE_DONE || sqlite3_step(item) != SQLITE_DONE) {
-            std::fprintf(stderr, "insert failed: %s\n", sqlite3_errmsg(c.handle()));
-            return false;
-        }
-        sqlite3_reset(cust);
-        sqlite3_reset(item);
-    }
-    sqlite3_finalize(cust);
-    sqlite3_finalize(item);
-    return c.commit();
-}
+// Realistic rows: every customer column filled, three orders per customer,
+// names in random order; items likewise.
+bool fill(data::Connection& c) { return bench::fillCustomerFile(c, kRows) && bench::fillProducts(c, kRows); }
 
 qint64 bare(const QString& query)
 {
@@ -90,11 +54,13 @@ qint64 window()
     return ns;
 }
 
+double worstRatio = 0;
+
 bool measure(const char* title, const QString& query, const std::function<qint64()>& open)
 {
     const int times = 7;
     bare(query);
-    open(); // first-use costs (fonts, styles)
+    const qint64 first = open(); // with the first-use costs (fonts, styles)
     qint64 b = -1, w = -1;
     for (int i = 0; i < times; ++i) {
         const qint64 nb = bare(query);
@@ -106,8 +72,9 @@ bool measure(const char* title, const QString& query, const std::function<qint64
         b = b < 0 ? nb : std::min(b, nb);
         w = w < 0 ? nw : std::min(w, nw);
     }
-    std::printf("%-10s bare recordset %7.1f ms   window shown %7.1f ms   ratio %.2f\n", title, b / 1e6, w / 1e6,
-                double(w) / double(b));
+    std::printf("%-10s bare recordset %7.1f ms   window shown %7.1f ms (first open %7.1f ms)   ratio %.2f\n", title,
+                b / 1e6, w / 1e6, first / 1e6, double(w) / double(b));
+    worstRatio = std::max(worstRatio, double(w) / double(b));
     return true;
 }
 
@@ -131,5 +98,8 @@ int main(int argc, char** argv)
                 QStringLiteral("SELECT Item, ItemID, ItemID1, Description, Price, Quantity, (Quantity * Price) AS Totals "
                                "FROM TblProducts ORDER BY Item"),
                 [] { return window<customers::FrmInventory>(); });
-    return ok ? 0 : 1;
+    if (!ok)
+        return 1;
+    std::printf("bench areawindows: ratio %.2f (goal <= 1.5) %s\n", worstRatio, worstRatio <= 1.5 ? "met" : "NOT met");
+    return 0;
 }

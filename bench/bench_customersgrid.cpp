@@ -1,9 +1,12 @@
-// The customer browse list over 100,000 customers: the time from showing the
-// window until its grid has been painted, against opening the same query as a
-// bare recordset (all rows read into the client, as the list's own cursor
-// does) and against walking it forward-only. Prints the times and the ratios
-// list / bare recordset (goal: at most 1.5).
+// The customer list over 100,000 customers (realistic rows: every column
+// filled, names in random order): the time from showing the window until its
+// grid has been painted, against its honest baseline: a fresh connection and a
+// fresh forward-only recordset over the same query walked to its end, as the
+// list's own recordset is. The two alternate; the first open of each is
+// reported apart, the ratio uses the best of the later runs (goal: at most 1.5).
 #include "bench/BenchDatabase.h"
+#include "bench/ScaleData.h"
+#include "common/bind/FlexGrid.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/forms/Form.h"
@@ -14,11 +17,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 using namespace vh;
 
@@ -28,69 +28,8 @@ const int kCustomers = 100000;
 const QString kQuery = QStringLiteral("select CustomerID,CompanyName,ContactName,ContactTitle,Address,City,Region,"
                                       "PostalCode,Country,Phone,Fax from Customers");
 
-// A five-character key: "K" and four base-36 digits of a scrambled number, so
-// that the rows are stored out of key order.
-QByteArray keyOf(int i)
-{
-    static const char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    unsigned v = unsigned((i * 7919LL) % 1679616);
-    QByteArray k("K0000");
-    for (int p = 4; p >= 1; --p) {
-        k[p] = digits[v % 36];
-        v /= 36;
-    }
-    return k;
-}
-
-bool fill(data::Connection& c)
-{
-    if (!c.begin())
-        return false;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(c.handle(),
-                       "INSERT INTO Customers (CustomerID, CompanyName, ContactName, ContactTitle, Address, City, "
-                       "Region, PostalCode, Country, Phone, Fax) VALUES (?,?,?,?,?,?,?,?,?,?,?)",
-                       -1, &st, nullptr);
-    static const char* cities[] = {"Portland", "Seattle", "Eugene", "Salem", "Tacoma", "Boise", "Spokane"};
-    static const char* titles[] = {"Owner", "Manager", "Buyer", "Sales Rep", "Accountant"};
-    char company[64], contact[64], address[64], zip[16], phone[32], fax[32];
-    for (int i = 1; i <= kCustomers; ++i) {
-        const QByteArray key = keyOf(i);
-        std::snprintf(company, sizeof company, "Company %d of the Northwest", i * 13 % kCustomers);
-        std::snprintf(contact, sizeof contact, "Contact Person %d", i);
-        std::snprintf(address, sizeof address, "%d Main Street", i % 9000);
-        std::snprintf(zip, sizeof zip, "97%03d", i % 1000);
-        std::snprintf(phone, sizeof phone, "(503) 555-%04d", i % 10000);
-        std::snprintf(fax, sizeof fax, "(503) 556-%04d", i % 10000);
-        sqlite3_bind_text(st, 1, key.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, company, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 3, contact, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 4, titles[i % 5], -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 5, address, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 6, cities[i % 7], -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 7, i % 3 ? "OR" : "WA", -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 8, zip, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 9, "USA", -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 10, phone, -1, SQLITE_TRANSIENT);
-        if (i % 4)
-            sqlite3_bind_text(st, 11, fax, -1, SQLITE_TRANSIENT);
-        else
-            sqlite3_bind_null(st, 11);
-        if (sqlite3_step(st) != SQLITE_DONE) {
-            std::fprintf(stderr, "insert failed: %s\n", sqlite3_errmsg(c.handle()));
-            return false;
-        }
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    return c.commit();
-}
-
-// The bare recordset: a connection and the list's query, every row read into the client.
-qint64 bareStatic(int* rows) { return bench::openBareRecordset(kQuery, rows); }
-
-// The same query forward-only, every value of every row read once.
-qint64 bareForward(int* rows)
+// The baseline: a connection and the list's query forward-only, walked to its end.
+qint64 bare(int* rows)
 {
     QElapsedTimer t;
     t.start();
@@ -99,12 +38,10 @@ qint64 bareForward(int* rows)
     if (!c.openWorkingDatabase() || !rs.open(c, kQuery, {}, data::CursorMode::ForwardOnly))
         return -1;
     int n = 0;
-    qint64 sum = 0;
-    for (; !rs.eof(); rs.moveNext(), ++n)
-        for (int col = 0; col < rs.columnCount(); ++col)
-            sum += rs.value(col).toString().size();
+    for (; !rs.eof(); rs.moveNext())
+        ++n;
     *rows = n;
-    return sum > 0 ? t.nsecsElapsed() : -1;
+    return t.nsecsElapsed();
 }
 
 // The list: show the window and wait for its first paint; then close it.
@@ -124,42 +61,34 @@ qint64 list(int* rows)
     return ns;
 }
 
-qint64 best(qint64 (*run)(int*), int* rows, int times)
-{
-    qint64 b = -1;
-    for (int i = 0; i < times; ++i) {
-        const qint64 ns = run(rows);
-        if (ns < 0)
-            return -1;
-        b = b < 0 ? ns : std::min(b, ns);
-    }
-    return b;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
-    bench::BenchDatabase database(fill);
+    bench::BenchDatabase database([](data::Connection& c) { return bench::fillCustomerFile(c, kCustomers); });
     if (!database.ok())
         return 1;
-    const int times = 5;
-    int rowsStatic = 0, rowsForward = 0, rowsList = 0;
-    best(bareStatic, &rowsStatic, 1); // warm the file cache
-    const qint64 s = best(bareStatic, &rowsStatic, times);
-    const qint64 f = best(bareForward, &rowsForward, times);
-    const qint64 l = best(list, &rowsList, times);
-    if (s < 0 || f < 0 || l < 0 || rowsList != kCustomers) {
-        std::fprintf(stderr, "a run failed (rows: %d %d %d)\n", rowsStatic, rowsForward, rowsList);
-        return 1;
+    const int times = 7;
+    int rowsBare = 0, rowsList = 0;
+    const qint64 firstList = list(&rowsList); // the window's first open in this process
+    const qint64 firstBare = bare(&rowsBare);
+    qint64 b = -1, l = -1;
+    for (int i = 0; i < times; ++i) { // alternated, so both see the same machine
+        const qint64 nb = bare(&rowsBare);
+        const qint64 nl = list(&rowsList);
+        if (nb < 0 || nl < 0 || rowsBare != kCustomers || rowsList != kCustomers) {
+            std::fprintf(stderr, "a run failed (rows: %d %d)\n", rowsBare, rowsList);
+            return 1;
+        }
+        b = b < 0 ? nb : std::min(b, nb);
+        l = l < 0 ? nl : std::min(l, nl);
     }
-    std::printf("customers: %d (best of %d runs)\n", kCustomers, times);
-    std::printf("bare recordset, all rows read at open: %8.1f ms\n", s / 1e6);
-    std::printf("bare recordset, forward-only walk:     %8.1f ms\n", f / 1e6);
-    std::printf("customer list shown and painted:       %8.1f ms\n", l / 1e6);
-    std::printf("ratio list / bare recordset:           %8.2f (goal: at most 1.5)\n", double(l) / double(s));
-    std::printf("ratio list / forward-only walk:        %8.2f\n", double(l) / double(f));
+    std::printf("customers: %d (first open, then best of %d alternated runs)\n", kCustomers, times);
+    std::printf("forward-only recordset walked, first:  %8.1f ms   later: %8.1f ms\n", firstBare / 1e6, b / 1e6);
+    std::printf("customer list shown and painted, first: %8.1f ms   later: %8.1f ms\n", firstList / 1e6, l / 1e6);
+    const double ratio = double(l) / double(b);
+    std::printf("bench customersgrid: ratio %.2f (goal <= 1.5) %s\n", ratio, ratio <= 1.5 ? "met" : "NOT met");
     return 0;
 }

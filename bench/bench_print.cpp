@@ -100,5 +100,7 @@ int main(int argc, char** argv)
     });
     std::printf("PrintRichText onto %d pages: %.1f ms; one Qt layout of the same document: %.1f ms; ratio %.2f\n", pages,
                 tPrint, tLayout, tPrint / tLayout);
+    const double worst = std::max(tRtf / tHtml, tPrint / tLayout);
+    std::printf("bench print: ratio %.2f (goal <= 2.0) %s\n", worst, worst <= 2.0 ? "met" : "NOT met");
     return 0;
 }

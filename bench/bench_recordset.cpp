@@ -2,6 +2,7 @@
 // that reads every column of the same query, at 100,000 and 1,000,000 rows.
 // Prints the time per run and the ratio recordset / raw scan (goal: at most 2.5, and
 // the same ratio at both sizes).
+#include "bench/RawScan.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/text/Currency.h"
@@ -79,21 +80,8 @@ qint64 rawScan(Connection& c, const QByteArray& sql, qint64* checksum)
 {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(c.handle(), sql.constData(), int(sql.size()), &st, nullptr);
-    const int n = sqlite3_column_count(st);
-    qint64 rows = 0, sum = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int i = 0; i < n; ++i) {
-            switch (sqlite3_column_type(st, i)) {
-            case SQLITE_INTEGER: sum += sqlite3_column_int64(st, i); break;
-            case SQLITE_FLOAT: sum += qint64(sqlite3_column_double(st, i)); break;
-            case SQLITE_TEXT:
-                sum += reinterpret_cast<const char*>(sqlite3_column_text(st, i))[0] + sqlite3_column_bytes(st, i);
-                break;
-            default: break;
-            }
-        }
-        ++rows;
-    }
+    qint64 sum = 0;
+    const qint64 rows = bench::rawScan(st, &sum);
     sqlite3_finalize(st);
     *checksum = sum;
     return rows;
@@ -150,6 +138,7 @@ int main(int argc, char** argv)
         ++k;
     }
     std::printf("recordset time per row, 1,000,000 rows against 100,000: %.2f (1.00 is linear)\n", perRow[1] / perRow[0]);
-    std::printf("goal: ratio at most 2.5 -> %s\n", ratios[0] <= 2.5 && ratios[1] <= 2.5 ? "met" : "NOT met");
+    const double worst = std::max(ratios[0], ratios[1]);
+    std::printf("bench recordset: ratio %.2f (goal <= 2.5) %s\n", worst, worst <= 2.5 ? "met" : "NOT met");
     return 0;
 }

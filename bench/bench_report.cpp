@@ -94,7 +94,8 @@ int main(int argc, char** argv)
     std::printf("rows: %d, pages: %d\n", kRows, pages);
     std::printf("report (layout + PDF): %.1f ms   direct QPainter PDF: %.1f ms   layout alone: %.1f ms\n", reportMs,
                 directMs, layoutMs);
-    std::printf("ratio report/direct: %.2f (goal: at most 1.5)\n", reportMs / directMs);
     std::printf("pages per second (report): %.0f\n", pages / (reportMs / 1000.0));
+    const double ratio = reportMs / directMs;
+    std::printf("bench report: ratio %.2f (goal <= 1.5) %s\n", ratio, ratio <= 1.5 ? "met" : "NOT met");
     return 0;
 }

@@ -90,8 +90,8 @@ int main(int argc, char** argv)
         return 1;
     const int times = 11;
     int rowsBare = 0, rowsWindow = 0;
-    bare(&rowsBare);     // warm the file cache
-    window(&rowsWindow); // and the window's first-use costs (fonts, styles)
+    bare(&rowsBare); // warm the file cache
+    const qint64 first = window(&rowsWindow); // with the window's first-use costs (fonts, styles)
     qint64 b = -1, w = -1;
     for (int i = 0; i < times; ++i) { // alternate, so both see the same machine
         const qint64 nb = bare(&rowsBare);
@@ -109,7 +109,9 @@ int main(int argc, char** argv)
     }
     std::printf("shippers: %d (best of %d runs)\n", kShippers, times);
     std::printf("bare recordset, all rows read at open: %8.1f ms\n", b / 1e6);
+    std::printf("shippers window, first open:           %8.1f ms\n", first / 1e6);
     std::printf("shippers window shown and painted:     %8.1f ms\n", w / 1e6);
-    std::printf("ratio window / bare recordset:         %8.3f (goal: at most 1.2)\n", double(w) / double(b));
+    const double ratio = double(w) / double(b);
+    std::printf("bench shippers: ratio %.2f (goal <= 1.2) %s\n", ratio, ratio <= 1.2 ? "met" : "NOT met");
     return 0;
 }

@@ -1,12 +1,14 @@
 // Start-up time: from process start until the main window has been painted,
 // for the program's own start (the maximised frame with its side bar, toolbar
 // and menus, the placement read and the start-up tips window) against a bare
-// Qt program that shows an empty QMainWindow. Both are started as fresh
-// processes, alternately, several times; prints the medians and the ratio
-// program / bare (goal: at most 1.5).
+// Qt program that shows an empty QMainWindow: bare_window, a separate small
+// executable built beside this one with nothing but Qt linked in. Both are
+// started as fresh processes, alternately, several times; prints the medians
+// and the ratio program / bare (goal: at most 1.5).
 //
-// The same executable is the child: "bench_startup --child bare|program".
+// This executable is the program's child: "bench_startup --child program".
 #include "app/MDIForm1.h"
+#include "bench/FirstPaint.h"
 #include "common/data/ProgramFolder.h"
 
 #include <QApplication>
@@ -25,36 +27,13 @@
 
 namespace {
 
-// Reports the first paint of a window on stdout and ends the process.
-class FirstPaint : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            QTimer::singleShot(0, [] {
-                std::fputs("shown\n", stdout);
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    bool m_done = false;
-};
+using vh::bench::FirstPaint;
 
 int child(int argc, char** argv, const QString& kind)
 {
     QApplication app(argc, argv);
     FirstPaint watch;
-    if (kind == QLatin1String("bare")) {
-        QMainWindow w;
-        w.installEventFilter(&watch);
-        w.showMaximized();
-        return app.exec();
-    }
+    Q_UNUSED(kind);
     // The program's folder: beside the executable, or the build's program folder.
     const QString built = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../program"));
     if (QFile::exists(QDir(built).filePath(QStringLiteral("TIPOFDAY1.TXT"))))
@@ -70,14 +49,14 @@ int child(int argc, char** argv, const QString& kind)
     return app.exec();
 }
 
-double runOnce(const QString& exe, const QString& kind, const QProcessEnvironment& env)
+double runOnce(const QString& exe, const QStringList& args, const QProcessEnvironment& env)
 {
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer t;
     t.start();
-    p.start(exe, {QStringLiteral("--child"), kind});
+    p.start(exe, args);
     while (p.waitForReadyRead(10000)) {
         if (p.readAllStandardOutput().contains("shown"))
             break;
@@ -106,6 +85,12 @@ int main(int argc, char** argv)
 
     QCoreApplication app(argc, argv);
     const QString exe = QCoreApplication::applicationFilePath();
+    const QString bareExe = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bare_window"));
+    if (!QFile::exists(bareExe)) {
+        std::fprintf(stderr, "%s is missing: build the benchmarks target\n", qPrintable(bareExe));
+        return 1;
+    }
+    const QStringList program{QStringLiteral("--child"), QStringLiteral("program")};
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!env.contains(QStringLiteral("DISPLAY")) && !env.contains(QStringLiteral("WAYLAND_DISPLAY"))
@@ -117,18 +102,18 @@ int main(int argc, char** argv)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
 
     const int runs = argc >= 2 ? std::max(3, std::atoi(argv[1])) : 15;
-    runOnce(exe, QStringLiteral("bare"), env); // warm the file cache
-    runOnce(exe, QStringLiteral("program"), env);
-    std::vector<double> bare, program;
+    runOnce(bareExe, {}, env); // warm the file cache
+    runOnce(exe, program, env);
+    std::vector<double> bareRuns, programRuns;
     for (int i = 0; i < runs; ++i) {
-        bare.push_back(runOnce(exe, QStringLiteral("bare"), env));
-        program.push_back(runOnce(exe, QStringLiteral("program"), env));
+        bareRuns.push_back(runOnce(bareExe, {}, env));
+        programRuns.push_back(runOnce(exe, program, env));
     }
-    const double b = median(bare), p = median(program);
+    const double b = median(bareRuns), p = median(programRuns);
     std::printf("platform: %s, %d runs each (medians)\n",
                 qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("default"))), runs);
-    std::printf("bare QMainWindow shown:  %8.1f ms\n", b);
-    std::printf("Varnholt main window:    %8.1f ms\n", p);
-    std::printf("ratio program / bare:    %8.2f (goal <= 1.5)\n", p / b);
+    std::printf("bare QMainWindow shown (bare_window):  %8.1f ms\n", b);
+    std::printf("Varnholt main window:                  %8.1f ms\n", p);
+    std::printf("bench startup: ratio %.2f (goal <= 1.5) %s\n", p / b, p / b <= 1.5 ? "met" : "NOT met");
     return 0;
 }
