@@ -38,6 +38,12 @@ private slots:
                                       << QStringList{"OrderID", "ProductID", "ProductName", "Quantity", "UnitPrice", "SalesPrice",
                                                      "WholesalePrice", "Discount", "SalesTaxPercent", "SalesTaxCityPercent",
                                                      "SalesTaxCountyPercent", "UnitsInStock"};
+        QTest::newRow("Employees") << "Employees"
+                                   << QStringList{"EmployeeID", "LastName", "FirstName", "Gender", "EmployeeSS", "BirthDate",
+                                                  "Address", "City", "Region", "PostalCode", "Country", "EmgContact",
+                                                  "EmgPhone", "HomePhone", "Extension", "PayRate", "TypeRate", "Dependents",
+                                                  "HireDate", "TerminationDate", "ReasonForTermination", "Title",
+                                                  "ReportsTo", "Notes", "Photo", "EmployeeID1", "Married", "Single"};
     }
     void everyTableHasItsColumnsInOrder()
     {
@@ -55,7 +61,7 @@ private slots:
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
         for (const char* t : {"Shippers", "TaxTable", "Customers", "Suppliers", "Categories", "Products", "TblProducts",
-                              "Orders", "OrderDetails"})
+                              "Orders", "OrderDetails", "Employees"})
             QVERIFY2(db.count(t) > 0, t);
         QCOMPARE(db.count("TaxTable"), 1);
         // New rows after the example rows get the next numbers.
