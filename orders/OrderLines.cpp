@@ -1,0 +1,98 @@
+#include "orders/OrderLines.h"
+
+#include "common/data/Connection.h"
+
+namespace vh::orders {
+
+bool OrderLines::fail(const QString& message)
+{
+    if (m_db.inTransaction())
+        m_db.rollback();
+    m_error = message;
+    return false;
+}
+
+bool OrderLines::enter(const NewOrderLine& line, EnteredLine* entered)
+{
+    m_error.clear();
+    if (!m_db.begin())
+        return fail(m_db.lastError());
+    const auto order = m_db.scalar(QStringLiteral("SELECT 1 FROM Orders WHERE OrderID = ?"), {line.orderId});
+    if (!order)
+        return fail(m_db.lastError());
+    if (!order->isValid())
+        return fail(QStringLiteral("Order %1 no longer exists; the line was not added.").arg(line.orderId));
+    // The snapshot is taken from the product row inside the transaction, so it is
+    // the stock the lowering below starts from.
+    if (!m_db.exec(QStringLiteral(
+                       "INSERT INTO OrderDetails (OrderID, ProductID, ProductName, Quantity, UnitPrice, SalesPrice, "
+                       "WholesalePrice, Discount, SalesTaxPercent, SalesTaxCityPercent, SalesTaxCountyPercent, "
+                       "UnitsInStock) "
+                       "SELECT ?, ProductID, ProductName, ?, UnitPrice, SalesPrice, WholesalePrice, ?, SalesTaxPercent, "
+                       "SalesTaxCityPercent, SalesTaxCountyPercent, COALESCE(StartingQuantity, 0) - ? "
+                       "FROM Products WHERE ProductID = ?"),
+                   {line.orderId, line.quantity, line.discount, line.quantity, line.productId},
+                   data::Operation::Insert))
+        return fail(m_db.lastError());
+    if (m_db.changes() == 0)
+        return fail(QStringLiteral("Product %1 no longer exists; the line was not added.").arg(line.productId));
+    const qint64 key = m_db.lastInsertRowId();
+    if (!m_db.exec(QStringLiteral("UPDATE Products SET StartingQuantity = COALESCE(StartingQuantity, 0) - ? "
+                                  "WHERE ProductID = ?"),
+                   {line.quantity, line.productId}, data::Operation::Update))
+        return fail(m_db.lastError());
+    std::optional<QVariant> left;
+    if (entered) {
+        left = m_db.scalar(QStringLiteral("SELECT UnitsInStock FROM OrderDetails WHERE rowid = ?"), {key});
+        if (!left)
+            return fail(m_db.lastError());
+    }
+    if (!m_db.commit())
+        return fail(m_db.lastError());
+    if (entered) {
+        entered->lineKey = key;
+        entered->stockLeft = left->toDouble();
+    }
+    return true;
+}
+
+bool OrderLines::giveBack(qint64 lineKey, ReturnedLine* returned)
+{
+    m_error.clear();
+    if (!m_db.begin())
+        return fail(m_db.lastError());
+    data::Statement read(m_db, QStringLiteral("SELECT ProductID, COALESCE(Quantity, 0) FROM OrderDetails WHERE rowid = ?"));
+    if (!read.isValid() || !read.bind({lineKey}))
+        return fail(m_db.lastError());
+    if (!read.next())
+        return fail(read.failed() ? m_db.lastError()
+                                  : QStringLiteral("This line is no longer on the order; nothing was given back."));
+    ReturnedLine r;
+    r.productId = read.value(0).toLongLong();
+    r.quantity = read.value(1).toDouble();
+    read.reset();
+    if (!m_db.exec(QStringLiteral("UPDATE Products SET StartingQuantity = COALESCE(StartingQuantity, 0) + ? "
+                                  "WHERE ProductID = ?"),
+                   {r.quantity, r.productId}, data::Operation::Update))
+        return fail(m_db.lastError());
+    if (m_db.changes() == 0)
+        return fail(QStringLiteral("Product %1 no longer exists, so it cannot be placed back in inventory; the line "
+                                   "was kept.")
+                        .arg(r.productId));
+    if (!m_db.exec(QStringLiteral("DELETE FROM OrderDetails WHERE rowid = ?"), {lineKey}, data::Operation::Delete))
+        return fail(m_db.lastError());
+    if (returned) {
+        const auto now = m_db.scalar(QStringLiteral("SELECT StartingQuantity FROM Products WHERE ProductID = ?"),
+                                     {r.productId});
+        if (!now)
+            return fail(m_db.lastError());
+        r.stockNow = now->toDouble();
+    }
+    if (!m_db.commit())
+        return fail(m_db.lastError());
+    if (returned)
+        *returned = r;
+    return true;
+}
+
+} // namespace vh::orders

@@ -1,0 +1,58 @@
+#pragma once
+#include <QString>
+
+namespace vh::data {
+class Connection;
+}
+
+namespace vh::orders {
+
+// A line as the person enters it in the product picker.
+struct NewOrderLine {
+    qint64 orderId = 0;
+    qint64 productId = 0;
+    double quantity = 0;
+    double discount = 0; // percent
+};
+
+// What entering a line stored.
+struct EnteredLine {
+    qint64 lineKey = 0;    // the line row's hidden key (rowid)
+    double stockLeft = 0;  // the product's stock on hand after the line
+};
+
+// What returning a line gave back.
+struct ReturnedLine {
+    qint64 productId = 0;
+    double quantity = 0;
+    double stockNow = 0;   // the product's stock on hand after the return
+};
+
+// The stock movements of order entry. Each call is one transaction on the
+// connection: either everything it describes is stored or nothing is, and on
+// failure lastError() says why in words a person can read (with the database's
+// own reason where the database refused).
+class OrderLines {
+public:
+    explicit OrderLines(data::Connection& connection) : m_db(connection) {}
+
+    // Stores one line of the order with a snapshot of the product as it stands
+    // now (name, the three prices, the three tax percents, and the stock left
+    // after the line), and lowers the product's stock on hand by the quantity.
+    // Stock may go below zero. The order and the product must exist.
+    bool enter(const NewOrderLine& line, EnteredLine* entered = nullptr);
+
+    // Gives the line's quantity back to its product's stock on hand and deletes
+    // exactly that line. Product and quantity are read from the stored line. A
+    // line whose product no longer exists is kept, and nothing changes.
+    bool giveBack(qint64 lineKey, ReturnedLine* returned = nullptr);
+
+    QString lastError() const { return m_error; }
+
+private:
+    bool fail(const QString& message);
+    data::Connection& m_db;
+    QString m_error;
+};
+
+} // namespace vh::orders

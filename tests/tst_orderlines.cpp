@@ -1,0 +1,193 @@
+// The order-line service without a window: entering a line and giving one back,
+// each all or nothing, read back from the database.
+#include "common/data/Connection.h"
+#include "common/text/Currency.h"
+#include "orders/OrderLines.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+
+using namespace vh;
+using orders::OrderLines;
+
+namespace {
+
+// One customer with one order; products 1, 10 and 21 (the key of 1 is contained in
+// the others' keys) with 10 in stock each.
+struct World {
+    test::TestEnv env;
+    test::TestDb db{env};
+    data::Connection c;
+    qint64 order = 0;
+    World()
+    {
+        db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"},
+                  {"ACME", "Acme Tools", "Ann", "Owner"});
+        order = db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "Acme Tools"});
+        const QStringList pc{"ProductID", "ProductName", "UnitPrice", "SalesPrice", "WholesalePrice", "SalesTaxPercent",
+                             "SalesTaxCityPercent", "SalesTaxCountyPercent", "StartingQuantity", "Discount"};
+        db.insert("Products", pc, {1, "Coffee", "$6.40", "$1,211.95", "$8.50", 6.5, 1, 0.5, 10, 15});
+        db.insert("Products", pc, {10, "Jacket", "$31.20", "$64.95", "$45.00", 6.5, 1, 0.5, 10, 0});
+        db.insert("Products", pc, {21, "Cap", "$6.75", "$17.00", "$11.00", 6.5, 1, 0.5, 10, 0});
+        QVERIFY(c.openWorkingDatabase());
+    }
+    double stock(qint64 product)
+    {
+        return db.scalar("select StartingQuantity from Products where ProductID = ?", {product}).toDouble();
+    }
+    int lines() { return db.count("OrderDetails"); }
+    qint64 enter(qint64 product, double quantity, double discount = 0)
+    {
+        OrderLines service(c);
+        orders::EnteredLine e;
+        if (!service.enter({order, product, quantity, discount}, &e)) {
+            QTest::qFail(qPrintable(service.lastError()), __FILE__, __LINE__);
+            return 0;
+        }
+        return e.lineKey;
+    }
+};
+
+} // namespace
+
+class TestOrderLines : public QObject {
+    Q_OBJECT
+private slots:
+    void enteringALineStoresTheSnapshotAndLowersTheStock()
+    {
+        World t;
+        OrderLines service(t.c);
+        orders::EnteredLine e;
+        QVERIFY2(service.enter({t.order, 1, 3, 5}, &e), qPrintable(service.lastError()));
+        QCOMPARE(e.stockLeft, 7.0);
+        QCOMPARE(t.stock(1), 7.0);
+        QCOMPARE(t.stock(10), 10.0);
+        QCOMPARE(t.lines(), 1);
+        const QStringList cols{"OrderID", "ProductID", "ProductName", "Quantity", "UnitPrice", "SalesPrice",
+                               "WholesalePrice", "Discount", "SalesTaxPercent", "SalesTaxCityPercent",
+                               "SalesTaxCountyPercent", "UnitsInStock"};
+        QVariantList got;
+        for (const QString& col : cols)
+            got << t.db.scalar(QStringLiteral("select %1 from OrderDetails where rowid = ?").arg(col), {e.lineKey});
+        // Money is copied exactly (1/10000 counts), the typed discount is the line's,
+        // and the product's own discount is left alone.
+        QCOMPARE(got, (QVariantList{t.order, 1, "Coffee", 3.0, 64000, 12119500, 85000, 5.0, 6.5, 1.0, 0.5, 7.0}));
+        QCOMPARE(t.db.scalar("select Discount from Products where ProductID = 1").toDouble(), 15.0);
+    }
+
+    void enteringMoreThanTheStockGoesBelowZeroAndAnotherWindowsChangeIsKept()
+    {
+        World t;
+        // Another connection sold two meanwhile; the stock this connection's line starts
+        // from is the stored one, not one read earlier.
+        t.db.exec("update Products set StartingQuantity = StartingQuantity - 2 where ProductID = 10");
+        OrderLines service(t.c);
+        orders::EnteredLine e;
+        QVERIFY(service.enter({t.order, 10, 12.5, 0}, &e));
+        QCOMPARE(t.stock(10), -4.5);
+        QCOMPARE(e.stockLeft, -4.5);
+    }
+
+    void aRefusedLineChangesNothing_data()
+    {
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<qint64>("product");
+        QTest::addColumn<bool>("missingOrder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("order deleted meanwhile") << QString() << qint64(1) << true << "no longer exists";
+        QTest::newRow("no such product") << QString() << qint64(2) << false << "Product 2 no longer exists";
+        // The line is stored, then the stock cannot be lowered: the line goes too.
+        QTest::newRow("stock refused after the line")
+            << "create trigger t before update on Products begin select raise(abort, 'stock is locked'); end"
+            << qint64(1) << false << "stock is locked";
+        QTest::newRow("line refused by the database")
+            << "create trigger t before insert on OrderDetails begin select raise(abort, 'lines are locked'); end"
+            << qint64(1) << false << "lines are locked";
+    }
+    void aRefusedLineChangesNothing()
+    {
+        QFETCH(QString, setUp);
+        QFETCH(qint64, product);
+        QFETCH(bool, missingOrder);
+        QFETCH(QString, reason);
+        World t;
+        if (!setUp.isEmpty())
+            t.db.exec(setUp);
+        qint64 order = t.order;
+        if (missingOrder)
+            t.db.exec("delete from Orders where OrderID = ?", {order});
+        OrderLines service(t.c);
+        QVERIFY(!service.enter({order, product, 3, 0}));
+        QVERIFY2(service.lastError().contains(reason), qPrintable(service.lastError()));
+        QCOMPARE(t.stock(1), 10.0);
+        QCOMPARE(t.lines(), 0);
+        QVERIFY(!t.c.inTransaction());
+        // The connection is fit for the next line.
+        if (!missingOrder && setUp.isEmpty())
+            QVERIFY(service.enter({order, 1, 1, 0}));
+    }
+
+    void givingBackReturnsExactlyThatLine()
+    {
+        World t;
+        const qint64 first = t.enter(1, 2);
+        const qint64 twin = t.enter(1, 2); // an identical line
+        t.enter(10, 4);
+        QCOMPARE(t.stock(1), 6.0);
+        OrderLines service(t.c);
+        orders::ReturnedLine r;
+        QVERIFY2(service.giveBack(first, &r), qPrintable(service.lastError()));
+        QCOMPARE(r.productId, qint64(1));
+        QCOMPARE(r.quantity, 2.0);
+        QCOMPARE(r.stockNow, 8.0);
+        QCOMPARE(t.stock(1), 8.0);
+        QCOMPARE(t.stock(10), 6.0); // product 10 holds "1" in its key, and is not credited
+        QCOMPARE(t.db.count("OrderDetails", "rowid = ?", {twin}), 1);
+        QCOMPARE(t.lines(), 2);
+        // The same line a second time: nothing is given back twice.
+        QVERIFY(!service.giveBack(first));
+        QVERIFY(service.lastError().contains("no longer on the order"));
+        QCOMPARE(t.stock(1), 8.0);
+        QCOMPARE(t.lines(), 2);
+    }
+
+    void aFractionalQuantityComesBackWhole()
+    {
+        World t;
+        const qint64 line = t.enter(21, 2.5);
+        OrderLines service(t.c);
+        QVERIFY(service.giveBack(line));
+        QCOMPARE(t.stock(21), 10.0);
+    }
+
+    void aRefusedGiveBackKeepsLineAndStock_data()
+    {
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<QString>("reason");
+        // Only possible with the relations switched off, as in a damaged file.
+        QTest::newRow("product gone") << "pragma foreign_keys = off; delete from Products where ProductID = 1;"
+                                      << "Product 1 no longer exists";
+        QTest::newRow("line delete refused")
+            << "create trigger t before delete on OrderDetails begin select raise(abort, 'lines are locked'); end;"
+            << "lines are locked";
+    }
+    void aRefusedGiveBackKeepsLineAndStock()
+    {
+        QFETCH(QString, setUp);
+        QFETCH(QString, reason);
+        World t;
+        const qint64 line = t.enter(1, 2);
+        QVERIFY(t.c.execScript(setUp));
+        OrderLines service(t.c);
+        QVERIFY(!service.giveBack(line));
+        QVERIFY2(service.lastError().contains(reason), qPrintable(service.lastError()));
+        QCOMPARE(t.lines(), 1);
+        QCOMPARE(t.db.scalar("select coalesce(sum(StartingQuantity), 0) from Products where ProductID = 1").toDouble(),
+                 t.db.count("Products", "ProductID = 1") ? 8.0 : 0.0);
+        QVERIFY(!t.c.inTransaction());
+    }
+};
+
+QTEST_MAIN(TestOrderLines)
+#include "tst_orderlines.moc"
