@@ -70,7 +70,9 @@ bool FindByLike::searchFrom(data::Recordset* rs, const FindBookmark& bookmark, c
     // text match themselves and can never change the criterion.
     const bool found = rs->find(m_column, text, data::FindFrom::First);
     if (!found) {
-        ui::msgBox(m_notFound + text, ui::Buttons::Ok, ui::Icon::None, appName());
+        if (m_onMiss)
+            m_onMiss();
+        ui::msgBox(m_notFound + text + m_notFoundAfter, ui::Buttons::Ok, ui::Icon::None, appName());
         bookmark.restore(*rs);
     }
     showAgain(rs, hooks);

@@ -40,8 +40,13 @@ struct FindHooks {
 class FindByLike {
 public:
     FindByLike() = default;
-    FindByLike(QString column, QString prompt, QString notFound)
-        : m_column(std::move(column)), m_prompt(std::move(prompt)), m_notFound(std::move(notFound)) {}
+    // notFoundAfter: what the not-found message says after the typed text.
+    FindByLike(QString column, QString prompt, QString notFound, QString notFoundAfter = {})
+        : m_column(std::move(column)), m_prompt(std::move(prompt)), m_notFound(std::move(notFound)),
+          m_notFoundAfter(std::move(notFoundAfter)) {}
+
+    // What the window does when nothing matched, before the not-found message.
+    void setOnMiss(std::function<void()> onMiss) { m_onMiss = std::move(onMiss); }
 
     QString column() const { return m_column; }
     QString prompt() const { return m_prompt; }
@@ -67,6 +72,8 @@ private:
     QString m_column;
     QString m_prompt;
     QString m_notFound;
+    QString m_notFoundAfter;
+    std::function<void()> m_onMiss;
 };
 
 } // namespace vh::patterns
