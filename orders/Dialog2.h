@@ -1,0 +1,16 @@
+#pragma once
+#include "orders/MessageDialog.h"
+
+namespace vh::orders {
+
+// The product picker's hint.
+class Dialog2 : public MessageDialog {
+    Q_OBJECT
+    VH_FORM(Dialog2)
+public:
+    Dialog2();
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+};
+
+} // namespace vh::orders

@@ -1,0 +1,101 @@
+#include "orders/OrderDetails.h"
+
+#include "common/text/Text.h"
+#include "customers/Customers.h"
+#include "orders/Dialog1.h"
+#include "orders/Dialog3.h"
+
+namespace vh::orders {
+
+OrderDetails::OrderDetails() : Txtfields(txtFields)
+{
+    setWindowTitle(QStringLiteral("THIS SCREEN IS INVISIBLE"));
+    setQuery(QStringLiteral("select * from OrderDetails"));
+    addFields({
+        {0, QStringLiteral("OrderID"), QStringLiteral("OrderID:")},
+        {1, QStringLiteral("ProductID"), QStringLiteral("ProductID:")},
+        {2, QStringLiteral("Quantity"), QStringLiteral("Quantity:")},
+        {3, QStringLiteral("UnitPrice"), QStringLiteral("UnitPrice:")},
+        {4, QStringLiteral("Discount"), QStringLiteral("Discount:"), QStringLiteral("0")},
+        {5, QStringLiteral("SalesPrice"), QStringLiteral("SalesPrice:"), QStringLiteral("\"$\"#,##0.00")},
+        {6, QStringLiteral("SalesTaxPercent"), QStringLiteral("SalesTaxPercent:"), QStringLiteral("0")},
+        {7, QStringLiteral("ProductName"), QStringLiteral("ProductName:")},
+        {8, QStringLiteral("UnitsInStock"), QStringLiteral("UnitsInStock:"), QStringLiteral("0")},
+        {11, QStringLiteral("SalesTaxCityPercent"), QStringLiteral("SalesTaxCityPercent:"), QStringLiteral("0")},
+        {12, QStringLiteral("SalesTaxCountyPercent"), QStringLiteral("SalesTaxCountyPercent:"), QStringLiteral("0")},
+        {13, QStringLiteral("WholesalePrice"), QStringLiteral("WholesalePrice:"), QStringLiteral("\"$\"#,##0.00")},
+    });
+    cmdUpdate->setText(QStringLiteral("&Update"));
+    // Save stores through the order-line service, never by the record window's
+    // own write.
+    disconnect(cmdUpdate, &QPushButton::clicked, this, nullptr);
+    connect(cmdUpdate, &QPushButton::clicked, this, [this] { saveLine(); });
+    // Nothing of the record window is ever operated here: lines are stored only
+    // by Save, through the order-line service.
+    picButtons->hide();
+    picStatBox->hide();
+    setSizeTwips(5850, 120 + 12 * 340 + 240);
+}
+
+void OrderDetails::onLoad()
+{
+    RecordForm::onLoad();
+    cmdUpdate->setEnabled(false);
+    startNewLine();
+}
+
+void OrderDetails::takeCurrentOrder()
+{
+    Txtfields[0]->setText(Forms::get<customers::Customers>().CurrentOrderSelection().orderId);
+}
+
+void OrderDetails::startNewLine()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    binder().discard();
+    if (rs->editState() == data::EditState::New)
+        rs->cancelUpdate();
+    addRecord();
+    takeCurrentOrder();
+}
+
+void OrderDetails::saveLine()
+{
+    takeCurrentOrder();
+    if (Txtfields[1]->text().isEmpty()) {
+        Forms::show<Dialog3>();
+        return;
+    }
+    QString why;
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (Txtfields[0]->text().isEmpty()) {
+        why = QStringLiteral("No order is selected in the Customers window.");
+    } else if (rs->editState() != data::EditState::New) {
+        why = rs->lastError().isEmpty() ? QStringLiteral("The line could not be started.") : rs->lastError();
+    } else if (!binder().commit()) {
+        why = binder().lastError(); // a box holds what its column cannot take
+    } else {
+        const NewOrderLine line{rs->value(QStringLiteral("OrderID")).toLongLong(),
+                                rs->value(QStringLiteral("ProductID")).toLongLong(),
+                                rs->value(QStringLiteral("Quantity")).toDouble(),
+                                rs->value(QStringLiteral("Discount")).toDouble()};
+        OrderLines service(*db);
+        if (service.enter(line, &m_last)) {
+            startNewLine();
+            return;
+        }
+        why = service.lastError();
+    }
+    // The line stays pending with its boxes filled.
+    Dialog1::showFailure(why);
+}
+
+void OrderDetails::clearFailedLine()
+{
+    for (int box : {1, 2, 3, 4, 5, 7})
+        Txtfields[box]->clear();
+}
+
+VH_REGISTER_FORM(OrderDetails);
+
+} // namespace vh::orders

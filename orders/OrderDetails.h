@@ -1,0 +1,42 @@
+#pragma once
+#include "common/patterns/RecordForm.h"
+#include "orders/OrderLines.h"
+
+namespace vh::orders {
+
+// The order-line writer: never shown. The product picker fills its boxes with
+// the chosen product, the quantity and the discount and presses its Save,
+// which stores the line for the order selected in the Customers window at
+// that moment, with the stock movement, through the order-line service. It
+// always holds one pending new line in its boxes.
+class OrderDetails : public patterns::RecordForm {
+    Q_OBJECT
+    VH_FORM(OrderDetails)
+public:
+    OrderDetails();
+
+    // The boxes by their design numbers (0–8, 11–13).
+    QVector<bind::TextBox*>& Txtfields;
+
+    // Save (cmdUpdate): takes the order, refuses a line without a product
+    // (Dialog3), stores the line or shows why not (Dialog1), and starts the
+    // next line.
+    void saveLine();
+    // After a failure: the product, quantity, price, discount and name boxes
+    // are emptied; the order, tax, wholesale price and stock boxes stay.
+    void clearFailedLine();
+
+    // The line the last successful Save stored.
+    EnteredLine lastLine() const { return m_last; }
+
+protected:
+    void onLoad() override;
+    bool keyMap(int, Qt::KeyboardModifiers) override { return false; }
+
+private:
+    void startNewLine();
+    void takeCurrentOrder();
+    EnteredLine m_last;
+};
+
+} // namespace vh::orders

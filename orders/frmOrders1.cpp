@@ -1,0 +1,243 @@
+#include "orders/frmOrders1.h"
+
+#include "common/forms/Fonts.h"
+#include "common/patterns/DeleteGridRow.h"
+#include "common/patterns/GoToKey.h"
+#include "common/patterns/ReloadForm.h"
+#include "customers/Customers.h"
+#include "orders/OrderLines.h"
+#include "orders/test.h"
+
+#include <QItemSelectionModel>
+#include <QStyle>
+
+namespace vh::orders {
+namespace {
+
+const QString kLinesQuery =
+    QStringLiteral("select OrderID,ProductID,ProductName,Quantity,rowid as LineKey from OrderDetails");
+const char* const kCaptions[] = {"Order ID", "Product ID", "Product Name", "Quantity"};
+const int kWidths[] = {900, 1000, 2700, 900};
+constexpr int kLineKey = 4;
+
+} // namespace
+
+frmOrders1::frmOrders1() : Txtfields(txtFields)
+{
+    setWindowTitle(QStringLiteral("Orders"));
+    withoutMaximizeButton();
+    variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("OrderID"));
+    variant.selectAllOnFocus = false;
+    setQuery(QStringLiteral("select CustomerID,OrderID,OrderID1,ShipName from Orders"));
+
+    auto* header = new QWidget(this);
+    header->setObjectName(QStringLiteral("Shape1"));
+    header->setAutoFillBackground(true);
+    QPalette hp = header->palette();
+    hp.setColor(QPalette::Window, QColor(0x00, 0x80, 0x80));
+    header->setPalette(hp);
+    place(header, 0, 0, 4815, 1080);
+
+    setFieldsTop(60);
+    addFields({
+        {0, QStringLiteral("CustomerID"), QStringLiteral("CustomerID:"), {}, true, true},
+        {1, QStringLiteral("OrderID"), QStringLiteral("OrderID:"), {}, true, true},
+        {2, QStringLiteral("ShipName"), QStringLiteral("ShipName:"), {}, true, true},
+        {6, {}, QStringLiteral("ProductID #"), {}, true, true},
+        {10, {}, QStringLiteral("Quantity "), {}, true, true},
+        {4, QStringLiteral("OrderID1"), {}},
+        {3, {}, {}},
+        {5, {}, {}},
+    });
+    for (int box : {0, 1, 2}) {
+        place(Txtfields[box], 1320, box == 0 ? 60 : box == 1 ? 360 : 700, 3375, 285);
+        lblLabels[box]->setGeometry(tw(120), Txtfields[box]->y() + tw(15), tw(1150), tw(255));
+    }
+    place(lblLabels[6], 120, 1140, 1215, 195);
+    place(Txtfields[6], 120, 1320, 855, 285);
+    place(lblLabels[10], 1440, 1140, 1215, 195);
+    place(Txtfields[10], 1440, 1320, 855, 285);
+    for (int box : {6, 10}) {
+        QPalette p = lblLabels[box]->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        lblLabels[box]->setPalette(p);
+    }
+    for (int box : {3, 4, 5})
+        Txtfields[box]->hide();
+    header->lower();
+
+    Command7 = new QPushButton(this);
+    Command7->setObjectName(QStringLiteral("Command7"));
+    Command7->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    place(Command7, 2520, 1320, 495, 375);
+    Picture1 = new patterns::ShowHint(
+        QStringLiteral("Highlight the row or item on the grid then press the undo button to return the item to stock "
+                       "and delete from grid. Click refresh"),
+        this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(patterns::hintPixmap(20));
+    place(Picture1, 3120, 1320, 330, 330);
+    auto* how = new QLabel(QStringLiteral("<-How To Return Item back to inventory"), this);
+    how->setObjectName(QStringLiteral("lblLabels(5)"));
+    how->setWordWrap(true);
+    how->setFont(boldFont(8.25));
+    QPalette wp = how->palette();
+    wp.setColor(QPalette::WindowText, Qt::white);
+    how->setPalette(wp);
+    place(how, 3480, 1260, 2175, 480);
+    Command5 = new QPushButton(QStringLiteral("Close"), this);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    place(Command5, 4920, 120, 735, 315);
+    Command6 = new QPushButton(QStringLiteral("Refresh"), this);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    place(Command6, 4920, 480, 735, 315);
+
+    lblGridCaption = new QLabel(QStringLiteral("Order Details"), this);
+    lblGridCaption->setObjectName(QStringLiteral("lblGridCaption"));
+    lblGridCaption->setAlignment(Qt::AlignCenter);
+    lblGridCaption->setFont(boldFont(8.25));
+    lblGridCaption->setAutoFillBackground(true);
+    place(lblGridCaption, 0, 1710, 5775, 255);
+    grdDataGrid = new bind::DataGrid(this);
+    grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
+    grdDataGrid->setWholeRowSelection(true);
+    grdDataGrid->setAllowAddNew(false);
+    grdDataGrid->setAllowDelete(false);
+    grdDataGrid->setAllowUpdate(false);
+    place(grdDataGrid, 0, 1965, 5775, 1770);
+
+    picButtons->hide();
+    picStatBox->hide();
+    setPalette([this] {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
+        return p;
+    }());
+    setSizeTwips(5775, 3735);
+
+    connect(Command5, &QPushButton::clicked, this, [this] { unloadMe(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { patterns::reloadForm(this); });
+    connect(Command7, &QPushButton::clicked, this, [this] { returnToStock(); });
+    connect(grdDataGrid, &bind::DataGrid::click, this, [this] { lineClicked(); });
+    connect(grdDataGrid, &bind::DataGrid::dblClick, this, [this] { Command7->setEnabled(true); });
+}
+
+void frmOrders1::onLoad()
+{
+    RecordForm::onLoad();
+    if (!adoPrimaryRS->isOpen())
+        return;
+    data::Recordset* child = adoPrimaryRS->addChild(QStringLiteral("ChildCMD"), kLinesQuery,
+                                                    QStringLiteral("OrderID"), QStringLiteral("OrderID"));
+    if (!child)
+        return;
+    grdDataGrid->setDataSource(child);
+    for (int c = 0; c < 4; ++c) {
+        grdDataGrid->setCaption(c, QLatin1String(kCaptions[c]));
+        grdDataGrid->setColumnWidthTwips(c, kWidths[c]);
+        grdDataGrid->setColumnLocked(c, true);
+    }
+    grdDataGrid->setColumnVisible(kLineKey, false);
+}
+
+data::Recordset* frmOrders1::lines() const { return adoPrimaryRS->child(QStringLiteral("ChildCMD")); }
+
+bool frmOrders1::consumesMappedKey(QWidget* focus) const
+{
+    // The grid shows the lines, not the orders: a key the map used to move
+    // between orders does not also move the grid.
+    return focus == grdDataGrid;
+}
+
+void frmOrders1::onActivate()
+{
+    findSelectedOrder();
+    // The current line's product and quantity show, but no line is
+    // highlighted: a return needs the person's own choice.
+    data::Recordset* l = lines();
+    const bool any = l && l->hasCurrent();
+    Txtfields[10]->setText(any ? grdDataGrid->text(3) : QString());
+    Txtfields[6]->setText(any ? grdDataGrid->text(1) : QString());
+}
+
+void frmOrders1::findSelectedOrder()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (!rs->isOpen())
+        return;
+    if (variant.keyTextCopy && rs->hasCurrent())
+        variant.keyTextCopy->copyAndStore(*rs);
+    const QString selected = Forms::get<customers::Customers>().CurrentOrderSelection().orderId.trimmed();
+    if (selected.isEmpty()) {
+        // No order selected: the last order shows.
+        rs->moveLast();
+        return;
+    }
+    bool isNumber = false;
+    const qint64 key = selected.toLongLong(&isNumber);
+    if (isNumber && rs->hasCurrent() && rs->value(QStringLiteral("OrderID")).toLongLong() == key)
+        return; // already there: the lines stay as they are, highlighted or not
+    if (isNumber && patterns::goToKey(*rs, QStringLiteral("OrderID"), key)) {
+        m_lastMissed.clear();
+        return;
+    }
+    // The selected order is not (or no longer) there: nothing else shows.
+    rs->moveLast();
+    if (!rs->eof())
+        rs->moveNext();
+    if (m_lastMissed != selected) {
+        m_lastMissed = selected;
+        ui::msgBox(QStringLiteral("Order %1 was not found.").arg(selected));
+    }
+}
+
+qint64 frmOrders1::highlightedLine() const
+{
+    data::Recordset* l = lines();
+    if (!l || !grdDataGrid->selectionModel())
+        return 0;
+    const QModelIndexList rows = grdDataGrid->selectionModel()->selectedRows();
+    if (rows.size() != 1 || rows.first().row() >= l->recordCount())
+        return 0;
+    return l->valueAt(rows.first().row(), kLineKey).toLongLong();
+}
+
+void frmOrders1::lineClicked()
+{
+    data::Recordset* l = lines();
+    if (!l || !l->hasCurrent())
+        return;
+    Txtfields[10]->setText(grdDataGrid->text(3));
+    Txtfields[6]->setText(grdDataGrid->text(1));
+    if (auto* picker = qobject_cast<test*>(Forms::find(test::staticFormName())))
+        picker->goToProduct(l->value(QStringLiteral("ProductID")).toLongLong());
+}
+
+void frmOrders1::returnToStock()
+{
+    const qint64 line = highlightedLine();
+    if (line == 0) {
+        ui::msgBox(QString::fromLatin1(patterns::kNothingToDelete));
+        return;
+    }
+    OrderLines service(*db);
+    if (!service.giveBack(line)) {
+        ui::msgBox(service.lastError());
+        return;
+    }
+    // Stored: the line is gone and its quantity is back in stock.
+    grdDataGrid->clearSelection();
+    Txtfields[6]->clear();
+    Txtfields[10]->clear();
+    if (adoPrimaryRS->hasCurrent())
+        adoPrimaryRS->move(0);
+    grdDataGrid->clearSelection();
+    if (auto* picker = qobject_cast<test*>(Forms::find(test::staticFormName())))
+        picker->refreshStock();
+    ui::msgBox(QStringLiteral("Product was placed back in inventory.Selection will be deleted from grid."),
+               ui::Buttons::Ok, ui::Icon::None, QString());
+}
+
+VH_REGISTER_FORM(frmOrders1);
+
+} // namespace vh::orders

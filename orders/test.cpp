@@ -1,0 +1,321 @@
+#include "orders/test.h"
+
+#include "common/forms/Fonts.h"
+#include "common/patterns/GoToKey.h"
+#include "common/procs/Procs.h"
+#include "common/text/Text.h"
+#include "customers/Customers.h"
+#include "orders/Dialog.h"
+#include "orders/Dialog2.h"
+#include "orders/OrderDetails.h"
+#include "orders/frmOrders1.h"
+
+#include <QStyle>
+
+namespace vh::orders {
+namespace {
+
+const QString kMoney = QStringLiteral("\"$\"#,##0.00");
+
+// The grid's columns by the product columns they show.
+struct GridColumn {
+    const char* column;
+    const char* caption;
+    int widthTwips;
+};
+const GridColumn kGridColumns[] = {
+    {"ProductID", "Product ID", 1100},
+    {"ProductName", "Product Name", 3600},
+    {"QuantityPerUnit", "Quan/PerUnit", 1300},
+    {"StartingQuantity", "Quantity In Stock", 1700},
+};
+
+QPushButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap picture, const QString& tip)
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setIcon(parent->style()->standardIcon(picture));
+    b->setToolTip(tip);
+    return b;
+}
+
+QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, int height)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(boldFont(8.25));
+    l->setWordWrap(true);
+    l->setGeometry(tw(left), tw(top), tw(width), tw(height));
+    return l;
+}
+
+} // namespace
+
+test::test()
+    : txtfields(txtFields),
+      m_findByName(QStringLiteral("ProductName"), QStringLiteral("Enter a Product by Name"),
+                   QStringLiteral("Could not find the Product by Name. ")),
+      m_findById(QStringLiteral("ProductID1"), QString(),
+                 QStringLiteral("Could not find the Product by ID# Is this product still in stock?...#"),
+                 QStringLiteral("\r You cannot place this item back.\r Move to next record and double click to "
+                                "unlock return button."))
+{
+    setWindowTitle(QStringLiteral("Add Products to Order"));
+    withoutMaximizeButton();
+    variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("ProductID"));
+    setQuery(QStringLiteral("select * from products"));
+    setFieldsTop(2760);
+    addFields({
+        {5, QStringLiteral("ProductID"), QStringLiteral("ProductID:"), {}, true, true},
+        {1, QStringLiteral("ProductName"), QStringLiteral("ProductName"), {}, true},
+        {9, QStringLiteral("SalesPrice"), QStringLiteral("SalesPrice:"), kMoney, true},
+        {12, QStringLiteral("UnitPrice"), QStringLiteral("UnitPrice:"), kMoney, true},
+        // The line's quantity and discount are the person's, not the catalogue's:
+        // neither box is bound.
+        {3, {}, QStringLiteral("Enter Quantity!"), {}, false, false, 0, QStringLiteral("Real")},
+        {4, {}, QStringLiteral("Discount:"), {}, false, false, 0, QStringLiteral("Real")},
+        {0, QStringLiteral("ProductID1"), {}},
+        {2, QStringLiteral("StartingQuantity"), {}},
+        {6, QStringLiteral("SalesTaxCityPercent"), {}},
+        {7, QStringLiteral("SalesTaxCountyPercent"), {}},
+        {10, QStringLiteral("SalesTaxPercent"), {}},
+        {13, QStringLiteral("WholesalePrice"), {}, kMoney},
+    });
+    // The boxes leave room for Enter and Cancel on their right; the text key
+    // stands in the row of the key, beside it.
+    for (int box : {1, 9, 12, 3, 4})
+        txtfields[box]->resize(tw(2040), txtfields[box]->height());
+    const QRect key = txtfields[5]->geometry();
+    txtfields[5]->resize(tw(960), key.height());
+    txtfields[0]->setGeometry(key.x() + tw(1080), key.y(), tw(960), key.height());
+    for (int box : {2, 6, 7, 10, 13})
+        txtfields[box]->hide();
+    // A miss of the find by ID first locks the lines view's return button.
+    m_findById.setOnMiss([] { Forms::get<frmOrders1>().Command7->setEnabled(false); });
+    picButtons->hide();
+    buildControls();
+    setSizeTwips(8400, 5760);
+}
+
+void test::buildControls()
+{
+    lblGridCaption = new QLabel(QStringLiteral("Products"), this);
+    lblGridCaption->setObjectName(QStringLiteral("lblGridCaption"));
+    lblGridCaption->setAlignment(Qt::AlignCenter);
+    lblGridCaption->setFont(boldFont(8.25));
+    lblGridCaption->setAutoFillBackground(true);
+    QPalette cp = lblGridCaption->palette();
+    cp.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    cp.setColor(QPalette::WindowText, Qt::white);
+    lblGridCaption->setPalette(cp);
+    place(lblGridCaption, 0, 0, 8400, 255);
+    grdDataGrid = new bind::DataGrid(this);
+    grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
+    grdDataGrid->setAllowAddNew(false);
+    grdDataGrid->setAllowDelete(false);
+    grdDataGrid->setAllowUpdate(false);
+    place(grdDataGrid, 0, 255, 8400, 2385);
+    connect(grdDataGrid, &bind::DataGrid::click, this, [this] {
+        if (variant.keyTextCopy && adoPrimaryRS->hasCurrent())
+            variant.keyTextCopy->copyAndStore(*adoPrimaryRS);
+    });
+
+    lblInstruction = caption(this, QStringLiteral("Please Enter the Quantity  and discounts if any for this order!"),
+                             5640, 2700, 2640, 660);
+    lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
+
+    caption(this, QStringLiteral("1."), 5640, 3360, 240, 255);
+    Command4 = pictureButton(this, "Command4", QStyle::SP_FileDialogListView, QStringLiteral("View All the Categories"));
+    place(Command4, 5880, 3300, 495, 375);
+    caption(this, QStringLiteral("Products"), 6420, 3360, 900, 255);
+    caption(this, QStringLiteral("2."), 5640, 3780, 240, 255);
+    Command2 = new QPushButton(QStringLiteral("Find"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setToolTip(QStringLiteral("Select a product by ID"));
+    place(Command2, 5880, 3720, 855, 375);
+    bttnFind = pictureButton(this, "bttnFind", QStyle::SP_FileDialogContentsView, QStringLiteral("Find By LastName"));
+    place(bttnFind, 6840, 3720, 495, 375);
+    Picture4 = new patterns::ShowHint(QString(), this);
+    Picture4->setObjectName(QStringLiteral("Picture4"));
+    Picture4->setPixmap(patterns::hintPixmap(20));
+    place(Picture4, 7560, 3780, 300, 300);
+
+    Command1 = new QPushButton(QStringLiteral("Enter"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFont(boldFont(9.75));
+    place(Command1, 4200, 4080, 1215, 375);
+    Command5 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    place(Command5, 4200, 4500, 1215, 375);
+    Command6 = new QPushButton(QStringLiteral("View"), this);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    Command6->setToolTip(QStringLiteral("View the current order"));
+    place(Command6, 5880, 4260, 855, 375);
+    caption(this, QStringLiteral("View current order"), 6840, 4230, 1440, 480);
+
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameShape(QFrame::Box);
+    Picture1->setAutoFillBackground(true);
+    place(Picture1, 5640, 4680, 2640, 720);
+    Label7 = caption(Picture1, QStringLiteral("Enter Product ID # Then click OK"), 60, 30, 2520, 255);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Text1 = new QLineEdit(Picture1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    place(Text1, 60, 360, 1200, 285);
+    OKButton = new QPushButton(QStringLiteral("OK"), Picture1);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    place(OKButton, 1320, 330, 615, 345);
+    Command7 = new QPushButton(QStringLiteral("X"), Picture1);
+    Command7->setObjectName(QStringLiteral("Command7"));
+    place(Command7, 2040, 330, 495, 345);
+    Picture1->hide();
+
+    connect(Command1, &QPushButton::clicked, this, [this] { OrderLineEntry(); });
+    connect(Command5, &QPushButton::clicked, this, [this] {
+        unloadMe();
+        Forms::unload<OrderDetails>();
+    });
+    connect(Command6, &QPushButton::clicked, this, [] { Forms::show<frmOrders1>(); });
+    connect(Command4, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("Form5")); });
+    connect(Picture4, &patterns::ShowHint::clicked, this, [] { Forms::show<Dialog2>(); });
+    connect(bttnFind, &QPushButton::clicked, this, [this] {
+        patterns::FindHooks hooks;
+        hooks.beforeMove = [this] { return readyToLeaveRecord(); };
+        m_findByName.run(adoPrimaryRS.get(), FindBookmark, hooks);
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        Text1->clear();
+        Picture1->show();
+        Picture1->raise();
+        Text1->setFocus();
+    });
+    connect(OKButton, &QPushButton::clicked, this, [this] { FindProductById(); });
+    connect(Command7, &QPushButton::clicked, Picture1, &QWidget::hide);
+}
+
+bool test::openRecordset(QString* error)
+{
+    // The order check comes first: without an order selected in the Customers
+    // window the picker does not open.
+    if (Forms::get<customers::Customers>().CurrentOrderSelection().isEmpty()) {
+        m_refused = true;
+        ui::msgBox(QStringLiteral("You have not created an order for this customer, and must add an order before "
+                                  "you can add products ..Click Button # 2 ."),
+                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Click ok  !"));
+        return true;
+    }
+    txtfields[3]->setText(QStringLiteral("0"));
+    return RecordForm::openRecordset(error);
+}
+
+void test::onLoad()
+{
+    RecordForm::onLoad();
+    if (m_refused) {
+        unloadMe();
+        return;
+    }
+    grdDataGrid->setDataSource(adoPrimaryRS.get());
+    for (int c = 0; c < adoPrimaryRS->columnCount(); ++c)
+        grdDataGrid->setColumnVisible(c, false);
+    for (const GridColumn& g : kGridColumns) {
+        const int c = adoPrimaryRS->columnIndex(QLatin1String(g.column));
+        if (c < 0)
+            continue;
+        grdDataGrid->setColumnVisible(c, true);
+        grdDataGrid->setCaption(c, QLatin1String(g.caption));
+        grdDataGrid->setColumnWidthTwips(c, g.widthTwips);
+        grdDataGrid->setColumnLocked(c, true);
+    }
+    connect(adoPrimaryRS.get(), &data::Recordset::currentChanged, this, [this] { showDiscount(); });
+    Forms::get<OrderDetails>();
+    moveLast();
+    moveFirst();
+    showDiscount();
+}
+
+void test::onActivate()
+{
+    if (variant.keyTextCopy && adoPrimaryRS->hasCurrent())
+        variant.keyTextCopy->copyAndStore(*adoPrimaryRS);
+}
+
+void test::showDiscount()
+{
+    // The box shows the catalogue's discount of the product that became current.
+    txtfields[4]->setText(adoPrimaryRS->hasCurrent()
+                              ? text::format(adoPrimaryRS->value(QStringLiteral("Discount")), QStringLiteral("0"))
+                              : QString());
+}
+
+void test::OrderLineEntry()
+{
+    const QString quantity = txtfields[3]->text();
+    if (quantity.isEmpty() || text::val(quantity) <= 0) {
+        Dialog::showMessage(Dialog::Message::Quantity);
+        return;
+    }
+    const QString discount = txtfields[4]->text();
+    if (discount.isEmpty()) {
+        Dialog::showMessage(Dialog::Message::Discount);
+        return;
+    }
+    OrderDetails& writer = Forms::get<OrderDetails>();
+    writer.cmdUpdate->setEnabled(true);
+    const std::pair<int, int> copies[] = {{1, 5},   {3, 12}, {5, 9}, {6, 10}, {12, 7}, {11, 6},
+                                          {13, 13}, {7, 1},  {8, 2}, {2, 3},  {4, 4}};
+    for (const auto& [to, from] : copies)
+        writer.Txtfields[to]->setText(txtfields[from]->text());
+    // What the picker holds of the row (its text key) is stored before the line
+    // moves the stock underneath it.
+    QString e;
+    bind::leaveRow(adoPrimaryRS.get(), &e);
+    txtfields[3]->setText(QStringLiteral("0"));
+    txtfields[4]->clear();
+    writer.cmdUpdate->click();
+    refreshStock();
+    txtfields[4]->clear();
+}
+
+void test::refreshStock()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (!rs->isOpen())
+        return;
+    QString e;
+    bind::leaveRow(rs, &e);
+    const int at = rs->currentIndex();
+    if (!rs->requery())
+        return;
+    if (at >= 0 && rs->recordCount() > 0)
+        rs->moveTo(std::min(at, rs->recordCount() - 1));
+}
+
+QString test::StockReturnCell() const
+{
+    const int c = adoPrimaryRS->columnIndex(QStringLiteral("StartingQuantity"));
+    return c < 0 ? QString() : grdDataGrid->text(c);
+}
+
+bool test::goToProduct(qint64 productId)
+{
+    QString e;
+    if (!bind::leaveRow(adoPrimaryRS.get(), &e))
+        return false;
+    return patterns::goToKey(*adoPrimaryRS, QStringLiteral("ProductID"), productId);
+}
+
+void test::FindProductById()
+{
+    const QString text = Text1->text().trimmed();
+    if (text.isEmpty())
+        return;
+    patterns::FindHooks hooks;
+    hooks.beforeMove = [this] { return readyToLeaveRecord(); };
+    m_findById.search(adoPrimaryRS.get(), FindBookmark, text, hooks);
+    Picture1->hide();
+}
+
+VH_REGISTER_FORM(test);
+
+} // namespace vh::orders

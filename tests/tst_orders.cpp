@@ -1,0 +1,536 @@
+// Order entry driven as a person would: the new-order window from the Customers
+// window, the product picker with its line writer and dialogs, and the
+// order-lines view with its return to stock; the database read back after.
+#include "common/forms/Form.h"
+#include "customers/Customers.h"
+#include "orders/Dialog.h"
+#include "orders/Dialog1.h"
+#include "orders/Dialog3.h"
+#include "orders/OrderDetails.h"
+#include "orders/Orders.h"
+#include "orders/frmOrders1.h"
+#include "orders/test.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+
+using namespace vh;
+using customers::Customers;
+
+namespace {
+
+// Customers (by company name: Acme, Brook), shippers, employees, and products 1
+// and 10, 10 in stock each; the text key of product 1 was never filled in, so a
+// search of the key texts for "1" would find product 10.
+void addFixture(test::TestDb& db)
+{
+    const QStringList cc{"CustomerID", "CompanyName", "ContactName", "ContactTitle", "Address", "City", "Region",
+                         "PostalCode", "Country", "CreditCardNumber"};
+    db.insert("Customers", cc, {"ACME", "Acme Tools", "Ann", "Owner", "1 Main St", "Salem", "OR", "97301", "USA",
+                                "4111 1111"});
+    db.insert("Customers", cc, {"BRK", "Brook Cafe", "Bo", "Chef", "2 Elm St", "Bend", "OR", "97701", "USA", ""});
+    db.insert("Shippers", {"CompanyName"}, {"  Harbor Line  "});
+    db.insert("Shippers", {"CompanyName"}, {"Bluejay Couriers"});
+    db.insert("Employees", {"LastName"}, {"Miller"});
+    db.insert("Employees", {"LastName"}, {"Santos"});
+    const QStringList pc{"ProductID", "ProductID1", "ProductName", "UnitPrice", "SalesPrice", "WholesalePrice",
+                         "SalesTaxPercent", "SalesTaxCityPercent", "SalesTaxCountyPercent", "StartingQuantity",
+                         "Discount"};
+    db.insert("Products", pc, {1, "", "Coffee", "$6.40", "$11.95", "$8.50", 6.5, 1, 0.5, 10, 15});
+    db.insert("Products", pc, {10, "10", "Jacket", "$31.20", "$1,064.95", "$45.00", 6.5, 1, 0.5, 10, 0});
+}
+
+struct World {
+    test::TestEnv env;
+    test::TestDb db{env};
+    Customers* w = nullptr;
+    World(const std::function<void(test::TestDb&)>& more = {})
+    {
+        addFixture(db);
+        if (more)
+            more(db);
+        showCustomers();
+    }
+    void showCustomers()
+    {
+        w = &Forms::show<Customers>();
+        test::settle();
+    }
+    // Selects the order in the Customers window's order grid by its row.
+    void selectOrderRow(int row)
+    {
+        w->grdDataGrid->setCurrentIndex(w->grdDataGrid->model()->index(row, 4));
+    }
+    double stock(int product)
+    {
+        return db.scalar("select StartingQuantity from Products where ProductID = ?", {product}).toDouble();
+    }
+    template <class T>
+    static T* shown()
+    {
+        return Forms::isLoaded<T>() ? &Forms::get<T>() : nullptr;
+    }
+    // Makes the window the active one (its activation runs); a window that
+    // closes itself on activation is let go.
+    static void activate(QWidget* window)
+    {
+        QPointer<QWidget> w(window);
+        w->activateWindow();
+        QTest::qWait(0);
+        for (int i = 0; i < 100 && w && !w->isActiveWindow(); ++i)
+            QTest::qWait(10);
+        test::settle();
+    }
+    static void type(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+};
+
+// The new-order window, opened from the Customers window as a person would:
+// "Add Order", then the window becomes active.
+orders::Orders* openNewOrder(World& t)
+{
+    orders::Orders* shown = nullptr;
+    Forms::setModalHook([&](Form* f) { shown = qobject_cast<orders::Orders*>(f); });
+    t.w->Cmdorder->click();
+    Forms::setModalHook(nullptr);
+    if (shown)
+        World::activate(shown);
+    test::settle();
+    return Forms::isLoaded<orders::Orders>() ? shown : nullptr;
+}
+
+// The picker over the order on the given row of the Customers order grid.
+orders::test* openPicker(World& t, int orderRow)
+{
+    t.selectOrderRow(orderRow);
+    t.w->Command2->click();
+    test::settle();
+    return World::shown<orders::test>();
+}
+
+void enterLine(orders::test* p, const QString& quantity, const QString& discount)
+{
+    World::type(p->txtfields[3], quantity);
+    World::type(p->txtfields[4], discount);
+    p->Command1->click();
+    test::settle();
+}
+
+} // namespace
+
+class TestOrders : public QObject {
+    Q_OBJECT
+private slots:
+    // ------------------------------------------------------------ new order
+    void addOrderStoresTheHeaderAndReloadsTheCustomers()
+    {
+        World t;
+        orders::Orders* o = openNewOrder(t);
+        QVERIFY(o);
+        QCOMPARE(o->windowTitle(), QString("Orders"));
+        QVERIFY(o->IsAdding);
+        QCOMPARE(o->txtfields[100]->text(), QString("ACME"));
+        QCOMPARE(o->txtfields[12]->text(), QString("4111 1111"));
+        QVERIFY(o->cmdUpdate->isVisible());
+        // Both copy buttons copy the customer's name and address over what was typed.
+        World::type(o->txtfields[7], "typed over");
+        o->Command1->click();
+        QCOMPARE(o->txtfields[7]->text(), QString("1 Main St"));
+        o->txtfields[2]->clear();
+        o->Command2->click();
+        QCOMPARE(o->txtfields[2]->text(), QString("Acme Tools"));
+        QCOMPARE((QStringList{o->txtfields[8]->text(), o->txtfields[9]->text(), o->txtfields[10]->text(),
+                              o->txtfields[11]->text()}),
+                 (QStringList{"Salem", "OR", "97301", "USA"}));
+        // The lists write the trimmed names into the boxes over them.
+        World::type(o->txtfields[1], "typed shipper");
+        emit o->DataCombo1->activated(0);
+        QCOMPARE(o->txtfields[1]->text(), QString("Harbor Line"));
+        emit o->DataCombo2->activated(1);
+        QCOMPARE(o->txtfields[0]->text(), QString("Santos"));
+        World::type(o->txtfields[5], "3/5/2024");
+        World::type(o->txtfields[6], "3/12/2024");
+        World::type(o->txtfields[13], "12.5");
+        o->cmdUpdate->click();
+        test::settle();
+        QVERIFY(!Forms::isLoaded<orders::Orders>());
+        QCOMPARE(t.db.count("Orders"), 1);
+        const QString where = "CustomerID = 'ACME' and CreditCardNumber = '4111 1111' and ShipName = 'Acme Tools' "
+                              "and ShipVia = 'Harbor Line' and EmployeeID = 'Santos' and OrderDate = '2024-03-05' "
+                              "and RequiredDate = '2024-03-12' and ShippedDate is null and Freight = 125000 "
+                              "and ShipAddress = '1 Main St'";
+        QCOMPARE(t.db.count("Orders", where), 1);
+        // The Customers window was loaded again and its grid shows the order.
+        auto& c = Forms::get<Customers>();
+        QVERIFY(&c != t.w);
+        QCOMPARE(c.txtfields[3]->text(), QString("ACME"));
+        QCOMPARE(c.grdDataGrid->model()->rowCount(), 1);
+        QCOMPARE(c.grdDataGrid->model()->index(0, 4).data().toString(), QString("Acme Tools"));
+    }
+
+    void saveChecksTheRequiredBoxesInOrder()
+    {
+        World t;
+        orders::Orders* o = openNewOrder(t);
+        QVERIFY(o);
+        const QStringList expected{" You must fill in the ship to name !",
+                                   " You must fill in the date of this order !",
+                                   " You must enter a freight amount. Enter $0.00 if there is no amount!"};
+        const QList<std::pair<int, QString>> fills{{2, "Acme Tools"}, {5, "3/5/2024"}, {13, "0"}};
+        for (int i = 0; i < 3; ++i) {
+            t.env.ui.clear();
+            t.env.ui.answer(ui::Answer::Cancel);
+            o->cmdUpdate->click();
+            QCOMPARE(t.env.ui.messages(), QStringList{expected[i]});
+            QCOMPARE(t.env.ui.lastMessage().icon, ui::Icon::Question);
+            QCOMPARE(t.env.ui.lastMessage().buttons, ui::Buttons::OkCancel);
+            QVERIFY(o->IsAdding);
+            QCOMPARE(t.db.count("Orders"), 0);
+            World::type(o->txtfields[fills[i].first], fills[i].second);
+        }
+        // A freight of 0 passes and is stored as zero.
+        o->cmdUpdate->click();
+        test::settle();
+        QCOMPARE(t.db.count("Orders", "Freight = 0"), 1);
+    }
+
+    void aValueTheColumnCannotTakeIsRefusedAndKept_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no such day") << 5 << "2/30/2024";
+        QTest::newRow("required date") << 6 << "someday";
+        QTest::newRow("freight in letters") << 13 << "abc"; // pasted: the key filter lets no letter through
+    }
+    void aValueTheColumnCannotTakeIsRefusedAndKept()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        World t;
+        orders::Orders* o = openNewOrder(t);
+        QVERIFY(o);
+        o->Command1->click();
+        World::type(o->txtfields[5], "3/5/2024");
+        World::type(o->txtfields[13], "5");
+        o->txtfields[box]->setText(text);
+        t.env.ui.clear();
+        o->cmdUpdate->click();
+        test::settle();
+        QCOMPARE(t.env.ui.messages().size(), 1);
+        QVERIFY2(t.env.ui.lastMessage().text.contains(box == 13 ? "Freight" : box == 5 ? "OrderDate" : "RequiredDate"),
+                 qPrintable(t.env.ui.lastMessage().text));
+        QVERIFY(Forms::isLoaded<orders::Orders>());
+        QVERIFY(o->IsAdding);
+        QCOMPARE(o->txtfields[box]->text(), text);
+        QCOMPARE(o->txtfields[2]->text(), QString("Acme Tools"));
+        QCOMPARE(t.db.count("Orders"), 0);
+        // Mended, the same row is stored.
+        o->txtfields[box]->setText(box == 13 ? "5" : "3/6/2024");
+        o->cmdUpdate->click();
+        test::settle();
+        QCOMPARE(t.db.count("Orders"), 1);
+    }
+
+    void anIncompleteCustomerGetsNoOrder_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("no company") << 0 << "Do not add an order until you first have a customer !" << false;
+        QTest::newRow("no contact") << 1 << " You cannot add an order until you have added a customer." << true;
+        QTest::newRow("no title") << 2 << " You cannot add an order until you have added a customer." << true;
+        QTest::newRow("no key") << 3 << " You cannot add an order until you have added a customer." << true;
+    }
+    void anIncompleteCustomerGetsNoOrder()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, message);
+        QFETCH(bool, stays);
+        World t;
+        t.w->txtfields[box]->clear();
+        t.env.ui.clear();
+        orders::Orders* o = openNewOrder(t);
+        QCOMPARE(t.env.ui.messages(), QStringList{message});
+        QCOMPARE(bool(o), stays);
+        if (o) {
+            QVERIFY(!o->IsAdding);
+            // Coming back to the window says it only once.
+            t.w->activateWindow();
+            World::activate(o);
+            QCOMPARE(t.env.ui.messages().size(), 1);
+            o->closeWindow();
+        } else {
+            QCOMPARE(t.env.ui.lastMessage().title, QString("Please exit now !"));
+            QCOMPARE(t.env.ui.lastMessage().icon, ui::Icon::Critical);
+        }
+        test::settle();
+        QCOMPARE(t.db.count("Orders"), 0);
+    }
+
+    void cancelClosesAndStoresNothing()
+    {
+        World t;
+        orders::Orders* o = openNewOrder(t);
+        QVERIFY(o);
+        o->Command1->click();
+        QTest::keyClick(o->txtfields[2], Qt::Key_Escape); // no key of the map acts while adding
+        QVERIFY(Forms::isLoaded<orders::Orders>());
+        o->cmdCancel->click();
+        test::settle();
+        QVERIFY(!Forms::isLoaded<orders::Orders>());
+        QCOMPARE(t.db.count("Orders"), 0);
+    }
+
+    // ------------------------------------------------------------ picker
+    void enterStoresTheLineAndLowersTheStock()
+    {
+        World t([](test::TestDb& db) { db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"}); });
+        orders::test* p = openPicker(t, 0);
+        QVERIFY(p);
+        QCOMPARE(p->windowTitle(), QString("Add Products to Order"));
+        QCOMPARE(p->txtfields[5]->text(), QString("1"));
+        QCOMPARE(p->txtfields[4]->text(), QString("15")); // the catalogue's discount shows
+        QVERIFY(Forms::isLoaded<orders::OrderDetails>());
+        QVERIFY(!Forms::get<orders::OrderDetails>().isVisible());
+        enterLine(p, "3", "5");
+        QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
+        QCOMPARE(t.stock(1), 7.0);
+        QCOMPARE(t.stock(10), 10.0);
+        QCOMPARE(t.db.count("OrderDetails"), 1);
+        QCOMPARE(t.db.count("OrderDetails", "OrderID = 1 and ProductID = 1 and ProductName = 'Coffee' and "
+                                            "Quantity = 3 and Discount = 5 and UnitsInStock = 7 and "
+                                            "UnitPrice = 64000 and SalesPrice = 119500 and WholesalePrice = 85000 "
+                                            "and SalesTaxPercent = 6.5 and SalesTaxCityPercent = 1 and "
+                                            "SalesTaxCountyPercent = 0.5"),
+                 1);
+        // A typed line discount leaves the catalogue's discount alone.
+        QCOMPARE(t.db.scalar("select Discount from Products where ProductID = 1").toDouble(), 15.0);
+        // The picker shows the stock now stored and is ready for the next line.
+        QCOMPARE(p->StockReturnCell(), QString("7"));
+        QCOMPARE(p->txtfields[3]->text(), QString("0"));
+        QVERIFY(p->txtfields[4]->text().isEmpty());
+        // More than the stock on hand is accepted: the stock goes below zero.
+        p->cmdNext->click();
+        QCOMPARE(p->txtfields[5]->text(), QString("10"));
+        enterLine(p, "12.5", "0");
+        QCOMPARE(t.stock(10), -2.5);
+        QCOMPARE(t.db.count("OrderDetails", "ProductID = 10 and UnitsInStock = -2.5 and Discount = 0"), 1);
+        QCOMPARE(p->StockReturnCell(), QString("-2.5"));
+    }
+
+    void aBadQuantityOrDiscountIsRefused_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<bool>("quantityMessage");
+        QTest::newRow("zero") << "0" << "0" << true;
+        QTest::newRow("zero point zero") << "0.0" << "0" << true;
+        QTest::newRow("negative") << "-2" << "0" << true;
+        QTest::newRow("empty") << "" << "0" << true;
+        QTest::newRow("lone point") << "." << "0" << true;
+        QTest::newRow("no discount") << "2" << "" << false;
+    }
+    void aBadQuantityOrDiscountIsRefused()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, discount);
+        QFETCH(bool, quantityMessage);
+        World t([](test::TestDb& db) { db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"}); });
+        orders::test* p = openPicker(t, 0);
+        QVERIFY(p);
+        enterLine(p, quantity, discount);
+        auto* d = World::shown<orders::Dialog>();
+        QVERIFY(d);
+        QCOMPARE(d->windowTitle(), QString("Message !"));
+        QCOMPARE(d->Label1->isVisibleTo(d), quantityMessage);
+        QCOMPARE(d->Label2->isVisibleTo(d), !quantityMessage);
+        QCOMPARE(d->Label1->text(), QString("You must enter a quantity  greater than zero !"));
+        QCOMPARE(d->Label2->text(), QString("Do you have any discounts? If not enter zero."));
+        QCOMPARE(t.stock(1), 10.0);
+        QCOMPARE(t.db.count("OrderDetails"), 0);
+        // A second refusal while the dialog is open switches its message.
+        enterLine(p, quantityMessage ? "2" : "0", quantityMessage ? "" : "0");
+        QCOMPARE(d->Label1->isVisibleTo(d), !quantityMessage);
+        QCOMPARE(d->Label2->isVisibleTo(d), quantityMessage);
+        d->OKButton->click();
+        test::settle();
+        QVERIFY(!Forms::isLoaded<orders::Dialog>());
+    }
+
+    void aLineTheDatabaseRefusesLeavesTheStock()
+    {
+        World t([](test::TestDb& db) { db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"}); });
+        orders::test* p = openPicker(t, 0);
+        QVERIFY(p);
+        t.db.exec("delete from Orders"); // deleted meanwhile, elsewhere
+        orders::Dialog1* shown = nullptr;
+        Forms::setModalHook([&](Form* f) { shown = qobject_cast<orders::Dialog1*>(f); });
+        enterLine(p, "3", "0");
+        Forms::setModalHook(nullptr);
+        QVERIFY(shown);
+        QCOMPARE(shown->Label1->text(),
+                 QString("There has been an error adding this product. Close this form, and try again. "));
+        QVERIFY2(shown->lblReason->text().contains("no longer exists"), qPrintable(shown->lblReason->text()));
+        QCOMPARE(t.stock(1), 10.0);
+        QCOMPARE(t.db.count("OrderDetails"), 0);
+        // OK gives nothing back (nothing was taken) and empties the failed line.
+        auto& writer = Forms::get<orders::OrderDetails>();
+        QCOMPARE(writer.Txtfields[2]->text(), QString("3"));
+        shown->OKButton->click();
+        test::settle();
+        QVERIFY(writer.Txtfields[1]->text().isEmpty());
+        QVERIFY(writer.Txtfields[2]->text().isEmpty());
+        QCOMPARE(writer.Txtfields[13]->text(), QString("$8.50"));
+        p->cmdNext->click();
+        QCOMPARE(t.stock(1), 10.0);
+    }
+
+    void thePickerNeedsAnOrderAndAProduct()
+    {
+        World t; // no orders at all
+        QVERIFY(!openPicker(t, 0));
+        QCOMPARE(t.env.ui.lastMessage().title, QString("Click ok  !"));
+        QCOMPARE(t.env.ui.lastMessage().icon, ui::Icon::Critical);
+        QCOMPARE(t.env.ui.lastMessage().text, QString("You have not created an order for this customer, and must add "
+                                                      "an order before you can add products ..Click Button # 2 ."));
+        // With an order but no product: the writer refuses the line.
+        t.db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"});
+        t.db.exec("delete from Products");
+        t.w->cmdRefresh->click();
+        t.showCustomers();
+        orders::test* p = openPicker(t, 0);
+        QVERIFY(p);
+        enterLine(p, "2", "0");
+        QVERIFY(World::shown<orders::Dialog3>());
+        QCOMPARE(Forms::get<orders::Dialog3>().Label1->text(),
+                 QString("\" You cannot update if there are no products or product ID #\""));
+        QCOMPARE(t.db.count("OrderDetails"), 0);
+    }
+
+    void findByIdMatchesTheTextAndAMissLocksTheReturn()
+    {
+        World t([](test::TestDb& db) { db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"}); });
+        orders::test* p = openPicker(t, 0);
+        QVERIFY(p);
+        p->cmdLast->click();
+        QCOMPARE(p->txtfields[5]->text(), QString("10"));
+        t.db.exec("update Products set ProductID1 = null where ProductID = 1");
+        p->refreshStock(); // as if product 1 had never been passed through
+        p->Command2->click();
+        QVERIFY(p->Picture1->isVisible());
+        World::type(p->Text1, " ");
+        p->OKButton->click(); // only blanks: nothing happens, the panel stays
+        QVERIFY(p->Picture1->isVisible());
+        World::type(p->Text1, "1");
+        p->OKButton->click();
+        // The person's find keeps the contains-search over the key texts.
+        QCOMPARE(p->txtfields[5]->text(), QString("10"));
+        QVERIFY(!p->Picture1->isVisible());
+        p->Command2->click();
+        World::type(p->Text1, "7");
+        p->OKButton->click();
+        QCOMPARE(t.env.ui.lastMessage().text,
+                 QString("Could not find the Product by ID# Is this product still in stock?...#7\r You cannot place "
+                         "this item back.\r Move to next record and double click to unlock return button."));
+        QCOMPARE(p->txtfields[5]->text(), QString("10"));
+        QVERIFY(!Forms::get<orders::frmOrders1>().Command7->isEnabled());
+    }
+
+    // ------------------------------------------------------------ lines view
+    void returningAHighlightedLineGivesItsStockBackOnce()
+    {
+        World t([](test::TestDb& db) {
+            db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"});
+            const QStringList lc{"OrderID", "ProductID", "ProductName", "Quantity"};
+            db.insert("OrderDetails", lc, {1, 10, "Jacket", 4});
+            db.insert("OrderDetails", lc, {1, 1, "Coffee", 2});
+            db.insert("OrderDetails", lc, {1, 1, "Coffee", 2}); // the same line twice
+            db.exec("update Products set StartingQuantity = 7");
+        });
+        orders::test* p = openPicker(t, 0);
+        QVERIFY(p);
+        p->Command6->click();
+        auto* v = World::shown<orders::frmOrders1>();
+        QVERIFY(v);
+        World::activate(v);
+        QCOMPARE(v->windowTitle(), QString("Orders"));
+        QCOMPARE(v->Txtfields[1]->text(), QString("1"));
+        QCOMPARE(v->grdDataGrid->model()->rowCount(), 3);
+        QCOMPARE(v->Txtfields[6]->text(), QString("10")); // the current line at activation
+        // The last line (product 1, quantity 2) highlighted and returned.
+        auto* g = v->grdDataGrid;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 2)).center());
+        QCOMPARE(v->Txtfields[6]->text(), QString("1"));
+        QCOMPARE(v->Txtfields[10]->text(), QString("2"));
+        QCOMPARE(p->txtfields[5]->text(), QString("1")); // the picker went to the line's product
+        t.env.ui.clear();
+        v->Command7->click();
+        QCOMPARE(t.env.ui.messages(),
+                 QStringList{"Product was placed back in inventory.Selection will be deleted from grid."});
+        QCOMPARE(t.stock(1), 9.0);
+        QCOMPARE(t.stock(10), 7.0); // product 10 holds "1" in its key and is not credited
+        QCOMPARE(t.db.count("OrderDetails", "ProductID = 1"), 1);
+        QCOMPARE(t.db.count("OrderDetails"), 2);
+        QCOMPARE(g->model()->rowCount(), 2);
+        QCOMPARE(p->StockReturnCell(), QString("9"));
+        QVERIFY(v->Txtfields[6]->text().isEmpty());
+        // Coming back to the view (as after its message) highlights nothing, and a
+        // second press gives nothing back twice.
+        p->activateWindow();
+        World::activate(v);
+        t.env.ui.clear();
+        v->Command7->click();
+        QCOMPARE(t.env.ui.messages(), QStringList{"You have nothing to delete."});
+        QCOMPARE(t.stock(1), 9.0);
+        QCOMPARE(t.db.count("OrderDetails"), 2);
+    }
+
+    void theViewGoesToTheSelectedOrderByItsNumber()
+    {
+        World t([](test::TestDb& db) {
+            db.insert("Orders", {"OrderID", "CustomerID", "ShipName", "OrderID1"}, {5, "ACME", "five", ""});
+            db.insert("Orders", {"OrderID", "CustomerID", "ShipName", "OrderID1"}, {15, "ACME", "fifteen", "15"});
+            db.insert("OrderDetails", {"OrderID", "ProductID", "ProductName", "Quantity"}, {5, 1, "Coffee", 1});
+        });
+        // Order 5 has never had its text key filled in: a search of the key texts
+        // for "5" would find order 15.
+        t.db.exec("update Orders set OrderID1 = null where OrderID = 5");
+        QCOMPARE(t.w->CurrentOrderSelection().orderId, QString("5"));
+        auto& v = Forms::show<orders::frmOrders1>();
+        World::activate(&v);
+        QCOMPARE(v.Txtfields[2]->text(), QString("five"));
+        QCOMPARE(v.grdDataGrid->model()->rowCount(), 1);
+        // An order without lines: nothing to give back.
+        t.selectOrderRow(1);
+        v.Command6->click(); // Refresh
+        test::settle();
+        auto* fifteen = &Forms::get<orders::frmOrders1>();
+        World::activate(fifteen);
+        QCOMPARE(fifteen->Txtfields[2]->text(), QString("fifteen"));
+        t.env.ui.clear();
+        fifteen->Command7->click();
+        QCOMPARE(t.env.ui.messages(), QStringList{"You have nothing to delete."});
+        // An order deleted meanwhile: said once, and nothing else shows.
+        t.db.exec("delete from Orders where OrderID = 15");
+        t.env.ui.clear();
+        fifteen->Command6->click();
+        test::settle();
+        auto* gone = &Forms::get<orders::frmOrders1>();
+        World::activate(gone);
+        QCOMPARE(t.env.ui.messages(), QStringList{"Order 15 was not found."});
+        QVERIFY(gone->Txtfields[2]->text().isEmpty());
+        QCOMPARE(gone->grdDataGrid->model()->rowCount(), 0);
+        t.w->activateWindow();
+        World::activate(gone);
+        QCOMPARE(t.env.ui.messages().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestOrders)
+#include "tst_orders.moc"
