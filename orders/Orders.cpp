@@ -2,6 +2,7 @@
 
 #include "common/forms/Fonts.h"
 #include "customers/Customers.h"
+#include "orders/Controls.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -23,10 +24,8 @@ void markRequired(QWidget* parent, QLabel* label)
 
 QPushButton* copyButton(QWidget* parent, const char* name)
 {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(parent->style()->standardIcon(QStyle::SP_ArrowRight));
-    b->setToolTip(QStringLiteral("Copy the customer's name and address"));
+    QPushButton* b =
+        pictureButton(parent, name, QStyle::SP_ArrowRight, QStringLiteral("Copy the customer's name and address"));
     b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
@@ -170,12 +169,6 @@ void Orders::layoutStrips()
 void Orders::onLoad()
 {
     RecordForm::onLoad();
-    // Centred on the window it is opened from.
-    if (Form* owner = Forms::find(customers::Customers::staticFormName()); owner && owner->frame()->isVisible()) {
-        QRect r(QPoint(0, 0), size());
-        r.moveCenter(owner->frame()->mapToGlobal(owner->frame()->rect().center()));
-        move(r.topLeft());
-    }
     // The two lists read their rows on the window's own connection; a list that
     // cannot be read stays empty.
     adoprimaryrs1 = std::make_unique<data::Recordset>();

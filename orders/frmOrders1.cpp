@@ -5,6 +5,7 @@
 #include "common/patterns/GoToKey.h"
 #include "common/patterns/ReloadForm.h"
 #include "customers/Customers.h"
+#include "orders/Controls.h"
 #include "orders/OrderLines.h"
 #include "orders/test.h"
 
@@ -17,7 +18,7 @@ namespace {
 const QString kLinesQuery =
     QStringLiteral("select OrderID,ProductID,ProductName,Quantity,rowid as LineKey from OrderDetails");
 const char* const kCaptions[] = {"Order ID", "Product ID", "Product Name", "Quantity"};
-const int kWidths[] = {900, 1000, 2700, 900};
+const int kWidths[] = {900, 1000, 2300, 900};
 constexpr int kLineKey = 4;
 
 } // namespace
@@ -66,9 +67,7 @@ frmOrders1::frmOrders1() : Txtfields(txtFields)
         Txtfields[box]->hide();
     header->lower();
 
-    Command7 = new QPushButton(this);
-    Command7->setObjectName(QStringLiteral("Command7"));
-    Command7->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    Command7 = pictureButton(this, "Command7", QStyle::SP_ArrowBack, QString());
     place(Command7, 2520, 1320, 495, 375);
     Picture1 = new patterns::ShowHint(
         QStringLiteral("Highlight the row or item on the grid then press the undo button to return the item to stock "
@@ -85,18 +84,12 @@ frmOrders1::frmOrders1() : Txtfields(txtFields)
     wp.setColor(QPalette::WindowText, Qt::white);
     how->setPalette(wp);
     place(how, 3480, 1260, 2175, 480);
-    Command5 = new QPushButton(QStringLiteral("Close"), this);
-    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5 = namedButton(this, "Command5", QStringLiteral("Close"));
     place(Command5, 4920, 120, 735, 315);
-    Command6 = new QPushButton(QStringLiteral("Refresh"), this);
-    Command6->setObjectName(QStringLiteral("Command6"));
+    Command6 = namedButton(this, "Command6", QStringLiteral("Refresh"));
     place(Command6, 4920, 480, 735, 315);
 
-    lblGridCaption = new QLabel(QStringLiteral("Order Details"), this);
-    lblGridCaption->setObjectName(QStringLiteral("lblGridCaption"));
-    lblGridCaption->setAlignment(Qt::AlignCenter);
-    lblGridCaption->setFont(boldFont(8.25));
-    lblGridCaption->setAutoFillBackground(true);
+    lblGridCaption = gridCaption(this, QStringLiteral("Order Details"));
     place(lblGridCaption, 0, 1710, 5775, 255);
     grdDataGrid = new bind::DataGrid(this);
     grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));

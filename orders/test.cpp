@@ -6,6 +6,7 @@
 #include "common/text/Text.h"
 #include "customers/Customers.h"
 #include "orders/Dialog.h"
+#include "orders/Controls.h"
 #include "orders/Dialog2.h"
 #include "orders/OrderDetails.h"
 #include "orders/frmOrders1.h"
@@ -29,15 +30,6 @@ const GridColumn kGridColumns[] = {
     {"QuantityPerUnit", "Quan/PerUnit", 1300},
     {"StartingQuantity", "Quantity In Stock", 1700},
 };
-
-QPushButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap picture, const QString& tip)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(parent->style()->standardIcon(picture));
-    b->setToolTip(tip);
-    return b;
-}
 
 QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, int height)
 {
@@ -82,7 +74,7 @@ test::test()
     });
     // The boxes leave room for Enter and Cancel on their right; the text key
     // stands in the row of the key, beside it.
-    for (int box : {1, 9, 12, 3, 4})
+    for (int box : {3, 4})
         txtfields[box]->resize(tw(2040), txtfields[box]->height());
     const QRect key = txtfields[5]->geometry();
     txtfields[5]->resize(tw(960), key.height());
@@ -98,15 +90,7 @@ test::test()
 
 void test::buildControls()
 {
-    lblGridCaption = new QLabel(QStringLiteral("Products"), this);
-    lblGridCaption->setObjectName(QStringLiteral("lblGridCaption"));
-    lblGridCaption->setAlignment(Qt::AlignCenter);
-    lblGridCaption->setFont(boldFont(8.25));
-    lblGridCaption->setAutoFillBackground(true);
-    QPalette cp = lblGridCaption->palette();
-    cp.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    cp.setColor(QPalette::WindowText, Qt::white);
-    lblGridCaption->setPalette(cp);
+    lblGridCaption = gridCaption(this, QStringLiteral("Products"));
     place(lblGridCaption, 0, 0, 8400, 255);
     grdDataGrid = new bind::DataGrid(this);
     grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
@@ -128,8 +112,7 @@ void test::buildControls()
     place(Command4, 5880, 3300, 495, 375);
     caption(this, QStringLiteral("Products"), 6420, 3360, 900, 255);
     caption(this, QStringLiteral("2."), 5640, 3780, 240, 255);
-    Command2 = new QPushButton(QStringLiteral("Find"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = namedButton(this, "Command2", QStringLiteral("Find"));
     Command2->setToolTip(QStringLiteral("Select a product by ID"));
     place(Command2, 5880, 3720, 855, 375);
     bttnFind = pictureButton(this, "bttnFind", QStyle::SP_FileDialogContentsView, QStringLiteral("Find By LastName"));
@@ -139,15 +122,12 @@ void test::buildControls()
     Picture4->setPixmap(patterns::hintPixmap(20));
     place(Picture4, 7560, 3780, 300, 300);
 
-    Command1 = new QPushButton(QStringLiteral("Enter"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = namedButton(this, "Command1", QStringLiteral("Enter"));
     Command1->setFont(boldFont(9.75));
     place(Command1, 4200, 4080, 1215, 375);
-    Command5 = new QPushButton(QStringLiteral("Cancel"), this);
-    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5 = namedButton(this, "Command5", QStringLiteral("Cancel"));
     place(Command5, 4200, 4500, 1215, 375);
-    Command6 = new QPushButton(QStringLiteral("View"), this);
-    Command6->setObjectName(QStringLiteral("Command6"));
+    Command6 = namedButton(this, "Command6", QStringLiteral("View"));
     Command6->setToolTip(QStringLiteral("View the current order"));
     place(Command6, 5880, 4260, 855, 375);
     caption(this, QStringLiteral("View current order"), 6840, 4230, 1440, 480);
@@ -162,11 +142,9 @@ void test::buildControls()
     Text1 = new QLineEdit(Picture1);
     Text1->setObjectName(QStringLiteral("Text1"));
     place(Text1, 60, 360, 1200, 285);
-    OKButton = new QPushButton(QStringLiteral("OK"), Picture1);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton = namedButton(Picture1, "OKButton", QStringLiteral("OK"));
     place(OKButton, 1320, 330, 615, 345);
-    Command7 = new QPushButton(QStringLiteral("X"), Picture1);
-    Command7->setObjectName(QStringLiteral("Command7"));
+    Command7 = namedButton(Picture1, "Command7", QStringLiteral("X"));
     place(Command7, 2040, 330, 495, 345);
     Picture1->hide();
 
