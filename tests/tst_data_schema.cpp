@@ -44,6 +44,13 @@ private slots:
                                                   "EmgPhone", "HomePhone", "Extension", "PayRate", "TypeRate", "Dependents",
                                                   "HireDate", "TerminationDate", "ReasonForTermination", "Title",
                                                   "ReportsTo", "Notes", "Photo", "EmployeeID1", "Married", "Single"};
+        QTest::newRow("Payroll") << "Payroll"
+                                 << QStringList{"PayrollID", "PayrollID1", "EmployeeID", "LastName", "FirstName",
+                                                "DatePaid", "PayPeriodEnd", "HoursWorked", "OverTime", "PayRate",
+                                                "TypeRate", "Dependents", "Single", "Married", "Totals", "Medicare",
+                                                "FICA", "FedTax", "SubjecttoWithholding", "FederalIncomeTax",
+                                                "StateTax", "CityTax", "Medical", "MiscDed", "XtraWitholding",
+                                                "DeductionTotals", "TaxableThisPeriod", "StateTaxRate", "CityTaxRate"};
     }
     void everyTableHasItsColumnsInOrder()
     {
@@ -61,7 +68,7 @@ private slots:
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
         for (const char* t : {"Shippers", "TaxTable", "Customers", "Suppliers", "Categories", "Products", "TblProducts",
-                              "Orders", "OrderDetails", "Employees"})
+                              "Orders", "OrderDetails", "Employees", "Payroll"})
             QVERIFY2(db.count(t) > 0, t);
         QCOMPARE(db.count("TaxTable"), 1);
         // New rows after the example rows get the next numbers.
@@ -96,6 +103,17 @@ private slots:
         QCOMPARE(db.count("OrderDetails", "ProductID = 9"), 0);
     }
 
+    void deletingAnEmployeeDeletesTheirPayroll()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        const int all = db.count("Payroll");
+        QCOMPARE(db.count("Payroll", "EmployeeID = 1"), 2);
+        db.exec("delete from Employees where EmployeeID = 1");
+        QCOMPARE(db.count("Payroll", "EmployeeID = 1"), 0);
+        QCOMPARE(db.count("Payroll"), all - 2);
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("sql");
@@ -124,6 +142,11 @@ private slots:
         QTest::newRow("CustomerID of 6 characters")
             << "insert into Customers (CustomerID, CompanyName, ContactName, ContactTitle) values (?, 'x', 'x', 'x')"
             << QVariantList{"ABCDEF"} << "at most 5 characters";
+        QTest::newRow("payroll of a missing employee")
+            << "insert into Payroll (EmployeeID, DatePaid) values (99, '2026-12-14')" << QVariantList{}
+            << "does not exist";
+        QTest::newRow("payroll of no employee") << "insert into Payroll (DatePaid) values ('2026-12-14')"
+                                                << QVariantList{} << "Payroll.EmployeeID";
         QTest::newRow("order of a missing customer") << "insert into Orders (CustomerID) values ('NOONE')"
                                                      << QVariantList{} << "does not exist";
     }
@@ -137,12 +160,12 @@ private slots:
         Connection c;
         QVERIFY(c.openWorkingDatabase());
         const int before = db.count("OrderDetails") + db.count("TblProducts") + db.count("Customers")
-                           + db.count("Categories") + db.count("Suppliers") + db.count("Orders");
+                           + db.count("Categories") + db.count("Suppliers") + db.count("Orders") + db.count("Payroll");
         const Operation op = sql.startsWith("delete") ? Operation::Delete : Operation::Insert;
         QVERIFY(!c.exec(sql, params, op));
         QVERIFY2(c.lastError().contains(words), qPrintable(c.lastError()));
         const int after = db.count("OrderDetails") + db.count("TblProducts") + db.count("Customers")
-                          + db.count("Categories") + db.count("Suppliers") + db.count("Orders");
+                          + db.count("Categories") + db.count("Suppliers") + db.count("Orders") + db.count("Payroll");
         QCOMPARE(after, before);
     }
 

@@ -1,7 +1,10 @@
 // The pay computation and the federal income-tax withholding, without a window.
+#include "common/data/Recordset.h"
 #include "common/text/Text.h"
 #include "payroll/FederalWithholding.h"
 #include "payroll/PayCalculation.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
 
 #include <QtTest>
 
@@ -182,6 +185,35 @@ private slots:
         }
     }
 
+    // The example pays are what the calculation gives for their stored inputs,
+    // read as the payroll row shows them, under the example settings.
+    void exampleRowsAreTheCalculatedPay()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        data::Recordset rs;
+        QVERIFY(rs.open(db.connection(), "select * from Payroll"));
+        QVERIFY(!rs.eof());
+        for (; !rs.eof(); rs.moveNext()) {
+            auto shown = [&](const char* column) { return text::format(rs.value(column), QString()); };
+            auto money = [&](const char* column) { return text::format(rs.value(column), "Currency"); };
+            const PayInput in{shown("HoursWorked"), shown("OverTime"),  shown("PayRate"), shown("TypeRate"),
+                              shown("Dependents"),  shown("Single"),    shown("Married"), money("StateTax"),
+                              money("CityTax"),     money("MiscDed"),   money("Medical"), money("XtraWitholding")};
+            const PayResult r = computePay(in, {kWeekly[0], kWeekly[1], kWeekly[2], kWeekly[3]});
+            QVERIFY2(r.ok(), qPrintable(r.failure));
+            const PayAmounts& a = r.amounts;
+            const QStringList got{amountText(a.totals),           amountText(a.medicare),
+                                  amountText(a.fica),             amountText(a.fedTax),
+                                  amountText(a.subjecttoWithholding), amountText(a.federalIncomeTax),
+                                  amountText(a.deductionTotals),  amountText(a.taxableThisPeriod)};
+            const QStringList stored{money("Totals"), money("Medicare"), money("FICA"), money("FedTax"),
+                                     money("SubjecttoWithholding"), money("FederalIncomeTax"),
+                                     money("DeductionTotals"), money("TaxableThisPeriod")};
+            QCOMPARE(got, stored);
+        }
+    }
+
     // The tables: the order they are tried in, the percentages, rising bounds,
     // and every base the tax the bracket below reaches at the bracket's lower
     // bound, rounded to the cent.
@@ -219,5 +251,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPayroll)
+QTEST_MAIN(TestPayroll)
 #include "tst_payroll.moc"
