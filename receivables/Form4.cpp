@@ -2,6 +2,7 @@
 
 #include "common/forms/Fonts.h"
 #include "common/forms/RoundedShape.h"
+#include "common/report/NamedReports.h"
 #include "common/report/ShowReport.h"
 #include "receivables/DataReport3.h"
 #include "receivables/DataReport4.h"
@@ -95,10 +96,9 @@ void Form4::payablesReport() { Forms::show(QStringLiteral("frmfindpayablesreport
 
 void Form4::employeeReport()
 {
-    // The employees area runs its report over "SELECT * FROM [EMPLOYEES]" with
-    // ShowReport; it is opened by name.
-    if (Forms::isRegistered(QStringLiteral("EmployeeReport")))
-        Forms::showModal(QStringLiteral("EmployeeReport"));
+    // The employees area's report run, by name: "SELECT * FROM [EMPLOYEES]"
+    // through ShowReport.
+    report::runReport(QStringLiteral("EmployeeReport"));
 }
 
 void Form4::productsReport() { ShowReport(DataReport3(), QStringLiteral("SELECT * FROM Products")); }

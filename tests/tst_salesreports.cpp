@@ -3,6 +3,7 @@
 // twips, type and colour), and the reports launcher.
 #include "common/data/Recordset.h"
 #include "common/print/PageModel.h"
+#include "common/report/NamedReports.h"
 #include "common/report/ReportData.h"
 #include "common/report/ReportLayout.h"
 #include "common/report/ReportPreview.h"
@@ -343,7 +344,7 @@ private slots:
         QTest::newRow("1") << 1 << "Report by Dates Shipped and Ordered" << "modal Form2";
         QTest::newRow("2") << 2 << "Customer Receivables / Invoices" << "preview DataReport4 Customer Invoice 3";
         QTest::newRow("3") << 3 << "Report of Payables" << "window frmfindpayablesreport";
-        QTest::newRow("4") << 4 << "Report of Employee Database" << "modal EmployeeReport";
+        QTest::newRow("4") << 4 << "Report of Employee Database" << "run EmployeeReport";
         QTest::newRow("5") << 5 << "Report of Products /Inventory" << "preview DataReport3 Products Report 2";
         QTest::newRow("6") << 6 << "Report of Orders and Items sold" << "preview RelationReport Orders and POS Report 4";
     }
@@ -352,9 +353,15 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QString, caption);
         QFETCH(QString, opens);
-        for (const char* n : {"Form2", "EmployeeReport", "frmfindpayablesreport"})
+        for (const char* n : {"Form2", "frmfindpayablesreport"})
             if (!Forms::isRegistered(n))
                 test::registerStandIn(n, false);
+        // The employees area's report run stands in here; what it is asked to do is noted.
+        static QStringList* runs = nullptr;
+        report::registerReportRun("EmployeeReport", [] { *runs << "run EmployeeReport"; });
+        QStringList seen;
+        runs = &seen;
+        const auto forget = qScopeGuard([] { runs = nullptr; });
         test::TestEnv env;
         test::TestDb db(env);
         addOrdersWithLines(db);
@@ -370,7 +377,6 @@ private slots:
         QCOMPARE(launcher.Picture[entry - 1]->geometry(), QRect(tw(120), tw(rowTop), tw(495), tw(495)));
         QCOMPARE(launcher.Shape[entry - 1]->geometry(), QRect(tw(600), tw(rowTop), tw(3495), tw(495)));
 
-        QStringList seen;
         Forms::setModalHook([&](Form* f) {
             if (auto* p = qobject_cast<ReportPreview*>(f)) {
                 seen << QStringLiteral("preview %1 %2 %3").arg(f->formName(), f->windowTitle()).arg(p->pageCount());
