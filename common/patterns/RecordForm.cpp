@@ -553,9 +553,12 @@ bool RecordForm::runMove(KeyTextCopy::Move kind, const std::function<bool()>& mo
 {
     if (!beforeMove())
         return false;
-    if (!variant.keyTextCopy)
-        return runMove(move);
-    return runMove([&] { return variant.keyTextCopy->runMove(*adoPrimaryRS, kind, move); });
+    const bool moved = variant.keyTextCopy
+                           ? runMove([&] { return variant.keyTextCopy->runMove(*adoPrimaryRS, kind, move); })
+                           : runMove(move);
+    if (moved)
+        afterMove();
+    return moved;
 }
 
 void RecordForm::moveFirst()

@@ -147,7 +147,7 @@ public:
 
     // The handlers of the buttons (the key map calls the same ones). A
     // window changes Save and the moves through the hooks below
-    // (beforeSave, afterSave, beforeMove), not by overriding them.
+    // (beforeSave, afterSave, beforeMove, afterMove), not by overriding them.
     virtual void addRecord();
     virtual void editRecord();
     // Save: the window's checks (beforeSave), the write of the pending add
@@ -159,7 +159,7 @@ public:
     virtual void refreshRecords();
     virtual void closeWindow();
     // The move buttons and keys: beforeMove, then the row being left is
-    // written, then the move.
+    // written, then the move, then afterMove.
     void moveFirst();
     void movePrevious();
     void moveNext();
@@ -211,6 +211,9 @@ protected:
     // A move button or move key, before anything moves: the window's own
     // step (clear a strip, store a grid row); false stops the move.
     virtual bool beforeMove() { return true; }
+    // A move button or move key moved: the window's display steps for the
+    // row now current. Not run when the move failed.
+    virtual void afterMove() {}
     // Status after a move: "Record: " and the position.
     virtual void showPosition();
     void setStatus(const QString& text);
