@@ -1,0 +1,40 @@
+#include "employees/EmployeeDatabase.h"
+
+#include "common/text/KeyDisplay.h"
+
+namespace vh::employees {
+
+namespace {
+const QString kQuery = QStringLiteral(
+    "select EmployeeID,LastName,FirstName,Gender,EmployeeSS,BirthDate,Address,City,Region,PostalCode,Country,"
+    "EmgContact,EmgPhone,HomePhone,Extension,PayRate,TypeRate,Dependents,HireDate,TerminationDate,"
+    "ReasonForTermination,Title,ReportsTo,Notes from Employees order by EmployeeID");
+constexpr int kGridTop = 30; // twips
+} // namespace
+
+EmployeeDatabase::EmployeeDatabase()
+{
+    setWindowTitle(QStringLiteral("Employees"));
+    setQuery(kQuery);
+    picButtons->hide();
+    picStatBox->hide();
+    setSizeTwips(6975, 4245);
+}
+
+void EmployeeDatabase::onLoad()
+{
+    DatabaseGridForm::onLoad();
+    grdDataGrid->setColumnFormat(adoPrimaryRS->columnIndex(QStringLiteral("PayRate")), QStringLiteral("Currency"));
+    grdDataGrid->setColumnFormat(adoPrimaryRS->columnIndex(QStringLiteral("EmployeeID")), text::kEmployeeIdFormat);
+}
+
+void EmployeeDatabase::resizeEvent(QResizeEvent* e)
+{
+    DatabaseGridForm::resizeEvent(e);
+    // The strips are hidden: the grid takes the window's whole inner height.
+    grdDataGrid->setGeometry(0, tw(kGridTop), width(), std::max(0, height() - tw(kGridTop)));
+}
+
+VH_REGISTER_FORM(EmployeeDatabase);
+
+} // namespace vh::employees

@@ -1,0 +1,629 @@
+#include "employees/frmEmployee.h"
+
+#include "common/forms/Fonts.h"
+#include "common/patterns/ReloadForm.h"
+#include "common/text/KeyDisplay.h"
+#include "common/ui/Ui.h"
+#include "employees/DataReport7A.h"
+#include "employees/EmployeePhoto.h"
+#include "employees/EmployeeSheet.h"
+
+#include <QButtonGroup>
+#include <QHeaderView>
+#include <QShowEvent>
+#include <QStyle>
+
+namespace vh::employees {
+
+namespace {
+
+const QString kQuery = QStringLiteral("SELECT *FROM [Employees]");
+const QString kDateFormat = QStringLiteral("M/dd/yy");
+const QString kMoneyFormat = QStringLiteral("\"$\"#,##0.00");
+const QString kPictureFilter = QStringLiteral(
+    "Image Files (*.jpg *.jpe *.jpeg *.bmp);;JPEG Files (*.jpg *.jpe *.jpeg);;Bitmap Files (*.bmp)");
+const QString kLastDeleted = QStringLiteral(" You have deleted the last Employee from the database !");
+
+// Boxes by the window's numbering.
+enum Box {
+    bGender = 0, bLastName = 1, bFirstName = 2, bAddress = 3, bCity = 4, bRegion = 5, bPostalCode = 6,
+    bHomePhone = 7, bExtension = 8, bBirthDate = 9, bHireDate = 10, bTitle = 11, bReportsTo = 12,
+    bEmployeeSS = 13, bReason = 14, bTermination = 15, bPhoto = 16, bEmgPhone = 17, bEmgContact = 18,
+    bDependents = 19, bEmployeeID = 20, bPayRate = 21, bTypeRate = 22, bNotes = 23, bEmployeeID1 = 24,
+    bMarried = 25, bSingle = 26,
+};
+
+// Layout (twips): two columns of captioned boxes left of the photo area.
+constexpr int kTop = 600;
+constexpr int kRowStep = 360;
+constexpr int kBoxHeight = 285;
+constexpr int kLeftLabel = 120, kLeftBox = 1560, kLeftWidth = 2160;
+constexpr int kRightLabel = 3840, kRightBox = 5160, kRightWidth = 1440;
+constexpr int kPhotoLeft = 6720;
+
+// A caption beside a box: its label index, caption, and place (column 0 or 1, row).
+struct Caption {
+    int label;
+    const char* text;
+    int box;
+    int column;
+    int row;
+};
+// The sheet prints the captions of labels 0 to 20 with the boxes they stand beside.
+const Caption kCaptions[] = {
+    {0, "EmployeeID:", bEmployeeID, 0, 0},   {2, "LastName:", bLastName, 0, 1},
+    {3, "FirstName:", bFirstName, 0, 2},     {4, "Address:", bAddress, 0, 3},
+    {5, "City:", bCity, 0, 4},               {6, "State:", bRegion, 0, 5},
+    {7, "ZipCode:", bPostalCode, 0, 6},      {8, "Phone:", bHomePhone, 0, 7},
+    {9, "Extension:", bExtension, 0, 8},     {20, "Emergency Contact", bEmgContact, 0, 9},
+    {19, "Emergency Ph#:", bEmgPhone, 0, 10}, {13, "Title:", bTitle, 0, 11},
+    {14, "ReportsTo:", bReportsTo, 0, 12},   {1, "Social Sec:", bEmployeeSS, 1, 0},
+    {11, "BirthDate:", bBirthDate, 1, 1},    {12, "HireDate:", bHireDate, 1, 2},
+    {16, "Termination Date:", bTermination, 1, 3}, {17, "Dependents:", bDependents, 1, 4},
+    {18, "PayRate:", bPayRate, 1, 5},
+};
+// The sheet's lines: label and box, in print order.
+const int kSheet[][2] = {
+    {0, bEmployeeID}, {2, bLastName},  {3, bFirstName},  {4, bAddress},   {5, bCity},      {6, bRegion},
+    {7, bPostalCode}, {8, bHomePhone}, {9, bExtension},  {11, bBirthDate}, {12, bHireDate}, {13, bTitle},
+    {14, bReportsTo}, {15, bReason},   {20, bEmgContact}, {19, bEmgPhone},
+};
+
+QString deleteQuestion()
+{
+    return QStringList{QStringLiteral("Delete the Current Record? "),
+                       QStringLiteral("You will delete the Employee from the Database,"),
+                       QStringLiteral("All existing payroll records will be deleted"),
+                       QStringLiteral("schedules created for this employee will no longer exist."),
+                       QStringLiteral("You cannot undo this delete. Continue?")}
+        .join(QLatin1Char('\r'));
+}
+
+QPushButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& tip = {})
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setToolTip(tip);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+} // namespace
+
+frmEmployee::frmEmployee()
+    : m_findId(QStringLiteral("EmployeeID1"), QStringLiteral("Enter an employee's ID #"),
+               QStringLiteral("Could not find the Employee by ID#. ")),
+      m_findSs(QStringLiteral("EmployeeSS"), QStringLiteral("Enter a Social Security #"),
+               QStringLiteral("Could not find this Employee by Social Security#. "))
+{
+    setWindowTitle(QStringLiteral("Employee Database"));
+    setQuery(kQuery);
+    variant.saveFailure = patterns::SaveFailure::Plain;
+    variant.deleteQuestion = deleteQuestion();
+    variant.deleteIcon = ui::Icon::Exclamation;
+    variant.deleteTitle = QStringLiteral("Delete Record");
+    variant.fitToScreen = true;
+    variant.topMost = false;
+
+    // index, column, caption, format, locked, grey, maxLength, key filter
+    addFields({
+        {bDependents, QStringLiteral("Dependents"), {}, {}, false, false, 0, QStringLiteral("Real")},
+        {bPayRate, QStringLiteral("PayRate"), {}, kMoneyFormat, false, false, 0, QStringLiteral("Real")},
+        {bTypeRate, QStringLiteral("TypeRate"), {}, {}, true},
+        {bMarried, QStringLiteral("Married"), {}, {}, true},
+        {bSingle, QStringLiteral("Single"), {}, {}, true},
+        {bEmployeeSS, QStringLiteral("EmployeeSS"), {}},
+        {bLastName, QStringLiteral("LastName"), {}},
+        {bFirstName, QStringLiteral("FirstName"), {}},
+        {bAddress, QStringLiteral("Address"), {}},
+        {bCity, QStringLiteral("City"), {}},
+        {bRegion, QStringLiteral("Region"), {}},
+        {bPostalCode, QStringLiteral("PostalCode"), {}},
+        {bHomePhone, QStringLiteral("HomePhone"), {}},
+        {bEmgContact, QStringLiteral("EmgContact"), {}},
+        {bEmgPhone, QStringLiteral("EmgPhone"), {}},
+        {bExtension, QStringLiteral("Extension"), {}},
+        {bBirthDate, QStringLiteral("BirthDate"), {}, kDateFormat},
+        {bGender, QStringLiteral("Gender"), {}},
+        {bHireDate, QStringLiteral("HireDate"), {}, kDateFormat},
+        {bTermination, QStringLiteral("TerminationDate"), {}, kDateFormat},
+        {bTitle, QStringLiteral("Title"), {}},
+        {bReportsTo, QStringLiteral("ReportsTo"), {}},
+        {bReason, QStringLiteral("ReasonForTermination"), {}},
+        {bEmployeeID, QStringLiteral("EmployeeID"), {}, text::kEmployeeIdFormat, true, true},
+        {bEmployeeID1, QStringLiteral("EmployeeID1"), {}, text::kEmployeeIdFormat, true},
+        {bPhoto, QStringLiteral("Photo"), {}, {}, false, false, 255},
+        {bNotes, QStringLiteral("Notes"), {}},
+    });
+    buildControls();
+    lblStatus->hide();
+    setSizeTwips(9900, 7200);
+}
+
+void frmEmployee::buildControls()
+{
+    lblLabels.resize(21, nullptr);
+    for (const Caption& c : kCaptions) {
+        auto* label = new QLabel(QString::fromLatin1(c.text), this);
+        label->setObjectName(QStringLiteral("lblLabels(%1)").arg(c.label));
+        label->setFont(boldFont(8.25));
+        label->setBuddy(txtFields[c.box]);
+        lblLabels[c.label] = label;
+        const int top = kTop + c.row * kRowStep;
+        place(label, c.column == 0 ? kLeftLabel : kRightLabel, top + 30, 1380, 255);
+        place(txtFields[c.box], c.column == 0 ? kLeftBox : kRightBox, top, c.column == 0 ? kLeftWidth : kRightWidth,
+              kBoxHeight);
+    }
+    // The key's twin lies under the key's box.
+    place(txtFields[bEmployeeID1], kLeftBox, kTop, kLeftWidth, kBoxHeight);
+    txtFields[bEmployeeID1]->hide();
+    txtFields[bEmployeeID]->raise();
+
+    // The reason for termination across both columns under them.
+    const int reasonTop = kTop + 13 * kRowStep + 60;
+    auto* reason = new QLabel(QStringLiteral("Termination"), this);
+    reason->setObjectName(QStringLiteral("lblLabels(15)"));
+    reason->setFont(boldFont(8.25));
+    lblLabels[15] = reason;
+    place(reason, kLeftLabel, reasonTop + 30, 1380, 255);
+    place(txtFields[bReason], kLeftBox, reasonTop, kRightBox + kRightWidth - kLeftBox, 600);
+    txtFields[bReason]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The finds and the grid panel's button above the boxes.
+    BttnFind = pictureButton(this, "BttnFind", QStyle::SP_FileDialogContentsView);
+    Command1 = pictureButton(this, "Command1", QStyle::SP_FileDialogInfoView, QStringLiteral("Find By  SS #"));
+    Command5 = pictureButton(this, "Command5", QStyle::SP_FileDialogListView,
+                             QStringLiteral("Find employee in database"));
+    place(BttnFind, kLeftBox + kLeftWidth + 60, kTop - 45, 375, 375);
+    place(Command1, kRightBox - 420, 120, 375, 375);
+    place(Command5, kLeftLabel, 120, 375, 375);
+    connect(BttnFind, &QPushButton::clicked, this, [this] { findById(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { findBySs(); });
+
+    buildOptions();
+    buildPhotoArea();
+    buildGridPanel();
+
+    // The notes panel under the photo buttons.
+    Picture2 = new QFrame(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setFrameShape(QFrame::Panel);
+    Picture2->setFrameShadow(QFrame::Sunken);
+    place(Picture2, kPhotoLeft, 4080, 2895, 1950);
+    auto* notes = new QLabel(QStringLiteral("Notes:"), Picture2);
+    notes->setObjectName(QStringLiteral("Label7"));
+    notes->setFont(boldFont(8.25));
+    place(notes, 60, 60, 1200, 255);
+    txtFields[bNotes]->setParent(Picture2);
+    place(txtFields[bNotes], 60, 360, 2775, 1530);
+    txtFields[bNotes]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The tab order: Dependents, PayRate, TypeRate, Married, EmployeeSS, then the rest.
+    const int order[] = {bDependents, bPayRate,  bTypeRate,  bMarried,   bEmployeeSS, bLastName,   bFirstName,
+                         bAddress,    bCity,     bRegion,    bPostalCode, bHomePhone, bEmgContact, bEmgPhone,
+                         bExtension,  bBirthDate, bGender,   bHireDate,  bTermination, bTitle,    bReportsTo,
+                         bReason};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(txtFields[order[i - 1]], txtFields[order[i]]);
+}
+
+void frmEmployee::buildOptions()
+{
+    auto option = [this](QWidget* parent, const char* name, const QString& caption) {
+        auto* o = new QRadioButton(caption, parent);
+        o->setObjectName(QLatin1String(name));
+        o->setFont(boldFont(8.25));
+        return o;
+    };
+    // Rate type and gender, beside their boxes; one group on the window.
+    const int rateTop = kTop + 6 * kRowStep;
+    auto* rateLabel = new QLabel(QStringLiteral("TypeRate:"), this);
+    rateLabel->setFont(boldFont(8.25));
+    place(rateLabel, kRightLabel, rateTop + 30, 1380, 255);
+    place(txtFields[bTypeRate], kRightBox, rateTop, kRightWidth, kBoxHeight);
+    Option3 = option(this, "Option3", QStringLiteral("Hourly"));
+    Option4 = option(this, "Option4", QStringLiteral("Flat"));
+    place(Option3, kRightBox, rateTop + kRowStep, 780, 285);
+    place(Option4, kRightBox + 780, rateTop + kRowStep, 660, 285);
+
+    const int genderTop = kTop + 8 * kRowStep;
+    auto* genderLabel = new QLabel(QStringLiteral("Gender:"), this);
+    genderLabel->setFont(boldFont(8.25));
+    place(genderLabel, kRightLabel, genderTop + 30, 1380, 255);
+    place(txtFields[bGender], kRightBox, genderTop, kRightWidth, kBoxHeight);
+    Option1 = option(this, "Option1", QStringLiteral("Male"));
+    Option2 = option(this, "Option2", QStringLiteral("Female"));
+    place(Option1, kRightBox, genderTop + kRowStep, 700, 285);
+    place(Option2, kRightBox + 700, genderTop + kRowStep, 800, 285);
+
+    auto* onWindow = new QButtonGroup(this);
+    for (QRadioButton* o : {Option1, Option2, Option3, Option4})
+        onWindow->addButton(o);
+
+    // Filing status in its frame; the two boxes share one place.
+    const int frameTop = kTop + 10 * kRowStep;
+    auto* statusLabel = new QLabel(QStringLiteral("Married Or Single:"), this);
+    statusLabel->setFont(boldFont(8.25));
+    place(statusLabel, kRightLabel, frameTop + 30, 1380, 255);
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    place(Frame1, kRightBox, frameTop - 60, kRightWidth, 1020);
+    Option5 = option(Frame1, "Option5", QStringLiteral("Married"));
+    Option6 = option(Frame1, "Option6", QStringLiteral("Single"));
+    place(Option5, 60, 60, 1320, 255);
+    place(Option6, 60, 330, 1320, 255);
+    for (int b : {bMarried, bSingle}) {
+        txtFields[b]->setParent(Frame1);
+        place(txtFields[b], 60, 640, kRightWidth - 120, kBoxHeight);
+    }
+    txtFields[bSingle]->hide();
+
+    auto writeOn = [this](QRadioButton* o, int box, const QString& word) {
+        connect(o, &QRadioButton::clicked, this, [this, o, box, word] {
+            if (o->isChecked())
+                txtFields[box]->setText(word);
+        });
+    };
+    writeOn(Option1, bGender, QStringLiteral("Male"));
+    writeOn(Option2, bGender, QStringLiteral("Female"));
+    writeOn(Option3, bTypeRate, QStringLiteral("Hourly"));
+    writeOn(Option4, bTypeRate, QStringLiteral("Flat"));
+    connect(Option5, &QRadioButton::clicked, this, [this] {
+        if (!Option5->isChecked())
+            return;
+        txtFields[bMarried]->setText(QStringLiteral("Married"));
+        txtFields[bSingle]->setText(QString());
+        showMarried(true);
+    });
+    connect(Option6, &QRadioButton::clicked, this, [this] {
+        if (!Option6->isChecked())
+            return;
+        txtFields[bSingle]->setText(QStringLiteral("Single"));
+        txtFields[bMarried]->setText(QString());
+        showMarried(false);
+    });
+}
+
+void frmEmployee::buildPhotoArea()
+{
+    auto* photo = new QLabel(QStringLiteral("Photo"), this);
+    photo->setObjectName(QStringLiteral("lblLabels(10)"));
+    photo->setFont(boldFont(8.25));
+    lblLabels[10] = photo;
+    place(photo, kPhotoLeft, 360, 735, 255);
+    bind::TextBox* path = txtFields[bPhoto];
+    place(path, kPhotoLeft, 600, 2655, 285);
+    QPalette pp = path->palette();
+    pp.setColor(QPalette::Base, QColor(74, 80, 147));
+    pp.setColor(QPalette::Text, Qt::white);
+    path->setPalette(pp);
+
+    PicArea = new QFrame(this);
+    PicArea->setObjectName(QStringLiteral("PicArea"));
+    place(PicArea, kPhotoLeft, 840, 2655, 1935);
+    PicDest = new QLabel(PicArea);
+    PicDest->setObjectName(QStringLiteral("PicDest"));
+    PicDest->setFrameShape(QFrame::Box);
+    PicDest->setLineWidth(1);
+    PicDest->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(PicDest, 0, 0, 2655, 1935);
+
+    auto bar = [this](Qt::Orientation o, const char* name) {
+        auto* b = new QScrollBar(o, this);
+        b->setObjectName(QLatin1String(name));
+        b->setRange(0, 32767);
+        b->setSingleStep(100);
+        b->setPageStep(100);
+        return b;
+    };
+    vslpicdest = bar(Qt::Vertical, "vslpicdest");
+    hslpicdest = bar(Qt::Horizontal, "hslpicdest");
+    place(vslpicdest, 9360, 600, 255, 2175);
+    place(hslpicdest, kPhotoLeft, 2760, 2895, 255);
+    connect(vslpicdest, &QScrollBar::valueChanged, this, [this](int v) { PicDest->move(PicDest->x(), -tw(v)); });
+    connect(hslpicdest, &QScrollBar::valueChanged, this, [this](int v) { PicDest->move(-tw(v), PicDest->y()); });
+
+    struct Tool {
+        QPushButton** button;
+        const char* name;
+        QStyle::StandardPixmap icon;
+        const char* label;
+        const char* caption;
+        int left;
+        const char* tip;
+    };
+    const Tool tools[] = {
+        {&Command3, "Command3", QStyle::SP_DirOpenIcon, "Label3", "Find Picture", 6720, ""},
+        {&Command4, "Command4", QStyle::SP_FileDialogDetailedView, "Label4", "Print Record", 7440, ""},
+        {&Command2, "Command2", QStyle::SP_TrashIcon, "Label5", "Delete Picture", 8160,
+         "Delete the picture from the database."},
+        {&Command7, "Command7", QStyle::SP_FileDialogContentsView, "Label6", "Employee Report", 9000, ""},
+    };
+    for (const Tool& t : tools) {
+        *t.button = pictureButton(this, t.name, t.icon, QString::fromLatin1(t.tip));
+        place(*t.button, t.left, 3120, 375, 375);
+        auto* caption = new QLabel(QString::fromLatin1(t.caption), this);
+        caption->setObjectName(QLatin1String(t.label));
+        caption->setFont(sansFont(7));
+        caption->setWordWrap(true);
+        place(caption, t.left - 120, 3600, 720, 480);
+    }
+    connect(Command3, &QPushButton::clicked, this, [this] { findPicture(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { printRecord(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { deletePicture(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { employeeReport(); });
+}
+
+void frmEmployee::buildGridPanel()
+{
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameShape(QFrame::Panel);
+    Picture1->setFrameShadow(QFrame::Raised);
+    Picture1->setAutoFillBackground(true);
+    place(Picture1, 120, 540, 6480, 4200);
+    auto* caption = new QLabel(QStringLiteral("Employee Database"), Picture1);
+    caption->setFont(boldFont(8.25));
+    place(caption, 90, 60, 3000, 255);
+    Command6 = new QPushButton(QStringLiteral("X"), Picture1);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    place(Command6, 6480 - 420, 30, 345, 300);
+    DataGrid1 = new bind::DataGrid(Picture1);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    place(DataGrid1, 60, 360, 6360, 3780);
+    Picture1->hide();
+    connect(Command5, &QPushButton::clicked, this, [this] {
+        Picture1->show();
+        Picture1->raise();
+    });
+    connect(Command6, &QPushButton::clicked, Picture1, &QWidget::hide);
+    connect(DataGrid1, &bind::DataGrid::click, this, [this] { ShowEmployeePhoto(); });
+}
+
+void frmEmployee::setUpGrid()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    DataGrid1->setDataSource(rs);
+    DataGrid1->setAllowUpdate(false);
+    struct Shown {
+        const char* column;
+        const char* caption;
+    };
+    const Shown shown[] = {{"EmployeeSS", "Employee ID"},
+                           {"LastName", "LastName"},
+                           {"HireDate", "HireDate"},
+                           {"TerminationDate", "Termination Date"}};
+    for (int c = 0; c < rs->columnCount(); ++c)
+        DataGrid1->setColumnVisible(c, false);
+    QHeaderView* header = DataGrid1->horizontalHeader();
+    int visual = 0;
+    for (const Shown& s : shown) {
+        const int c = rs->columnIndex(QString::fromLatin1(s.column));
+        if (c < 0)
+            continue;
+        DataGrid1->setColumnVisible(c, true);
+        DataGrid1->setCaption(c, QString::fromLatin1(s.caption));
+        header->moveSection(header->visualIndex(c), visual++);
+    }
+}
+
+// ---------------------------------------------------------------- load, activation
+
+void frmEmployee::onLoad()
+{
+    // The window opens maximised in the main window's client area.
+    if (subWindow())
+        subWindow()->setWindowState(Qt::WindowMaximized);
+    RecordForm::onLoad();
+    setUpGrid();
+    ShowEmployeePhoto();
+}
+
+void frmEmployee::showEvent(QShowEvent* e)
+{
+    RecordForm::showEvent(e);
+    if (!m_opened && subWindow())
+        subWindow()->showMaximized();
+    m_opened = true;
+}
+
+void frmEmployee::onActivate()
+{
+    // The twin takes the identifier as shown; it is stored with the row's next write.
+    if (txtFields[bEmployeeID1]->text() != txtFields[bEmployeeID]->text())
+        txtFields[bEmployeeID1]->setText(txtFields[bEmployeeID]->text());
+    ShowMarriedOrSingle();
+}
+
+// ---------------------------------------------------------------- display steps
+
+void frmEmployee::ShowEmployeePhoto()
+{
+    QImage image;
+    if (readPhoto(txtFields[bPhoto]->text(), &image))
+        setPicture(image);
+    else
+        clearPhotoArea();
+}
+
+void frmEmployee::setPicture(const QImage& image)
+{
+    m_picture = image;
+    PicDest->setPixmap(QPixmap::fromImage(image));
+    const int border = 2 * PicDest->frameWidth();
+    PicDest->resize(image.width() + border, image.height() + border);
+}
+
+void frmEmployee::clearPhotoArea()
+{
+    m_picture = QImage();
+    PicDest->clear();
+}
+
+void frmEmployee::ShowMarriedOrSingle()
+{
+    if (txtFields[bMarried]->text() == QLatin1String("Married")) {
+        if (!txtFields[bSingle]->text().isEmpty())
+            txtFields[bSingle]->setText(QString());
+        showMarried(true);
+    }
+    if (txtFields[bSingle]->text() == QLatin1String("Single")) {
+        if (!txtFields[bMarried]->text().isEmpty())
+            txtFields[bMarried]->setText(QString());
+        showMarried(false);
+    }
+}
+
+void frmEmployee::showMarried(bool married)
+{
+    txtFields[bMarried]->setVisible(married);
+    txtFields[bSingle]->setVisible(!married);
+}
+
+// ---------------------------------------------------------------- record actions
+
+bool frmEmployee::beforeSave()
+{
+    bind::TextBox* dependents = txtFields[bDependents];
+    if (dependents->text() == QLatin1String("0"))
+        dependents->setText(QStringLiteral("1"));
+    if (dependents->text().isEmpty()) {
+        dependents->setText(QStringLiteral("1"));
+        ui::msgBox(QStringLiteral(" You cannot leave the dependents field blank. You must enter a value greater than 0."));
+        return false;
+    }
+    if (txtFields[bPayRate]->text().isEmpty()) {
+        ui::msgBox(QStringLiteral(" You must enter a Pay Rate for this employee. If a flat rate enter Weekly or "
+                                  "Bi-Weekly amount accordingly."));
+        return false;
+    }
+    if (txtFields[bTypeRate]->text().isEmpty()) {
+        ui::msgBox(QStringLiteral(" You must enter either Hourly or Flat for this employee."));
+        return false;
+    }
+    if (txtFields[bSingle]->text().trimmed().isEmpty() && txtFields[bMarried]->text().trimmed().isEmpty()) {
+        ui::msgBox(QStringLiteral(" You must enter married or single"));
+        return false;
+    }
+    if (txtFields[bEmployeeSS]->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("You cannot leave the Social Security field blank. Enter a SS# or a Unique "
+                                  "Employee ID."));
+        return false;
+    }
+    return true;
+}
+
+void frmEmployee::addRecord()
+{
+    RecordForm::addRecord();
+    txtFields[bDependents]->setFocus();
+    if (IsAdding)
+        clearPhotoArea();
+}
+
+void frmEmployee::cancelRecord()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    // The row to return to, by its key: a requery makes bookmarks invalid.
+    QVariant returnKey;
+    if (ReturnBookmark != data::kNoBookmark) {
+        const int at = rs->indexOfBookmark(ReturnBookmark);
+        if (at >= 0)
+            returnKey = rs->valueAt(at, rs->columnIndex(QStringLiteral("EmployeeID")));
+    }
+    RecordForm::cancelRecord();
+    DataGrid1->unbind();
+    rs->requery();
+    DataGrid1->setDataSource(rs);
+    if (returnKey.isValid()) {
+        const int key = rs->columnIndex(QStringLiteral("EmployeeID"));
+        for (int i = 0; i < rs->recordCount(); ++i)
+            if (rs->valueAt(i, key) == returnKey) {
+                rs->moveTo(i);
+                break;
+            }
+    }
+    binder().refresh();
+    ShowEmployeePhoto();
+}
+
+void frmEmployee::deleteRecord()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    const int before = rs->recordCount();
+    RecordForm::deleteRecord();
+    const bool deleted = rs->recordCount() < before;
+    ShowEmployeePhoto();
+    if (!deleted)
+        return;
+    const auto left = db->scalar(QStringLiteral("select count(*) from Employees"));
+    if (left && left->toLongLong() == 0)
+        ui::msgBox(kLastDeleted);
+}
+
+void frmEmployee::refreshRecords()
+{
+    patterns::reloadForm(this);
+}
+
+// The moves show the photo and the filing status of the row now current.
+void frmEmployee::afterMove()
+{
+    ShowEmployeePhoto();
+    ShowMarriedOrSingle();
+}
+
+void frmEmployee::runFind(const patterns::FindByLike& find)
+{
+    patterns::FindHooks hooks;
+    hooks.beforeMove = [this] { return readyToLeaveRecord(); };
+    if (find.run(adoPrimaryRS.get(), FindBookmark, hooks))
+        ShowEmployeePhoto();
+}
+
+void frmEmployee::findById() { runFind(m_findId); }
+void frmEmployee::findBySs() { runFind(m_findSs); }
+
+// ---------------------------------------------------------------- photo, sheet, report
+
+void frmEmployee::findPicture()
+{
+    const QString path = ui::services().openFileName(QString(), kPictureFilter, QString());
+    if (path.isEmpty())
+        return;
+    // A file that is not a picture keeps the picture shown; its path is taken all the same.
+    QImage image;
+    if (readPhoto(path, &image))
+        setPicture(image);
+    txtFields[bPhoto]->setText(path);
+}
+
+void frmEmployee::deletePicture()
+{
+    clearPhotoArea();
+    txtFields[bPhoto]->setText(QString());
+    // While adding or editing, Save stores the row with its checks.
+    if (IsAdding || IsEditing)
+        return;
+    // In browse mode only this row's photo path is written.
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (!rs->hasCurrent())
+        return;
+    if (!rs->setValue(QStringLiteral("Photo"), QString()) || !rs->update())
+        ReportError(rs->lastError());
+}
+
+void frmEmployee::printRecord()
+{
+    QList<SheetLine> lines;
+    for (const auto& [label, box] : kSheet)
+        lines.append({lblLabels[label]->text(), txtFields[box]->text()});
+    PrintEmployeeSheet(CommonDialog1, m_picture, lines);
+}
+
+void frmEmployee::employeeReport() { EmployeeReport(); }
+
+VH_REGISTER_FORM(frmEmployee);
+
+} // namespace vh::employees
