@@ -37,9 +37,12 @@ enum Box {
 constexpr int kTop = 600;
 constexpr int kRowStep = 360;
 constexpr int kBoxHeight = 285;
-constexpr int kLeftLabel = 120, kLeftBox = 1560, kLeftWidth = 2160;
-constexpr int kRightLabel = 3840, kRightBox = 5160, kRightWidth = 1440;
-constexpr int kPhotoLeft = 6720;
+constexpr int kLabelWidth = 1800;
+constexpr int kLeftLabel = 120, kLeftBox = 1980, kLeftWidth = 1920;
+constexpr int kRightLabel = 4440, kRightBox = 6360, kRightWidth = 1680;
+// The photo area and its buttons, as designed relative to their left edge.
+constexpr int kPhotoLeft = 8640;
+constexpr int kGridPanelWidth = kRightBox + kRightWidth - 120;
 
 // A caption beside a box: its label index, caption, and place (column 0 or 1, row).
 struct Caption {
@@ -138,7 +141,7 @@ frmEmployee::frmEmployee()
     });
     buildControls();
     lblStatus->hide();
-    setSizeTwips(9900, 7200);
+    setSizeTwips(11820, 7200);
 }
 
 void frmEmployee::buildControls()
@@ -151,7 +154,7 @@ void frmEmployee::buildControls()
         label->setBuddy(txtFields[c.box]);
         lblLabels[c.label] = label;
         const int top = kTop + c.row * kRowStep;
-        place(label, c.column == 0 ? kLeftLabel : kRightLabel, top + 30, 1380, 255);
+        place(label, c.column == 0 ? kLeftLabel : kRightLabel, top + 30, kLabelWidth, 255);
         place(txtFields[c.box], c.column == 0 ? kLeftBox : kRightBox, top, c.column == 0 ? kLeftWidth : kRightWidth,
               kBoxHeight);
     }
@@ -166,7 +169,7 @@ void frmEmployee::buildControls()
     reason->setObjectName(QStringLiteral("lblLabels(15)"));
     reason->setFont(boldFont(8.25));
     lblLabels[15] = reason;
-    place(reason, kLeftLabel, reasonTop + 30, 1380, 255);
+    place(reason, kLeftLabel, reasonTop + 30, kLabelWidth, 255);
     place(txtFields[bReason], kLeftBox, reasonTop, kRightBox + kRightWidth - kLeftBox, 600);
     txtFields[bReason]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -176,7 +179,7 @@ void frmEmployee::buildControls()
     Command5 = pictureButton(this, "Command5", QStyle::SP_FileDialogListView,
                              QStringLiteral("Find employee in database"));
     place(BttnFind, kLeftBox + kLeftWidth + 60, kTop - 45, 375, 375);
-    place(Command1, kRightBox - 420, 120, 375, 375);
+    place(Command1, kRightBox + kRightWidth + 60, kTop - 45, 375, 375);
     place(Command5, kLeftLabel, 120, 375, 375);
     connect(BttnFind, &QPushButton::clicked, this, [this] { findById(); });
     connect(Command1, &QPushButton::clicked, this, [this] { findBySs(); });
@@ -220,22 +223,22 @@ void frmEmployee::buildOptions()
     const int rateTop = kTop + 6 * kRowStep;
     auto* rateLabel = new QLabel(QStringLiteral("TypeRate:"), this);
     rateLabel->setFont(boldFont(8.25));
-    place(rateLabel, kRightLabel, rateTop + 30, 1380, 255);
+    place(rateLabel, kRightLabel, rateTop + 30, kLabelWidth, 255);
     place(txtFields[bTypeRate], kRightBox, rateTop, kRightWidth, kBoxHeight);
     Option3 = option(this, "Option3", QStringLiteral("Hourly"));
     Option4 = option(this, "Option4", QStringLiteral("Flat"));
-    place(Option3, kRightBox, rateTop + kRowStep, 780, 285);
-    place(Option4, kRightBox + 780, rateTop + kRowStep, 660, 285);
+    place(Option3, kRightBox, rateTop + kRowStep, 1020, 285);
+    place(Option4, kRightBox + 1020, rateTop + kRowStep, 840, 285);
 
     const int genderTop = kTop + 8 * kRowStep;
     auto* genderLabel = new QLabel(QStringLiteral("Gender:"), this);
     genderLabel->setFont(boldFont(8.25));
-    place(genderLabel, kRightLabel, genderTop + 30, 1380, 255);
+    place(genderLabel, kRightLabel, genderTop + 30, kLabelWidth, 255);
     place(txtFields[bGender], kRightBox, genderTop, kRightWidth, kBoxHeight);
     Option1 = option(this, "Option1", QStringLiteral("Male"));
     Option2 = option(this, "Option2", QStringLiteral("Female"));
-    place(Option1, kRightBox, genderTop + kRowStep, 700, 285);
-    place(Option2, kRightBox + 700, genderTop + kRowStep, 800, 285);
+    place(Option1, kRightBox, genderTop + kRowStep, 840, 285);
+    place(Option2, kRightBox + 840, genderTop + kRowStep, 1080, 285);
 
     auto* onWindow = new QButtonGroup(this);
     for (QRadioButton* o : {Option1, Option2, Option3, Option4})
@@ -245,7 +248,7 @@ void frmEmployee::buildOptions()
     const int frameTop = kTop + 10 * kRowStep;
     auto* statusLabel = new QLabel(QStringLiteral("Married Or Single:"), this);
     statusLabel->setFont(boldFont(8.25));
-    place(statusLabel, kRightLabel, frameTop + 30, 1380, 255);
+    place(statusLabel, kRightLabel, frameTop + 30, kLabelWidth, 255);
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     place(Frame1, kRightBox, frameTop - 60, kRightWidth, 1020);
@@ -319,7 +322,7 @@ void frmEmployee::buildPhotoArea()
     };
     vslpicdest = bar(Qt::Vertical, "vslpicdest");
     hslpicdest = bar(Qt::Horizontal, "hslpicdest");
-    place(vslpicdest, 9360, 600, 255, 2175);
+    place(vslpicdest, kPhotoLeft + 2640, 600, 255, 2175);
     place(hslpicdest, kPhotoLeft, 2760, 2895, 255);
     connect(vslpicdest, &QScrollBar::valueChanged, this, [this](int v) { PicDest->move(PicDest->x(), -tw(v)); });
     connect(hslpicdest, &QScrollBar::valueChanged, this, [this](int v) { PicDest->move(-tw(v), PicDest->y()); });
@@ -334,11 +337,11 @@ void frmEmployee::buildPhotoArea()
         const char* tip;
     };
     const Tool tools[] = {
-        {&Command3, "Command3", QStyle::SP_DirOpenIcon, "Label3", "Find Picture", 6720, ""},
-        {&Command4, "Command4", QStyle::SP_FileDialogDetailedView, "Label4", "Print Record", 7440, ""},
-        {&Command2, "Command2", QStyle::SP_TrashIcon, "Label5", "Delete Picture", 8160,
+        {&Command3, "Command3", QStyle::SP_DirOpenIcon, "Label3", "Find Picture", kPhotoLeft, ""},
+        {&Command4, "Command4", QStyle::SP_FileDialogDetailedView, "Label4", "Print Record", kPhotoLeft + 720, ""},
+        {&Command2, "Command2", QStyle::SP_TrashIcon, "Label5", "Delete Picture", kPhotoLeft + 1440,
          "Delete the picture from the database."},
-        {&Command7, "Command7", QStyle::SP_FileDialogContentsView, "Label6", "Employee Report", 9000, ""},
+        {&Command7, "Command7", QStyle::SP_FileDialogContentsView, "Label6", "Employee Report", kPhotoLeft + 2280, ""},
     };
     for (const Tool& t : tools) {
         *t.button = pictureButton(this, t.name, t.icon, QString::fromLatin1(t.tip));
@@ -362,16 +365,16 @@ void frmEmployee::buildGridPanel()
     Picture1->setFrameShape(QFrame::Panel);
     Picture1->setFrameShadow(QFrame::Raised);
     Picture1->setAutoFillBackground(true);
-    place(Picture1, 120, 540, 6480, 4200);
+    place(Picture1, 120, 540, kGridPanelWidth, 4200);
     auto* caption = new QLabel(QStringLiteral("Employee Database"), Picture1);
     caption->setFont(boldFont(8.25));
     place(caption, 90, 60, 3000, 255);
     Command6 = new QPushButton(QStringLiteral("X"), Picture1);
     Command6->setObjectName(QStringLiteral("Command6"));
-    place(Command6, 6480 - 420, 30, 345, 300);
+    place(Command6, kGridPanelWidth - 420, 30, 345, 300);
     DataGrid1 = new bind::DataGrid(Picture1);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
-    place(DataGrid1, 60, 360, 6360, 3780);
+    place(DataGrid1, 60, 360, kGridPanelWidth - 120, 3780);
     Picture1->hide();
     connect(Command5, &QPushButton::clicked, this, [this] {
         Picture1->show();
@@ -404,6 +407,7 @@ void frmEmployee::setUpGrid()
             continue;
         DataGrid1->setColumnVisible(c, true);
         DataGrid1->setCaption(c, QString::fromLatin1(s.caption));
+        DataGrid1->setColumnWidthTwips(c, 1560);
         header->moveSection(header->visualIndex(c), visual++);
     }
 }
