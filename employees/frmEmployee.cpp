@@ -10,7 +10,6 @@
 
 #include <QButtonGroup>
 #include <QHeaderView>
-#include <QShowEvent>
 #include <QStyle>
 
 namespace vh::employees {
@@ -144,13 +143,19 @@ frmEmployee::frmEmployee()
     setSizeTwips(11820, 7200);
 }
 
+QLabel* frmEmployee::captionLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent ? parent : this);
+    label->setFont(boldFont(8.25));
+    return label;
+}
+
 void frmEmployee::buildControls()
 {
     lblLabels.resize(21, nullptr);
     for (const Caption& c : kCaptions) {
-        auto* label = new QLabel(QString::fromLatin1(c.text), this);
+        QLabel* label = captionLabel(QString::fromLatin1(c.text));
         label->setObjectName(QStringLiteral("lblLabels(%1)").arg(c.label));
-        label->setFont(boldFont(8.25));
         label->setBuddy(txtFields[c.box]);
         lblLabels[c.label] = label;
         const int top = kTop + c.row * kRowStep;
@@ -165,9 +170,8 @@ void frmEmployee::buildControls()
 
     // The reason for termination across both columns under them.
     const int reasonTop = kTop + 13 * kRowStep + 60;
-    auto* reason = new QLabel(QStringLiteral("Termination"), this);
+    QLabel* reason = captionLabel(QStringLiteral("Termination"));
     reason->setObjectName(QStringLiteral("lblLabels(15)"));
-    reason->setFont(boldFont(8.25));
     lblLabels[15] = reason;
     place(reason, kLeftLabel, reasonTop + 30, kLabelWidth, 255);
     place(txtFields[bReason], kLeftBox, reasonTop, kRightBox + kRightWidth - kLeftBox, 600);
@@ -194,9 +198,8 @@ void frmEmployee::buildControls()
     Picture2->setFrameShape(QFrame::Panel);
     Picture2->setFrameShadow(QFrame::Sunken);
     place(Picture2, kPhotoLeft, 4080, 2895, 1950);
-    auto* notes = new QLabel(QStringLiteral("Notes:"), Picture2);
+    QLabel* notes = captionLabel(QStringLiteral("Notes:"), Picture2);
     notes->setObjectName(QStringLiteral("Label7"));
-    notes->setFont(boldFont(8.25));
     place(notes, 60, 60, 1200, 255);
     txtFields[bNotes]->setParent(Picture2);
     place(txtFields[bNotes], 60, 360, 2775, 1530);
@@ -219,26 +222,22 @@ void frmEmployee::buildOptions()
         o->setFont(boldFont(8.25));
         return o;
     };
-    // Rate type and gender, beside their boxes; one group on the window.
-    const int rateTop = kTop + 6 * kRowStep;
-    auto* rateLabel = new QLabel(QStringLiteral("TypeRate:"), this);
-    rateLabel->setFont(boldFont(8.25));
-    place(rateLabel, kRightLabel, rateTop + 30, kLabelWidth, 255);
-    place(txtFields[bTypeRate], kRightBox, rateTop, kRightWidth, kBoxHeight);
+    // Rate type and gender: a caption and a box with two options under it;
+    // the four options form one group on the window.
+    auto optionRow = [this](int row, const QString& caption, int box, QRadioButton* first, int firstWidth,
+                            QRadioButton* second, int secondWidth) {
+        const int top = kTop + row * kRowStep;
+        place(captionLabel(caption), kRightLabel, top + 30, kLabelWidth, 255);
+        place(txtFields[box], kRightBox, top, kRightWidth, kBoxHeight);
+        place(first, kRightBox, top + kRowStep, firstWidth, 285);
+        place(second, kRightBox + firstWidth, top + kRowStep, secondWidth, 285);
+    };
     Option3 = option(this, "Option3", QStringLiteral("Hourly"));
     Option4 = option(this, "Option4", QStringLiteral("Flat"));
-    place(Option3, kRightBox, rateTop + kRowStep, 1020, 285);
-    place(Option4, kRightBox + 1020, rateTop + kRowStep, 840, 285);
-
-    const int genderTop = kTop + 8 * kRowStep;
-    auto* genderLabel = new QLabel(QStringLiteral("Gender:"), this);
-    genderLabel->setFont(boldFont(8.25));
-    place(genderLabel, kRightLabel, genderTop + 30, kLabelWidth, 255);
-    place(txtFields[bGender], kRightBox, genderTop, kRightWidth, kBoxHeight);
     Option1 = option(this, "Option1", QStringLiteral("Male"));
     Option2 = option(this, "Option2", QStringLiteral("Female"));
-    place(Option1, kRightBox, genderTop + kRowStep, 840, 285);
-    place(Option2, kRightBox + 840, genderTop + kRowStep, 1080, 285);
+    optionRow(6, QStringLiteral("TypeRate:"), bTypeRate, Option3, 1020, Option4, 840);
+    optionRow(8, QStringLiteral("Gender:"), bGender, Option1, 840, Option2, 1080);
 
     auto* onWindow = new QButtonGroup(this);
     for (QRadioButton* o : {Option1, Option2, Option3, Option4})
@@ -246,9 +245,7 @@ void frmEmployee::buildOptions()
 
     // Filing status in its frame; the two boxes share one place.
     const int frameTop = kTop + 10 * kRowStep;
-    auto* statusLabel = new QLabel(QStringLiteral("Married Or Single:"), this);
-    statusLabel->setFont(boldFont(8.25));
-    place(statusLabel, kRightLabel, frameTop + 30, kLabelWidth, 255);
+    place(captionLabel(QStringLiteral("Married Or Single:")), kRightLabel, frameTop + 30, kLabelWidth, 255);
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     place(Frame1, kRightBox, frameTop - 60, kRightWidth, 1020);
@@ -290,9 +287,8 @@ void frmEmployee::buildOptions()
 
 void frmEmployee::buildPhotoArea()
 {
-    auto* photo = new QLabel(QStringLiteral("Photo"), this);
+    QLabel* photo = captionLabel(QStringLiteral("Photo"));
     photo->setObjectName(QStringLiteral("lblLabels(10)"));
-    photo->setFont(boldFont(8.25));
     lblLabels[10] = photo;
     place(photo, kPhotoLeft, 360, 735, 255);
     bind::TextBox* path = txtFields[bPhoto];
@@ -366,8 +362,7 @@ void frmEmployee::buildGridPanel()
     Picture1->setFrameShadow(QFrame::Raised);
     Picture1->setAutoFillBackground(true);
     place(Picture1, 120, 540, kGridPanelWidth, 4200);
-    auto* caption = new QLabel(QStringLiteral("Employee Database"), Picture1);
-    caption->setFont(boldFont(8.25));
+    QLabel* caption = captionLabel(QStringLiteral("Employee Database"), Picture1);
     place(caption, 90, 60, 3000, 255);
     Command6 = new QPushButton(QStringLiteral("X"), Picture1);
     Command6->setObjectName(QStringLiteral("Command6"));
@@ -422,14 +417,6 @@ void frmEmployee::onLoad()
     RecordForm::onLoad();
     setUpGrid();
     ShowEmployeePhoto();
-}
-
-void frmEmployee::showEvent(QShowEvent* e)
-{
-    RecordForm::showEvent(e);
-    if (!m_opened && subWindow())
-        subWindow()->showMaximized();
-    m_opened = true;
 }
 
 void frmEmployee::onActivate()

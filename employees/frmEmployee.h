@@ -79,9 +79,10 @@ protected:
     void onActivate() override;
     bool beforeSave() override;
     void afterMove() override;
-    void showEvent(QShowEvent* e) override;
 
 private:
+    // A caption in the window's bold face, on the window or on a panel.
+    QLabel* captionLabel(const QString& text, QWidget* parent = nullptr);
     void buildControls();
     void buildPhotoArea();
     void buildOptions();
@@ -94,7 +95,6 @@ private:
     patterns::FindByLike m_findId;
     patterns::FindByLike m_findSs;
     QImage m_picture;
-    bool m_opened = false;
 };
 
 } // namespace vh::employees
