@@ -125,6 +125,14 @@ private slots:
         QCOMPARE(shown, (QStringList{"Employee ID", "LastName", "HireDate", "Termination Date"}));
         f.Command6->click();
         QVERIFY(f.Picture1->isHidden());
+
+        // Letters go into the photo path, not into the dependents and pay-rate boxes.
+        for (int box : {19, 21, 16}) {
+            f.txtFields[box]->setFocus();
+            f.txtFields[box]->clear();
+            QTest::keyClicks(f.txtFields[box], QStringLiteral("a7"));
+            QCOMPARE(f.txtFields[box]->text(), box == 16 ? QStringLiteral("a7") : QStringLiteral("7"));
+        }
     }
 
     // Save's checks in their order, each with its text; the first failure
