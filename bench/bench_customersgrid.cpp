@@ -11,7 +11,6 @@
 #include "common/data/Recordset.h"
 #include "common/forms/Form.h"
 #include "common/data/ProgramFolder.h"
-#include "common/bind/FlexGrid.h"
 #include "customers/CustomersGrid.h"
 
 #include <QApplication>
