@@ -39,7 +39,9 @@ const std::array<Entry, 6> kEntries = {{
 Form4::Form4()
 {
     setWindowTitle(QStringLiteral("Reports"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // No maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
