@@ -63,4 +63,12 @@ void ShowReport(const report::ReportDesign& design, const QString& query)
         ui::msgBox(error, ui::Buttons::Ok, ui::Icon::Exclamation);
 }
 
+void ShowReport(const report::ReportDesign& design, data::Recordset& rows)
+{
+    QString error;
+    report::RecordsetRows all(rows);
+    if (!report::showReport(design, all, &error))
+        ui::msgBox(error, ui::Buttons::Ok, ui::Icon::Exclamation);
+}
+
 } // namespace vh

@@ -16,6 +16,9 @@ bool showBoundReport(const ReportDesign& design, QString* error = nullptr);
 } // namespace vh::report
 
 namespace vh {
+namespace data {
+class Recordset;
+}
 
 // Runs a report design over the rows of one query: opens a connection of its
 // own to the working database, runs the query (rows read forward, read-only),
@@ -24,5 +27,11 @@ namespace vh {
 // database, a failing query, a design that does not fit the rows) is shown as
 // a message; nothing stays open.
 void ShowReport(const report::ReportDesign& design, const QString& query);
+
+// Runs a report design over rows a window holds (a report prompt's last
+// search), from their first row, and shows the preview modally. The rows and
+// their connection stay open for the window. A design that does not fit the
+// rows is shown as a message.
+void ShowReport(const report::ReportDesign& design, data::Recordset& rows);
 
 } // namespace vh

@@ -1,0 +1,30 @@
+#include "common/patterns/MarkSundaysBold.h"
+
+#include <QCalendarWidget>
+#include <QTextCharFormat>
+
+namespace vh::patterns {
+
+void MarkSundaysBold(QCalendarWidget& calendar)
+{
+    calendar.setFirstDayOfWeek(Qt::Sunday);
+    for (int d = Qt::Monday; d <= Qt::Sunday; ++d) {
+        QTextCharFormat f;
+        // The calendar's palette colours every day alike; only the weight differs.
+        f.setForeground(calendar.palette().brush(QPalette::Text));
+        if (d == Qt::Sunday)
+            f.setFontWeight(QFont::Bold);
+        calendar.setWeekdayTextFormat(Qt::DayOfWeek(d), f);
+    }
+}
+
+void setUpMonthCalendar(QCalendarWidget& calendar, std::function<void(const QDate&)> onDay)
+{
+    calendar.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar.setGridVisible(false);
+    MarkSundaysBold(calendar);
+    QObject::connect(&calendar, &QCalendarWidget::clicked, &calendar,
+                     [onDay = std::move(onDay)](const QDate& day) { onDay(day); });
+}
+
+} // namespace vh::patterns
