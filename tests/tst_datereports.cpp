@@ -30,6 +30,11 @@ void addOrders(test::TestDb& db)
     db.insert("Orders", cols, {"ALDER", "3/31/2004", "mar31", "$1,234.50"});
     db.insert("Orders", cols, {"ALDER", "3/31/2004 4:30 PM", "mar31late", "$3.00"});
     db.insert("Orders", cols, {"ALDER", "4/1/2004", "apr1", "$4.00"});
+    // Typed dates keep no time; these were stored with one by other means.
+    const QString timed = QStringLiteral("UPDATE Orders SET OrderDate = ? WHERE ShipName = ?");
+    db.exec(timed, {"2004-02-29 23:59:00", "feb29"});
+    db.exec(timed, {"2004-03-15 09:00:00", "mar15"});
+    db.exec(timed, {"2004-03-31 16:30:00", "mar31late"});
 }
 
 QStringList shipNames(data::Recordset& rs)
@@ -198,7 +203,7 @@ private slots:
                     QVERIFY2(!fg.isValid() || qvariant_cast<QBrush>(fg).color() == text ||
                                  qvariant_cast<QBrush>(fg).color() == cal.palette().color(QPalette::Disabled, QPalette::Text),
                              qPrintable(where));
-                    QVERIFY2(!bg.isValid() || qvariant_cast<QBrush>(bg).style() == Qt::NoBrush, qPrintable(where));
+                    QVERIFY2(bg == m->data(m->index(1, 1), Qt::BackgroundRole), qPrintable(where));
                 }
         }
         cal.setCurrentPage(2004, 3);
@@ -215,7 +220,7 @@ private slots:
         test::TestDb db(env, test::TestDb::ExampleData);
         addOrders(db);
         data::Recordset rs;
-        QVERIFY(rs.open(db.connection(), "SELECT ShipName, OrderDate, Freight, ShipRegion FROM Orders WHERE OrderDate >= ? ORDER BY OrderID",
+        QVERIFY(rs.open(db.connection(), "SELECT ShipName, OrderDate, Freight, ShipRegion FROM Orders WHERE OrderDate >= ? ORDER BY OrderDate",
                         {"2004-03-15"}));
         bind::FlexGrid grid;
         grid.setColWidth(0, 777);

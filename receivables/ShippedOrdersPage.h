@@ -1,0 +1,20 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vh::receivables {
+
+// The shipped-orders list as an HTML page: one table, the first row as its
+// headings, each further row a row of cells. Every cell text is escaped; every
+// line ends with CR LF; the page declares UTF-8.
+QString shippedOrdersPage(const QList<QStringList>& rows);
+
+// Where the page is written: temp.htm in the program's folder.
+QString shippedOrdersPagePath();
+
+// Writes the page as UTF-8, whole or not at all (a temporary file renamed over
+// the old page). False with a description a person can read.
+bool writeShippedOrdersPage(const QString& path, const QString& page, QString* error);
+
+} // namespace vh::receivables
