@@ -66,7 +66,7 @@ Form2::Form2()
     Label4->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label4->setGeometry(tw(1680), tw(2760), tw(2295), tw(615));
+    Label4->setGeometry(tw(1140), tw(2700), tw(3375), tw(615));
 
     Command1 = new QPushButton(QStringLiteral("Find Shipped"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -76,8 +76,10 @@ Form2::Form2()
     Command7->setGeometry(tw(240), tw(3240), tw(735), tw(495));
     for (QPushButton* b : {Command1, Command7}) {
         QFont f = b->font();
-        f.setPointSizeF(7.5);
+        f.setPointSizeF(7);
         b->setFont(f);
+        b->setStyleSheet(QStringLiteral("padding: 0px;"));
+        b->setGeometry(b->x(), b->y(), tw(810), b->height());
     }
 
     Txtfields48 = new bind::TextBox(this);

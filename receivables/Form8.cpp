@@ -44,10 +44,11 @@ Form8::Form8()
     QFont narrow(QStringLiteral("Arial Narrow"));
     narrow.setStyleHint(QFont::SansSerif);
     narrow.setBold(true);
-    narrow.setPointSizeF(9.75);
+    narrow.setPointSizeF(8.25);
     Label10 = whiteLabel(this, QStringLiteral("Label10"), QStringLiteral("Enter Dates From >  To"), narrow);
     Label10->setAlignment(Qt::AlignCenter);
-    Label10->setGeometry(tw(2340), tw(120), tw(1700), tw(375));
+    Label10->setWordWrap(true);
+    Label10->setGeometry(tw(2340), tw(60), tw(1700), tw(495));
     txtfields1 = new bind::TextBox(this);
     txtfields1->setObjectName(QStringLiteral("txtfields1"));
     txtfields1->setGeometry(tw(4080), tw(120), tw(1935), tw(375));

@@ -192,7 +192,7 @@ private slots:
         const QColor text = cal.palette().color(QPalette::Text);
         for (const QDate month : {QDate(2004, 3, 1), QDate(2026, 2, 1), QDate(2026, 11, 1)}) {
             cal.setCurrentPage(month.year(), month.month());
-            QCOMPARE(m->data(m->index(0, 0), Qt::DisplayRole).toString(), cal.locale().dayName(7, QLocale::ShortFormat));
+            QVERIFY(cal.locale().dayName(7, QLocale::ShortFormat).startsWith(m->data(m->index(0, 0), Qt::DisplayRole).toString()));
             for (int r = 1; r < m->rowCount(); ++r)
                 for (int c = 0; c < m->columnCount(); ++c) {
                     const QModelIndex i = m->index(r, c);

@@ -22,6 +22,8 @@ void setUpMonthCalendar(QCalendarWidget& calendar, std::function<void(const QDat
 {
     calendar.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar.setGridVisible(false);
+    // One letter per day heading: the prompts' calendars are small.
+    calendar.setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     MarkSundaysBold(calendar);
     QObject::connect(&calendar, &QCalendarWidget::clicked, &calendar,
                      [onDay = std::move(onDay)](const QDate& day) { onDay(day); });
