@@ -54,7 +54,7 @@ Form6::Form6()
     Label1->setFont(arial(true));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setGeometry(tw(120), tw(120), tw(1815), tw(1275));
+    Label1->setGeometry(tw(120), tw(60), tw(1860), tw(1440));
     Image1 = picture(this, QStringLiteral("Image1"), QStyle::SP_FileDialogDetailedView, QRect(tw(1980), tw(120), tw(480), tw(480)));
 
     MonthView2 = new QCalendarWidget(this);
@@ -68,7 +68,7 @@ Form6::Form6()
     Label4->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label4->setGeometry(tw(120), tw(1440), tw(1815), tw(1035));
+    Label4->setGeometry(tw(120), tw(1530), tw(1815), tw(960));
     Image2 = picture(this, QStringLiteral("Image2"), QStyle::SP_ArrowRight, QRect(tw(2040), tw(1680), tw(480), tw(480)));
 
     cmdshowhtml = new QToolButton(this);
