@@ -1,5 +1,8 @@
 #include "common/print/PageModel.h"
 
+#include <utility>
+#include <vector>
+
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -105,12 +108,31 @@ QStringList Document::textLines() const
     return out;
 }
 
-void paintPage(QPainter& painter, const Page& page)
+namespace {
+
+// Fonts made once per text style while a document is painted: building a
+// font for every run costs more than drawing it.
+class FontCache {
+public:
+    const QFont& font(const TextStyle& style)
+    {
+        for (const auto& [s, f] : m_fonts)
+            if (s == style)
+                return f;
+        m_fonts.emplace_back(style, style.font());
+        return m_fonts.back().second;
+    }
+
+private:
+    std::vector<std::pair<TextStyle, QFont>> m_fonts;
+};
+
+void paintItems(QPainter& painter, const Page& page, FontCache& fonts)
 {
     painter.save();
     for (const PageItem& item : page.items) {
         if (const auto* r = std::get_if<TextRun>(&item)) {
-            painter.setFont(r->style.font());
+            painter.setFont(fonts.font(r->style));
             painter.setPen(r->style.color.isValid() ? r->style.color : QColor(Qt::black));
             int flags = int(r->align);
             if (r->wordWrap)
@@ -135,6 +157,14 @@ void paintPage(QPainter& painter, const Page& page)
         }
     }
     painter.restore();
+}
+
+} // namespace
+
+void paintPage(QPainter& painter, const Page& page)
+{
+    FontCache fonts;
+    paintItems(painter, page, fonts);
 }
 
 namespace {
@@ -167,6 +197,7 @@ bool paintAll(const Document& doc, Device& device, double dpi)
     QPainter painter;
     if (!painter.begin(&device))
         return false;
+    FontCache fonts;
     for (int i = 0; i < doc.pages.size(); ++i) {
         const Page& page = doc.pages[i];
         if (i > 0) {
@@ -178,7 +209,7 @@ bool paintAll(const Document& doc, Device& device, double dpi)
         }
         painter.resetTransform();
         painter.scale(dpi / kTwipsPerInch, dpi / kTwipsPerInch);
-        paintPage(painter, page);
+        paintItems(painter, page, fonts);
     }
     return painter.end();
 }
