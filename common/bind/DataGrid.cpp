@@ -236,17 +236,17 @@ void DataGrid::setColumns(const ColumnSpecs& columns)
 void DataGrid::applyColumnSpecs()
 {
     ColumnSpecs waiting;
-    for (const ColumnSpec& spec : m_pendingColumns) {
-        const int c = columnIndex(spec.name);
+    for (const ColumnSpec& declared : m_pendingColumns) {
+        const int c = columnIndex(declared.name);
         if (c < 0) {
-            waiting.push_back(spec);
+            waiting.push_back(declared);
             continue;
         }
-        setCaption(c, spec.caption);
-        setColumnFormat(c, spec.format);
-        setColumnWidthTwips(c, spec.widthTwips);
-        setColumnLocked(c, spec.locked);
-        setColumnVisible(c, !spec.hidden);
+        setCaption(c, declared.caption);
+        setColumnFormat(c, declared.format);
+        setColumnWidthTwips(c, declared.widthTwips);
+        setColumnLocked(c, declared.locked);
+        setColumnVisible(c, !declared.hidden);
     }
     m_pendingColumns = std::move(waiting);
 }
@@ -315,9 +315,9 @@ void DataGrid::setColumnLocked(const QString& column, bool locked)
         return;
     }
     // Not bound yet: set when the column turns up.
-    for (ColumnSpec& spec : m_pendingColumns)
-        if (spec.name.compare(column, Qt::CaseInsensitive) == 0) {
-            spec.locked = locked;
+    for (ColumnSpec& declared : m_pendingColumns)
+        if (declared.name.compare(column, Qt::CaseInsensitive) == 0) {
+            declared.locked = locked;
             return;
         }
     m_pendingColumns.push_back({.name = column, .locked = locked});

@@ -77,9 +77,9 @@ void SortableGridForm::StripeFlexGrid()
     bind::FlexGrid& g = *MSHFlexGrid1;
     g.setRedraw(false);
     for (int c = 0; c < g.cols(); ++c)
-        for (const bind::ColumnSpec& spec : m_settings.columns)
-            if (spec.name.compare(g.textMatrix(0, c), Qt::CaseInsensitive) == 0)
-                g.setColWidth(c, spec.widthTwips);
+        for (const bind::ColumnSpec& declared : m_settings.columns)
+            if (declared.name.compare(g.textMatrix(0, c), Qt::CaseInsensitive) == 0)
+                g.setColWidth(c, declared.widthTwips);
     for (int c = 0; c < g.cols(); ++c)
         g.setMergeCol(c, true);
     // The first data cell current and nothing else selected: all data rows
