@@ -1,4 +1,5 @@
 #include "receivables/Form2.h"
+#include "receivables/DateBoxes.h"
 
 #include "common/bind/FlexGrid.h"
 #include "common/bind/TextBox.h"
@@ -82,16 +83,7 @@ Form2::Form2()
         b->setGeometry(b->x(), b->y(), tw(810), b->height());
     }
 
-    Txtfields48 = new bind::TextBox(this);
-    Txtfields48->setObjectName(QStringLiteral("Txtfields48"));
-    Txtfields48->setGeometry(tw(1200), tw(3360), tw(1455), tw(285));
-    Txtfields49 = new bind::TextBox(this);
-    Txtfields49->setObjectName(QStringLiteral("Txtfields49"));
-    Txtfields49->setGeometry(tw(2880), tw(3360), tw(1455), tw(285));
-    for (bind::TextBox* t : {Txtfields48, Txtfields49}) {
-        t->setFont(boldFont(8.25));
-        t->setSelectAllOnFocus(false);
-    }
+    addDateBoxes(this, Txtfields48, Txtfields49, 1200, 2880, 3360);
 
     connect(Command1, &QPushButton::clicked, this, &Form2::findShipped);
     connect(Command7, &QPushButton::clicked, this, &Form2::findOrdered);

@@ -1,4 +1,5 @@
 #include "receivables/frminvoicereport.h"
+#include "receivables/DateBoxes.h"
 
 #include "common/bind/FlexGrid.h"
 #include "common/bind/TextBox.h"
@@ -63,16 +64,7 @@ frminvoicereport::frminvoicereport()
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label4->setGeometry(tw(1500), tw(2560), tw(3240), tw(435));
 
-    Txtfields48 = new bind::TextBox(this);
-    Txtfields48->setObjectName(QStringLiteral("Txtfields48"));
-    Txtfields48->setGeometry(tw(1560), tw(3060), tw(1455), tw(285));
-    Txtfields49 = new bind::TextBox(this);
-    Txtfields49->setObjectName(QStringLiteral("Txtfields49"));
-    Txtfields49->setGeometry(tw(3240), tw(3060), tw(1455), tw(285));
-    for (bind::TextBox* t : {Txtfields48, Txtfields49}) {
-        t->setFont(boldFont(8.25));
-        t->setSelectAllOnFocus(false);
-    }
+    addDateBoxes(this, Txtfields48, Txtfields49, 1560, 3240, 3060);
 
     // Lies at the calendar's lower right corner, too small to show its rows.
     MSHFlexGrid1 = new bind::FlexGrid(this);
