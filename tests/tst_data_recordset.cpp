@@ -1,4 +1,5 @@
 #include "common/data/Recordset.h"
+#include "common/data/SumGrid.h"
 #include "common/text/Currency.h"
 #include "db/Table.h"
 #include "support/TestDb.h"
@@ -183,6 +184,31 @@ private slots:
         QCOMPARE(rs.value("CompanyName").toString(), QString("A"));
         QVERIFY(!rs.isValidBookmark(last));
         QVERIFY(!rs.moveToBookmark(last));
+    }
+
+    // Totals cover every row, pending edits included and deleted rows left out, and
+    // never move the current row (a grid over the recordset keeps the user's row).
+    void sumGridCoversEveryRowAndKeepsTheCurrentRow()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        for (int i = 1; i <= 40; ++i)
+            db.insert(QStringLiteral("Products"), {"ProductName", "UnitPrice"},
+                      {QStringLiteral("P%1").arg(i), i == 7 ? QVariant() : QVariant(QStringLiteral("%1.25").arg(i))});
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(rs.open(c, QStringLiteral("select ProductName, UnitPrice from Products order by ProductID")));
+        QVERIFY(rs.moveTo(3));
+        // i + 0.25 for i = 1..40, less the empty 7th
+        QCOMPARE(SumGrid(rs, QStringLiteral("UnitPrice")), Currency::fromCents(82000 - 700 + 39 * 25));
+        QCOMPARE(rs.currentIndex(), 3);
+        QVERIFY(rs.setValueAt(0, 1, QVariant::fromValue(Currency::fromUnits(100))));
+        QVERIFY(rs.moveTo(1));
+        QVERIFY(rs.del());
+        QCOMPARE(SumGrid(rs, 1), Currency::fromCents(82000 - 700 + 39 * 25 + 9875 - 225));
+        QCOMPARE(SumGrid(rs, QStringLiteral("NoSuchColumn")), Currency());
+        QCOMPARE(SumGrid(rs, QStringLiteral("ProductName")), Currency());
     }
 
     void findTreatsEveryCharacterAsPlain_data()

@@ -1,0 +1,18 @@
+#pragma once
+#include "common/data/Recordset.h"
+#include "common/text/Currency.h"
+
+#include <QString>
+
+namespace vh::data {
+
+// Totals a money column over every row of a recordset -- all of them, not just the
+// rows a grid bound to it happens to show -- with pending edits counted and deleted
+// rows left out. The recordset's current row stays where it is, so a grid over it
+// keeps the row the user chose. A cell that is empty or does not read as money adds
+// nothing; so does a column the recordset does not have. Forward-only recordsets
+// cannot be walked without moving and are not summed (the total is 0).
+Currency SumGrid(const Recordset& rs, int column);
+Currency SumGrid(const Recordset& rs, const QString& column);
+
+} // namespace vh::data
