@@ -1,0 +1,131 @@
+#include "payroll/PP.h"
+
+#include "common/text/Formats.h"
+#include "common/text/Text.h"
+#include "payroll/FederalWithholding.h"
+
+namespace vh::payroll {
+namespace {
+
+constexpr int kWidth = 5940;
+constexpr int kHeight = 3360;
+constexpr int kStrip = 300;
+
+} // namespace
+
+PP::PP()
+{
+    setWindowTitle(QStringLiteral("Payroll income Tax Rates"));
+    setQuery(QStringLiteral("select *  from SetTaxRate"));
+    variant.saveFailure = patterns::SaveFailure::Plain;
+    variant.deleteKind = patterns::DeleteKind::BackToFirst;
+    variant.deleteQuestion = QStringLiteral("Delete the Current Record? ");
+    variant.deleteIcon = ui::Icon::Exclamation;
+    variant.topMost = false;
+    variant.guard = patterns::SingleRecordGuard::taxInformation(MedicareRate, QStringLiteral("SetTaxRate"));
+
+    const QString real = QStringLiteral("Real");
+    const QString rate = QStringLiteral("0.00");
+    // index, column, caption, format, locked, grey, maxLength, key filter
+    setFieldsTop(240);
+    addFields({
+        {MedicareRate, QStringLiteral("MedicareTaxRate"), QStringLiteral("MedicareTaxRate:"), rate, false, false, 0, real},
+        {SsRate, QStringLiteral("SSTaxRate"), QStringLiteral("SSTaxRate:"), rate, false, false, 0, real},
+        {Allowance, QStringLiteral("WitholdingAllowance"), QStringLiteral("Withholding Allowance:"), text::formats::money,
+         false, false, 0, real},
+        {PayPeriod, QStringLiteral("Weekly"), {}, {}, false, false, 12},
+    });
+    place(txtFields[PayPeriod], 2040, 1260, 1800, 285);
+
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->addItems(payPeriodWords());
+    Combo1->setCurrentIndex(-1);
+    place(Combo1, 3900, 1245, 1815, 315);
+    // A blank picture over the combo's text: the list is reached by its button alone.
+    Picture1 = new QFrame(Combo1);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAutoFillBackground(true);
+    QPalette white = Picture1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Picture1->setPalette(white);
+    place(Picture1, 30, 30, 1815 - 330, 255);
+    connect(Combo1, &QComboBox::activated, this, [this](int) { txtFields[PayPeriod]->setText(Combo1->currentText()); });
+    connect(Combo1, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        if (t.isEmpty())
+            txtFields[PayPeriod]->clear();
+    });
+
+    Command1 = new QPushButton(QStringLiteral("Clear"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    place(Command1, 120, 1740, 1095, 300);
+    connect(Command1, &QPushButton::clicked, this, [this] { clearBoxes(); });
+
+    m_note = new QLabel(QStringLiteral("You can only add one set of Taxes for payroll."), this);
+    m_note->setObjectName(QStringLiteral("Label1"));
+    m_note->setAlignment(Qt::AlignCenter);
+
+    // The move strip is hidden: the moves are reached through the keys alone.
+    picStatBox->hide();
+    setSizeTwips(kWidth, kHeight);
+    setFixedSize(size());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+void PP::layoutStrips()
+{
+    RecordForm::layoutStrips();
+    if (!m_note)
+        return;
+    // The buttons above the note.
+    picButtons->setGeometry(0, tw(2220), width(), tw(kStrip));
+    m_note->setGeometry(0, tw(2220 + kStrip + 120), width(), tw(285));
+}
+
+void PP::clearBoxes()
+{
+    for (Box b : {Allowance, MedicareRate, SsRate, PayPeriod})
+        txtFields[b]->clear();
+}
+
+bool PP::beforeSave()
+{
+    // In this order; the first that fails is said and the row stays as typed.
+    // Payroll entry computes with these texts, so each must read as what it is.
+    const bool medicare = text::parseDecimal(txtFields[MedicareRate]->text()).has_value();
+    const bool ss = text::parseDecimal(txtFields[SsRate]->text()).has_value();
+    const bool allowance = text::parseCurrency(txtFields[Allowance]->text()).has_value();
+    const bool period = payPeriodWords().contains(txtFields[PayPeriod]->text(), Qt::CaseSensitive);
+    const struct {
+        bool ok;
+        const char* message;
+    } checks[] = {
+        {medicare, "You must enter Medicare Tax Rate."},
+        {ss, "You must enter SS Tax Rate."},
+        {allowance, "You must enter Witholding amount for Bi weekly,Weekly Rate,Semi-Monthly or Monthly Rates."},
+        {period, "You must choose weekly,Bi weekly,Monthly or Semi-Monthly for witholding allowance table."},
+    };
+    for (const auto& c : checks) {
+        if (!c.ok) {
+            ui::msgBox(QString::fromLatin1(c.message));
+            return false;
+        }
+    }
+    return true;
+}
+
+void PP::afterSave(bool)
+{
+    // With its one row the Next move passes the end: every save ends with a beep.
+    moveNext();
+}
+
+bool PP::beforeMove()
+{
+    // A move stores what was typed into the row: the same checks as Save.
+    return !binder().isDirty() || beforeSave();
+}
+
+VH_REGISTER_FORM(PP);
+
+} // namespace vh::payroll
