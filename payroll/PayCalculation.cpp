@@ -124,6 +124,7 @@ PayResult computePay(const PayInput& in, const PaySettings& settings)
     a.miscDed = read.deduction(in.miscDed, QStringLiteral("miscellaneous deduction"));
     a.medical = read.deduction(in.medical, QStringLiteral("medical deduction"));
     a.xtraWitholding = read.deduction(in.xtraWitholding, QStringLiteral("additional taxes"));
+    const Currency typedFederalTax = read.deduction(in.federalIncomeTax, QStringLiteral("federal income tax"));
     if (!read.ok()) {
         result.failure = read.failure();
         result.amounts = {};
@@ -139,8 +140,10 @@ PayResult computePay(const PayInput& in, const PaySettings& settings)
     const Currency subject = m.sum({a.totals, -a.fedTax});
     a.subjecttoWithholding = subject > Currency() ? subject : Currency();
     a.deductionTotals = m.sum({a.medicare, a.miscDed, a.stateTax, a.cityTax, a.fica, a.medical, a.xtraWitholding});
-    a.federalIncomeTax = withholdingTax(*findWithholdingTable(settings.payPeriod, in.single, in.married),
-                                        a.subjecttoWithholding);
+    a.federalIncomeTax = in.federalIncomeTax.isEmpty()
+                             ? withholdingTax(*findWithholdingTable(settings.payPeriod, in.single, in.married),
+                                              a.subjecttoWithholding)
+                             : typedFederalTax;
     a.taxableThisPeriod = m.sum({a.totals, -a.federalIncomeTax, -a.deductionTotals});
     if (m.overflow) {
         result.amounts = {};

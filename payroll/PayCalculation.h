@@ -32,6 +32,9 @@ struct PayInput {
     QString miscDed;
     QString medical;
     QString xtraWitholding;
+    // A federal income tax typed over the one the tables give: kept, and the
+    // net pay follows it. Empty: the tables' tax.
+    QString federalIncomeTax = {};
 };
 
 // The amounts of one pay, each rounded to cents, named by their columns.

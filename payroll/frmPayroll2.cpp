@@ -1,0 +1,648 @@
+#include "payroll/frmPayroll2.h"
+
+#include "common/forms/Fonts.h"
+#include "common/text/Formats.h"
+#include "common/text/KeyDisplay.h"
+#include "common/text/Text.h"
+#include "payroll/PP.h"
+#include "payroll/PayrollDatabase.h"
+#include "payroll/frmEmployees1a.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QStyle>
+
+namespace vh::payroll {
+
+namespace {
+
+const QString kQuery = QStringLiteral("select* from Payroll order by EmployeeID");
+const QString kDateFormat = QStringLiteral("M/dd/yy");
+const QString kNoPeriod = QStringLiteral("You must enter a pay period Begin and End.");
+const QColor kGrey(0xC0, 0xC0, 0xC0);
+const QColor kRed(0xC0, 0x00, 0x00);
+
+// The boxes that pass typed keys through the number filter.
+constexpr int kNumberBoxes[] = {frmPayroll2::MiscDed, frmPayroll2::StateTax, frmPayroll2::Medical,
+                                frmPayroll2::Hours,   frmPayroll2::CityTax,  frmPayroll2::OverTime,
+                                frmPayroll2::Xtra};
+// The deductions the user types, in the order Compute fills the empty ones.
+constexpr int kDeductionBoxes[] = {frmPayroll2::StateTax, frmPayroll2::MiscDed, frmPayroll2::CityTax,
+                                   frmPayroll2::Medical, frmPayroll2::Xtra};
+
+// Layout (twips): labels at the left, boxes from kBox, one row per kStep.
+constexpr int kLabel = 120;
+constexpr int kLabelWidth = 2520;
+constexpr int kBox = 2700;
+constexpr int kTop = 1500;
+constexpr int kStep = 390;
+constexpr int kHeight = 285;
+constexpr int kRight = 6000; // the second column of the lower rows
+constexpr int kStripLeft = 7500;
+
+int rowTop(int row) { return kTop + row * kStep; }
+
+QString hint()
+{
+    return QStringLiteral("Enter the hours, dates and all information requested for this employee.Click compute "
+                          "button. ") +
+           QLatin1Char('\r') +
+           QStringLiteral("If this is Flat Rate it is automatically computed for you using the FlatRate which is "
+                          "Equal to 1 hour.") +
+           QLatin1Char('\r') + QStringLiteral("Enter OT hours separately.");
+}
+
+QPushButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& tip = {})
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setToolTip(tip);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+// The padlock picture.
+QIcon padlockIcon()
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x60, 0x50, 0x10), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(5, 2, 10, 12), 0, 180 * 16);
+    p.drawLine(QPointF(5, 8), QPointF(5, 10));
+    p.drawLine(QPointF(15, 8), QPointF(15, 10));
+    p.setPen(QPen(QColor(0x60, 0x50, 0x10), 1));
+    p.setBrush(QColor(0xE0, 0xB0, 0x30));
+    p.drawRect(QRectF(3, 9.5, 14, 9));
+    return QIcon(pm);
+}
+
+} // namespace
+
+frmPayroll2::frmPayroll2()
+    : m_find(QStringLiteral("PayrollID1"), QStringLiteral("Enter a Payroll ID # Number"),
+             QStringLiteral("Could not find the Payroll ID # Number. "))
+{
+    setWindowTitle(QStringLiteral("Payroll"));
+    setQuery(kQuery);
+    variant.saveFailure = patterns::SaveFailure::Plain;
+    variant.browseSwitch = patterns::BrowseSwitch::None;
+    variant.fitToScreen = true;
+
+    const QString money = text::formats::currency;
+    const QString real = QStringLiteral("Real");
+    // index, column, caption, format, locked, grey, maxLength, key filter
+    addFields({
+        {PayrollID, QStringLiteral("PayrollID"), {}, {}, true, true},
+        {PayrollIDHidden, QStringLiteral("PayrollID"), {}},
+        {PayrollIDCopy, QStringLiteral("PayrollID1"), {}},
+        {PayrollIDCopy2, QStringLiteral("PayrollID1"), {}},
+        {EmployeeID, QStringLiteral("EmployeeID"), {}, text::kEmployeeIdFormat, true, true},
+        {LastName, QStringLiteral("LastName"), {}, {}, true, true},
+        {FirstName, QStringLiteral("FirstName"), {}, {}, true, true},
+        {Dependents, QStringLiteral("Dependents"), {}, {}, true, true},
+        {Single, QStringLiteral("Single"), {}, {}, true, true},
+        {Married, QStringLiteral("Married"), {}, {}, true, true},
+        {TypeRate, QStringLiteral("TypeRate"), {}, {}, true, true},
+        {PayRate, QStringLiteral("PayRate"), {}, {}, true, true},
+        {PayRateShown, QStringLiteral("PayRate"), {}, text::formats::money, true, true},
+        {From, QStringLiteral("DatePaid"), {}, kDateFormat},
+        {To, QStringLiteral("PayPeriodEnd"), {}, kDateFormat},
+        {Hours, QStringLiteral("HoursWorked"), {}, {}, false, false, 0, real},
+        {OverTime, QStringLiteral("OverTime"), {}, {}, false, false, 0, real},
+        {Gross, QStringLiteral("Totals"), {}, money, true, true},
+        {Net, QStringLiteral("TaxableThisPeriod"), {}, money, true, true},
+        {Medicare, QStringLiteral("Medicare"), {}, money, true, true},
+        {Fica, QStringLiteral("FICA"), {}, money, true, true},
+        {AllowanceAmount, QStringLiteral("FedTax"), {}, money, true, true},
+        {Subject, QStringLiteral("SubjecttoWithholding"), {}, money, true, true},
+        {StateTax, QStringLiteral("StateTax"), {}, money, false, false, 0, real},
+        {CityTax, QStringLiteral("CityTax"), {}, money, false, false, 0, real},
+        {MiscDed, QStringLiteral("MiscDed"), {}, money, false, false, 0, real},
+        {Medical, QStringLiteral("Medical"), {}, money, false, false, 0, real},
+        {Xtra, QStringLiteral("XtraWitholding"), {}, money, false, false, 0, real},
+        {Deductions, QStringLiteral("DeductionTotals"), {}, money, true, true},
+        {FederalTax, QStringLiteral("FederalIncomeTax"), {}, money, false, true},
+        {StateTaxRate, QStringLiteral("StateTaxRate"), {}},
+        {CityTaxRate, QStringLiteral("CityTaxRate"), {}},
+        // The settings, copied from the payroll tax settings.
+        {MedicareRate, {}, {}, {}, true, true},
+        {SsRate, {}, {}, {}, true, true},
+        {Allowance, {}, {}, {}, true, true},
+        {PayPeriod, {}, {}, {}, true, true},
+    });
+    buildControls();
+    setSizeTwips(12000, 9600);
+}
+
+void frmPayroll2::buildControls()
+{
+    auto label = [this](const QString& text, int left, int top, int width, const char* name = nullptr) {
+        auto* l = new QLabel(text, this);
+        if (name)
+            l->setObjectName(QLatin1String(name));
+        l->setFont(boldFont(8.25));
+        place(l, left, top + 30, width, 255);
+        return l;
+    };
+    auto box = [this](int index, int left, int top, int width) { place(txtFields[index], left, top, width, kHeight); };
+    auto redStar = [this](int left, int top) {
+        auto* l = new QLabel(QStringLiteral("*"), this);
+        l->setFont(boldFont(12));
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, kRed);
+        l->setPalette(p);
+        place(l, left, top, 150, 285);
+    };
+
+    // The hidden boxes.
+    for (int b : {PayrollIDHidden, PayrollIDCopy, PayrollIDCopy2, StateTaxRate, CityTaxRate})
+        txtFields[b]->hide();
+
+    // Top: the moves with the status, the payroll number, the record buttons.
+    picStatBox->setParent(this);
+    place(picStatBox, 120, 60, 4740, 300);
+    label(QStringLiteral("Payroll ID #"), 5040, 60, 1200, "Label2");
+    box(PayrollID, 6240, 60, 1080);
+    // Edit, Cancel, Save, Refresh, Close; Add and Delete are not on this window.
+    cmdAdd->hide();
+    cmdDelete->hide();
+    cmdCancel->show();
+    cmdUpdate->show();
+    int left = 0;
+    for (QPushButton* b : {cmdEdit, cmdCancel, cmdUpdate, cmdRefresh, cmdClose}) {
+        place(b, left, 0, 900, 300);
+        left += 930;
+    }
+    place(picButtons, kStripLeft, 60, left, 300);
+
+    Label1 = new QLabel(QStringLiteral("Compute Payroll Taxes"), this);
+    Label1->setObjectName(QStringLiteral("Label1(0)"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(boldFont(18));
+    Label1->setAutoFillBackground(true);
+    QPalette bp = Label1->palette();
+    bp.setColor(QPalette::Window, QColor(74, 80, 147));
+    bp.setColor(QPalette::WindowText, Qt::white);
+    Label1->setPalette(bp);
+    place(Label1, 120, 480, 12000 - 240, 480);
+
+    // Under the record buttons: Schedule, Calculator, the find, Post; the grid button below.
+    Command2 = new QPushButton(QStringLiteral("Schedule"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command3 = new QPushButton(QStringLiteral("Calculator"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command13 = pictureButton(this, "Command13", QStyle::SP_FileDialogContentsView);
+    Command8 = new QPushButton(QStringLiteral("Post"), this);
+    Command8->setObjectName(QStringLiteral("Command8"));
+    place(Command2, kStripLeft, 1080, 1100, 330);
+    place(Command3, kStripLeft + 1160, 1080, 1100, 330);
+    place(Command13, kStripLeft + 2320, 1060, 375, 375);
+    place(Command8, kStripLeft + 2760, 1080, 1100, 330);
+    Label16 = label(QStringLiteral("Payroll Database"), kStripLeft, 1560, 1800, "Label16");
+    Command9 = pictureButton(this, "Command9", QStyle::SP_FileDialogListView,
+                             QStringLiteral("Find employee in database"));
+    place(Command9, kStripLeft + 480, 1860, 375, 375);
+
+    // The employee.
+    label(QStringLiteral("EmployeeID:"), kLabel, rowTop(0), 1500);
+    Command1 = new QPushButton(QStringLiteral("ADD"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    place(Command1, 1740, rowTop(0) - 15, 900, 315);
+    box(EmployeeID, kBox, rowTop(0), 1500);
+    label(QStringLiteral("LastName:"), kLabel, rowTop(1), kLabelWidth);
+    box(LastName, kBox, rowTop(1), 2700);
+    label(QStringLiteral("First Name:"), kLabel, rowTop(2), kLabelWidth);
+    box(FirstName, kBox, rowTop(2), 2700);
+    label(QStringLiteral("Allowances (ie. Dependents):"), kLabel, rowTop(3), kLabelWidth);
+    box(Dependents, kBox, rowTop(3), 600);
+    label(QStringLiteral("Single:"), 3480, rowTop(3), 720);
+    box(Single, 4200, rowTop(3), 1000);
+    label(QStringLiteral("Married:"), 5400, rowTop(3), 840);
+    box(Married, 6240, rowTop(3), 1000);
+
+    // The rate type and the rate.
+    label(QStringLiteral("Hourly: /"), kLabel, rowTop(4), 900);
+    label(QStringLiteral("FlatRate:"), 1020, rowTop(4), 1500);
+    box(TypeRate, kBox, rowTop(4), 1200);
+    Option1 = new QRadioButton(QStringLiteral("Hourly"), this);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option2 = new QRadioButton(QStringLiteral("Flat"), this);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    for (QRadioButton* o : {Option1, Option2})
+        o->setFont(boldFont(8.25));
+    place(Option1, 4080, rowTop(4), 1000, 285);
+    place(Option2, 5160, rowTop(4), 900, 285);
+    auto* options = new QButtonGroup(this);
+    options->addButton(Option1);
+    options->addButton(Option2);
+    label(QStringLiteral("PayRate:"), kLabel, rowTop(5), kLabelWidth);
+    box(PayRate, kBox, rowTop(5), 1200);
+    label(QStringLiteral("="), 3990, rowTop(5), 150);
+    box(PayRateShown, 4200, rowTop(5), 1400);
+
+    // The period and what was worked.
+    redStar(0, rowTop(6));
+    label(QStringLiteral("PayPeriod From ->To: "), kLabel, rowTop(6), kLabelWidth);
+    box(From, kBox, rowTop(6), 1200);
+    box(To, 4020, rowTop(6), 1200);
+    redStar(5280, rowTop(6));
+    box(PayPeriod, 5520, rowTop(6), 1500);
+    redStar(0, rowTop(7));
+    Picture2 = new patterns::ShowHint(hint(), this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    place(Picture2, 1500, rowTop(7) + 15, 270, 270);
+    connect(Picture2, &patterns::ShowHint::clicked, Picture2, &patterns::ShowHint::showHint);
+    label(QStringLiteral("HoursWorked:"), kLabel, rowTop(7), 1380);
+    box(Hours, kBox, rowTop(7), 900);
+    label(QStringLiteral("OT"), 3720, rowTop(7), 300);
+    box(OverTime, 4020, rowTop(7), 900);
+    label(QStringLiteral("<-OT computed @ Time and one Half"), 5040, rowTop(7), 3300);
+    Command5 = new QPushButton(this);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5->setIcon(padlockIcon());
+    Command5->setFocusPolicy(Qt::TabFocus);
+    place(Command5, 8400, rowTop(7) - 45, 375, 375);
+    for (int b : {Hours, OverTime}) {
+        QPalette p = txtFields[b]->palette();
+        p.setColor(QPalette::Text, kRed);
+        txtFields[b]->setPalette(p);
+    }
+
+    // The pay.
+    label(QStringLiteral("Gross Total"), kLabel, rowTop(8), kLabelWidth);
+    box(Gross, kBox, rowTop(8), 1500);
+    label(QStringLiteral("Net"), 4440, rowTop(8), 480);
+    box(Net, 4920, rowTop(8), 1500);
+    label(QStringLiteral("<-Net Income This Period"), 6540, rowTop(8), 2700);
+    label(QStringLiteral("Medicare:"), kLabel, rowTop(9), kLabelWidth);
+    box(Medicare, kBox, rowTop(9), 1500);
+    box(MedicareRate, 4440, rowTop(9), 900);
+    label(QStringLiteral("%"), 5400, rowTop(9), 300);
+    label(QStringLiteral("SS Tax:"), kLabel, rowTop(10), kLabelWidth);
+    box(Fica, kBox, rowTop(10), 1500);
+    box(SsRate, 4440, rowTop(10), 900);
+    label(QStringLiteral("%"), 5400, rowTop(10), 300);
+    label(QStringLiteral("Allowances X Dep"), kLabel, rowTop(11), kLabelWidth);
+    box(AllowanceAmount, kBox, rowTop(11), 1500);
+    box(Allowance, 4440, rowTop(11), 900);
+    label(QStringLiteral("<-Witholding Allowances"), 5400, rowTop(11), 2700);
+    label(QStringLiteral("Income subject to Witholding"), kLabel, rowTop(12), kLabelWidth);
+    box(Subject, kBox, rowTop(12), 1500);
+
+    // The deductions down the left; their total and the federal tax to their right.
+    struct Row {
+        int box;
+        const char* caption;
+    };
+    const Row deductions[] = {{StateTax, "State Income Tax:"}, {CityTax, "City Income Tax:"}, {MiscDed, "MiscDed:"},
+                              {Medical, "Medical:"},          {Xtra, "Addtional Taxes"}};
+    int row = 13;
+    for (const Row& r : deductions) {
+        label(QString::fromLatin1(r.caption), kLabel, rowTop(row), kLabelWidth);
+        box(r.box, kBox, rowTop(row), 1500);
+        ++row;
+    }
+    Command4 = new QPushButton(QStringLiteral("Compute"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setFont(boldFont(9.75));
+    place(Command4, 4440, rowTop(13) - 30, 1500, 360);
+    label(QStringLiteral("Deductions This Period:"), kRight - 1560, rowTop(14), 2400);
+    box(Deductions, kRight + 900, rowTop(14), 1500);
+    label(QStringLiteral("Federal Tax this Period:"), kRight - 1560, rowTop(15), 2400);
+    box(FederalTax, kRight + 900, rowTop(15), 1500);
+    Label17 = new QLabel(QStringLiteral("Do not forget to change the witholding allowances in the Set Tax Rate screen "
+                                        "if you change from weekly to Bi-weekly or Bi-weekly back to Weekly."),
+                         this);
+    Label17->setObjectName(QStringLiteral("Label17"));
+    Label17->setWordWrap(true);
+    Label17->setFont(boldFont(8.25));
+    place(Label17, 8760, rowTop(13), 3000, 1400);
+
+    // The tab order starts with the inputs.
+    const int order[] = {From, To, Hours, StateTax, CityTax, MiscDed, Medical, Xtra, OverTime};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(txtFields[order[i - 1]], txtFields[order[i]]);
+    setTabOrder(txtFields[OverTime], Command4);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { startAdd(); });
+    connect(Command2, &QPushButton::clicked, this, [] { Forms::showModal(QStringLiteral("frmEmpSchedule")); });
+    connect(Command3, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("Calculator")); });
+    connect(Command8, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("frmPost")); });
+    connect(Command9, &QPushButton::clicked, this, [] { Forms::show<PayrollDatabase>(); });
+    connect(Command13, &QPushButton::clicked, this, [this] { findPayrollId(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { UnlockFlatHours(); });
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        if (std::exchange(m_skipClick, false))
+            return;
+        compute();
+    });
+    // A row of another rate type (shown, or filled in by the chooser) locks or frees the hours.
+    connect(txtFields[TypeRate], &QLineEdit::textChanged, this, [this] { ApplyRateTypeLocks(); });
+    // Choosing "Flat" pays one hour at the rate, without overtime.
+    connect(Option2, &QRadioButton::clicked, this, [this] {
+        if (!Option2->isChecked())
+            return;
+        setBox(Hours, QStringLiteral("1"));
+        setBox(OverTime, QString());
+    });
+}
+
+// ---------------------------------------------------------------- load, activation, showing
+
+void frmPayroll2::onLoad()
+{
+    if (subWindow())
+        subWindow()->setWindowState(Qt::WindowMaximized);
+    RecordForm::onLoad();
+    copySettings(true);
+    showRow();
+}
+
+void frmPayroll2::onActivate()
+{
+    copySettings(true);
+    ApplyRateTypeLocks();
+}
+
+void frmPayroll2::copySettings(bool all)
+{
+    // Reading the settings window loads it, hidden, when it is not loaded.
+    PP& pp = Forms::get<PP>();
+    txtFields[MedicareRate]->setText(pp.txtFields[PP::MedicareRate]->text());
+    txtFields[Allowance]->setText(pp.txtFields[PP::Allowance]->text());
+    if (!all)
+        return;
+    txtFields[SsRate]->setText(pp.txtFields[PP::SsRate]->text());
+    txtFields[PayPeriod]->setText(pp.txtFields[PP::PayPeriod]->text());
+}
+
+void frmPayroll2::showRow()
+{
+    ApplyRateTypeLocks();
+    m_federalTaxShown = txtFields[FederalTax]->text();
+}
+
+void frmPayroll2::setBox(int box, const QString& text)
+{
+    if (txtFields[box]->text() != text)
+        txtFields[box]->setText(text);
+}
+
+void frmPayroll2::dropTypedChanges()
+{
+    // What was typed into a row but neither computed nor saved is not stored.
+    binder().discard();
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (rs->hasCurrent() && rs->editState() == data::EditState::Edited)
+        rs->cancelUpdate();
+    binder().refresh();
+}
+
+// ---------------------------------------------------------------- rate type
+
+void frmPayroll2::lockHours(bool locked)
+{
+    for (int b : {Hours, OverTime}) {
+        txtFields[b]->setLocked(locked);
+        QPalette p = txtFields[b]->palette();
+        p.setColor(QPalette::Base, locked ? kGrey : QColor(Qt::white));
+        txtFields[b]->setPalette(p);
+    }
+}
+
+void frmPayroll2::ApplyRateTypeLocks()
+{
+    const QString type = txtFields[TypeRate]->text();
+    if (type == QLatin1String("Flat")) {
+        setBox(Hours, QStringLiteral("1"));
+        lockHours(true);
+    } else if (type == QLatin1String("Hourly")) {
+        lockHours(false);
+    }
+}
+
+void frmPayroll2::UnlockFlatHours()
+{
+    const QString hours = txtFields[Hours]->text();
+    if (hours.isEmpty())
+        return;
+    if (text::parseCurrency(hours) == Currency::fromCents(100))
+        lockHours(false);
+}
+
+void frmPayroll2::SetNavigationEnabled(bool enabled)
+{
+    for (QPushButton* b : {cmdNext, cmdFirst, cmdLast, cmdPrevious})
+        b->setEnabled(enabled);
+}
+
+// ---------------------------------------------------------------- record actions
+
+void frmPayroll2::startAdd()
+{
+    UnlockFlatHours();
+    Forms::show<frmEmployees1a>();
+    Forms::unload(QStringLiteral("frmPayroll"));
+    for (QPushButton* b : {Command1, cmdUpdate, cmdRefresh, cmdClose})
+        b->setEnabled(false);
+    txtFields[EmployeeID]->setFocus();
+}
+
+void frmPayroll2::addRecord()
+{
+    dropTypedChanges();
+    RecordForm::addRecord();
+    if (!IsAdding)
+        return;
+    SetNavigationEnabled(false);
+    m_federalTaxShown.clear();
+}
+
+void frmPayroll2::editRecord()
+{
+    for (QPushButton* b : {cmdEdit, cmdClose, cmdRefresh})
+        b->setEnabled(false);
+    RecordForm::editRecord();
+    SetNavigationEnabled(false);
+    cmdCancel->setEnabled(true);
+    cmdUpdate->setEnabled(true);
+}
+
+void frmPayroll2::cancelRecord()
+{
+    for (QPushButton* b : {Command1, cmdUpdate, cmdRefresh, cmdClose})
+        b->setEnabled(true);
+    SetNavigationEnabled(true);
+    RecordForm::cancelRecord();
+    Forms::unload(frmEmployees1a::staticFormName());
+    // Cancel stores nothing; Edit is there again for the row shown.
+    cmdEdit->setEnabled(true);
+    showRow();
+}
+
+void frmPayroll2::refreshRecords()
+{
+    RecordForm::refreshRecords();
+    showRow();
+}
+
+PaySettings frmPayroll2::settings() const
+{
+    return {txtFields[PayPeriod]->text(), txtFields[Allowance]->text(), txtFields[MedicareRate]->text(),
+            txtFields[SsRate]->text()};
+}
+
+PayInput frmPayroll2::input() const
+{
+    PayInput in;
+    in.hoursWorked = txtFields[Hours]->text();
+    in.overTime = txtFields[OverTime]->text();
+    in.payRate = txtFields[PayRate]->text();
+    in.typeRate = txtFields[TypeRate]->text();
+    in.dependents = txtFields[Dependents]->text();
+    in.single = txtFields[Single]->text();
+    in.married = txtFields[Married]->text();
+    in.stateTax = txtFields[StateTax]->text();
+    in.cityTax = txtFields[CityTax]->text();
+    in.miscDed = txtFields[MiscDed]->text();
+    in.medical = txtFields[Medical]->text();
+    in.xtraWitholding = txtFields[Xtra]->text();
+    return in;
+}
+
+void frmPayroll2::showAmounts(const PayAmounts& a)
+{
+    setBox(Hours, a.hoursWorked);
+    setBox(OverTime, a.overTime);
+    const std::pair<int, Currency> amounts[] = {
+        {Gross, a.totals},         {Medicare, a.medicare},       {Fica, a.fica},
+        {AllowanceAmount, a.fedTax}, {Subject, a.subjecttoWithholding}, {FederalTax, a.federalIncomeTax},
+        {StateTax, a.stateTax},    {CityTax, a.cityTax},         {MiscDed, a.miscDed},
+        {Medical, a.medical},      {Xtra, a.xtraWitholding},     {Deductions, a.deductionTotals},
+        {Net, a.taxableThisPeriod},
+    };
+    for (const auto& [box, amount] : amounts)
+        setBox(box, text::formatCurrency(amount));
+}
+
+bool frmPayroll2::compute()
+{
+    if (!adoPrimaryRS->hasCurrent())
+        return false;
+    if (txtFields[From]->text().isEmpty() || txtFields[To]->text().isEmpty()) {
+        ui::msgBox(kNoPeriod);
+        return false;
+    }
+    if (txtFields[TypeRate]->text() == QLatin1String("Flat")) {
+        setBox(Hours, QStringLiteral("1"));
+        setBox(OverTime, QStringLiteral("0"));
+    }
+    copySettings(false);
+    for (int b : kDeductionBoxes)
+        if (txtFields[b]->text().isEmpty())
+            txtFields[b]->setText(QStringLiteral("$0.00"));
+    // Compute works the federal tax out afresh, whatever the box shows.
+    m_federalTaxShown = txtFields[FederalTax]->text();
+    const bool stored = saveRecord();
+    ApplyRateTypeLocks();
+    return stored;
+}
+
+bool frmPayroll2::beforeSave()
+{
+    if (txtFields[TypeRate]->text() == QLatin1String("Flat"))
+        setBox(Hours, QStringLiteral("1"));
+    if (txtFields[From]->text().isEmpty() || txtFields[To]->text().isEmpty()) {
+        ui::msgBox(kNoPeriod);
+        return false;
+    }
+    // The whole pay, from the boxes as they stand; a federal tax typed over the
+    // one the window showed is kept, and the net pay follows it.
+    PayInput in = input();
+    if (txtFields[FederalTax]->text() != m_federalTaxShown)
+        in.federalIncomeTax = txtFields[FederalTax]->text();
+    const PayResult pay = computePay(in, settings());
+    if (!pay.ok()) {
+        ui::msgBox(pay.failure);
+        return false;
+    }
+    showAmounts(pay.amounts);
+    return true;
+}
+
+void frmPayroll2::afterSave(bool)
+{
+    // The key's text twin, for the find by payroll number: a new row has its
+    // number now.
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (rs->hasCurrent() && !patterns::KeyTextCopy(QStringLiteral("PayrollID")).copyAndStore(*rs))
+        ReportError(rs->lastError());
+    binder().refresh();
+    for (QPushButton* b : {Command1, cmdEdit, cmdClose, cmdRefresh, cmdUpdate})
+        b->setEnabled(true);
+    SetNavigationEnabled(true);
+    showRow();
+}
+
+bool frmPayroll2::beforeMove()
+{
+    dropTypedChanges();
+    return true;
+}
+
+void frmPayroll2::afterMove() { showRow(); }
+
+void frmPayroll2::findPayrollId()
+{
+    patterns::FindHooks hooks;
+    hooks.beforeMove = [this] {
+        if (IsAdding || IsEditing)
+            return readyToLeaveRecord();
+        dropTypedChanges();
+        return true;
+    };
+    hooks.showCurrent = [this] {
+        binder().refresh();
+        showRow();
+    };
+    m_find.run(adoPrimaryRS.get(), FindBookmark, hooks);
+}
+
+// ---------------------------------------------------------------- events
+
+bool frmPayroll2::eventFilter(QObject* watched, QEvent* e)
+{
+    if (!isUnloading()) {
+        if (watched == Command4) {
+            // The mouse press runs Compute, and the click that follows runs it again.
+            if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+                Command4->isEnabled())
+                m_skipClick = !compute();
+            if (e->type() == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent*>(e)->key();
+                if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                    Command4->click();
+                    return true;
+                }
+            }
+        }
+        auto* box = qobject_cast<bind::TextBox*>(watched);
+        if (e->type() == QEvent::FocusIn && box && txtFields.contains(box)) {
+            if (txtFields[TypeRate]->text() == QLatin1String("Flat"))
+                setBox(Hours, QStringLiteral("1"));
+            ApplyRateTypeLocks();
+        }
+    }
+    return RecordForm::eventFilter(watched, e);
+}
+
+VH_REGISTER_FORM(frmPayroll2);
+
+} // namespace vh::payroll
