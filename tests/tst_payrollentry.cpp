@@ -1,0 +1,778 @@
+// Payroll entry with its employee chooser, the payroll tax settings and the
+// payroll grid, driven as a person would: the stored rows are read back and
+// compared with the pay calculation.
+#include "app/Frmdatabases.h"
+#include "common/data/Recordset.h"
+#include "common/text/Text.h"
+#include "payroll/PP.h"
+#include "payroll/PayCalculation.h"
+#include "payroll/PayrollDatabase.h"
+#include "payroll/frmEmployees1a.h"
+#include "payroll/frmPayroll2.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QtTest>
+
+using namespace vh;
+using payroll::frmEmployees1a;
+using payroll::frmPayroll2;
+using payroll::PayrollDatabase;
+using payroll::PP;
+using app::Frmdatabases;
+using ui::Answer;
+using ui::Buttons;
+using ui::Icon;
+using Box = frmPayroll2::Box;
+
+namespace {
+
+const QString kNoPeriod = QStringLiteral("You must enter a pay period Begin and End.");
+
+// The pay columns a stored row is compared on, in this order.
+const QStringList kPayColumns = {"HoursWorked", "OverTime", "Totals", "Medicare", "FICA", "FedTax",
+                                 "SubjecttoWithholding", "DeductionTotals", "FederalIncomeTax", "TaxableThisPeriod"};
+
+void settingsRow(test::TestDb& db, const QString& period = QStringLiteral("Weekly"))
+{
+    db.insert(QStringLiteral("SetTaxRate"), {"Weekly", "WitholdingAllowance", "MedicareTaxRate", "SSTaxRate"},
+              {period, QStringLiteral("$59.62"), QStringLiteral("1.45"), QStringLiteral("6.20")});
+}
+
+qint64 employee(test::TestDb& db, const QString& last, const QString& rate, const QString& type,
+                const QVariant& dependents, const QString& single, const QString& married)
+{
+    return db.insert(QStringLiteral("Employees"),
+                     {"LastName", "FirstName", "PayRate", "TypeRate", "Dependents", "Single", "Married", "EmployeeSS"},
+                     {last, QStringLiteral("Pat"), rate, type, dependents, single, married, last + QStringLiteral("-ss")});
+}
+
+// Adams works by the hour (12.50, two allowances, single); Baker is paid a
+// flat 500.00 a period (two allowances, single).
+void twoEmployees(test::TestDb& db)
+{
+    employee(db, QStringLiteral("Adams"), QStringLiteral("12.50"), QStringLiteral("Hourly"), 2, QStringLiteral("Single"), {});
+    employee(db, QStringLiteral("Baker"), QStringLiteral("500.00"), QStringLiteral("Flat"), 2, QStringLiteral("Single"), {});
+}
+
+// Every stored row of a table, each as one line of its values.
+QStringList rows(test::TestDb& db, const QString& table, const QString& order)
+{
+    data::Recordset rs;
+    if (!rs.open(db.connection(), QStringLiteral("select * from %1 order by %2").arg(table, order)))
+        qFatal("cannot read %s", qPrintable(table));
+    QStringList out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        QStringList cells;
+        for (int c = 0; c < rs.columnCount(); ++c)
+            cells << rs.columnName(c) + QLatin1Char('=') + text::format(rs.value(c), QString());
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+// One stored pay row's pay columns as money text ("$593.75") or number text.
+QStringList storedPay(test::TestDb& db, qint64 payrollId)
+{
+    QStringList out;
+    for (const QString& c : kPayColumns) {
+        const QVariant v = db.scalar(QStringLiteral("select %1 from Payroll where PayrollID = ?").arg(c), {payrollId});
+        const bool money = c != QLatin1String("HoursWorked") && c != QLatin1String("OverTime");
+        out << (money ? text::formatCurrency(Currency::fromRaw(v.toLongLong())) : text::format(v, QString()));
+    }
+    return out;
+}
+
+QStringList payOf(const payroll::PayAmounts& a)
+{
+    QStringList out{a.hoursWorked, a.overTime};
+    for (Currency c : {a.totals, a.medicare, a.fica, a.fedTax, a.subjecttoWithholding, a.deductionTotals,
+                       a.federalIncomeTax, a.taxableThisPeriod})
+        out << text::formatCurrency(c);
+    return out;
+}
+
+frmPayroll2& openEntry()
+{
+    frmPayroll2& f = Forms::show<frmPayroll2>();
+    QApplication::setActiveWindow(&f);
+    test::settle();
+    return f;
+}
+
+frmEmployees1a* chooser() { return static_cast<frmEmployees1a*>(Forms::find(frmEmployees1a::staticFormName())); }
+
+void typeInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
+struct Buttons4 {
+    bool add, save, refresh, close;
+    bool operator==(const Buttons4&) const = default;
+};
+Buttons4 recordButtons(frmPayroll2& f)
+{
+    return {f.Command1->isEnabled(), f.cmdUpdate->isEnabled(), f.cmdRefresh->isEnabled(), f.cmdClose->isEnabled()};
+}
+
+// ADD, find the employee by last name in the chooser, Enter.
+void startPay(test::TestEnv& env, frmPayroll2& f, const QString& last)
+{
+    f.Command1->click();
+    QVERIFY(chooser() && chooser()->isVisible());
+    // Choosing: ADD, Save, Refresh and Close wait for the chooser.
+    QCOMPARE(recordButtons(f), (Buttons4{false, false, false, false}));
+    env.ui.answerText(last);
+    chooser()->bttnFind->click();
+    QCOMPARE(chooser()->txtFields[frmEmployees1a::LastName]->text(), last);
+    chooser()->Command1->click();
+    test::settle();
+    QVERIFY(!chooser());
+}
+
+void typePeriod(frmPayroll2& f, const QString& hours, const QString& overtime)
+{
+    typeInto(f.txtFields[Box::From], QStringLiteral("12/7/2026"));
+    typeInto(f.txtFields[Box::To], QStringLiteral("12/11/2026"));
+    typeInto(f.txtFields[Box::Hours], hours);
+    typeInto(f.txtFields[Box::OverTime], overtime);
+}
+
+// Compute once, as Space on the focused button does.
+void pressCompute(frmPayroll2& f)
+{
+    f.Command4->setFocus();
+    QTest::keyClick(f.Command4, Qt::Key_Space);
+    test::settle();
+}
+
+} // namespace
+
+class TestPayrollEntry : public QObject {
+    Q_OBJECT
+private slots:
+    // ------------------------------------------------------------ a pay run
+
+    // ADD → chooser → Enter → period, hours → Compute: the stored row holds the
+    // pay calculation's figures for those inputs, the window shows the
+    // number the database gave it, and the row's text twin finds it.
+    void wholePayRun_data()
+    {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("overtime");
+        QTest::addColumn<QStringList>("expected"); // kPayColumns
+        QTest::newRow("hourly, the worked example")
+            << "Adams" << "40" << "5"
+            << QStringList{"40", "5", "$593.75", "$8.61", "$36.81", "$119.24", "$474.51", "$45.42", "$57.88", "$490.45"};
+        QTest::newRow("flat rate: typed hours and overtime do not count")
+            << "Baker" << "37" << "4"
+            << QStringList{"1", "0", "$500.00", "$7.25", "$31.00", "$119.24", "$380.76", "$38.25", "$43.81", "$417.94"};
+    }
+    void wholePayRun()
+    {
+        QFETCH(QString, last);
+        QFETCH(QString, hours);
+        QFETCH(QString, overtime);
+        QFETCH(QStringList, expected);
+        test::TestEnv env;
+        test::TestDb db(env);
+        settingsRow(db);
+        twoEmployees(db);
+        frmPayroll2& f = openEntry();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Payroll"));
+        QCOMPARE(f.Label1->text(), QStringLiteral("Compute Payroll Taxes"));
+        // The settings are copied from the hidden settings window.
+        QVERIFY(Forms::isLoaded<PP>() && !Forms::get<PP>().isVisible());
+        QCOMPARE(f.txtFields[Box::PayPeriod]->text(), QStringLiteral("Weekly"));
+        QCOMPARE(f.txtFields[Box::Allowance]->text(), QStringLiteral("$59.62"));
+        QCOMPARE(f.txtFields[Box::MedicareRate]->text(), QStringLiteral("1.45"));
+        QCOMPARE(f.txtFields[Box::SsRate]->text(), QStringLiteral("6.20"));
+
+        startPay(env, f, last);
+        QVERIFY(f.IsAdding);
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Add record"));
+        QCOMPARE(recordButtons(f), (Buttons4{false, true, false, false}));
+        QVERIFY(!f.cmdNext->isEnabled());
+        QCOMPARE(f.txtFields[Box::LastName]->text(), last);
+        QCOMPARE(f.txtFields[Box::Dependents]->text(), QStringLiteral("2"));
+        QCOMPARE(f.txtFields[Box::Single]->text(), QStringLiteral("Single"));
+        const bool flat = last == QLatin1String("Baker");
+        QCOMPARE(f.Option2->isChecked(), flat);
+        typePeriod(f, hours, overtime);
+        if (flat) // the hours of a flat rate are locked at one
+            QCOMPARE(f.txtFields[Box::Hours]->text(), QStringLiteral("1"));
+        const payroll::PayInput in = f.input();
+        pressCompute(f);
+
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join(" / ")));
+        QCOMPARE(db.count("Payroll"), 1);
+        const qint64 id = db.scalar("select PayrollID from Payroll").toLongLong();
+        QCOMPARE(storedPay(db, id), expected);
+        // The same figures as the calculation gives for what the window held.
+        payroll::PayInput typed = in;
+        typed.stateTax = typed.cityTax = typed.miscDed = typed.medical = typed.xtraWitholding = QString();
+        QCOMPARE(storedPay(db, id), payOf(payroll::computePay(typed, f.settings()).amounts));
+        QCOMPARE(db.scalar("select EmployeeID from Payroll").toLongLong(), flat ? 2 : 1);
+        QCOMPARE(db.scalar("select DatePaid from Payroll").toString(), QStringLiteral("2026-12-07"));
+        QCOMPARE(db.scalar("select PayPeriodEnd from Payroll").toString(), QStringLiteral("2026-12-11"));
+        QCOMPARE(db.scalar("select StateTax from Payroll").toLongLong(), 0);
+        QCOMPARE(db.scalar("select PayrollID1 from Payroll").toString(), QString::number(id));
+        // Back to browsing the stored row, its number shown.
+        QVERIFY(!f.IsAdding);
+        QCOMPARE(f.txtFields[Box::PayrollID]->text(), QString::number(id));
+        QCOMPARE(f.txtFields[Box::EmployeeID]->text(), flat ? QStringLiteral("E1222") : QStringLiteral("E1221"));
+        QCOMPARE(f.txtFields[Box::Net]->text(), expected.last());
+        QCOMPARE(recordButtons(f), (Buttons4{true, true, true, true}));
+        QVERIFY(f.cmdNext->isEnabled() && f.cmdEdit->isEnabled());
+    }
+
+    // Opening the window, activating it, the moves and keys, Refresh, Cancel,
+    // the chooser given up, typing without saving and closing store nothing,
+    // however stale the stored amounts are against today's settings.
+    void showingStoresNothing()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        settingsRow(db, QStringLiteral("Bi-Weekly"));
+        twoEmployees(db);
+        const QStringList cols = {"EmployeeID", "LastName", "DatePaid", "PayPeriodEnd", "HoursWorked", "OverTime",
+                                  "PayRate", "TypeRate", "Dependents", "Single", "Totals", "FederalIncomeTax",
+                                  "TaxableThisPeriod", "PayrollID1"};
+        // Amounts of another time: a typed federal tax, no allowances, a flat
+        // row with two hours, a row without dates.
+        db.insert("Payroll", cols, {1, "Adams", "11/2/2026", "11/6/2026", 40, 0, "12.50", "Hourly", 0, "Single",
+                                    "$500.00", "$99.99", "$1.00", "1"});
+        db.insert("Payroll", cols, {2, "Baker", "11/2/2026", "11/6/2026", 2, 3, "500", "Flat", 2, "Single",
+                                    "$400.00", "$12.34", "$2.00", ""});
+        db.insert("Payroll", cols, {2, "Baker", "", "", 1, 0, "500", "Flat", 2, "Single", "", "", "", ""});
+        const QStringList before = rows(db, "Payroll", "PayrollID");
+
+        for (int round = 0; round < 2; ++round) {
+            frmPayroll2& f = openEntry();
+            QCOMPARE(f.txtFields[Box::Dependents]->text(), QStringLiteral("0"));
+            QCOMPARE(f.txtFields[Box::FederalTax]->text(), QStringLiteral("$99.99"));
+            // Typed but neither computed nor saved: dropped by the move.
+            typeInto(f.txtFields[Box::StateTax], QStringLiteral("7"));
+            f.cmdNext->click();
+            QCOMPARE(f.txtFields[Box::TypeRate]->text(), QStringLiteral("Flat"));
+            QVERIFY(f.txtFields[Box::Hours]->isReadOnly()); // a flat rate's hours are locked
+            f.txtFields[Box::StateTax]->setFocus();
+            QCOMPARE(f.txtFields[Box::Hours]->text(), QStringLiteral("1"));
+            QTest::keyClick(f.txtFields[Box::StateTax], Qt::Key_Down);
+            QTest::keyClick(f.txtFields[Box::StateTax], Qt::Key_Down); // past the end: a beep
+            QTest::keyClick(f.txtFields[Box::StateTax], Qt::Key_Home);
+            f.cmdLast->click();
+            f.cmdPrevious->click();
+            f.cmdRefresh->click();
+            f.cmdEdit->click();
+            typeInto(f.txtFields[Box::Hours], QStringLiteral("45"));
+            f.cmdCancel->click();
+            QVERIFY(f.cmdEdit->isEnabled());
+            f.Command1->click();
+            chooser()->Command2->click(); // the chooser given up: payroll entry cancels
+            test::settle();
+            f.Command1->click();
+            QTest::keyClick(chooser(), Qt::Key_Escape);
+            test::settle();
+            QCOMPARE(recordButtons(f), (Buttons4{false, true, false, false}));
+            QApplication::setActiveWindow(nullptr);
+            QApplication::setActiveWindow(&f);
+            test::settle();
+            if (round == 0) {
+                QTest::keyClick(f.focusWidget(), Qt::Key_Escape);
+            } else {
+                f.cmdCancel->click();
+                f.cmdClose->click();
+            }
+            test::settle();
+            QVERIFY(!Forms::isLoaded<frmPayroll2>());
+        }
+        QCOMPARE(rows(db, "Payroll", "PayrollID"), before);
+        QCOMPARE(env.ui.beeps(), 2);
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+
+    // A mouse click on Compute runs it on the press and again on the click:
+    // the row is stored once as a new row and once more, with the same
+    // amounts. Without a period the press says so and the click adds nothing.
+    void mouseClickComputesTwice()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        settingsRow(db);
+        twoEmployees(db);
+        frmPayroll2& f = openEntry();
+        startPay(env, f, QStringLiteral("Adams"));
+        QTest::mouseClick(f.Command4, Qt::LeftButton);
+        QCOMPARE(env.ui.messages(), QStringList{kNoPeriod});
+        QCOMPARE(db.count("Payroll"), 0);
+        QCOMPARE(f.txtFields[Box::From]->text(), QString()); // no "00/00/00"
+        env.ui.clear();
+        typePeriod(f, QStringLiteral("40"), QStringLiteral("5"));
+        QTest::mouseClick(f.Command4, Qt::LeftButton);
+        test::settle();
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.count("Payroll"), 1);
+        const qint64 id = db.scalar("select PayrollID from Payroll").toLongLong();
+        QCOMPARE(storedPay(db, id).last(), QStringLiteral("$490.45"));
+        QCOMPARE(f.txtFields[Box::Net]->text(), QStringLiteral("$490.45"));
+        QVERIFY(!f.IsAdding && !f.IsEditing);
+    }
+
+    // What stops Compute and Save before anything is stored: no period, a
+    // missing setting, an unknown pay-period word, no filing status. The
+    // window keeps its new row and what was typed.
+    void computeStops_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("period");  // the settings' pay period; "-" for no settings row
+        QTest::addColumn<QString>("single");
+        QTest::addColumn<QString>("message"); // contained in the one message shown
+        QTest::newRow("no From date") << "" << "12/11/2026" << "Weekly" << "Single" << kNoPeriod;
+        QTest::newRow("no To date") << "12/7/2026" << "" << "Weekly" << "Single" << kNoPeriod;
+        QTest::newRow("no settings") << "12/7/2026" << "12/11/2026" << "-" << "Single"
+                                     << "The payroll tax settings hold no Medicare rate.";
+        QTest::newRow("pay period in lower case") << "12/7/2026" << "12/11/2026" << "weekly" << "Single"
+                                                  << "The pay period \"weekly\"";
+        QTest::newRow("no filing status") << "12/7/2026" << "12/11/2026" << "Weekly" << "" << "filing status";
+    }
+    void computeStops()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, period);
+        QFETCH(QString, single);
+        QFETCH(QString, message);
+        test::TestEnv env;
+        test::TestDb db(env);
+        if (period != QLatin1String("-"))
+            settingsRow(db, period);
+        employee(db, QStringLiteral("Adams"), QStringLiteral("12.50"), QStringLiteral("Hourly"), 2, single, {});
+        frmPayroll2& f = openEntry();
+        startPay(env, f, QStringLiteral("Adams"));
+        typeInto(f.txtFields[Box::From], from);
+        typeInto(f.txtFields[Box::To], to);
+        typeInto(f.txtFields[Box::Hours], QStringLiteral("40"));
+        for (QPushButton* b : {f.Command4, f.cmdUpdate}) {
+            env.ui.clear();
+            b == f.Command4 ? pressCompute(f) : b->click();
+            QCOMPARE(env.ui.messages().size(), 1);
+            QVERIFY2(env.ui.messages().first().contains(message), qPrintable(env.ui.messages().first()));
+            QCOMPARE(db.count("Payroll"), 0);
+            QVERIFY(f.IsAdding);
+            QCOMPARE(f.txtFields[Box::FederalTax]->text(), QString());
+            QCOMPARE(f.txtFields[Box::Net]->text(), QString());
+            QCOMPARE(f.txtFields[Box::From]->text(), from);
+            QCOMPARE(f.txtFields[Box::Hours]->text(), QStringLiteral("40"));
+        }
+    }
+
+    // Save computes the whole chain; a federal tax typed over the computed one
+    // is kept and the net pay follows it, until Compute works it out afresh.
+    void typedFederalTaxIsKept()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        settingsRow(db);
+        twoEmployees(db);
+        frmPayroll2& f = openEntry();
+        startPay(env, f, QStringLiteral("Adams"));
+        typePeriod(f, QStringLiteral("40"), QStringLiteral("5"));
+        pressCompute(f);
+        const qint64 id = db.scalar("select PayrollID from Payroll").toLongLong();
+
+        f.cmdEdit->click();
+        QVERIFY(f.IsEditing && !f.cmdEdit->isEnabled() && !f.cmdClose->isEnabled());
+        typeInto(f.txtFields[Box::FederalTax], QStringLiteral("100"));
+        typeInto(f.txtFields[Box::StateTax], QStringLiteral("10"));
+        f.cmdUpdate->click();
+        QVERIFY(!f.IsEditing);
+        QCOMPARE(storedPay(db, id),
+                 (QStringList{"40", "5", "$593.75", "$8.61", "$36.81", "$119.24", "$474.51", "$55.42", "$100.00",
+                              "$438.33"}));
+        pressCompute(f);
+        QCOMPARE(storedPay(db, id).mid(7),
+                 (QStringList{"$55.42", "$57.88", "$480.45"}));
+        QCOMPARE(db.count("Payroll"), 1);
+    }
+
+    // A store the database refuses is shown; the window keeps its new row
+    // with everything typed.
+    void refusedStoreIsShown_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("employeeGone");
+        QTest::newRow("the employee was deleted meanwhile") << "12/7/2026" << true;
+        QTest::newRow("a From date that is no date") << "13/45/2026" << false;
+    }
+    void refusedStoreIsShown()
+    {
+        QFETCH(QString, from);
+        QFETCH(bool, employeeGone);
+        test::TestEnv env;
+        test::TestDb db(env);
+        settingsRow(db);
+        twoEmployees(db);
+        frmPayroll2& f = openEntry();
+        startPay(env, f, QStringLiteral("Adams"));
+        typePeriod(f, QStringLiteral("40"), QStringLiteral("5"));
+        typeInto(f.txtFields[Box::From], from);
+        if (employeeGone)
+            db.exec("delete from Employees where LastName = 'Adams'");
+        pressCompute(f);
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY(!env.ui.messages().first().isEmpty());
+        QCOMPARE(db.count("Payroll"), 0);
+        QVERIFY(f.IsAdding);
+        QCOMPARE(recordButtons(f), (Buttons4{false, true, false, false}));
+        QCOMPARE(f.txtFields[Box::From]->text(), from);
+        QCOMPARE(f.txtFields[Box::Hours]->text(), QStringLiteral("40"));
+        QCOMPARE(f.txtFields[Box::LastName]->text(), QStringLiteral("Adams"));
+    }
+
+    // Flat-rate rows lock the hours and overtime; the padlock opens them
+    // until the next box gets the focus.
+    void flatRateLocks()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        settingsRow(db);
+        twoEmployees(db);
+        const QStringList cols = {"EmployeeID", "LastName", "HoursWorked", "TypeRate", "Dependents", "Single"};
+        db.insert("Payroll", cols, {1, "Adams", 40, "Hourly", 2, "Single"});
+        db.insert("Payroll", cols, {2, "Baker", 1, "Flat", 2, "Single"});
+        frmPayroll2& f = openEntry();
+        QVERIFY(!f.txtFields[Box::Hours]->isReadOnly() && !f.txtFields[Box::OverTime]->isReadOnly());
+        f.cmdNext->click();
+        QVERIFY(f.txtFields[Box::Hours]->isReadOnly() && f.txtFields[Box::OverTime]->isReadOnly());
+        f.Command5->click();
+        QVERIFY(!f.txtFields[Box::Hours]->isReadOnly() && !f.txtFields[Box::OverTime]->isReadOnly());
+        f.txtFields[Box::StateTax]->setFocus();
+        QVERIFY(f.txtFields[Box::Hours]->isReadOnly());
+        // The hint beside the hours.
+        f.Picture2->showHint();
+        QVERIFY(env.ui.lastMessage().text.startsWith(
+            QStringLiteral("Enter the hours, dates and all information requested for this employee.Click compute button. \r")));
+        QVERIFY(env.ui.lastMessage().text.endsWith(QStringLiteral("\rEnter OT hours separately.")));
+        env.ui.clear();
+        f.cmdPrevious->click();
+        QVERIFY(!f.txtFields[Box::Hours]->isReadOnly());
+        QCOMPARE(rows(db, "Payroll", "PayrollID").size(), 2);
+    }
+
+    // Find by payroll number: found, and on a miss the message and the row before.
+    void findByPayrollNumber()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        frmPayroll2& f = openEntry();
+        env.ui.answerText(QStringLiteral("3"));
+        f.Command13->click();
+        QCOMPARE(f.txtFields[Box::PayrollID]->text(), QStringLiteral("3"));
+        QCOMPARE(f.txtFields[Box::LastName]->text(), QStringLiteral("O'Neil"));
+        env.ui.answerText(QStringLiteral("77"));
+        f.Command13->click();
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Could not find the Payroll ID # Number. 77"));
+        QCOMPARE(f.txtFields[Box::PayrollID]->text(), QStringLiteral("3"));
+        QCOMPARE(env.ui.callsOf("input").first().text, QStringLiteral("Enter a Payroll ID # Number"));
+    }
+
+    // ------------------------------------------------------------ the chooser
+
+    // The chooser's own ways out and what each leaves in payroll entry.
+    void chooserWaysOut()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        settingsRow(db);
+        twoEmployees(db);
+        db.insert("Payroll", {"EmployeeID", "LastName"}, {1, "Adams"});
+        const QStringList employeesBefore = rows(db, "Employees", "EmployeeID");
+        frmPayroll2& f = openEntry();
+
+        // Close: payroll entry cancels and is browsing again.
+        f.Command1->click();
+        frmEmployees1a* c = chooser();
+        QCOMPARE(c->windowTitle(), QStringLiteral("Employees"));
+        QVERIFY(c->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(c->windowFlags() & Qt::WindowCloseButtonHint));
+        c->Command2->click();
+        test::settle();
+        QVERIFY(!chooser());
+        QCOMPARE(recordButtons(f), (Buttons4{true, true, true, true}));
+        QVERIFY(!f.IsAdding);
+
+        // Escape: only Save is back.
+        f.Command1->click();
+        QTest::keyClick(chooser(), Qt::Key_Escape);
+        test::settle();
+        QVERIFY(!chooser());
+        QCOMPARE(recordButtons(f), (Buttons4{false, true, false, false}));
+
+        // Unloaded with payroll entry closed: nothing is loaded again.
+        Forms::show<frmEmployees1a>();
+        Forms::unload<frmPayroll2>();
+        Forms::unload<frmEmployees1a>();
+        test::settle();
+        QVERIFY(!Forms::isLoaded<frmPayroll2>());
+        Forms::show<frmEmployees1a>().Command1->click();
+        test::settle();
+        QVERIFY(!Forms::isLoaded<frmPayroll2>() && !chooser());
+        QCOMPARE(db.count("Payroll"), 1);
+        QCOMPARE(rows(db, "Employees", "EmployeeID"), employeesBefore);
+    }
+
+    // Nothing to choose and nothing to show: after Close, Cancel is the only
+    // record button left.
+    void chooserOverEmptyTables()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        settingsRow(db);
+        frmPayroll2& f = openEntry();
+        f.Command1->click();
+        chooser()->Command2->click();
+        test::settle();
+        QVERIFY(f.cmdEdit->isHidden());
+        QVERIFY(f.cmdUpdate->isVisible() && !f.cmdUpdate->isEnabled());
+        QVERIFY(f.cmdCancel->isEnabled());
+        QCOMPARE(db.count("Payroll"), 0);
+    }
+
+    // The chooser never writes the employee file: not on moves, finds and
+    // picks, and not for an employee without allowances, who is handed one.
+    void chooserWritesNoEmployee()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        settingsRow(db);
+        employee(db, QStringLiteral("O'Hara"), QStringLiteral("15"), QStringLiteral("Hourly"), QVariant(),
+                 {}, QStringLiteral("Married"));
+        twoEmployees(db);
+        db.exec("update Employees set EmployeeID1 = 'E122' || EmployeeID");
+        const QStringList before = rows(db, "Employees", "EmployeeID");
+        frmPayroll2& f = openEntry();
+        f.Command1->click();
+        frmEmployees1a* c = chooser();
+        QCOMPARE(c->txtFields[frmEmployees1a::EmployeeIDShown]->text(), QStringLiteral("E1221"));
+        QCOMPARE(c->txtFields[frmEmployees1a::Dependents]->text(), QString());
+        c->cmdLast->click();
+        QTest::keyClick(c, Qt::Key_Up);
+        env.ui.answerText(QStringLiteral("E1223"));
+        c->Command3->click();
+        QCOMPARE(c->txtFields[frmEmployees1a::LastName]->text(), QStringLiteral("Baker"));
+        env.ui.answerText(QStringLiteral("Zed"));
+        c->bttnFind->click();
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Could not find the Employee Name. Zed"));
+        QCOMPARE(c->txtFields[frmEmployees1a::LastName]->text(), QStringLiteral("Baker"));
+        env.ui.answerText(QStringLiteral("o'h"));
+        c->bttnFind->click();
+        QCOMPARE(c->txtFields[frmEmployees1a::LastName]->text(), QStringLiteral("O'Hara"));
+        c->Command1->click();
+        test::settle();
+        QCOMPARE(f.txtFields[Box::Dependents]->text(), QStringLiteral("1"));
+        QCOMPARE(f.txtFields[Box::Married]->text(), QStringLiteral("Married"));
+        QCOMPARE(f.txtFields[Box::PayRate]->text(), QStringLiteral("15"));
+        QVERIFY(!f.Option2->isChecked());
+        QCOMPARE(rows(db, "Employees", "EmployeeID"), before);
+    }
+
+    // ------------------------------------------------------------ the settings
+
+    // Save's checks in their order; each refusal keeps the row being added.
+    void settingsSaveChecks_data()
+    {
+        QTest::addColumn<QStringList>("boxes"); // Medicare, SS, allowance, pay period
+        QTest::addColumn<QString>("message");   // empty: saved
+        const QString medicare = QStringLiteral("You must enter Medicare Tax Rate.");
+        const QString ss = QStringLiteral("You must enter SS Tax Rate.");
+        const QString allowance = QStringLiteral(
+            "You must enter Witholding amount for Bi weekly,Weekly Rate,Semi-Monthly or Monthly Rates.");
+        const QString period = QStringLiteral(
+            "You must choose weekly,Bi weekly,Monthly or Semi-Monthly for witholding allowance table.");
+        QTest::newRow("all empty: Medicare first") << QStringList{"", "", "", ""} << medicare;
+        QTest::newRow("Medicare a blank") << QStringList{" ", "6.2", "59.62", "Weekly"} << medicare;
+        QTest::newRow("SS next") << QStringList{"1.45", "", "", ""} << ss;
+        QTest::newRow("SS no number") << QStringList{"1.45", ".", "59.62", "Weekly"} << ss;
+        QTest::newRow("allowance next") << QStringList{"1.45", "6.2", "", ""} << allowance;
+        QTest::newRow("pay period last") << QStringList{"1.45", "6.2", "59.62", ""} << period;
+        QTest::newRow("pay period in lower case") << QStringList{"1.45", "6.2", "59.62", "weekly"} << period;
+        QTest::newRow("pay period with a blank") << QStringList{"1.45", "6.2", "59.62", "Weekly "} << period;
+        QTest::newRow("saved") << QStringList{"1.45", "6.2", "59.62", "Bi-Weekly"} << QString();
+    }
+    void settingsSaveChecks()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, message);
+        test::TestEnv env;
+        test::TestDb db(env);
+        PP& p = Forms::show<PP>();
+        QCOMPARE(p.windowTitle(), QStringLiteral("Payroll income Tax Rates"));
+        p.cmdAdd->click();
+        QVERIFY(p.IsAdding);
+        const int order[] = {PP::MedicareRate, PP::SsRate, PP::Allowance, PP::PayPeriod};
+        for (int i = 0; i < 4; ++i)
+            p.txtFields[order[i]]->setText(boxes[i]);
+        p.cmdUpdate->click();
+        if (!message.isEmpty()) {
+            QCOMPARE(env.ui.messages(), QStringList{message});
+            QVERIFY(p.IsAdding);
+            QCOMPARE(db.count("SetTaxRate"), 0);
+            return;
+        }
+        QVERIFY(env.ui.messages().isEmpty());
+        QVERIFY(!p.IsAdding);
+        QCOMPARE(env.ui.beeps(), 1); // every save ends with a beep
+        QCOMPARE(db.count("SetTaxRate"), 1);
+        QCOMPARE(db.scalar("select Weekly from SetTaxRate").toString(), QStringLiteral("Bi-Weekly"));
+        QCOMPARE(p.txtFields[PP::Allowance]->text(), QStringLiteral("$59.62"));
+        QCOMPARE(p.txtFields[PP::SsRate]->text(), QStringLiteral("6.20"));
+    }
+
+    // The one row: Add refused while it is stored; the pay-period list; Clear;
+    // Delete opens Add again; a typed word a move would store is checked too.
+    void settingsOneRow()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        PP& p = Forms::show<PP>();
+        QCOMPARE(p.txtFields[PP::PayPeriod]->text(), QStringLiteral("Weekly"));
+        p.Combo1->setCurrentIndex(1);
+        emit p.Combo1->activated(1);
+        QCOMPARE(p.txtFields[PP::PayPeriod]->text(), QStringLiteral("Bi-Weekly"));
+        p.txtFields[PP::PayPeriod]->setText(QStringLiteral("weekly"));
+        QApplication::setActiveWindow(&p);
+        p.txtFields[PP::MedicareRate]->setFocus();
+        QTest::keyClick(p.txtFields[PP::MedicareRate], Qt::Key_Down);
+        QCOMPARE(env.ui.messages().size(), 1); // the move would store it: refused
+        QCOMPARE(db.scalar("select Weekly from SetTaxRate").toString(), QStringLiteral("Weekly"));
+        p.Combo1->setCurrentIndex(-1);
+        QCOMPARE(p.txtFields[PP::PayPeriod]->text(), QString());
+        env.ui.clear();
+
+        p.txtFields[PP::MedicareRate]->clear(); // the guard asks the table, not the box
+        p.cmdAdd->click();
+        const test::UiCall m = env.ui.lastMessage();
+        QCOMPARE(m.text, QStringLiteral("You have existing tax information fields in the database.\rYou must delete "
+                                        "(or edit) any tax information before you can add new information!"));
+        QCOMPARE(m.title, QStringLiteral("Set Tax information !"));
+        QCOMPARE(m.icon, Icon::Critical);
+        QVERIFY(!p.IsAdding);
+
+        p.Command1->click(); // Clear
+        for (int b : {PP::PayPeriod, PP::Allowance, PP::MedicareRate, PP::SsRate})
+            QVERIFY(p.txtFields[b]->text().isEmpty());
+        p.cmdEdit->click();
+        env.ui.clear();
+        p.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{"You must enter Medicare Tax Rate."});
+        p.cmdCancel->click();
+        QCOMPARE(p.txtFields[PP::MedicareRate]->text(), QStringLiteral("1.45"));
+
+        env.ui.clear();
+        env.ui.answer(Answer::Yes);
+        p.cmdDelete->click();
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Delete the Current Record? "));
+        QCOMPARE(db.count("SetTaxRate"), 0);
+        p.cmdAdd->click();
+        QVERIFY(p.IsAdding);
+    }
+
+    // Payroll entry takes the settings as the settings window shows them:
+    // Compute the Medicare rate and the allowance, activation all four.
+    void settingsReachPayrollEntry()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        settingsRow(db);
+        twoEmployees(db);
+        frmPayroll2& f = openEntry();
+        startPay(env, f, QStringLiteral("Adams"));
+        typePeriod(f, QStringLiteral("40"), QStringLiteral("5"));
+        PP& p = Forms::get<PP>();
+        // Typed, not saved.
+        p.txtFields[PP::MedicareRate]->setText(QStringLiteral("2.00"));
+        p.txtFields[PP::SsRate]->setText(QStringLiteral("5.00"));
+        p.txtFields[PP::PayPeriod]->setText(QStringLiteral("Bi-Weekly"));
+        pressCompute(f);
+        QCOMPARE(f.txtFields[Box::MedicareRate]->text(), QStringLiteral("2.00"));
+        QCOMPARE(f.txtFields[Box::SsRate]->text(), QStringLiteral("6.20"));
+        QCOMPARE(f.txtFields[Box::PayPeriod]->text(), QStringLiteral("Weekly"));
+        QCOMPARE(f.txtFields[Box::Medicare]->text(), QStringLiteral("$11.88"));
+        QCOMPARE(f.txtFields[Box::FederalTax]->text(), QStringLiteral("$57.88"));
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(&f);
+        test::settle();
+        QCOMPARE(f.txtFields[Box::SsRate]->text(), QStringLiteral("5.00"));
+        QCOMPARE(f.txtFields[Box::PayPeriod]->text(), QStringLiteral("Bi-Weekly"));
+        QCOMPARE(db.scalar("select MedicareTaxRate from SetTaxRate").toDouble(), 1.45);
+    }
+
+    // ------------------------------------------------------------ the payroll grid
+
+    void payrollGrid()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        db.exec("update Payroll set TaxableThisPeriod = -125000 where PayrollID = 2");
+        // Opened from the Databases window as from payroll entry.
+        Forms::show<Frmdatabases>().Label7->click();
+        PayrollDatabase& g = Forms::get<PayrollDatabase>();
+        QVERIFY(g.isVisible());
+        QCOMPARE(g.windowTitle(), QStringLiteral("Payroll"));
+        bind::DataGrid* grid = g.grdDataGrid;
+        QStringList captions;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            captions << grid->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(captions, (QStringList{"EmployeeID", "PayrollID", "DatePaid", "LastName", "FirstName", "PayRate",
+                                        "TypeRate", "NetTotal", "GrossTotals"}));
+        // Sorted by employee: Miller's two pays stand together.
+        auto cell = [&](int row, const char* column) {
+            return grid->recordsetModel()->cellText(row, grid->columnIndex(QLatin1String(column)));
+        };
+        QCOMPARE(cell(0, "LastName"), QStringLiteral("Miller"));
+        QCOMPARE(cell(1, "LastName"), QStringLiteral("Miller"));
+        QCOMPARE(cell(0, "EmployeeID"), QStringLiteral("E1221"));
+        QCOMPARE(cell(2, "NetTotal"), QStringLiteral("($12.50)"));
+        QCOMPARE(cell(3, "GrossTotals"), QStringLiteral("$1,850.00"));
+        for (const char* c : {"EmployeeID", "PayrollID", "NetTotal", "GrossTotals"})
+            QVERIFY2(grid->isColumnLocked(QLatin1String(c)), c);
+        for (const char* c : {"DatePaid", "LastName", "FirstName", "PayRate", "TypeRate"})
+            QVERIFY2(!grid->isColumnLocked(QLatin1String(c)), c);
+
+        // A corrected rate changes that column alone.
+        const QStringList before = rows(db, "Payroll", "PayrollID");
+        QVERIFY(grid->recordsetModel()->setData(grid->model()->index(0, grid->columnIndex("PayRate")), "22.00",
+                                                Qt::EditRole));
+        g.cmdLast->click();
+        const QStringList after = rows(db, "Payroll", "PayrollID");
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after[0], QString(before[0]).replace("PayRate=21.5|", "PayRate=22|"));
+        QCOMPARE(after.mid(1), before.mid(1));
+        // A date the database cannot take is refused and said.
+        QVERIFY(!grid->recordsetModel()->setData(grid->model()->index(3, grid->columnIndex("DatePaid")), "abc",
+                                                 Qt::EditRole));
+        QCOMPARE(env.ui.messages().size(), 1);
+    }
+
+    void payrollGridOverEmptyTable()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        PayrollDatabase& g = Forms::show<PayrollDatabase>();
+        QCOMPARE(g.grdDataGrid->model()->columnCount(), 9);
+        QCOMPARE(g.grdDataGrid->model()->rowCount(), 0);
+        QVERIFY(g.picButtons->isHidden() && g.picStatBox->isHidden());
+    }
+};
+
+QTEST_MAIN(TestPayrollEntry)
+#include "tst_payrollentry.moc"
