@@ -1,6 +1,7 @@
 #include "employees/frmEmployee.h"
 
 #include "common/forms/Fonts.h"
+#include "common/forms/PictureButton.h"
 #include "common/patterns/ReloadForm.h"
 #include "common/text/KeyDisplay.h"
 #include "common/ui/Ui.h"
@@ -81,15 +82,6 @@ QString deleteQuestion()
         .join(QLatin1Char('\r'));
 }
 
-QPushButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& tip = {})
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setToolTip(tip);
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "payroll/frmEmployees1a.h"
 
 #include "common/forms/Fonts.h"
+#include "common/forms/PictureButton.h"
 #include "common/text/Formats.h"
 #include "common/text/KeyDisplay.h"
 #include "payroll/frmPayroll2.h"
@@ -27,15 +28,6 @@ constexpr std::pair<int, int> kHandOver[] = {
     {frmEmployees1a::Single, frmPayroll2::Single},         {frmEmployees1a::Married, frmPayroll2::Married},
 };
 
-QPushButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& tip)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setToolTip(tip);
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "payroll/frmPayroll2.h"
 
 #include "common/forms/Fonts.h"
+#include "common/forms/PictureButton.h"
 #include "common/text/Formats.h"
 #include "common/text/KeyDisplay.h"
 #include "common/text/Text.h"
@@ -55,15 +56,6 @@ QString hint()
            QLatin1Char('\r') + QStringLiteral("Enter OT hours separately.");
 }
 
-QPushButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& tip = {})
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setToolTip(tip);
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
 
 // The padlock picture.
 QIcon padlockIcon()
@@ -281,18 +273,24 @@ void frmPayroll2::buildControls()
     label(QStringLiteral("Net"), 4440, rowTop(8), 480);
     box(Net, 4920, rowTop(8), 1500);
     label(QStringLiteral("<-Net Income This Period"), 6540, rowTop(8), 2700);
-    label(QStringLiteral("Medicare:"), kLabel, rowTop(9), kLabelWidth);
-    box(Medicare, kBox, rowTop(9), 1500);
-    box(MedicareRate, 4440, rowTop(9), 900);
-    label(QStringLiteral("%"), 5400, rowTop(9), 300);
-    label(QStringLiteral("SS Tax:"), kLabel, rowTop(10), kLabelWidth);
-    box(Fica, kBox, rowTop(10), 1500);
-    box(SsRate, 4440, rowTop(10), 900);
-    label(QStringLiteral("%"), 5400, rowTop(10), 300);
-    label(QStringLiteral("Allowances X Dep"), kLabel, rowTop(11), kLabelWidth);
-    box(AllowanceAmount, kBox, rowTop(11), 1500);
-    box(Allowance, 4440, rowTop(11), 900);
-    label(QStringLiteral("<-Witholding Allowances"), 5400, rowTop(11), 2700);
+    // Each amount the settings give with its setting beside it.
+    struct FromSetting {
+        int amount;
+        const char* caption;
+        int setting;
+        const char* after;
+    };
+    const FromSetting fromSettings[] = {{Medicare, "Medicare:", MedicareRate, "%"},
+                                        {Fica, "SS Tax:", SsRate, "%"},
+                                        {AllowanceAmount, "Allowances X Dep", Allowance, "<-Witholding Allowances"}};
+    int row = 9;
+    for (const FromSetting& r : fromSettings) {
+        label(QString::fromLatin1(r.caption), kLabel, rowTop(row), kLabelWidth);
+        box(r.amount, kBox, rowTop(row), 1500);
+        box(r.setting, 4440, rowTop(row), 900);
+        label(QString::fromLatin1(r.after), 5400, rowTop(row), 2700);
+        ++row;
+    }
     label(QStringLiteral("Income subject to Witholding"), kLabel, rowTop(12), kLabelWidth);
     box(Subject, kBox, rowTop(12), 1500);
 
@@ -303,7 +301,7 @@ void frmPayroll2::buildControls()
     };
     const Row deductions[] = {{StateTax, "State Income Tax:"}, {CityTax, "City Income Tax:"}, {MiscDed, "MiscDed:"},
                               {Medical, "Medical:"},          {Xtra, "Addtional Taxes"}};
-    int row = 13;
+    row = 13;
     for (const Row& r : deductions) {
         label(QString::fromLatin1(r.caption), kLabel, rowTop(row), kLabelWidth);
         box(r.box, kBox, rowTop(row), 1500);

@@ -112,6 +112,17 @@ void typeInto(QLineEdit* box, const QString& text)
     QTest::keyClicks(box, text);
 }
 
+// The settings row and the two employees, in a fresh program folder.
+struct PayFixture {
+    test::TestEnv env;
+    test::TestDb db{env};
+    PayFixture()
+    {
+        settingsRow(db);
+        twoEmployees(db);
+    }
+};
+
 struct Buttons4 {
     bool add, save, refresh, close;
     bool operator==(const Buttons4&) const = default;
@@ -154,6 +165,17 @@ void pressCompute(frmPayroll2& f)
 
 } // namespace
 
+namespace {
+// Adams's pay begun through the chooser, with the worked example's week typed in.
+frmPayroll2& adamsWorkedWeek(PayFixture& x)
+{
+    frmPayroll2& f = openEntry();
+    startPay(x.env, f, QStringLiteral("Adams"));
+    typePeriod(f, QStringLiteral("40"), QStringLiteral("5"));
+    return f;
+}
+} // namespace
+
 class TestPayrollEntry : public QObject {
     Q_OBJECT
 private slots:
@@ -181,10 +203,8 @@ private slots:
         QFETCH(QString, hours);
         QFETCH(QString, overtime);
         QFETCH(QStringList, expected);
-        test::TestEnv env;
-        test::TestDb db(env);
-        settingsRow(db);
-        twoEmployees(db);
+        PayFixture x;
+        auto& [env, db] = x;
         frmPayroll2& f = openEntry();
         QCOMPARE(f.windowTitle(), QStringLiteral("Payroll"));
         QCOMPARE(f.Label1->text(), QStringLiteral("Compute Payroll Taxes"));
@@ -304,10 +324,8 @@ private slots:
     // amounts. Without a period the press says so and the click adds nothing.
     void mouseClickComputesTwice()
     {
-        test::TestEnv env;
-        test::TestDb db(env);
-        settingsRow(db);
-        twoEmployees(db);
+        PayFixture x;
+        auto& [env, db] = x;
         frmPayroll2& f = openEntry();
         startPay(env, f, QStringLiteral("Adams"));
         QTest::mouseClick(f.Command4, Qt::LeftButton);
@@ -379,13 +397,9 @@ private slots:
     // is kept and the net pay follows it, until Compute works it out afresh.
     void typedFederalTaxIsKept()
     {
-        test::TestEnv env;
-        test::TestDb db(env);
-        settingsRow(db);
-        twoEmployees(db);
-        frmPayroll2& f = openEntry();
-        startPay(env, f, QStringLiteral("Adams"));
-        typePeriod(f, QStringLiteral("40"), QStringLiteral("5"));
+        PayFixture x;
+        auto& [env, db] = x;
+        frmPayroll2& f = adamsWorkedWeek(x);
         pressCompute(f);
         const qint64 id = db.scalar("select PayrollID from Payroll").toLongLong();
 
@@ -417,13 +431,9 @@ private slots:
     {
         QFETCH(QString, from);
         QFETCH(bool, employeeGone);
-        test::TestEnv env;
-        test::TestDb db(env);
-        settingsRow(db);
-        twoEmployees(db);
-        frmPayroll2& f = openEntry();
-        startPay(env, f, QStringLiteral("Adams"));
-        typePeriod(f, QStringLiteral("40"), QStringLiteral("5"));
+        PayFixture x;
+        auto& [env, db] = x;
+        frmPayroll2& f = adamsWorkedWeek(x);
         typeInto(f.txtFields[Box::From], from);
         if (employeeGone)
             db.exec("delete from Employees where LastName = 'Adams'");
@@ -442,10 +452,8 @@ private slots:
     // until the next box gets the focus.
     void flatRateLocks()
     {
-        test::TestEnv env;
-        test::TestDb db(env);
-        settingsRow(db);
-        twoEmployees(db);
+        PayFixture x;
+        auto& [env, db] = x;
         const QStringList cols = {"EmployeeID", "LastName", "HoursWorked", "TypeRate", "Dependents", "Single"};
         db.insert("Payroll", cols, {1, "Adams", 40, "Hourly", 2, "Single"});
         db.insert("Payroll", cols, {2, "Baker", 1, "Flat", 2, "Single"});
@@ -490,10 +498,8 @@ private slots:
     // The chooser's own ways out and what each leaves in payroll entry.
     void chooserWaysOut()
     {
-        test::TestEnv env;
-        test::TestDb db(env);
-        settingsRow(db);
-        twoEmployees(db);
+        PayFixture x;
+        auto& [env, db] = x;
         db.insert("Payroll", {"EmployeeID", "LastName"}, {1, "Adams"});
         const QStringList employeesBefore = rows(db, "Employees", "EmployeeID");
         frmPayroll2& f = openEntry();
@@ -690,13 +696,9 @@ private slots:
     // Compute the Medicare rate and the allowance, activation all four.
     void settingsReachPayrollEntry()
     {
-        test::TestEnv env;
-        test::TestDb db(env);
-        settingsRow(db);
-        twoEmployees(db);
-        frmPayroll2& f = openEntry();
-        startPay(env, f, QStringLiteral("Adams"));
-        typePeriod(f, QStringLiteral("40"), QStringLiteral("5"));
+        PayFixture x;
+        auto& [env, db] = x;
+        frmPayroll2& f = adamsWorkedWeek(x);
         PP& p = Forms::get<PP>();
         // Typed, not saved.
         p.txtFields[PP::MedicareRate]->setText(QStringLiteral("2.00"));
