@@ -7,7 +7,7 @@
 namespace vh::payroll {
 namespace {
 
-constexpr int kWidth = 5940;
+constexpr int kWidth = 6000;
 constexpr int kHeight = 3360;
 constexpr int kStrip = 300;
 
@@ -35,13 +35,19 @@ PP::PP()
          false, false, 0, real},
         {PayPeriod, QStringLiteral("Weekly"), {}, {}, false, false, 12},
     });
-    place(txtFields[PayPeriod], 2040, 1260, 1800, 285);
+    // The captions are wider than the default column leaves them.
+    const int rows[] = {MedicareRate, SsRate, Allowance};
+    for (int r = 0; r < 3; ++r) {
+        place(lblLabels[rows[r]], 120, 255 + r * 340, 2460, 255);
+        place(txtFields[rows[r]], 2640, 240 + r * 340, 1800, 285);
+    }
+    place(txtFields[PayPeriod], 2640, 1260, 1800, 285);
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->addItems(payPeriodWords());
     Combo1->setCurrentIndex(-1);
-    place(Combo1, 3900, 1245, 1815, 315);
+    place(Combo1, 4500, 1245, 1335, 315);
     // A blank picture over the combo's text: the list is reached by its button alone.
     Picture1 = new QFrame(Combo1);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -49,7 +55,7 @@ PP::PP()
     QPalette white = Picture1->palette();
     white.setColor(QPalette::Window, Qt::white);
     Picture1->setPalette(white);
-    place(Picture1, 30, 30, 1815 - 330, 255);
+    place(Picture1, 30, 30, 1335 - 330, 255);
     connect(Combo1, &QComboBox::activated, this, [this](int) { txtFields[PayPeriod]->setText(Combo1->currentText()); });
     connect(Combo1, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (t.isEmpty())

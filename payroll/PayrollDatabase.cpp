@@ -38,7 +38,7 @@ PayrollDatabase::PayrollDatabase()
         {.name = QStringLiteral("NetTotal"), .format = text::formats::currency, .locked = true},
         {.name = QStringLiteral("GrossTotals"), .format = text::formats::currency, .locked = true},
     });
-    setSizeTwips(9600, 4245);
+    setSizeTwips(13920, 4245);
 }
 
 void PayrollDatabase::resizeEvent(QResizeEvent* e)

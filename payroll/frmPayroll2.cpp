@@ -36,12 +36,12 @@ constexpr int kDeductionBoxes[] = {frmPayroll2::StateTax, frmPayroll2::MiscDed, 
 
 // Layout (twips): labels at the left, boxes from kBox, one row per kStep.
 constexpr int kLabel = 120;
-constexpr int kLabelWidth = 2520;
-constexpr int kBox = 2700;
+constexpr int kLabelWidth = 2880;
+constexpr int kBox = 3060;
 constexpr int kTop = 1500;
 constexpr int kStep = 390;
 constexpr int kHeight = 285;
-constexpr int kRight = 6000; // the second column of the lower rows
+constexpr int kRight = 6360; // the second column of the lower rows
 constexpr int kStripLeft = 7500;
 
 int rowTop(int row) { return kTop + row * kStep; }
@@ -158,8 +158,6 @@ void frmPayroll2::buildControls()
         txtFields[b]->hide();
 
     // Top: the moves with the status, the payroll number, the record buttons.
-    picStatBox->setParent(this);
-    place(picStatBox, 120, 60, 4740, 300);
     label(QStringLiteral("Payroll ID #"), 5040, 60, 1200, "Label2");
     box(PayrollID, 6240, 60, 1080);
     // Edit, Cancel, Save, Refresh, Close; Add and Delete are not on this window.
@@ -172,7 +170,7 @@ void frmPayroll2::buildControls()
         place(b, left, 0, 900, 300);
         left += 930;
     }
-    place(picButtons, kStripLeft, 60, left, 300);
+    m_buttonsWidth = left;
 
     Label1 = new QLabel(QStringLiteral("Compute Payroll Taxes"), this);
     Label1->setObjectName(QStringLiteral("Label1(0)"));
@@ -206,7 +204,7 @@ void frmPayroll2::buildControls()
     label(QStringLiteral("EmployeeID:"), kLabel, rowTop(0), 1500);
     Command1 = new QPushButton(QStringLiteral("ADD"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    place(Command1, 1740, rowTop(0) - 15, 900, 315);
+    place(Command1, 2040, rowTop(0) - 15, 900, 315);
     box(EmployeeID, kBox, rowTop(0), 1500);
     label(QStringLiteral("LastName:"), kLabel, rowTop(1), kLabelWidth);
     box(LastName, kBox, rowTop(1), 2700);
@@ -214,10 +212,10 @@ void frmPayroll2::buildControls()
     box(FirstName, kBox, rowTop(2), 2700);
     label(QStringLiteral("Allowances (ie. Dependents):"), kLabel, rowTop(3), kLabelWidth);
     box(Dependents, kBox, rowTop(3), 600);
-    label(QStringLiteral("Single:"), 3480, rowTop(3), 720);
-    box(Single, 4200, rowTop(3), 1000);
-    label(QStringLiteral("Married:"), 5400, rowTop(3), 840);
-    box(Married, 6240, rowTop(3), 1000);
+    label(QStringLiteral("Single:"), 3840, rowTop(3), 720);
+    box(Single, 4560, rowTop(3), 1000);
+    label(QStringLiteral("Married:"), 5760, rowTop(3), 840);
+    box(Married, 6600, rowTop(3), 1000);
 
     // The rate type and the rate.
     label(QStringLiteral("Hourly: /"), kLabel, rowTop(4), 900);
@@ -229,23 +227,23 @@ void frmPayroll2::buildControls()
     Option2->setObjectName(QStringLiteral("Option2"));
     for (QRadioButton* o : {Option1, Option2})
         o->setFont(boldFont(8.25));
-    place(Option1, 4080, rowTop(4), 1000, 285);
-    place(Option2, 5160, rowTop(4), 900, 285);
+    place(Option1, 4440, rowTop(4), 1000, 285);
+    place(Option2, 5520, rowTop(4), 900, 285);
     auto* options = new QButtonGroup(this);
     options->addButton(Option1);
     options->addButton(Option2);
     label(QStringLiteral("PayRate:"), kLabel, rowTop(5), kLabelWidth);
     box(PayRate, kBox, rowTop(5), 1200);
-    label(QStringLiteral("="), 3990, rowTop(5), 150);
-    box(PayRateShown, 4200, rowTop(5), 1400);
+    label(QStringLiteral("="), 4350, rowTop(5), 150);
+    box(PayRateShown, 4560, rowTop(5), 1400);
 
     // The period and what was worked.
     redStar(0, rowTop(6));
     label(QStringLiteral("PayPeriod From ->To: "), kLabel, rowTop(6), kLabelWidth);
     box(From, kBox, rowTop(6), 1200);
-    box(To, 4020, rowTop(6), 1200);
-    redStar(5280, rowTop(6));
-    box(PayPeriod, 5520, rowTop(6), 1500);
+    box(To, 4380, rowTop(6), 1200);
+    redStar(5640, rowTop(6));
+    box(PayPeriod, 5880, rowTop(6), 1500);
     redStar(0, rowTop(7));
     Picture2 = new patterns::ShowHint(hint(), this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
@@ -253,14 +251,14 @@ void frmPayroll2::buildControls()
     connect(Picture2, &patterns::ShowHint::clicked, Picture2, &patterns::ShowHint::showHint);
     label(QStringLiteral("HoursWorked:"), kLabel, rowTop(7), 1380);
     box(Hours, kBox, rowTop(7), 900);
-    label(QStringLiteral("OT"), 3720, rowTop(7), 300);
-    box(OverTime, 4020, rowTop(7), 900);
-    label(QStringLiteral("<-OT computed @ Time and one Half"), 5040, rowTop(7), 3300);
+    label(QStringLiteral("OT"), 4080, rowTop(7), 300);
+    box(OverTime, 4380, rowTop(7), 900);
+    label(QStringLiteral("<-OT computed @ Time and one Half"), 5400, rowTop(7), 3600);
     Command5 = new QPushButton(this);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setIcon(padlockIcon());
     Command5->setFocusPolicy(Qt::TabFocus);
-    place(Command5, 8400, rowTop(7) - 45, 375, 375);
+    place(Command5, 9120, rowTop(7) - 45, 375, 375);
     for (int b : {Hours, OverTime}) {
         QPalette p = txtFields[b]->palette();
         p.setColor(QPalette::Text, kRed);
@@ -270,9 +268,9 @@ void frmPayroll2::buildControls()
     // The pay.
     label(QStringLiteral("Gross Total"), kLabel, rowTop(8), kLabelWidth);
     box(Gross, kBox, rowTop(8), 1500);
-    label(QStringLiteral("Net"), 4440, rowTop(8), 480);
-    box(Net, 4920, rowTop(8), 1500);
-    label(QStringLiteral("<-Net Income This Period"), 6540, rowTop(8), 2700);
+    label(QStringLiteral("Net"), 4800, rowTop(8), 480);
+    box(Net, 5280, rowTop(8), 1500);
+    label(QStringLiteral("<-Net Income This Period"), 6900, rowTop(8), 2700);
     // Each amount the settings give with its setting beside it.
     struct FromSetting {
         int amount;
@@ -287,8 +285,8 @@ void frmPayroll2::buildControls()
     for (const FromSetting& r : fromSettings) {
         label(QString::fromLatin1(r.caption), kLabel, rowTop(row), kLabelWidth);
         box(r.amount, kBox, rowTop(row), 1500);
-        box(r.setting, 4440, rowTop(row), 900);
-        label(QString::fromLatin1(r.after), 5400, rowTop(row), 2700);
+        box(r.setting, 4800, rowTop(row), 900);
+        label(QString::fromLatin1(r.after), 5760, rowTop(row), 2700);
         ++row;
     }
     label(QStringLiteral("Income subject to Witholding"), kLabel, rowTop(12), kLabelWidth);
@@ -310,7 +308,7 @@ void frmPayroll2::buildControls()
     Command4 = new QPushButton(QStringLiteral("Compute"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setFont(boldFont(9.75));
-    place(Command4, 4440, rowTop(13) - 30, 1500, 360);
+    place(Command4, 4800, rowTop(13) - 30, 1500, 360);
     label(QStringLiteral("Deductions This Period:"), kRight - 1560, rowTop(14), 2400);
     box(Deductions, kRight + 900, rowTop(14), 1500);
     label(QStringLiteral("Federal Tax this Period:"), kRight - 1560, rowTop(15), 2400);
@@ -321,7 +319,7 @@ void frmPayroll2::buildControls()
     Label17->setObjectName(QStringLiteral("Label17"));
     Label17->setWordWrap(true);
     Label17->setFont(boldFont(8.25));
-    place(Label17, 8760, rowTop(13), 3000, 1400);
+    place(Label17, 9120, rowTop(13), 3000, 1400);
 
     // The tab order starts with the inputs.
     const int order[] = {From, To, Hours, StateTax, CityTax, MiscDed, Medical, Xtra, OverTime};
@@ -350,6 +348,15 @@ void frmPayroll2::buildControls()
         setBox(Hours, QStringLiteral("1"));
         setBox(OverTime, QString());
     });
+}
+
+void frmPayroll2::layoutStrips()
+{
+    // The moves at the top left, the record buttons at the upper right.
+    if (!picButtons)
+        return;
+    place(picStatBox, 120, 60, 4740, 300);
+    place(picButtons, kStripLeft, 60, m_buttonsWidth, 300);
 }
 
 // ---------------------------------------------------------------- load, activation, showing

@@ -75,6 +75,7 @@ protected:
     bool beforeMove() override;
     void afterMove() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void layoutStrips() override;
 
 private:
     void buildControls();
@@ -86,6 +87,7 @@ private:
     void lockHours(bool locked);
     patterns::FindByLike m_find;
     QString m_federalTaxShown;   // the federal tax as the window last showed it
+    int m_buttonsWidth = 0;      // the record buttons' strip (twips)
     bool m_skipClick = false;    // the mouse press's Compute stopped: the click does not run it again
 };
 
