@@ -403,11 +403,10 @@ void frmPayroll2::setBox(int box, const QString& text)
 void frmPayroll2::dropTypedChanges()
 {
     // What was typed into a row but neither computed nor saved is not stored.
-    binder().discard();
     data::Recordset* rs = adoPrimaryRS.get();
     if (rs->hasCurrent() && rs->editState() == data::EditState::Edited)
         rs->cancelUpdate();
-    binder().refresh();
+    binder().discard();
 }
 
 // ---------------------------------------------------------------- rate type
@@ -545,10 +544,6 @@ bool frmPayroll2::compute()
         ui::msgBox(kNoPeriod);
         return false;
     }
-    if (txtFields[TypeRate]->text() == QLatin1String("Flat")) {
-        setBox(Hours, QStringLiteral("1"));
-        setBox(OverTime, QStringLiteral("0"));
-    }
     copySettings(false);
     for (int b : kDeductionBoxes)
         if (txtFields[b]->text().isEmpty())
@@ -562,14 +557,13 @@ bool frmPayroll2::compute()
 
 bool frmPayroll2::beforeSave()
 {
-    if (txtFields[TypeRate]->text() == QLatin1String("Flat"))
-        setBox(Hours, QStringLiteral("1"));
     if (txtFields[From]->text().isEmpty() || txtFields[To]->text().isEmpty()) {
         ui::msgBox(kNoPeriod);
         return false;
     }
-    // The whole pay, from the boxes as they stand; a federal tax typed over the
-    // one the window showed is kept, and the net pay follows it.
+    // The whole pay, from the boxes as they stand (a flat rate is paid one
+    // hour without overtime); a federal tax typed over the one the window
+    // showed is kept, and the net pay follows it.
     PayInput in = input();
     if (txtFields[FederalTax]->text() != m_federalTaxShown)
         in.federalIncomeTax = txtFields[FederalTax]->text();
@@ -639,11 +633,8 @@ bool frmPayroll2::eventFilter(QObject* watched, QEvent* e)
             }
         }
         auto* box = qobject_cast<bind::TextBox*>(watched);
-        if (e->type() == QEvent::FocusIn && box && txtFields.contains(box)) {
-            if (txtFields[TypeRate]->text() == QLatin1String("Flat"))
-                setBox(Hours, QStringLiteral("1"));
-            ApplyRateTypeLocks();
-        }
+        if (e->type() == QEvent::FocusIn && box && txtFields.contains(box))
+            ApplyRateTypeLocks(); // a flat rate's hours read 1 and lock again
     }
     return RecordForm::eventFilter(watched, e);
 }
