@@ -561,6 +561,10 @@ bool frmPayroll2::beforeSave()
         ui::msgBox(kNoPeriod);
         return false;
     }
+    // Only a row being added or edited is stored: Save and Compute on a row
+    // shown edit it.
+    if (!IsAdding && !IsEditing)
+        editRecord();
     // The whole pay, from the boxes as they stand (a flat rate is paid one
     // hour without overtime); a federal tax typed over the one the window
     // showed is kept, and the net pay follows it.

@@ -412,9 +412,10 @@ private slots:
         QCOMPARE(storedPay(db, id),
                  (QStringList{"40", "5", "$593.75", "$8.61", "$36.81", "$119.24", "$474.51", "$55.42", "$100.00",
                               "$438.33"}));
-        pressCompute(f);
+        pressCompute(f); // on the row shown: edits it, stores it, browses again
         QCOMPARE(storedPay(db, id).mid(7),
                  (QStringList{"$55.42", "$57.88", "$480.45"}));
+        QVERIFY(!f.IsEditing && f.cmdEdit->isEnabled() && f.cmdNext->isEnabled());
         QCOMPARE(db.count("Payroll"), 1);
     }
 
