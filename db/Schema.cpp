@@ -127,6 +127,12 @@ QStringList createStatements(const Table& t)
                      .arg(c.size);
         parts << s;
     }
+    for (const QStringList& together : t.uniqueTogether) {
+        QStringList cols;
+        for (const QString& c : together)
+            cols << quoted(c);
+        parts << QStringLiteral("UNIQUE (%1)").arg(cols.join(QStringLiteral(", ")));
+    }
     for (const Relation& r : t.relations) {
         parts << QStringLiteral("FOREIGN KEY (%1) REFERENCES %2 (%3) ON DELETE %4 ON UPDATE CASCADE")
                      .arg(quoted(r.column), quoted(r.refTable), quoted(r.refColumn),

@@ -57,6 +57,8 @@ struct Table {
     QString key;                   // the primary key column; empty: a hidden row key only
     std::vector<Relation> relations;
     QStringList indexes;           // further indexed columns (relation columns always are)
+    // Columns whose values together may occur only once in the table (each list one rule).
+    std::vector<QStringList> uniqueTogether;
     QString note;                  // what the table holds
     // Example data: the columns given, then one list of values per row, typed as a
     // person would type them ("3/5/2024", "$12.50").

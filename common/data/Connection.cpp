@@ -175,11 +175,20 @@ QString Connection::describe(int rc, Operation op) const
         const int code = msg.contains(QLatin1String("FOREIGN KEY")) ? SQLITE_CONSTRAINT_FOREIGNKEY : rc;
         switch (code) {
         case SQLITE_CONSTRAINT_UNIQUE:
-        case SQLITE_CONSTRAINT_PRIMARYKEY:
+        case SQLITE_CONSTRAINT_PRIMARYKEY: {
+            QStringList cols = after("failed:").split(QLatin1Char(','), Qt::SkipEmptyParts);
+            for (QString& c : cols)
+                c = c.trimmed();
+            if (cols.size() > 1)
+                return QStringLiteral("The changes were not saved: another record already has the same values "
+                                      "in '%1', which together must be unique (letter case does not count). "
+                                      "Change one of them and try again.")
+                    .arg(cols.join(QStringLiteral("' and '")));
             return QStringLiteral("The changes were not saved: they would create a duplicate value in "
                                   "'%1', which must be unique (letter case does not count). Change "
                                   "that value and try again.")
-                .arg(after("failed:").section(QLatin1Char(','), 0, 0));
+                .arg(cols.value(0));
+        }
         case SQLITE_CONSTRAINT_NOTNULL:
             return QStringLiteral("The field '%1' must have a value. Enter one and try again.")
                 .arg(after("failed:"));

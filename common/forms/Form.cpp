@@ -125,7 +125,15 @@ void Forms::attach(Form* form, const QString& name)
     }
     loaded().append(form);
     form->onLoad();
-    form->m_loaded = true;
+    // A window may close itself while it loads (it did its work, or could not):
+    // it then stays unloaded and is never shown.
+    form->m_loaded = !form->m_unloading;
+}
+
+void Forms::unloadToShowAgain(const QString& name)
+{
+    if (Form* f = find(name); f && f->loadsOnEveryShow())
+        unload(f);
 }
 
 void Forms::adopt(Form* form, const QString& name) { attach(form, name); }
@@ -194,6 +202,7 @@ void Forms::centreOnMainWindow(Form* form)
 
 Form* Forms::show(const QString& name)
 {
+    unloadToShowAgain(name);
     Form* f = load(name);
     showForm(f);
     return f;
@@ -201,7 +210,7 @@ Form* Forms::show(const QString& name)
 
 void Forms::showModal(Form* form)
 {
-    if (!form)
+    if (!form || form->m_unloading)
         return;
     if (form->m_sub) {
         // A modal window cannot live in the client area: take it out.

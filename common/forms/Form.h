@@ -37,6 +37,10 @@ public:
     QString formName() const { return m_name; }
     // Windows that open inside the main window's client area override this.
     virtual bool isMdiChild() const { return false; }
+    // A window whose load does its whole work (the posting windows) returns true:
+    // showing it while it is open unloads it and loads it again, so each showing
+    // does the work once more, instead of only bringing the old window forward.
+    virtual bool loadsOnEveryShow() const { return false; }
     // The frame the window system moves: the MDI sub-window, or this window.
     QWidget* frame() const;
     QMdiSubWindow* subWindow() const { return m_sub; }
@@ -100,6 +104,7 @@ public:
     template <class T>
     static T& show()
     {
+        unloadToShowAgain(T::staticFormName());
         T& t = get<T>();
         showForm(&t);
         return t;
@@ -133,6 +138,8 @@ public:
 
 private:
     static void attach(Form* form, const QString& name);
+    // Before a showing: unloads an open window that loads on every show.
+    static void unloadToShowAgain(const QString& name);
     static void placeOnFirstShow(Form* form);
     static void centreOnMainWindow(Form* form);
 };

@@ -1,0 +1,118 @@
+#include "ledger/PostingForm.h"
+
+#include "common/forms/Fonts.h"
+#include "common/text/Formats.h"
+
+namespace vh::ledger {
+
+const QString PostingForm::kFinished = QStringLiteral(" Finished posting this entry to the Business Ledger.");
+const QString PostingForm::kSaveFirst =
+    QStringLiteral("Save this entry before posting it to the Business Ledger.");
+const QString PostingForm::kNothingShown = QStringLiteral("There is no entry to post.");
+
+PostingForm::PostingForm(PostingWindowSpec spec) : m_spec(std::move(spec))
+{
+    setWindowTitle(m_spec.caption);
+    variant.topMost = false;
+    variant.keyPreview = false;
+    variant.selectAllOnFocus = false;
+    variant.browseSwitch = patterns::BrowseSwitch::None;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, m_spec.colour);
+    setPalette(pal);
+
+    setFieldsTop(600);
+    const PostingVariant& v = *m_spec.variant;
+    addFields({
+        {1, QStringLiteral("PaymentID"), QStringLiteral("PaymentID:"), QString(), true, true},
+        {2, QStringLiteral("AccountType"), QStringLiteral("AccountType:"), QString(), true, true},
+        {3, v.ledgerAmountColumn, QStringLiteral("Payment Amount:"), text::formats::money, true, true},
+        {4, QStringLiteral("TransactionDate"), QStringLiteral("Date:"), QString(), true, true},
+        {5, QStringLiteral("TransactionDescription"), QStringLiteral("Description:"), QString(), false, true},
+    });
+    for (QLabel* l : lblLabels)
+        if (l)
+            l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+
+    Label1 = new QLabel(QStringLiteral("This entry has been posted. Click X to close."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(boldFont(8.25));
+    Label1->setStyleSheet(QStringLiteral("color: rgb(251, 215, 47); background: transparent;"));
+    place(Label1, 120, 180, 4500, 285);
+
+    Command1 = new QPushButton(QStringLiteral("X"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFont(boldFont(8.25));
+    place(Command1, 5040, 60, 375, 330);
+    connect(Command1, &QPushButton::clicked, this, &PostingForm::finish);
+
+    // The record strips are never shown.
+    picButtons->hide();
+    picStatBox->hide();
+    setSizeTwips(5535, 2500);
+    picButtons->hide();
+    picStatBox->hide();
+}
+
+QVariant PostingForm::shownEntryKey(QString* refusal) const
+{
+    auto* source = qobject_cast<patterns::RecordForm*>(Forms::find(m_spec.sourceWindow));
+    data::Recordset* rs = source ? source->adoPrimaryRS.get() : nullptr;
+    if (!rs || !rs->isOpen()) {
+        *refusal = kNothingShown;
+        return {};
+    }
+    if (source->IsAdding || source->IsEditing || rs->editState() != data::EditState::None ||
+        source->binder().isDirty()) {
+        *refusal = kSaveFirst;
+        return {};
+    }
+    const int key = rs->columnIndex(m_spec.variant->sourceKey);
+    if (!rs->hasCurrent() || key < 0 || rs->value(key).isNull()) {
+        *refusal = kNothingShown;
+        return {};
+    }
+    return rs->value(key);
+}
+
+void PostingForm::onLoad()
+{
+    QString refusal;
+    const QVariant key = shownEntryKey(&refusal);
+    if (refusal.isEmpty()) {
+        if (!db->openWorkingDatabase()) {
+            refusal = db->lastError();
+        } else {
+            const PostResult r = postToLedger(*db, *m_spec.variant, key);
+            refusal = postingRefusal(r, *m_spec.variant);
+            m_accountId = r.accountId;
+        }
+    }
+    if (!refusal.isEmpty()) {
+        ui::msgBox(refusal, ui::Buttons::Ok, ui::Icon::None, QString());
+        unloadMe();
+        return;
+    }
+    // Shows the row just stored.
+    RecordForm::onLoad();
+}
+
+bool PostingForm::openRecordset(QString* error)
+{
+    const QString sql = QStringLiteral("select AccountID, PaymentID, AccountType, %1, TransactionDate, "
+                                       "TransactionDescription from BusinessLedger where AccountID = ?")
+                            .arg(m_spec.variant->ledgerAmountColumn);
+    if (!adoPrimaryRS->open(*db, sql, {m_accountId})) {
+        *error = adoPrimaryRS->lastError();
+        return false;
+    }
+    return true;
+}
+
+void PostingForm::finish()
+{
+    unloadMe();
+    ui::msgBox(kFinished, ui::Buttons::Ok, ui::Icon::None, QString());
+}
+
+} // namespace vh::ledger

@@ -1,0 +1,146 @@
+#include "ledger/rules/Posting.h"
+
+#include "common/data/Connection.h"
+#include "common/data/Recordset.h"
+#include "common/text/Currency.h"
+#include "common/text/Text.h"
+
+#include <QDate>
+
+namespace vh::ledger {
+namespace {
+
+const QString kSecondPosting = QStringLiteral(" You cannot post this transaction twice, the entry was previously made.");
+
+// Column names come from the variants above, never from typed text.
+QString q(const QString& identifier) { return QLatin1Char('"') + identifier + QLatin1Char('"'); }
+
+PostResult status(PostStatus s) { return PostResult{s, 0, QString()}; }
+
+PostResult failed(const QString& error) { return PostResult{PostStatus::Failed, 0, error}; }
+
+} // namespace
+
+const PostingVariant& payrollPosting()
+{
+    static const PostingVariant v{QStringLiteral("Payroll"),
+                                  QStringLiteral("PayrollID"),
+                                  QStringLiteral("PayrollID"),
+                                  QStringLiteral("TaxableThisPeriod"),
+                                  QStringLiteral("DatePaid"),
+                                  QStringLiteral("EmployeeID"),
+                                  QStringLiteral("Payroll"),
+                                  QStringLiteral("TransactionAmountNeg"),
+                                  QStringLiteral("You cannot have duplicates in the ledger for this PayrollID. It was "
+                                                 "previously entered.")};
+    return v;
+}
+
+const PostingVariant& payablesPosting()
+{
+    static const PostingVariant v{QStringLiteral("Supplier"),      QStringLiteral("BusinessID"),
+                                  QStringLiteral("BusinessID"),    QStringLiteral("AmountDue"),
+                                  QStringLiteral("Due"),           QStringLiteral("InvoiceNumber"),
+                                  QStringLiteral("Payables"),      QStringLiteral("TransactionAmountNeg"),
+                                  kSecondPosting};
+    return v;
+}
+
+const PostingVariant& receivablesPosting()
+{
+    static const PostingVariant v{QStringLiteral("Orders"),
+                                  QStringLiteral("OrderID"),
+                                  QStringLiteral("OrderID"),
+                                  QStringLiteral("AllTotal"),
+                                  QStringLiteral("OrderDate"),
+                                  QStringLiteral("CustomerID"),
+                                  QStringLiteral("Receivables/Sales Income"),
+                                  QStringLiteral("TransactionAmount"),
+                                  kSecondPosting};
+    return v;
+}
+
+const PostingVariant& checksPosting()
+{
+    // A check is found, and posted, by its check number.
+    static const PostingVariant v{QStringLiteral("Echeck"), QStringLiteral("Check"),
+                                  QStringLiteral("Check"),  QStringLiteral("Amount"),
+                                  QStringLiteral("Date"),   QStringLiteral("Memo"),
+                                  QStringLiteral("Checks"), QStringLiteral("TransactionAmountNeg"),
+                                  kSecondPosting};
+    return v;
+}
+
+PostResult postToLedger(data::Connection& db, const PostingVariant& v, const QVariant& sourceKey)
+{
+    if (!db.isOpen())
+        return failed(QStringLiteral("The database is not open."));
+    if (!sourceKey.isValid() || sourceKey.isNull() || sourceKey.toString().trimmed().isEmpty())
+        return status(PostStatus::NoEntry);
+    if (!db.begin())
+        return failed(db.lastError());
+    auto giveUp = [&db](PostResult r) {
+        db.rollback();
+        return r;
+    };
+
+    // The entry as stored, read with its columns' kinds.
+    data::Recordset source;
+    const QString read = QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6 = ?")
+                             .arg(q(v.paymentIdColumn), q(v.amountColumn), q(v.dateColumn), q(v.descriptionColumn),
+                                  q(v.sourceTable), q(v.sourceKey));
+    if (!source.open(db, read, {sourceKey}, data::CursorMode::ForwardOnly))
+        return giveUp(failed(source.lastError()));
+    if (!source.hasCurrent())
+        return giveUp(status(PostStatus::NoEntry));
+    const QVariant paymentId = source.value(0);
+    const std::optional<Currency> amount = source.value(1).isNull() ? std::nullopt : text::toCurrency(source.value(1));
+    const QVariant date = source.value(2);
+    const QVariant description = source.value(3);
+    source.close();
+    bool wholeNumber = false;
+    const qint64 number = paymentId.toString().trimmed().toLongLong(&wholeNumber);
+    if (paymentId.isNull() || !wholeNumber)
+        return giveUp(status(PostStatus::NoPaymentId));
+    if (!amount)
+        return giveUp(status(PostStatus::NoAmount));
+    if (date.isNull() || !date.toDate().isValid())
+        return giveUp(status(PostStatus::NoDate));
+
+    const auto posted = db.scalar(QStringLiteral("SELECT count(*) FROM BusinessLedger WHERE AccountType = ? AND PaymentID = ?"),
+                                  {v.accountType, number});
+    if (!posted)
+        return giveUp(failed(db.lastError()));
+    if (posted->toLongLong() > 0)
+        return giveUp(status(PostStatus::Duplicate));
+
+    const QString insert = QStringLiteral("INSERT INTO BusinessLedger (PaymentID, AccountType, %1, TransactionDate, "
+                                          "TransactionDescription) VALUES (?, ?, ?, ?, ?)")
+                               .arg(q(v.ledgerAmountColumn));
+    const QString descriptionText = description.isNull() ? QString() : text::format(description, QString());
+    if (!db.exec(insert,
+                 {number, v.accountType, QVariant::fromValue(*amount), date.toDate(),
+                  descriptionText.isEmpty() ? QVariant() : QVariant(descriptionText)},
+                 data::Operation::Insert))
+        return giveUp(failed(db.lastError()));
+    const qint64 accountId = db.lastInsertRowId();
+    if (!db.commit())
+        return giveUp(failed(db.lastError()));
+    return PostResult{PostStatus::Posted, accountId, QString()};
+}
+
+QString postingRefusal(const PostResult& r, const PostingVariant& v)
+{
+    switch (r.status) {
+    case PostStatus::Posted: return QString();
+    case PostStatus::Duplicate: return v.duplicateMessage;
+    case PostStatus::NoEntry: return QStringLiteral("Nothing was posted: the entry shown is not stored. Save it first.");
+    case PostStatus::NoPaymentId: return QStringLiteral("Nothing was posted: the entry has no number.");
+    case PostStatus::NoAmount: return QStringLiteral("Nothing was posted: the entry has no amount.");
+    case PostStatus::NoDate: return QStringLiteral("Nothing was posted: the entry has no date.");
+    case PostStatus::Failed: return r.error;
+    }
+    return r.error;
+}
+
+} // namespace vh::ledger

@@ -1,0 +1,320 @@
+// Posting entries of payroll, payables, receivables and checks to the cash
+// ledger: the rule over the database, and the four posting windows driven
+// from a source window that shows the entry.
+#include "common/patterns/RecordForm.h"
+#include "ledger/PostingForm.h"
+#include "ledger/frmPost.h"
+#include "ledger/frmPostPayables.h"
+#include "ledger/frmPostReceivables.h"
+#include "ledger/frmpostchecks.h"
+#include "ledger/rules/Posting.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+
+using namespace vh;
+using ledger::PostingForm;
+using ledger::PostStatus;
+
+namespace {
+
+const QString kTwice = QStringLiteral(" You cannot post this transaction twice, the entry was previously made.");
+const QString kPayrollTwice =
+    QStringLiteral("You cannot have duplicates in the ledger for this PayrollID. It was previously entered.");
+
+// A record window over one source table, standing in for the window whose
+// Post button opens a posting window (they are registered under its name).
+class SourceWindow : public patterns::RecordForm {
+public:
+    SourceWindow(const QString& table, const QString& key, const QString& amount)
+    {
+        variant.topMost = false;
+        setQuery(QStringLiteral("select * from \"%1\" order by \"%2\"").arg(table, key));
+        addFields({{0, key, QStringLiteral("Key:")}, {1, amount, QStringLiteral("Amount:")}});
+    }
+};
+
+void registerSource(const QString& window, const QString& table, const QString& key, const QString& amount)
+{
+    Forms::registerForm(window, [=] { return new SourceWindow(table, key, amount); });
+}
+
+// The tables of payables and checks as far as posting reads them.
+void makeBillAndCheckTables(test::TestDb& db)
+{
+    db.exec(QStringLiteral("CREATE TABLE Supplier (BusinessID INTEGER PRIMARY KEY AUTOINCREMENT, InvoiceNumber TEXT, "
+                           "AmountDue CURRENCY, Due DATE)"));
+    db.exec(QStringLiteral("CREATE TABLE Echeck (CheckID INTEGER PRIMARY KEY AUTOINCREMENT, \"Check\" LONG, "
+                           "Amount CURRENCY, \"Date\" DATE, Memo TEXT)"));
+}
+
+// One entry of each kind, every one numbered 5.
+void addEntriesNumberedFive(test::TestDb& db)
+{
+    db.insert("Employees", {"EmployeeID", "LastName", "FirstName"}, {7, "Miller", "Karen"});
+    db.insert("Payroll", {"PayrollID", "EmployeeID", "DatePaid", "TaxableThisPeriod", "Totals"},
+              {5, 7, "12/7/2026", "$713.25", "$860.00"});
+    db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"},
+              {"ALDER", "Alder Creek Cafe", "Ann Lee", "Owner"});
+    db.insert("Orders", {"OrderID", "CustomerID", "OrderDate", "AllTotal", "PaidOnAccount"},
+              {5, "ALDER", "11/2/2026", "$1,038.36", "$500.00"});
+    makeBillAndCheckTables(db);
+    // Money as stored: 1/10000 units; dates as ISO text.
+    db.exec("INSERT INTO Supplier (BusinessID, InvoiceNumber, AmountDue, Due) VALUES (5, 'INV-77', 4121000, '2027-01-15')");
+    db.exec("INSERT INTO Echeck (\"Check\", Amount, \"Date\", Memo) VALUES (5, 999500, '2026-12-12', 'Toner')");
+}
+
+struct Kind {
+    QString postWindow;
+    QString sourceWindow;
+    QString table;
+    QString key;
+    QString amount;
+    QString accountType;
+    QString amountColumn;
+    QString otherColumn;
+    QString storedDate;
+    QString description;
+    qint64 amountRaw;
+    QString shownAmount;
+    QString refusal;
+};
+
+const QList<Kind>& kinds()
+{
+    static const QList<Kind> k = {
+        {"frmPost", "frmPayroll2", "Payroll", "PayrollID", "TaxableThisPeriod", "Payroll", "TransactionAmountNeg",
+         "TransactionAmount", "2026-12-07", "7", 7132500, "$713.25", kPayrollTwice},
+        {"frmPostPayables", "Frmpayables", "Supplier", "BusinessID", "AmountDue", "Payables", "TransactionAmountNeg",
+         "TransactionAmount", "2027-01-15", "INV-77", 4121000, "$412.10", kTwice},
+        {"frmPostReceivables", "frmreceive1", "Orders", "OrderID", "AllTotal", "Receivables/Sales Income",
+         "TransactionAmount", "TransactionAmountNeg", "2026-11-02", "ALDER", 10383600, "$1,038.36", kTwice},
+        {"frmpostchecks", "frmchecks", "Echeck", "Check", "Amount", "Checks", "TransactionAmountNeg",
+         "TransactionAmount", "2026-12-12", "Toner", 999500, "$99.95", kTwice},
+    };
+    return k;
+}
+
+void registerSources()
+{
+    for (const Kind& k : kinds())
+        registerSource(k.sourceWindow, k.table, k.key, k.amount);
+}
+
+PostingForm* shownPostingWindow(const QString& name) { return qobject_cast<PostingForm*>(Forms::find(name)); }
+
+} // namespace
+
+class TestLedgerPosting : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerSources(); }
+
+    void eachKindPostsOnceWithItsColumns_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (int i = 0; i < kinds().size(); ++i)
+            QTest::newRow(qPrintable(kinds()[i].postWindow)) << i;
+    }
+    void eachKindPostsOnceWithItsColumns()
+    {
+        QFETCH(int, kind);
+        const Kind& k = kinds()[kind];
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntriesNumberedFive(db);
+        Forms::show(k.sourceWindow);
+
+        Forms::show(k.postWindow);
+        PostingForm* w = shownPostingWindow(k.postWindow);
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.count("BusinessLedger"), 1);
+        const QString where = QStringLiteral("AccountType = ? AND PaymentID = 5");
+        QCOMPARE(db.count("BusinessLedger", where, {k.accountType}), 1);
+        QCOMPARE(db.scalar("SELECT " + k.amountColumn + " FROM BusinessLedger").toLongLong(), k.amountRaw);
+        QVERIFY(db.scalar("SELECT " + k.otherColumn + " FROM BusinessLedger").isNull());
+        QCOMPARE(db.scalar("SELECT TransactionDate FROM BusinessLedger").toString(), k.storedDate);
+        QCOMPARE(db.scalar("SELECT TransactionDescription FROM BusinessLedger").toString(), k.description);
+        for (const char* untouched : {"DepositAmount", "WithdrawalAmount", "Notes", "Balance", "ProductID"})
+            QVERIFY2(db.scalar(QStringLiteral("SELECT %1 FROM BusinessLedger").arg(untouched)).isNull(), untouched);
+        // The window shows the stored row.
+        QCOMPARE(w->txtFields[1]->text(), QStringLiteral("5"));
+        QCOMPARE(w->txtFields[2]->text(), k.accountType);
+        QCOMPARE(w->txtFields[3]->text(), k.shownAmount);
+        QCOMPARE(w->txtFields[5]->text(), k.description);
+        QCOMPARE(w->Label1->text(), QStringLiteral("This entry has been posted. Click X to close."));
+
+        // X closes it and then says so.
+        w->Command1->click();
+        test::settle();
+        QVERIFY(!Forms::isLoaded(k.postWindow));
+        QCOMPARE(env.ui.messages(), QStringList{PostingForm::kFinished});
+
+        // A second posting of the same entry: the kind's refusal, no window, no row.
+        env.ui.clear();
+        Forms::show(k.postWindow);
+        test::settle();
+        QCOMPARE(env.ui.messages(), QStringList{k.refusal});
+        QCOMPARE(env.ui.lastMessage().buttons, ui::Buttons::Ok);
+        QVERIFY(!Forms::isLoaded(k.postWindow));
+        QCOMPARE(db.count("BusinessLedger"), 1);
+    }
+
+    // The same number in different kinds names different entries: payroll 5,
+    // bill 5, order 5 and check 5 each post once, and a typed ledger row
+    // numbered 5 blocks none of them.
+    void sameNumberInEveryKindPosts()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntriesNumberedFive(db);
+        db.insert("BusinessLedger", {"PaymentID", "AccountType", "TransactionAmount"}, {5, "Rent", "$1.00"});
+        for (const Kind& k : kinds()) {
+            Forms::show(k.sourceWindow);
+            Forms::show(k.postWindow);
+            QVERIFY2(shownPostingWindow(k.postWindow), qPrintable(k.postWindow));
+        }
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.count("BusinessLedger", "PaymentID = 5"), 5);
+    }
+
+    // Pressing Post again while the posting window is open posts the entry the
+    // source shows now.
+    void eachShowingPostsTheEntryShownThen()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntriesNumberedFive(db);
+        db.insert("Payroll", {"PayrollID", "EmployeeID", "DatePaid", "TaxableThisPeriod"}, {6, 7, "12/14/2026", "$650.00"});
+        auto* source = qobject_cast<patterns::RecordForm*>(Forms::show("frmPayroll2"));
+        Forms::show("frmPost");
+        QCOMPARE(shownPostingWindow("frmPost")->txtFields[1]->text(), QStringLiteral("5"));
+        source->cmdNext->click();
+        Forms::show("frmPost");
+        test::settle();
+        PostingForm* w = shownPostingWindow("frmPost");
+        QVERIFY(w);
+        QCOMPARE(w->txtFields[1]->text(), QStringLiteral("6"));
+        QCOMPARE(w->txtFields[3]->text(), QStringLiteral("$650.00"));
+        QCOMPARE(db.count("BusinessLedger", "AccountType = 'Payroll'"), 2);
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+
+    // Only a saved entry in browse mode posts, and what posts is what is stored.
+    void unsavedEntriesAreRefused_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("adding") << "adding";
+        QTest::newRow("editing") << "editing";
+        QTest::newRow("typed, not saved") << "typed";
+        QTest::newRow("no entry shown") << "empty";
+        QTest::newRow("source not open") << "closed";
+    }
+    void unsavedEntriesAreRefused()
+    {
+        QFETCH(QString, state);
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("Employees", {"EmployeeID", "LastName"}, {7, "Miller"});
+        if (state != "empty")
+            db.insert("Payroll", {"PayrollID", "EmployeeID", "DatePaid", "TaxableThisPeriod"}, {5, 7, "12/7/2026", "$713.25"});
+        if (state != "closed") {
+            auto* source = qobject_cast<patterns::RecordForm*>(Forms::show("frmPayroll2"));
+            if (state == "adding")
+                source->cmdAdd->click();
+            if (state == "editing")
+                source->cmdEdit->click();
+            if (state == "typed")
+                source->txtFields[1]->setText("$9,999.00");
+        }
+        Forms::show("frmPost");
+        test::settle();
+        const bool unsaved = state == "adding" || state == "editing" || state == "typed";
+        QCOMPARE(env.ui.messages(), QStringList{unsaved ? PostingForm::kSaveFirst : PostingForm::kNothingShown});
+        QVERIFY(!Forms::isLoaded("frmPost"));
+        QCOMPARE(db.count("BusinessLedger"), 0);
+    }
+
+    // An entry without amount or date is not posted; a database refusal other
+    // than a second posting shows its own cause, not the duplicate message.
+    void otherFailuresShowTheirCause_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("refuseInserts");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no amount") << "" << "12/7/2026" << false << "Nothing was posted: the entry has no amount.";
+        QTest::newRow("no date") << "$10.00" << "" << false << "Nothing was posted: the entry has no date.";
+        QTest::newRow("database refuses") << "$10.00" << "12/7/2026" << true << "ledger is closed for the year";
+    }
+    void otherFailuresShowTheirCause()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, date);
+        QFETCH(bool, refuseInserts);
+        QFETCH(QString, message);
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("Employees", {"EmployeeID", "LastName"}, {7, "Miller"});
+        db.insert("Payroll", {"PayrollID", "EmployeeID", "DatePaid", "TaxableThisPeriod"}, {5, 7, date, amount});
+        if (refuseInserts)
+            db.exec("CREATE TRIGGER closed BEFORE INSERT ON BusinessLedger BEGIN "
+                    "SELECT RAISE(ABORT, 'ledger is closed for the year'); END");
+        Forms::show("frmPayroll2");
+        Forms::show("frmPost");
+        test::settle();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY2(env.ui.lastMessage().text.contains(message), qPrintable(env.ui.lastMessage().text));
+        QVERIFY(!env.ui.lastMessage().text.contains("duplicates"));
+        QVERIFY(!Forms::isLoaded("frmPost"));
+        QCOMPARE(db.count("BusinessLedger"), 0);
+    }
+
+    // The window saves nothing more: typed description text is dropped; the
+    // keys neither close it nor move it; the title bar closes it silently.
+    void theShownRowIsOnlyShown()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntriesNumberedFive(db);
+        Forms::show("frmreceive1");
+        Forms::show("frmPostReceivables");
+        PostingForm* w = shownPostingWindow("frmPostReceivables");
+        QVERIFY(w && !w->txtFields[5]->isReadOnly() && w->txtFields[1]->isReadOnly());
+        w->txtFields[5]->setFocus();
+        QTest::keyClicks(w->txtFields[5], " and more");
+        QTest::keyClick(w->txtFields[5], Qt::Key_Escape);
+        QTest::keyClick(w->txtFields[5], Qt::Key_Down);
+        QVERIFY(Forms::isLoaded("frmPostReceivables"));
+        w->close();
+        test::settle();
+        QVERIFY(!Forms::isLoaded("frmPostReceivables"));
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.scalar("SELECT TransactionDescription FROM BusinessLedger").toString(), QStringLiteral("ALDER"));
+    }
+
+    // The rule alone: one transaction, nothing half-written.
+    void theRuleWritesAllOrNothing()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntriesNumberedFive(db);
+        auto r = ledger::postToLedger(db.connection(), ledger::receivablesPosting(), 5);
+        QCOMPARE(r.status, PostStatus::Posted);
+        QCOMPARE(db.scalar("SELECT AccountID FROM BusinessLedger").toLongLong(), r.accountId);
+        r = ledger::postToLedger(db.connection(), ledger::receivablesPosting(), 5);
+        QCOMPARE(r.status, PostStatus::Duplicate);
+        QCOMPARE(ledger::postToLedger(db.connection(), ledger::receivablesPosting(), 99).status, PostStatus::NoEntry);
+        QVERIFY(!db.connection().inTransaction());
+        QCOMPARE(db.count("BusinessLedger"), 1);
+        // Letter case does not make another account type.
+        db.exec("UPDATE BusinessLedger SET AccountType = 'RECEIVABLES/SALES INCOME'");
+        QCOMPARE(ledger::postToLedger(db.connection(), ledger::receivablesPosting(), 5).status, PostStatus::Duplicate);
+    }
+};
+
+QTEST_MAIN(TestLedgerPosting)
+#include "tst_ledger_posting.moc"
