@@ -1310,6 +1310,7 @@ Recordset* Recordset::addChild(const QString& name, const QString& childSql, con
     rs->m_mode = CursorMode::Static;
     rs->m_parentRs = this;
     rs->m_parentColumn = pc;
+    rs->m_declared = m_declared;
     // Find the related column among the child query's columns first.
     rs->m_childColumn = -2;
     {

@@ -150,7 +150,8 @@ public:
 
     // Parent-child rows: a child recordset over childSql whose childColumn equals this
     // recordset's parentColumn on the current row. It follows every move and is
-    // refreshed on requery; its new rows get the parent's value. Owned by this recordset.
+    // refreshed on requery; its new rows get the parent's value. Kinds declared on this
+    // recordset apply to the child's columns of the same names. Owned by this recordset.
     Recordset* addChild(const QString& name, const QString& childSql, const QString& parentColumn,
                         const QString& childColumn);
     Recordset* child(const QString& name) const;

@@ -1,0 +1,244 @@
+#include "orders/rules/CheckoutTotals.h"
+
+#include "common/data/Connection.h"
+#include "common/text/Text.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace vh::orders {
+namespace {
+
+const Decimal kHundred = Decimal::fromInt(100);
+
+// amount × percent / 100, rounded to cents.
+std::optional<Currency> percentOf(Currency amount, const std::optional<Decimal>& percent)
+{
+    if (!percent)
+        return Currency();
+    const auto product = Decimal::fromCurrency(amount).times(*percent);
+    if (!product)
+        return std::nullopt;
+    const auto shifted = product->shifted(2);
+    return shifted ? shifted->toCents() : std::nullopt;
+}
+
+std::optional<Currency> plusChecked(Currency a, Currency b)
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a.raw(), b.raw(), &sum))
+        return std::nullopt;
+    return Currency::fromRaw(sum);
+}
+
+std::optional<Currency> moneyOf(const QVariant& stored)
+{
+    if (stored.isNull() || !stored.isValid())
+        return std::nullopt;
+    return Currency::fromRaw(stored.toLongLong());
+}
+
+std::optional<Decimal> numberOf(const QVariant& stored)
+{
+    if (stored.isNull() || !stored.isValid())
+        return std::nullopt;
+    return exactNumber(stored.toDouble());
+}
+
+// The function's arguments as the calculation takes them: money in its stored
+// 1/10000 units, numbers exact.
+std::optional<Currency> moneyArg(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return std::nullopt;
+    case SQLITE_INTEGER: return Currency::fromRaw(sqlite3_value_int64(v));
+    default: return Currency::fromRaw(std::llround(sqlite3_value_double(v)));
+    }
+}
+
+std::optional<Decimal> numberArg(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return std::nullopt;
+    case SQLITE_INTEGER: return Decimal::fromInt(sqlite3_value_int64(v));
+    default: return exactNumber(sqlite3_value_double(v));
+    }
+}
+
+void lineTotalFunction(sqlite3_context* context, int, sqlite3_value** args)
+{
+    const auto total = lineTotal(moneyArg(args[0]), numberArg(args[1]), numberArg(args[2]));
+    if (total)
+        sqlite3_result_int64(context, total->raw());
+    else
+        sqlite3_result_null(context);
+}
+
+} // namespace
+
+std::optional<Decimal> exactNumber(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    // Most stored numbers are whole or have a few decimals: found without text.
+    double scaled = value;
+    for (int decimals = 0; decimals <= 4; ++decimals, scaled *= 10) {
+        if (std::fabs(scaled) < 9.0e15 && scaled == std::nearbyint(scaled))
+            return Decimal::of(static_cast<__int128>(std::llround(scaled)), decimals);
+    }
+    return text::parseDecimal(text::generalNumber(value));
+}
+
+std::optional<Currency> lineTotal(std::optional<Currency> price, std::optional<Decimal> quantity,
+                                  std::optional<Decimal> discountPercent)
+{
+    if (!price || !quantity)
+        return std::nullopt;
+    // (100 − discount) / 100 keeps the factor exact.
+    const Decimal discount = discountPercent.value_or(Decimal());
+    const auto remaining = kHundred.plus(Decimal::of(-discount.units(), discount.scale()).value_or(Decimal()));
+    if (!remaining)
+        return std::nullopt;
+    const auto gross = Decimal::fromCurrency(*price).times(*quantity);
+    if (!gross)
+        return std::nullopt;
+    const auto net = gross->times(*remaining);
+    if (!net)
+        return std::nullopt;
+    const auto shifted = net->shifted(2);
+    return shifted ? shifted->toCents() : std::nullopt;
+}
+
+LineSums sumLines(const std::vector<CheckoutLine>& lines)
+{
+    LineSums sums;
+    for (const CheckoutLine& l : lines) {
+        if (const auto r = lineTotal(l.salesPrice, l.quantity, l.discount))
+            sums.retail += *r;
+        if (const auto w = lineTotal(l.wholesalePrice, l.quantity, l.discount))
+            sums.wholesale += *w;
+    }
+    return sums;
+}
+
+SubtotalChoice choiceOf(std::optional<Currency> subTotal, std::optional<Currency> retailTotal,
+                        std::optional<Currency> wholesaleTotal)
+{
+    if (!subTotal)
+        return SubtotalChoice::None;
+    if (retailTotal && *subTotal == *retailTotal)
+        return SubtotalChoice::Retail;
+    if (wholesaleTotal && *subTotal == *wholesaleTotal)
+        return SubtotalChoice::Wholesale;
+    return SubtotalChoice::Kept;
+}
+
+std::optional<CheckoutTotals> computeCheckout(const CheckoutInput& in)
+{
+    CheckoutTotals out;
+    out.retailTotal = in.sums.retail;
+    out.wholesaleTotal = in.sums.wholesale;
+    switch (in.choice) {
+    case SubtotalChoice::None: break;
+    case SubtotalChoice::Retail: out.subTotal = in.sums.retail; break;
+    case SubtotalChoice::Wholesale: out.subTotal = in.sums.wholesale; break;
+    case SubtotalChoice::Kept: out.subTotal = in.keptSubtotal; break;
+    }
+    if (!out.subTotal) {
+        // Nothing chosen: only the change can follow the stored total.
+        out.allTotal = in.storedTotal;
+    } else {
+        const auto state = percentOf(*out.subTotal, in.rates.state);
+        const auto city = percentOf(*out.subTotal, in.rates.city);
+        const auto county = percentOf(*out.subTotal, in.rates.county);
+        if (!state || !city || !county)
+            return std::nullopt;
+        out.stateTax = *state;
+        out.cityTax = *city;
+        out.countyTax = *county;
+        const auto taxes = plusChecked(*state, *city);
+        const auto taxTotal = taxes ? plusChecked(*taxes, *county) : std::nullopt;
+        if (!taxTotal)
+            return std::nullopt;
+        out.taxTotal = *taxTotal;
+        const auto withTax = plusChecked(*out.subTotal, *taxTotal);
+        out.allTotal = withTax ? plusChecked(*withTax, in.freight) : std::nullopt;
+        if (!out.allTotal)
+            return std::nullopt;
+    }
+    if (in.tendered && out.allTotal) {
+        out.change = plusChecked(*in.tendered, -*out.allTotal);
+        if (!out.change)
+            return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<CheckoutInput> readCheckout(data::Connection& db, qint64 orderId, QString* error)
+{
+    auto failed = [&](const QString& why) -> std::optional<CheckoutInput> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    data::Statement order(db, QStringLiteral(
+                                  "SELECT SubTotal, RetailTotal, WholesaleTotal, SalesTaxPercentState, "
+                                  "SalesTaxPercentCity, SalesTaxPercentCounty, Freight, AmountTendered, AllTotal "
+                                  "FROM Orders WHERE OrderID = ?"));
+    if (!order.isValid() || !order.bind({orderId}))
+        return failed(db.lastError());
+    if (!order.next())
+        return failed(order.failed() ? db.lastError() : QStringLiteral("Order %1 no longer exists.").arg(orderId));
+    CheckoutInput in;
+    const auto subTotal = moneyOf(order.value(0));
+    in.choice = choiceOf(subTotal, moneyOf(order.value(1)), moneyOf(order.value(2)));
+    in.keptSubtotal = subTotal.value_or(Currency());
+    in.rates = {numberOf(order.value(3)), numberOf(order.value(4)), numberOf(order.value(5))};
+    in.freight = moneyOf(order.value(6)).value_or(Currency());
+    in.tendered = moneyOf(order.value(7));
+    in.storedTotal = moneyOf(order.value(8));
+
+    order.reset();
+    // The lines are summed where they are read, each total rounded as a line shows it.
+    if (!registerLineTotal(db))
+        return failed(db.lastError());
+    data::Statement sums(db, QStringLiteral("SELECT SUM(LineTotal(SalesPrice, Quantity, Discount)), "
+                                            "SUM(LineTotal(WholesalePrice, Quantity, Discount)) "
+                                            "FROM OrderDetails WHERE OrderID = ?"));
+    if (!sums.isValid() || !sums.bind({orderId}) || !sums.next())
+        return failed(db.lastError());
+    in.sums = {moneyOf(sums.value(0)).value_or(Currency()), moneyOf(sums.value(1)).value_or(Currency())};
+    return in;
+}
+
+bool registerLineTotal(data::Connection& db)
+{
+    if (!db.isOpen())
+        return false;
+    // Once per connection: defining it again would have SQLite prepare every
+    // statement of the connection anew (and it refuses while one is running).
+    sqlite3_stmt* probe = nullptr;
+    const bool known = sqlite3_prepare_v2(db.handle(), "SELECT LineTotal(NULL, NULL, NULL)", -1, &probe, nullptr)
+                       == SQLITE_OK;
+    sqlite3_finalize(probe);
+    if (known)
+        return true;
+    const int rc = sqlite3_create_function_v2(db.handle(), "LineTotal", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                              nullptr, &lineTotalFunction, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        db.setLastError(db.describe(rc, data::Operation::Other));
+        return false;
+    }
+    return true;
+}
+
+QString checkoutLinesQuery()
+{
+    return QStringLiteral(
+        "select OrderID,ProductID,ProductName,Quantity,UnitPrice as Cost,SalesPrice,WholesalePrice,Discount,"
+        "LineTotal(SalesPrice,Quantity,Discount) as Retail_Totals,"
+        "LineTotal(WholesalePrice,Quantity,Discount) as Wholesale_Totals,rowid as LineKey from OrderDetails");
+}
+
+} // namespace vh::orders

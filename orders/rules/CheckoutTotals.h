@@ -1,0 +1,114 @@
+#pragma once
+#include "common/text/Currency.h"
+#include "common/text/Decimal.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace vh::data {
+class Connection;
+}
+
+namespace vh::orders {
+
+// The money of the checkout: the line sums, the chosen subtotal, the three sales
+// taxes, the tax total, the order total and the change, in exact arithmetic.
+// The checkout window runs computeCheckout once for each thing the person does
+// and shows and stores exactly what it returns, so the stored totals always
+// follow from the stored lines, rates and freight.
+
+// An order line as the checkout counts it.
+struct CheckoutLine {
+    std::optional<Currency> salesPrice;
+    std::optional<Currency> wholesalePrice;
+    std::optional<Decimal> quantity;
+    std::optional<Decimal> discount; // percent; none counts as 0
+};
+
+// price × quantity × (1 − discount / 100), rounded to cents half away from zero.
+// Nothing when the price or the quantity is missing, or the result does not fit.
+std::optional<Currency> lineTotal(std::optional<Currency> price, std::optional<Decimal> quantity,
+                                  std::optional<Decimal> discountPercent);
+
+// A stored number (a quantity, a discount, a rate) as the exact decimal its
+// shortest written form shows: 12.5 is 12.5, not the binary fraction beside it.
+std::optional<Decimal> exactNumber(double value);
+
+// The retail and wholesale sums of every line (a line without a total adds nothing).
+struct LineSums {
+    Currency retail;
+    Currency wholesale;
+};
+LineSums sumLines(const std::vector<CheckoutLine>& lines);
+
+// Which amount is the order's subtotal.
+enum class SubtotalChoice {
+    None,      // not chosen yet: the subtotal, taxes and totals are left as they are
+    Retail,    // the retail sum
+    Wholesale, // the wholesale sum
+    Kept,      // an amount set elsewhere that is neither sum: taxes and totals follow it
+};
+
+// The choice an order's stored figures show: none without a subtotal, retail or
+// wholesale when the subtotal equals that stored sum (retail when both do), and
+// the amount kept otherwise.
+SubtotalChoice choiceOf(std::optional<Currency> subTotal, std::optional<Currency> retailTotal,
+                        std::optional<Currency> wholesaleTotal);
+
+// The applied rates in percent; none: that tax is not applied.
+struct TaxRates {
+    std::optional<Decimal> state;
+    std::optional<Decimal> city;
+    std::optional<Decimal> county;
+};
+
+struct CheckoutInput {
+    LineSums sums;
+    SubtotalChoice choice = SubtotalChoice::None;
+    Currency keptSubtotal;             // the subtotal when choice is Kept
+    TaxRates rates;
+    Currency freight;                  // the header's freight; empty counts as 0
+    std::optional<Currency> tendered;  // none: nothing tendered, no change
+    std::optional<Currency> storedTotal; // the order total as stored (used while no subtotal is chosen)
+};
+
+struct CheckoutTotals {
+    Currency retailTotal;
+    Currency wholesaleTotal;
+    // Unset while no subtotal is chosen: then the order's stored subtotal, taxes
+    // and totals stay as they are.
+    std::optional<Currency> subTotal;
+    Currency stateTax;
+    Currency cityTax;
+    Currency countyTax;
+    Currency taxTotal;
+    std::optional<Currency> allTotal;
+    std::optional<Currency> change; // tendered − total, when both are there
+
+    bool operator==(const CheckoutTotals&) const = default;
+};
+
+// The whole calculation. Each tax is subtotal × rate / 100 rounded to cents; the
+// tax total is the sum of the rounded taxes; the order total is subtotal + tax
+// total + freight; the change is tendered − order total. Nothing when an amount
+// does not fit in money.
+std::optional<CheckoutTotals> computeCheckout(const CheckoutInput& input);
+
+// What an order holds that the checkout computes from: its lines, its applied
+// rates, freight, amount tendered and the subtotal choice its stored figures show.
+// Nothing on a failure (the description in *error), or when the order is gone.
+std::optional<CheckoutInput> readCheckout(data::Connection& db, qint64 orderId, QString* error);
+
+// The function the checkout's line queries call: LineTotal(price, quantity,
+// discount) gives lineTotal in money's stored form (1/10000 units), NULL when
+// there is none. Registered on a connection before its queries are prepared.
+bool registerLineTotal(data::Connection& db);
+
+// The checkout's query of order lines: each line with its retail and wholesale
+// totals (Retail_Totals, Wholesale_Totals, by LineTotal; declare them Currency)
+// and its own key (LineKey).
+QString checkoutLinesQuery();
+
+} // namespace vh::orders

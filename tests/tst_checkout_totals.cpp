@@ -1,0 +1,323 @@
+// The checkout's money without a window: line totals, the chosen subtotal, the
+// three sales taxes, the totals and the change, in exact arithmetic; the line
+// total the checkout's queries compute; and the example orders as stored.
+#include "common/data/Connection.h"
+#include "common/data/Recordset.h"
+#include "common/data/SumGrid.h"
+#include "common/text/Formats.h"
+#include "common/text/Text.h"
+#include "orders/rules/CheckoutTotals.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+
+using namespace vh;
+using namespace vh::orders;
+
+namespace {
+
+Currency amount(const QString& text)
+{
+    const auto c = text::parseCurrency(text);
+    if (!c)
+        qFatal("bad amount in a case: %s", qPrintable(text));
+    return *c;
+}
+
+std::optional<Currency> maybeAmount(const QString& text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional<Currency>(amount(text));
+}
+
+std::optional<Decimal> number(const QString& text)
+{
+    return text.isEmpty() ? std::nullopt : text::parseDecimal(text);
+}
+
+QString shown(std::optional<Currency> c) { return c ? text::formatCurrency(*c) : QStringLiteral("-"); }
+
+// A line of price, wholesale price, quantity and discount texts.
+CheckoutLine line(const QString& price, const QString& wholesale, const QString& quantity,
+                  const QString& discount = {})
+{
+    return {maybeAmount(price), maybeAmount(wholesale), number(quantity), number(discount)};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<vh::orders::CheckoutLine>)
+Q_DECLARE_METATYPE(vh::orders::SubtotalChoice)
+
+class TestCheckoutTotals : public QObject {
+    Q_OBJECT
+private slots:
+    // Each row: the order's lines, the subtotal choice, the rates (state, city,
+    // county; empty = not applied), freight and tendered, and what the checkout
+    // shows: retail, wholesale, subtotal, the three taxes, tax total, order total
+    // and change ("-" for none).
+    void totals_data()
+    {
+        QTest::addColumn<std::vector<CheckoutLine>>("lines");
+        QTest::addColumn<SubtotalChoice>("choice");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QStringList>("rates");
+        QTest::addColumn<QString>("freight");
+        QTest::addColumn<QString>("tendered");
+        QTest::addColumn<QStringList>("expected");
+
+        const QStringList noRates{"", "", ""};
+        const std::vector<CheckoutLine> hundred{line("$100.00", "$70.00", "1")};
+        const std::vector<CheckoutLine> eighty{line("$80.00", "$100.00", "1")};
+
+        QTest::newRow("worked example: $100, state 6 %, freight $5")
+            << hundred << SubtotalChoice::Kept << "$100.00" << QStringList{"6", "", ""} << "$5.00" << ""
+            << QStringList{"$100.00", "$70.00", "$100.00", "$6.00", "$0.00", "$0.00", "$6.00", "$111.00", "-"};
+        // The choice of subtotal computes its taxes at once: no $0.00 in between.
+        QTest::newRow("retail $80 chosen with state 6 %")
+            << eighty << SubtotalChoice::Retail << "" << QStringList{"6", "", ""} << "$5.00" << ""
+            << QStringList{"$80.00", "$100.00", "$80.00", "$4.80", "$0.00", "$0.00", "$4.80", "$89.80", "-"};
+        QTest::newRow("tendered $100 on $89.80")
+            << eighty << SubtotalChoice::Retail << "" << QStringList{"6", "", ""} << "$5.00" << "$100.00"
+            << QStringList{"$80.00", "$100.00", "$80.00", "$4.80", "$0.00", "$0.00", "$4.80", "$89.80", "$10.20"};
+        QTest::newRow("tendered $50 on $89.80: negative change")
+            << eighty << SubtotalChoice::Retail << "" << QStringList{"6", "", ""} << "$5.00" << "$50.00"
+            << QStringList{"$80.00", "$100.00", "$80.00", "$4.80", "$0.00", "$0.00", "$4.80", "$89.80", "($39.80)"};
+        QTest::newRow("wholesale chosen")
+            << eighty << SubtotalChoice::Wholesale << "" << QStringList{"6", "", ""} << "$5.00" << ""
+            << QStringList{"$80.00", "$100.00", "$100.00", "$6.00", "$0.00", "$0.00", "$6.00", "$111.00", "-"};
+        // Each tax rounded on its own (1.249375, 0.29985, 0.149925); the total is
+        // the sum of the shown taxes.
+        QTest::newRow("three sub-cent taxes on $19.99")
+            << std::vector<CheckoutLine>{line("$19.99", "$12.00", "1")} << SubtotalChoice::Retail << ""
+            << QStringList{"6.25", "1.5", "0.75"} << "$0.00" << ""
+            << QStringList{"$19.99", "$12.00", "$19.99", "$1.25", "$0.30", "$0.15", "$1.70", "$21.69", "-"};
+        // 3 × 7.99 × 0.875 = 20.97375.
+        QTest::newRow("discount 12.5 % on 3 × $7.99")
+            << std::vector<CheckoutLine>{line("$7.99", "$5.00", "3", "12.5")} << SubtotalChoice::Retail << ""
+            << noRates << "$0.00" << ""
+            << QStringList{"$20.97", "$13.13", "$20.97", "$0.00", "$0.00", "$0.00", "$0.00", "$20.97", "-"};
+        // Half a cent goes away from zero, on a line and on a tax: 1.00 × 0.995 and
+        // 0.5 % of $1.00.
+        QTest::newRow("half cents round up")
+            << std::vector<CheckoutLine>{line("$1.00", "$1.00", "1", "0.5")} << SubtotalChoice::Kept << "$1.00"
+            << QStringList{"", "", "0.5"} << "$0.00" << ""
+            << QStringList{"$1.00", "$1.00", "$1.00", "$0.00", "$0.00", "$0.01", "$0.01", "$1.01", "-"};
+        QTest::newRow("fractional quantity")
+            << std::vector<CheckoutLine>{line("$3.99", "$2.50", "2.5")} << SubtotalChoice::Retail << ""
+            << noRates << "" << ""
+            << QStringList{"$9.98", "$6.25", "$9.98", "$0.00", "$0.00", "$0.00", "$0.00", "$9.98", "-"};
+        // A line without a price or quantity adds nothing; an empty discount is none.
+        QTest::newRow("incomplete lines")
+            << std::vector<CheckoutLine>{line("", "$2.00", "1"), line("$5.00", "$3.00", ""),
+                                         line("$4.00", "$3.00", "2")}
+            << SubtotalChoice::Retail << "" << noRates << "$1.00" << ""
+            << QStringList{"$8.00", "$8.00", "$8.00", "$0.00", "$0.00", "$0.00", "$0.00", "$9.00", "-"};
+        // Nothing chosen: the subtotal and taxes wait; the change follows the
+        // stored total.
+        QTest::newRow("no subtotal chosen")
+            << hundred << SubtotalChoice::None << "" << QStringList{"6", "", ""} << "$5.00" << "$120.00"
+            << QStringList{"$100.00", "$70.00", "-", "$0.00", "$0.00", "$0.00", "$0.00", "$111.00", "$9.00"};
+        QTest::newRow("empty order")
+            << std::vector<CheckoutLine>{} << SubtotalChoice::Retail << "" << QStringList{"6.5", "1", "0.5"}
+            << "$12.50" << "" << QStringList{"$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$12.50", "-"};
+        // A returned line (negative quantity) lowers the sums.
+        QTest::newRow("negative quantity")
+            << std::vector<CheckoutLine>{line("$10.00", "$8.00", "2"), line("$10.00", "$8.00", "-1")}
+            << SubtotalChoice::Retail << "" << QStringList{"5", "", ""} << "$0.00" << ""
+            << QStringList{"$10.00", "$8.00", "$10.00", "$0.50", "$0.00", "$0.00", "$0.50", "$10.50", "-"};
+
+        std::vector<CheckoutLine> forty;
+        for (int i = 1; i <= 40; ++i)
+            forty.push_back(line(QStringLiteral("$%1.25").arg(i), QStringLiteral("$%1.00").arg(i), "1"));
+        // 40 × 41 / 2 = 820 dollars, plus 40 quarters.
+        QTest::newRow("all 40 lines of a long order")
+            << forty << SubtotalChoice::Retail << "" << QStringList{"6", "", ""} << "$0.00" << ""
+            << QStringList{"$830.00", "$820.00", "$830.00", "$49.80", "$0.00", "$0.00", "$49.80", "$879.80", "-"};
+    }
+    void totals()
+    {
+        QFETCH(std::vector<CheckoutLine>, lines);
+        QFETCH(SubtotalChoice, choice);
+        QFETCH(QString, kept);
+        QFETCH(QStringList, rates);
+        QFETCH(QString, freight);
+        QFETCH(QString, tendered);
+        QFETCH(QStringList, expected);
+
+        CheckoutInput in;
+        in.sums = sumLines(lines);
+        in.choice = choice;
+        in.keptSubtotal = kept.isEmpty() ? Currency() : amount(kept);
+        in.rates = {number(rates[0]), number(rates[1]), number(rates[2])};
+        in.freight = freight.isEmpty() ? Currency() : amount(freight);
+        in.tendered = maybeAmount(tendered);
+        in.storedTotal = amount("$111.00");
+        const auto out = computeCheckout(in);
+        QVERIFY(out);
+        const QStringList got{shown(out->retailTotal), shown(out->wholesaleTotal), shown(out->subTotal),
+                              shown(out->stateTax),    shown(out->cityTax),        shown(out->countyTax),
+                              shown(out->taxTotal),    shown(out->allTotal),       shown(out->change)};
+        QCOMPARE(got, expected);
+        // Running it again on what it gave changes nothing.
+        QCOMPARE(computeCheckout(in), out);
+    }
+
+    void freightChangedAfterATotalChangesTheTotal()
+    {
+        CheckoutInput in;
+        in.sums = sumLines({line("$80.00", "$60.00", "1")});
+        in.choice = SubtotalChoice::Retail;
+        in.rates.state = number("6");
+        in.freight = amount("$5.00");
+        in.tendered = amount("$100.00");
+        QCOMPARE(shown(computeCheckout(in)->allTotal), QString("$89.80"));
+        in.freight = amount("$7.50");
+        const auto after = computeCheckout(in);
+        QCOMPARE(shown(after->allTotal), QString("$92.30"));
+        QCOMPARE(shown(after->change), QString("$7.70")); // the change follows
+    }
+
+    void anAmountThatDoesNotFitGivesNothing()
+    {
+        CheckoutInput in;
+        in.sums.retail = Currency::fromRaw(std::numeric_limits<std::int64_t>::max() - 10);
+        in.choice = SubtotalChoice::Retail;
+        in.freight = amount("$5.00");
+        QVERIFY(!computeCheckout(in));
+        QVERIFY(!lineTotal(Currency::fromRaw(std::numeric_limits<std::int64_t>::max()), number("1000"), {}));
+    }
+
+    void theStoredFiguresShowTheChoice_data()
+    {
+        QTest::addColumn<QString>("subTotal");
+        QTest::addColumn<QString>("retail");
+        QTest::addColumn<QString>("wholesale");
+        QTest::addColumn<SubtotalChoice>("choice");
+        QTest::newRow("never checked out") << "" << "$10.00" << "$8.00" << SubtotalChoice::None;
+        QTest::newRow("retail") << "$10.00" << "$10.00" << "$8.00" << SubtotalChoice::Retail;
+        QTest::newRow("wholesale") << "$8.00" << "$10.00" << "$8.00" << SubtotalChoice::Wholesale;
+        QTest::newRow("both equal: retail") << "$8.00" << "$8.00" << "$8.00" << SubtotalChoice::Retail;
+        QTest::newRow("typed elsewhere") << "$9.00" << "$10.00" << "$8.00" << SubtotalChoice::Kept;
+        QTest::newRow("sums never stored") << "$9.00" << "" << "" << SubtotalChoice::Kept;
+    }
+    void theStoredFiguresShowTheChoice()
+    {
+        QFETCH(QString, subTotal);
+        QFETCH(QString, retail);
+        QFETCH(QString, wholesale);
+        QFETCH(SubtotalChoice, choice);
+        QCOMPARE(choiceOf(maybeAmount(subTotal), maybeAmount(retail), maybeAmount(wholesale)), choice);
+    }
+
+    void storedNumbersReadAsWritten_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("exact");
+        QTest::newRow("whole") << 3.0 << "3";
+        QTest::newRow("half") << 12.5 << "12.5";
+        QTest::newRow("cents") << 7.99 << "7.99";
+        QTest::newRow("arithmetic residue") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("many decimals") << 1.234567 << "1.234567";
+        QTest::newRow("negative") << -2.25 << "-2.25";
+    }
+    void storedNumbersReadAsWritten()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, exact);
+        const auto got = exactNumber(value);
+        const auto want = text::parseDecimal(exact);
+        QVERIFY(got && want);
+        const auto difference = got->plus(*Decimal::of(-want->units(), want->scale()));
+        QVERIFY2(difference && difference->units() == 0, qPrintable(exact));
+    }
+
+    // The lines query computes each line's total with the same rounding, so the
+    // grid, its sum and the calculation agree to the cent (a double product would
+    // show $0.99 for 1.00 × 0.995).
+    void theLinesQueryComputesTheSameLineTotals()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"},
+                  {"ACME", "Acme", "Ann", "Owner"});
+        const qint64 order = db.insert("Orders", {"CustomerID"}, {"ACME"});
+        db.insert("Products", {"ProductID", "ProductName"}, {1, "Coffee"});
+        const QStringList lc{"OrderID", "ProductID", "SalesPrice", "WholesalePrice", "Quantity", "Discount"};
+        db.insert("OrderDetails", lc, {order, 1, "$1.00", "$1.00", 1, 0.5});
+        db.insert("OrderDetails", lc, {order, 1, "$7.99", "$5.00", 3, 12.5});
+        db.insert("OrderDetails", lc, {order, 1, "$19.99", "$12.00", 1, ""});
+        db.insert("OrderDetails", lc, {order, 1, "", "$12.00", 1, 0});
+        data::Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        QVERIFY(registerLineTotal(c));
+        data::Recordset rs;
+        rs.declareKind("Retail_Totals", data::ColumnKind::Currency);
+        rs.declareKind("Wholesale_Totals", data::ColumnKind::Currency);
+        QVERIFY2(rs.open(c, "select LineTotal(SalesPrice, Quantity, Discount) as Retail_Totals, "
+                            "LineTotal(WholesalePrice, Quantity, Discount) as Wholesale_Totals "
+                            "from OrderDetails order by rowid"),
+                 qPrintable(rs.lastError()));
+        QStringList retail;
+        for (int i = 0; i < rs.recordCount(); ++i)
+            retail << text::format(rs.valueAt(i, 0), text::formats::currency);
+        QCOMPARE(retail, (QStringList{"$1.00", "$20.97", "$19.99", ""}));
+        QString error;
+        const auto in = readCheckout(c, order, &error);
+        QVERIFY2(in, qPrintable(error));
+        QCOMPARE(data::SumGrid(rs, "Retail_Totals"), in->sums.retail);
+        QCOMPARE(data::SumGrid(rs, "Wholesale_Totals"), in->sums.wholesale);
+        QCOMPARE(shown(in->sums.retail), QString("$41.96"));
+        QVERIFY(!readCheckout(c, order + 1, &error));
+        QVERIFY(error.contains("no longer exists"));
+    }
+
+    // Every checked-out example order stores what the calculation gives for its
+    // lines, rates and freight; the balance owed follows from the total.
+    void theExampleOrdersAgreeWithTheCalculation()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        data::Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        data::Statement orders(c, "select OrderID, RetailTotal, WholesaleTotal, SubTotal, SalesTaxState, "
+                                  "SalesTaxCity, SalesTaxCounty, TaxTotal, AllTotal, Change, SalesTaxState1, "
+                                  "SalesTaxCity1, SalesTaxCounty1, SalesTaxPercentState, SalesTaxPercentCity, "
+                                  "SalesTaxPercentCounty, AllTotal - coalesce(PaidOnAccount, 0) "
+                                  "+ coalesce(LateCharges, 0) - coalesce(Paid1, 0) - coalesce(Paid2, 0) "
+                                  "- coalesce(Paid3, 0), BalanceOwed from Orders where SubTotal is not null");
+        int checked = 0;
+        while (orders.next()) {
+            const qint64 id = orders.value(0).toLongLong();
+            QString error;
+            const auto in = readCheckout(c, id, &error);
+            QVERIFY2(in, qPrintable(error));
+            QVERIFY(in->choice != SubtotalChoice::Kept && in->choice != SubtotalChoice::None);
+            const auto out = computeCheckout(*in);
+            QVERIFY(out);
+            auto stored = [&](int col) {
+                return orders.value(col).isNull() ? QStringLiteral("-")
+                                                  : shown(Currency::fromRaw(orders.value(col).toLongLong()));
+            };
+            const QStringList want{shown(out->retailTotal), shown(out->wholesaleTotal), shown(out->subTotal),
+                                   shown(out->stateTax),    shown(out->cityTax),        shown(out->countyTax),
+                                   shown(out->taxTotal),    shown(out->allTotal),       shown(out->change)};
+            const QStringList got{stored(1), stored(2), stored(3), stored(4), stored(5),
+                                  stored(6), stored(7), stored(8), stored(9)};
+            QVERIFY2(got == want, qPrintable(QStringLiteral("order %1 stores %2, its lines give %3")
+                                                 .arg(id)
+                                                 .arg(got.join(' '), want.join(' '))));
+            // The rate copies are the applied rates.
+            for (int col = 10; col <= 12; ++col)
+                QCOMPARE(orders.value(col).toDouble(), orders.value(col + 3).toDouble());
+            if (!orders.value(17).isNull())
+                QCOMPARE(stored(16), stored(17));
+            ++checked;
+        }
+        QVERIFY(!orders.failed());
+        QCOMPARE(checked, 2);
+    }
+};
+
+QTEST_MAIN(TestCheckoutTotals)
+#include "tst_checkout_totals.moc"
