@@ -1,0 +1,755 @@
+#include "orders/frmOrders.h"
+
+#include "common/data/SumGrid.h"
+#include "common/forms/Fonts.h"
+#include "common/patterns/DeleteGridRow.h"
+#include "common/patterns/GoToKey.h"
+#include "common/patterns/ReloadForm.h"
+#include "common/patterns/ShowHint.h"
+#include "common/procs/Procs.h"
+#include "common/text/Formats.h"
+#include "common/text/Text.h"
+#include "customers/Customers.h"
+#include "customers/SalesTaxRates.h"
+#include "orders/Controls.h"
+#include "orders/OrderLines.h"
+#include "orders/test.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+
+namespace vh::orders {
+namespace {
+
+using text::formats::currency;
+using text::formats::money;
+using text::formats::shortDate;
+
+
+const QString kFreightMessage =
+    QStringLiteral(" You did not add freight to order and must enter $0.00 or a valid amount.");
+const QString kDeleteQuestion = QStringLiteral("This will delete the product from the order. This will return "
+                                               "products back to inventory.Continue? Refresh form when done.");
+
+// The background of the chosen total (&H00F3D7D1&).
+const QColor kChosen(209, 215, 243);
+
+// Design rows and columns of the window (twips).
+constexpr int kRow = 390;
+constexpr int kTop = 600;
+constexpr int kBoxHeight = 315;
+constexpr int kButtonsTop = 7050;
+constexpr int kGridTop = 7800;
+
+std::optional<Currency> moneyOf(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return std::nullopt;
+    return text::toCurrency(v);
+}
+
+void colourText(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+void setGround(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, colour);
+    w->setPalette(p);
+}
+
+} // namespace
+
+frmOrders::frmOrders()
+    : Txtfields(txtFields),
+      m_find(QStringLiteral("OrderID1"), QStringLiteral("Enter Order ID#"),
+             QStringLiteral("Could not find the Order by ID#. "))
+{
+    setWindowTitle(QStringLiteral("Customer Orders and POS"));
+    setQuery(QStringLiteral("select * from Orders"));
+    variant.saveFailure = patterns::SaveFailure::Plain;
+    variant.browseSwitch = patterns::BrowseSwitch::None;
+    variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("OrderID"));
+    adoPrimaryRS->declareKind(QStringLiteral("Retail_Totals"), data::ColumnKind::Currency);
+    adoPrimaryRS->declareKind(QStringLiteral("Wholesale_Totals"), data::ColumnKind::Currency);
+
+    addFields({
+        {0, QStringLiteral("CustomerID"), QStringLiteral("CustomerID:"), {}, true, true},
+        {1, QStringLiteral("EmployeeID"), QStringLiteral("Employee:")},
+        {2, QStringLiteral("Freight"), QStringLiteral("Freight:"), money},
+        {3, QStringLiteral("OrderDate"), QStringLiteral("OrderDate:"), shortDate},
+        {4, QStringLiteral("OrderID"), QStringLiteral("OrderID:"), {}, true, true},
+        {5, QStringLiteral("RequiredDate"), QStringLiteral("RequiredDate:"), shortDate},
+        {6, QStringLiteral("ShipAddress"), QStringLiteral("ShipAddress:")},
+        {7, QStringLiteral("ShipCity"), QStringLiteral("ShipCity:")},
+        {8, QStringLiteral("ShipCountry"), QStringLiteral("ShipCountry:")},
+        {9, QStringLiteral("ShipName"), QStringLiteral("ShipName:")},
+        {10, QStringLiteral("ShippedDate"), QStringLiteral("ShippedDate:"), shortDate},
+        {11, QStringLiteral("ShipPostalCode"), QStringLiteral("ShipPostalCode:")},
+        {12, QStringLiteral("ShipRegion"), QStringLiteral("ShipRegion:")},
+        {13, QStringLiteral("ShipVia"), QStringLiteral("ShipVia:")},
+        // The totals column; the freight there mirrors the header's.
+        {16, QStringLiteral("SubTotal"), {}, currency, true},
+        {17, {}, {}, {}, true},
+        {18, QStringLiteral("WholesaleTotal"), {}, currency, true},
+        {19, QStringLiteral("RetailTotal"), {}, currency, true},
+        // The applied rates, their stored copies, the taxes and totals.
+        {21, QStringLiteral("SalesTaxPercentCounty"), {}, {}, true, true},
+        {22, QStringLiteral("SalesTaxPercentCity"), {}, {}, true, true},
+        {23, QStringLiteral("SalesTaxPercentState"), {}, {}, true, true},
+        {28, QStringLiteral("SalesTaxState1"), {}, {}, true},
+        {29, QStringLiteral("SalesTaxCity1"), {}, {}, true},
+        {30, QStringLiteral("SalesTaxCounty1"), {}, {}, true},
+        {31, QStringLiteral("TaxTotal"), {}, currency, true},
+        {32, QStringLiteral("AllTotal"), {}, currency, true},
+        {33, QStringLiteral("SalesTaxCounty"), {}, currency, true, true},
+        {34, QStringLiteral("SalesTaxCity"), {}, currency, true, true},
+        {35, QStringLiteral("SalesTaxState"), {}, currency, true, true},
+        // Payment.
+        {36, QStringLiteral("CreditCard"), {}},
+        {37, QStringLiteral("Check"), {}},
+        {38, QStringLiteral("Cash"), {}},
+        {39, QStringLiteral("CreditCardNumber"), {}},
+        {45, QStringLiteral("Change"), {}, currency, true},
+        {46, QStringLiteral("AmountTendered"), {}, currency},
+    });
+    buildControls();
+}
+
+// ---------------------------------------------------------------- controls
+
+void frmOrders::buildControls()
+{
+    auto label = [this](const char* name, const QString& text, int l, int t, int w, int h = 255) {
+        auto* lbl = new QLabel(text, this);
+        lbl->setObjectName(QLatin1String(name));
+        lbl->setFont(boldFont(8.25));
+        place(lbl, l, t, w, h);
+        return lbl;
+    };
+    auto row = [](int r) { return kTop + r * kRow; };
+    // A label and its box on one row.
+    auto field = [&](int box, int labelLeft, int labelWidth, int boxWidth, int r) {
+        if (lblLabels.value(box))
+            place(lblLabels[box], labelLeft, row(r) + 30, labelWidth, 255);
+        place(Txtfields[box], labelLeft + labelWidth + 60, row(r), boxWidth, kBoxHeight);
+    };
+
+    // The move strip and the caption.
+    Picture2 = new QWidget(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    place(Picture2, 120, 90, 1860, 375);
+    Command14 = pictureButton(Picture2, "Command14", QStyle::SP_MediaSkipBackward, QString());
+    Command10 = pictureButton(Picture2, "Command10", QStyle::SP_MediaSeekBackward, QString());
+    Command9 = pictureButton(Picture2, "Command9", QStyle::SP_MediaSeekForward, QString());
+    Command8 = pictureButton(Picture2, "Command8", QStyle::SP_MediaSkipForward, QString());
+    int x = 0;
+    for (QPushButton* b : {Command14, Command10, Command9, Command8}) {
+        place(b, x, 0, 450, 375);
+        x += 465;
+    }
+    QLabel* title = label("Label1(0)", QStringLiteral("Order Details and POS"), 2220, 120, 3600, 330);
+    title->setFont(boldFont(12));
+
+    // Header: order and dates on the left, ship-to on the right.
+    int r = 0;
+    for (int box : {0, 4, 1, 3, 5, 10, 13, 2})
+        field(box, 120, 1500, 2400, r++);
+    Command1 = namedButton(this, "Command1", QStringLiteral("Find"));
+    place(Command1, 4260, row(1), 780, kBoxHeight);
+    r = 0;
+    for (int box : {9, 6, 7, 12, 11, 8})
+        field(box, 5280, 1620, 3000, r++);
+    Command3 = namedButton(this, "Command3", QStringLiteral("CC Info"));
+    place(Command3, 5280, row(6), 1620, kBoxHeight);
+    place(Txtfields[39], 6960, row(6), 3000, kBoxHeight);
+    Chkfields1 = new QCheckBox(QStringLiteral("Terms ?"), this);
+    Chkfields1->setObjectName(QStringLiteral("Chkfields(1)"));
+    Chkfields1->setFont(boldFont(8.25));
+    place(Chkfields1, 6960, row(7), 1500, kBoxHeight);
+    binder().bind(Chkfields1, QStringLiteral("Terms"));
+
+    // The totals column.
+    const int tl = 10380, tb = 12660, tw_ = 2100;
+    Command4 = pictureButton(this, "Command4", QStyle::SP_ArrowRight, QStringLiteral("Retail Total"));
+    Command6 = pictureButton(this, "Command6", QStyle::SP_ArrowRight, QStringLiteral("Wholesale Total"));
+    place(Command4, tl, row(0), 375, kBoxHeight);
+    place(Command6, tl, row(1), 375, kBoxHeight);
+    label("Label2", QStringLiteral("Retail Total"), tl + 450, row(0) + 30, 1800);
+    label("Label4", QStringLiteral("Wholesale Total"), tl + 450, row(1) + 30, 1800);
+    place(Txtfields[19], tb, row(0), tw_, kBoxHeight);
+    place(Txtfields[18], tb, row(1), tw_, kBoxHeight);
+    label("Label1(1)", QStringLiteral("{"), tl, row(2) + 30, 300);
+    label("Label3", QStringLiteral("SubTotal "), tl + 450, row(2) + 30, 1800);
+    label("Label5", QStringLiteral("Freight"), tl + 450, row(3) + 30, 1800);
+    label("Label6", QStringLiteral("Tax"), tl + 450, row(4) + 30, 1800);
+    label("lblLabels(14)", QStringLiteral("="), tl, row(5) + 30, 300);
+    label("Label10", QStringLiteral("Total Order"), tl + 450, row(5) + 30, 1800);
+    place(Txtfields[16], tb, row(2), tw_, kBoxHeight);
+    place(Txtfields[17], tb, row(3), tw_, kBoxHeight);
+    place(Txtfields[31], tb, row(4), tw_, kBoxHeight);
+    place(Txtfields[32], tb, row(5), tw_, kBoxHeight);
+    for (int box : {16, 32})
+        colourText(Txtfields[box], Qt::red);
+
+    // Tips and the receipt.
+    Picture1 = new ClickLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(patterns::hintPixmap(24));
+    Picture1->setToolTip(QStringLiteral("Tips"));
+    place(Picture1, tl, row(6) + 60, 450, 450);
+    Command16 = pictureButton(this, "Command16", QStyle::SP_FileDialogDetailedView, QStringLiteral("Print Receipt?"));
+    place(Command16, tl + 600, row(6) + 60, 600, 450);
+    Command16->setEnabled(false); // the receipt comes with its own printing
+
+    // Sales tax.
+    const int taxTop = 3900;
+    label("Label7", QStringLiteral("Check Tax Boxes and click to Re-Total Order"), 120, taxTop, 5000);
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    place(Frame2, 120, taxTop + 270, 5000, 480);
+    Check3 = new QCheckBox(QStringLiteral("City Tax"), Frame2);
+    Check2 = new QCheckBox(QStringLiteral("State Tax"), Frame2);
+    Check4 = new QCheckBox(QStringLiteral("County Tax"), Frame2);
+    x = 150;
+    for (auto [box, name] : {std::pair{Check3, "Check3"}, {Check2, "Check2"}, {Check4, "Check4"}}) {
+        box->setObjectName(QLatin1String(name));
+        box->setFont(boldFont(8.25));
+        place(box, x, 90, 1500, 315);
+        x += 1600;
+    }
+    const int rateTop = taxTop + 840;
+    struct TaxRow {
+        int label;
+        const char* caption;
+        int percent;
+        int amount;
+    };
+    int tr = 0;
+    for (const TaxRow& t : {TaxRow{17, "SalesTax % State:", 23, 35}, TaxRow{16, "SalesTax % City:", 22, 34},
+                            TaxRow{15, "SalesTax % County:", 21, 33}}) {
+        const int top = rateTop + tr++ * kRow;
+        auto* l = new QLabel(QString::fromLatin1(t.caption), this);
+        l->setObjectName(QStringLiteral("lblLabels(%1)").arg(t.label));
+        l->setFont(boldFont(8.25));
+        place(l, 120, top + 30, 1800, 255);
+        lblLabels[t.label] = l;
+        place(Txtfields[t.percent], 1980, top, 900, kBoxHeight);
+        place(Txtfields[t.amount], 3000, top, 1500, kBoxHeight);
+    }
+    Command13 = namedButton(this, "Command13", QStringLiteral("Tax Re-total"));
+    place(Command13, 3000, rateTop + 3 * kRow, 1500, 360);
+    for (int box : {28, 29, 30})
+        Txtfields[box]->hide();
+
+    // Payment.
+    const int pl = 5280;
+    label("lblLabels(20)", QStringLiteral("Choose"), pl, taxTop, 1500);
+    Frame3 = new QGroupBox(this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    place(Frame3, pl, taxTop + 270, 6300, 1260);
+    Option3 = new QRadioButton(QStringLiteral("Credit Card"), Frame3);
+    Option4 = new QRadioButton(QStringLiteral("Cash"), Frame3);
+    Option5 = new QRadioButton(QStringLiteral("Check"), Frame3);
+    x = 150;
+    for (auto [option, box, name] : {std::tuple{Option3, 36, "Option3"}, {Option4, 38, "Option4"},
+                                     {Option5, 37, "Option5"}}) {
+        option->setObjectName(QLatin1String(name));
+        option->setFont(boldFont(8.25));
+        place(option, x, 90, 1950, 315);
+        Txtfields[box]->setParent(Frame3);
+        place(Txtfields[box], x, 480, 1950, kBoxHeight);
+        Txtfields[box]->show();
+        x += 2040;
+    }
+    const int payTop = taxTop + 1650;
+    label("Label56", QStringLiteral("Amount Tendered:"), pl, payTop + 30, 1800);
+    place(Txtfields[46], pl + 1860, payTop, 1500, kBoxHeight);
+    Command17 = namedButton(this, "Command17", QStringLiteral("$"));
+    place(Command17, pl + 3420, payTop, 450, kBoxHeight);
+    label("Label55", QStringLiteral("Change:"), pl + 3960, payTop + 30, 900);
+    place(Txtfields[45], pl + 4800, payTop, 1500, kBoxHeight);
+    Command19 = namedButton(this, "Command19", QStringLiteral("Clear"));
+    place(Command19, pl + 4800, payTop + kRow, 1500, kBoxHeight);
+
+    // Save, Edit, Close and Refresh.
+    for (QPushButton* b : {cmdAdd, cmdCancel, cmdDelete, cmdRefresh})
+        b->hide();
+    cmdUpdate->show();
+    cmdEdit->setText(QStringLiteral("&Edit Customer"));
+    Command20 = namedButton(picButtons, "Command20", QStringLiteral("&Refresh"));
+    place(cmdUpdate, 0, 0, 1500, 375);
+    place(cmdEdit, 1560, 0, 1800, 375);
+    place(cmdClose, 3420, 0, 1500, 375);
+    place(Command20, 4980, 0, 1500, 375);
+    picStatBox->hide();
+
+    // The lines.
+    label("lblLabels(21)", QStringLiteral("Items on Order"), 120, kGridTop - 300, 2400);
+    Command12 = namedButton(this, "Command12", QStringLiteral("X"));
+    Command12->setToolTip(QStringLiteral("Highlight row then click X button to delete."));
+    lblGridCaption = gridCaption(this, QStringLiteral("Products On this Order"));
+    DataGrid1 = new bind::DataGrid(this);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    DataGrid1->setWholeRowSelection(true);
+    DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DataGrid1->setAllowAddNew(false);
+    DataGrid1->setAllowUpdate(false);
+    DataGrid1->setAllowDelete(false);
+    DataGrid1->setColumns({
+        {.name = QStringLiteral("ProductName"), .widthTwips = 3500},
+        {.name = QStringLiteral("Cost"), .format = currency},
+        {.name = QStringLiteral("SalesPrice"), .format = currency},
+        {.name = QStringLiteral("WholesalePrice"), .format = currency},
+        {.name = QStringLiteral("Retail_Totals"), .format = currency},
+        {.name = QStringLiteral("Wholesale_Totals"), .format = currency},
+        {.name = QStringLiteral("LineKey"), .hidden = true},
+    });
+    setSizeTwips(17100, 10200);
+
+    connect(Command14, &QPushButton::clicked, this, [this] { moveFirst(); });
+    connect(Command10, &QPushButton::clicked, this, [this] { movePrevious(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { moveNext(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { moveLast(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { findOrder(); });
+    connect(Command3, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("CreditCardDatabase")); });
+    connect(Picture1, &ClickLabel::clicked, this, [] { Forms::show(QStringLiteral("frmTip")); });
+    connect(Command12, &QPushButton::clicked, this, [this] { deleteLine(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { chooseSubtotal(SubtotalChoice::Retail); });
+    connect(Command6, &QPushButton::clicked, this, [this] { chooseSubtotal(SubtotalChoice::Wholesale); });
+    for (QCheckBox* box : {Check2, Check3, Check4})
+        connect(box, &QCheckBox::clicked, this, [this, box] { taxBoxClicked(box); });
+    connect(Command13, &QPushButton::clicked, this, [this] { taxRetotal(); });
+    for (QRadioButton* option : {Option3, Option4, Option5})
+        connect(option, &QRadioButton::clicked, this, [this, option] { choosePayment(option); });
+    connect(Command17, &QPushButton::clicked, this, [this] { computeChange(); });
+    connect(Command19, &QPushButton::clicked, this, [this] { clearTendered(); });
+    connect(Command20, &QPushButton::clicked, this, [this] {
+        if (auto* c = qobject_cast<customers::Customers*>(Forms::find(customers::Customers::staticFormName())))
+            c->frame()->showMinimized();
+        patterns::reloadForm(this);
+    });
+    // A changed freight or tendered amount is counted as soon as the box is left.
+    connect(Txtfields[2], &QLineEdit::editingFinished, this, [this] {
+        if (Txtfields[2]->isModified())
+            recompute(Trigger::Silent);
+        Txtfields[2]->setModified(false);
+    });
+    connect(Txtfields[46], &QLineEdit::editingFinished, this, [this] {
+        if (Txtfields[46]->isModified())
+            recompute(Trigger::Silent);
+        Txtfields[46]->setModified(false);
+    });
+}
+
+void frmOrders::layoutStrips()
+{
+    if (!picButtons)
+        return;
+    picButtons->setGeometry(tw(120), tw(kButtonsTop), tw(6600), tw(375));
+    picStatBox->setGeometry(0, 0, 0, 0);
+    layoutGrid();
+}
+
+void frmOrders::layoutGrid()
+{
+    if (!DataGrid1)
+        return;
+    const int left = tw(120);
+    const int width = std::max(tw(10095), this->width() - 2 * left);
+    Command12->setGeometry(left, tw(kGridTop), tw(375), tw(255));
+    lblGridCaption->setGeometry(left + tw(390), tw(kGridTop), width - tw(390), tw(255));
+    const int top = tw(kGridTop + 270);
+    DataGrid1->setGeometry(left, top, width, std::max(tw(1785), height() - top - tw(120)));
+}
+
+void frmOrders::resizeEvent(QResizeEvent* e)
+{
+    RecordForm::resizeEvent(e);
+    if (m_opened)
+        FitFormToScreen(this);
+    layoutGrid();
+}
+
+void frmOrders::showEvent(QShowEvent* e)
+{
+    RecordForm::showEvent(e);
+    // The window opens maximised in the main window's client area.
+    if (!m_opened && subWindow())
+        subWindow()->showMaximized();
+    m_opened = true;
+}
+
+// ---------------------------------------------------------------- load
+
+bool frmOrders::openRecordset(QString* error)
+{
+    if (!RecordForm::openRecordset(error))
+        return false;
+    if (!registerLineTotal(*db)) {
+        *error = db->lastError();
+        return false;
+    }
+    if (!adoPrimaryRS->addChild(QStringLiteral("ChildCMD"), checkoutLinesQuery(), QStringLiteral("OrderID"),
+                                QStringLiteral("OrderID"))) {
+        *error = adoPrimaryRS->lastError();
+        return false;
+    }
+    return true;
+}
+
+void frmOrders::onLoad()
+{
+    RecordForm::onLoad();
+    // Only an order selected in the Customers window can be checked out.
+    if (Forms::get<customers::Customers>().CurrentOrderSelection().isEmpty()) {
+        m_refused = true;
+        ui::msgBox(QStringLiteral("You have not created an order for this customer, so there is nothing to view!  ."),
+                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Click ok  !"));
+        unloadMe();
+        return;
+    }
+    DataGrid1->setDataSource(lines());
+    // A line is deleted only once the person has clicked it, and only while
+    // the grid shows the lines it was clicked in.
+    connect(DataGrid1, &bind::DataGrid::click, this, [this] { lineClicked(); });
+    connect(lines(), &data::Recordset::rowsChanged, this, [this] { m_lineKey = 0; });
+    connect(adoPrimaryRS.get(), &data::Recordset::currentChanged, this, [this] { orderShown(); });
+    orderShown();
+}
+
+data::Recordset* frmOrders::lines() const { return adoPrimaryRS->child(QStringLiteral("ChildCMD")); }
+
+void frmOrders::onActivate()
+{
+    if (m_refused || !adoPrimaryRS->isOpen())
+        return;
+    goToSelectedOrder();
+    recompute(Trigger::Silent);
+}
+
+void frmOrders::onUnload()
+{
+    // The shown order is stored as Save stores it; a refusal is shown, and the
+    // window goes all the same.
+    if (!m_refused && adoPrimaryRS->isOpen() && adoPrimaryRS->hasCurrent()) {
+        recompute(Trigger::Silent);
+        saveRecord();
+    }
+    RecordForm::onUnload();
+}
+
+void frmOrders::orderShown()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    const bool any = rs->hasCurrent();
+    const auto subTotal = any ? moneyOf(rs->value(QStringLiteral("SubTotal"))) : std::nullopt;
+    m_choice = any ? choiceOf(subTotal, moneyOf(rs->value(QStringLiteral("RetailTotal"))),
+                              moneyOf(rs->value(QStringLiteral("WholesaleTotal"))))
+                   : SubtotalChoice::None;
+    m_keptSubtotal = subTotal.value_or(Currency());
+    const auto freight = text::parseCurrency(Txtfields[2]->text());
+    Txtfields[17]->setText(freight ? text::formatCurrency(*freight) : Txtfields[2]->text());
+    highlightChoice();
+}
+
+void frmOrders::highlightChoice()
+{
+    setGround(Txtfields[19], m_choice == SubtotalChoice::Retail ? kChosen : QColor(Qt::white));
+    setGround(Txtfields[18], m_choice == SubtotalChoice::Wholesale ? kChosen : QColor(Qt::white));
+}
+
+// ---------------------------------------------------------------- the calculation
+
+CheckoutInput frmOrders::input(bool* freightOk) const
+{
+    CheckoutInput in;
+    if (data::Recordset* l = lines())
+        in.sums = {data::SumGrid(*l, QStringLiteral("Retail_Totals")), data::SumGrid(*l, QStringLiteral("Wholesale_Totals"))};
+    in.choice = m_choice;
+    in.keptSubtotal = m_keptSubtotal;
+    auto rate = [this](int box) { return text::parseDecimal(Txtfields[box]->text()); };
+    in.rates = {rate(23), rate(22), rate(21)};
+    const QString freight = Txtfields[2]->text().trimmed();
+    const auto f = freight.isEmpty() ? std::optional<Currency>(Currency()) : text::parseCurrency(freight);
+    *freightOk = f.has_value();
+    in.freight = f.value_or(Currency());
+    in.tendered = text::parseCurrency(Txtfields[46]->text());
+    in.storedTotal = text::parseCurrency(Txtfields[32]->text());
+    return in;
+}
+
+bool frmOrders::recompute(Trigger trigger)
+{
+    if (!adoPrimaryRS->hasCurrent())
+        return false;
+    bool freightOk = true;
+    const CheckoutInput in = input(&freightOk);
+    const bool freightEmpty = Txtfields[2]->text().trimmed().isEmpty();
+    if (!freightOk) {
+        // Not an amount: nothing is totalled until it is one.
+        if (trigger == Trigger::Retotal)
+            ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
+        return false;
+    }
+    const auto totals = computeCheckout(in);
+    if (!totals) {
+        ui::msgBox(QStringLiteral("The order's amounts are too large to be totalled."), ui::Buttons::Ok,
+                   ui::Icon::None, QString());
+        return false;
+    }
+    show(*totals);
+    if (freightEmpty && trigger == Trigger::Retotal)
+        ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
+    return true;
+}
+
+void frmOrders::setBox(int index, const QString& text)
+{
+    // The same text again is no change: running the calculation twice leaves
+    // the order as once did.
+    if (Txtfields[index]->text() != text)
+        Txtfields[index]->setText(text);
+}
+
+void frmOrders::show(const CheckoutTotals& t)
+{
+    const auto money = [](Currency c) { return text::formatCurrency(c); };
+    setBox(19, money(t.retailTotal));
+    setBox(18, money(t.wholesaleTotal));
+    if (t.subTotal) {
+        setBox(16, money(*t.subTotal));
+        setBox(35, money(t.stateTax));
+        setBox(34, money(t.cityTax));
+        setBox(33, money(t.countyTax));
+        setBox(31, money(t.taxTotal));
+        setBox(28, Txtfields[23]->text());
+        setBox(29, Txtfields[22]->text());
+        setBox(30, Txtfields[21]->text());
+    }
+    if (t.allTotal)
+        setBox(32, money(*t.allTotal));
+    setBox(45, t.change ? money(*t.change) : QString());
+    const auto freight = text::parseCurrency(Txtfields[2]->text());
+    Txtfields[17]->setText(freight ? money(*freight) : Txtfields[2]->text());
+}
+
+// ---------------------------------------------------------------- what the person does
+
+void frmOrders::chooseSubtotal(SubtotalChoice choice)
+{
+    m_choice = choice;
+    highlightChoice();
+    recompute(Trigger::Retotal);
+}
+
+void frmOrders::taxBoxClicked(QCheckBox* box)
+{
+    using Rate = customers::SalesTaxRates::Rate;
+    const Rate rate = box == Check2 ? Rate::State : box == Check3 ? Rate::City : Rate::County;
+    const int percentBox = box == Check2 ? 23 : box == Check3 ? 22 : 21;
+    if (box->isChecked()) {
+        const QString text = customers::SalesTaxRates::text(rate).trimmed();
+        if (!text.isEmpty() && !text::parseDecimal(text)) {
+            box->setChecked(false);
+            ui::msgBox(QStringLiteral("The sales-tax rate \"%1\" is not a number.").arg(text), ui::Buttons::Ok,
+                       ui::Icon::None, QString());
+            return;
+        }
+        setBox(percentBox, text);
+    } else {
+        setBox(percentBox, QString());
+    }
+    recompute(Trigger::Retotal);
+}
+
+void frmOrders::taxRetotal() { recompute(Trigger::Retotal); }
+
+void frmOrders::computeChange()
+{
+    if (const auto tendered = text::parseCurrency(Txtfields[46]->text()))
+        setBox(46, text::formatCurrency(*tendered));
+    recompute(Trigger::Silent);
+}
+
+void frmOrders::clearTendered()
+{
+    Txtfields[45]->clear();
+    Txtfields[46]->clear();
+}
+
+void frmOrders::choosePayment(QRadioButton* option)
+{
+    if (option == Option4) {
+        setBox(38, QStringLiteral("CASH"));
+        setBox(36, QString());
+        setBox(37, QString());
+    } else if (option == Option5) {
+        setBox(38, QString());
+        setBox(36, QString());
+    } else {
+        setBox(38, QString());
+        setBox(37, QString());
+        setBox(36, Txtfields[39]->text());
+    }
+}
+
+void frmOrders::lineClicked()
+{
+    data::Recordset* l = lines();
+    m_lineKey = l && l->hasCurrent() ? l->value(QStringLiteral("LineKey")).toLongLong() : 0;
+}
+
+void frmOrders::deleteLine()
+{
+    const qint64 line = m_lineKey;
+    if (line == 0) {
+        ui::msgBox(QString::fromLatin1(patterns::kNothingToDelete), ui::Buttons::Ok, ui::Icon::None, QString());
+        return;
+    }
+    if (ui::msgBox(kDeleteQuestion + QStringLiteral("\r\n"), ui::Buttons::YesNo, ui::Icon::Question,
+                   QStringLiteral("Delete Order"))
+        != ui::Answer::Yes)
+        return;
+    // The stock back, the line gone and the order's new totals stored: together
+    // or not at all.
+    data::Recordset* l = lines();
+    QString error;
+    bool ok = db->begin();
+    if (!ok)
+        error = db->lastError();
+    OrderLines service(*db);
+    if (ok && !service.giveBack(line)) {
+        error = service.lastError();
+        ok = false;
+    }
+    if (ok && !l->requery()) {
+        error = l->lastError();
+        ok = false;
+    }
+    if (ok)
+        recompute(Trigger::Silent);
+    if (ok && !bind::leaveRow(adoPrimaryRS.get(), &error))
+        ok = false;
+    if (ok && !db->commit()) {
+        error = db->lastError();
+        ok = false;
+    }
+    if (!ok) {
+        if (db->inTransaction())
+            db->rollback();
+        // The line is shown again as it is stored.
+        l->requery();
+        recompute(Trigger::Silent);
+        ReportError(error);
+        return;
+    }
+    if (auto* picker = qobject_cast<test*>(Forms::find(test::staticFormName())))
+        picker->refreshStock();
+    ui::msgBox(QStringLiteral("Order will be deleted from grid."), ui::Buttons::Ok, ui::Icon::None, QString());
+}
+
+bool frmOrders::moveWithin(const std::function<bool()>& move)
+{
+    recompute(Trigger::Silent);
+    if (!readyToLeaveRecord())
+        return false;
+    return move();
+}
+
+void frmOrders::findOrder()
+{
+    patterns::FindHooks hooks;
+    hooks.beforeMove = [this] {
+        recompute(Trigger::Silent);
+        return readyToLeaveRecord();
+    };
+    m_find.run(adoPrimaryRS.get(), FindBookmark, hooks);
+}
+
+bool frmOrders::orderExists(qint64 key)
+{
+    const auto found = db->scalar(QStringLiteral("select 1 from Orders where OrderID = ?"), {key});
+    return found && found->isValid();
+}
+
+void frmOrders::goToSelectedOrder()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (variant.keyTextCopy && rs->hasCurrent())
+        variant.keyTextCopy->copy(*rs);
+    const QString selected = Forms::get<customers::Customers>().CurrentOrderSelection().orderId.trimmed();
+    if (selected.isEmpty())
+        return;
+    bool isNumber = false;
+    const qint64 key = selected.toLongLong(&isNumber);
+    if (isNumber && rs->hasCurrent() && rs->value(QStringLiteral("OrderID")).toLongLong() == key)
+        return;
+    if (isNumber && orderExists(key)) {
+        // An order stored since the window read the orders is read in first.
+        const bool moved = moveWithin([&] {
+            return patterns::goToKey(*rs, QStringLiteral("OrderID"), key)
+                   || (rs->requery() && patterns::goToKey(*rs, QStringLiteral("OrderID"), key));
+        });
+        if (moved) {
+            m_lastMissed.clear();
+            return;
+        }
+    }
+    // Not there (deleted meanwhile): said once, and the shown order stays.
+    if (m_lastMissed != selected) {
+        m_lastMissed = selected;
+        ui::msgBox(QStringLiteral("Order %1 no longer exists; the checkout stays on the order it shows.").arg(selected),
+                   ui::Buttons::Ok, ui::Icon::None, QString());
+    }
+}
+
+// ---------------------------------------------------------------- record steps
+
+bool frmOrders::beforeMove()
+{
+    recompute(Trigger::Silent);
+    return true;
+}
+
+bool frmOrders::beforeSave()
+{
+    recompute(Trigger::Silent);
+    return true;
+}
+
+void frmOrders::afterSave(bool) { cmdEdit->setEnabled(true); }
+
+void frmOrders::editRecord()
+{
+    cmdEdit->setEnabled(false);
+    IsEditing = true;
+}
+
+bool frmOrders::consumesMappedKey(QWidget* focus) const { return focus == DataGrid1; }
+
+bool frmOrders::eventFilter(QObject* watched, QEvent* e)
+{
+    // Enter moves on to the next control, as Tab does.
+    if (e->type() == QEvent::KeyPress && watched->isWidgetType() && !isUnloading()) {
+        auto* w = static_cast<QWidget*>(watched);
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (w == this || isAncestorOf(w))
+            && w == QApplication::focusWidget()) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(w, &tab);
+            return true;
+        }
+    }
+    return RecordForm::eventFilter(watched, e);
+}
+
+VH_REGISTER_FORM(frmOrders);
+
+} // namespace vh::orders

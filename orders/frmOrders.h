@@ -1,0 +1,127 @@
+#pragma once
+#include "common/bind/DataGrid.h"
+#include "common/forms/ClickLabel.h"
+#include "common/patterns/FindByLike.h"
+#include "common/patterns/RecordForm.h"
+#include "orders/rules/CheckoutTotals.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace vh::orders {
+
+// The checkout "Customer Orders and POS": one order at a time with its lines,
+// the retail or wholesale subtotal, the state, city and county sales taxes,
+// freight, the order total, the payment and the change. Every amount comes
+// from one calculation (computeCheckout), run once for each thing the person
+// does; what it gives is shown and stored with the order.
+class frmOrders : public patterns::RecordForm {
+    Q_OBJECT
+    VH_FORM(frmOrders)
+public:
+    frmOrders();
+    bool isMdiChild() const override { return true; }
+
+    // The boxes by their design numbers (0–13, 16–19, 21–23, 28–39, 45, 46).
+    QVector<bind::TextBox*>& Txtfields;
+    QCheckBox* Chkfields1 = nullptr; // "Terms ?"
+
+    QWidget* Picture2 = nullptr;      // the move strip
+    QPushButton* Command14 = nullptr; // first order
+    QPushButton* Command10 = nullptr; // previous order
+    QPushButton* Command9 = nullptr;  // next order
+    QPushButton* Command8 = nullptr;  // last order
+    QPushButton* Command1 = nullptr;  // "Find"
+    QPushButton* Command3 = nullptr;  // "CC Info"
+    ClickLabel* Picture1 = nullptr;   // the tips picture
+    QPushButton* Command12 = nullptr; // "X": the line delete
+    bind::DataGrid* DataGrid1 = nullptr;
+    QLabel* lblGridCaption = nullptr;
+    QPushButton* Command4 = nullptr;  // retail subtotal
+    QPushButton* Command6 = nullptr;  // wholesale subtotal
+    QGroupBox* Frame2 = nullptr;
+    QCheckBox* Check2 = nullptr;      // "State Tax"
+    QCheckBox* Check3 = nullptr;      // "City Tax"
+    QCheckBox* Check4 = nullptr;      // "County Tax"
+    QPushButton* Command13 = nullptr; // "Tax Re-total"
+    QGroupBox* Frame3 = nullptr;
+    QRadioButton* Option3 = nullptr;  // "Credit Card"
+    QRadioButton* Option4 = nullptr;  // "Cash"
+    QRadioButton* Option5 = nullptr;  // "Check"
+    QPushButton* Command17 = nullptr; // "$": the change
+    QPushButton* Command19 = nullptr; // "Clear"
+    QPushButton* Command16 = nullptr; // the receipt
+    QPushButton* Command20 = nullptr; // "&Refresh"
+
+    // What the person does, as the buttons and boxes do it.
+    void chooseSubtotal(SubtotalChoice choice);   // the retail and wholesale buttons
+    void taxBoxClicked(QCheckBox* box);           // a tax check box ticked or cleared
+    void taxRetotal();                            // "Tax Re-total"
+    void computeChange();                         // "$"
+    void clearTendered();                         // "Clear"
+    void choosePayment(QRadioButton* option);     // the payment options
+    void deleteLine();                            // "X"
+    void findOrder();                             // "Find"
+    // Goes to the order selected in the Customers window, by its number.
+    void goToSelectedOrder();
+
+    // The lines of the shown order.
+    data::Recordset* lines() const;
+    SubtotalChoice subtotalChoice() const { return m_choice; }
+
+    void editRecord() override;
+
+protected:
+    void onLoad() override;
+    void onUnload() override;
+    void onActivate() override;
+    bool openRecordset(QString* error) override;
+    bool beforeMove() override;
+    bool beforeSave() override;
+    void afterSave(bool added) override;
+    bool consumesMappedKey(QWidget* focus) const override;
+    void layoutStrips() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    // Why the totals are worked out: the person's own re-totals say when the
+    // header freight is empty; the steps before a write do not.
+    enum class Trigger { Retotal, Silent };
+
+    void buildControls();
+    void layoutGrid();
+    // Runs the calculation on what the window shows and writes its result into
+    // the boxes; false when it could not run (a freight that is not an amount).
+    bool recompute(Trigger trigger);
+    CheckoutInput input(bool* freightOk) const;
+    void show(const CheckoutTotals& totals);
+    void setBox(int index, const QString& text);
+    // The shown order changed: its subtotal choice as its stored figures show it.
+    void orderShown();
+    // Stores the shown order's pending changes before the window leaves it; a
+    // refusal is shown and the window stays.
+    bool leaveOrder();
+    // A move of the window's own (find, go-to), with the order left stored first.
+    bool moveWithin(const std::function<bool()>& move);
+    // A click in the lines grid: that line is the one X deletes.
+    void lineClicked();
+    // Whether the order is stored (another window may have deleted it).
+    bool orderExists(qint64 key);
+    void highlightChoice();
+
+    SubtotalChoice m_choice = SubtotalChoice::None;
+    Currency m_keptSubtotal;
+    patterns::FindBookmark FindBookmark;
+    patterns::FindByLike m_find;
+    qint64 m_lineKey = 0; // the line the person highlighted; 0 for none
+    QString m_lastMissed; // the selection last said to be missing (said once)
+    bool m_opened = false;
+    bool m_refused = false; // no order selected at load: the window goes
+};
+
+} // namespace vh::orders

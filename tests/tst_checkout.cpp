@@ -1,0 +1,391 @@
+// The checkout window driven as a person would: opened from the Customers
+// window, subtotal, taxes, freight, payment and change, the line delete, Save,
+// Close and the orders it goes to; the database read back after.
+#include "common/forms/Form.h"
+#include "customers/Customers.h"
+#include "orders/frmOrders.h"
+#include "orders/test.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+
+using namespace vh;
+using customers::Customers;
+using orders::frmOrders;
+
+namespace {
+
+const QString kFreightMessage = " You did not add freight to order and must enter $0.00 or a valid amount.";
+
+// One customer with four orders: 2; 4, whose text key wrongly reads "15" (a
+// search of the key texts for 15, or for 5, finds it first); 5, whose two lines
+// make retail $80.00 and wholesale $60.00 (3 × $20.00 of product 7 and 2 ×
+// $10.00 of product 1); and 15. Freight $5.00 on 5, none on 15. Sales-tax
+// rates 6, 1 and 0.5.
+struct World {
+    test::TestEnv env;
+    test::TestDb db{env};
+    Customers* w = nullptr;
+    World()
+    {
+        db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"},
+                  {"ACME", "Acme Tools", "Ann", "Owner"});
+        db.insert("TaxTable", {"SalesTaxState", "SalesTaxCity", "SalesTaxCounty"}, {"6", "1", "0.5"});
+        const QStringList pc{"ProductID", "ProductName", "SalesPrice", "WholesalePrice", "StartingQuantity"};
+        db.insert("Products", pc, {1, "Coffee", "$10.00", "$7.50", 10});
+        db.insert("Products", pc, {7, "Hammer", "$20.00", "$15.00", 10});
+        const QStringList oc{"OrderID", "OrderID1", "CustomerID", "ShipName", "Freight", "CreditCardNumber"};
+        db.insert("Orders", oc, {2, "2", "ACME", "two", "$1.00", ""});
+        db.insert("Orders", oc, {4, "15", "ACME", "four", "$1.00", ""});
+        db.insert("Orders", oc, {5, "5", "ACME", "five", "$5.00", "4111 1111"});
+        db.insert("Orders", oc, {15, "15", "ACME", "fifteen", "", ""});
+        const QStringList lc{"OrderID", "ProductID", "ProductName", "Quantity", "SalesPrice", "WholesalePrice",
+                             "Discount"};
+        db.insert("OrderDetails", lc, {5, 7, "Hammer", 3, "$20.00", "$15.00", 0});
+        db.insert("OrderDetails", lc, {5, 1, "Coffee", 2, "$10.00", "$7.50", 0});
+        w = &Forms::show<Customers>();
+        test::settle();
+    }
+    // Selects the order in the Customers window's order grid.
+    void selectOrder(int orderId)
+    {
+        auto* g = w->grdDataGrid;
+        for (int row = 0; row < g->model()->rowCount(); ++row) {
+            if (g->model()->index(row, 2).data().toString() == QString::number(orderId)) {
+                g->setCurrentIndex(g->model()->index(row, 4));
+                QCOMPARE(w->CurrentOrderSelection().orderId, QString::number(orderId));
+                return;
+            }
+        }
+        QFAIL("the order is not in the Customers window's grid");
+    }
+    // "Checkout-Order" in the Customers window, then the checkout becomes active.
+    frmOrders* checkout(int orderId)
+    {
+        selectOrder(orderId);
+        w->Command4->click();
+        test::settle();
+        if (!Forms::isLoaded<frmOrders>())
+            return nullptr;
+        activate(&Forms::get<frmOrders>());
+        return &Forms::get<frmOrders>();
+    }
+    static void activate(QWidget* window)
+    {
+        QPointer<QWidget> w(window);
+        w->activateWindow();
+        QTest::qWait(0);
+        for (int i = 0; i < 100 && w && !w->isActiveWindow(); ++i)
+            QTest::qWait(10);
+        test::settle();
+    }
+    // Back from the Customers window.
+    void backTo(frmOrders* f)
+    {
+        w->activateWindow();
+        QTest::qWait(0);
+        for (int i = 0; i < 100 && !w->isActiveWindow(); ++i)
+            QTest::qWait(10);
+        activate(f);
+    }
+    static void type(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+    QVariant stored(const QString& column, int order = 5)
+    {
+        return db.scalar(QStringLiteral("select %1 from Orders where OrderID = ?").arg(column), {order});
+    }
+    QString storedMoney(const QString& column, int order = 5)
+    {
+        const QVariant v = stored(column, order);
+        return v.isNull() ? QString("-") : QString::number(v.toLongLong() / 10000.0, 'f', 2);
+    }
+    double stock(int product)
+    {
+        return db.scalar("select StartingQuantity from Products where ProductID = ?", {product}).toDouble();
+    }
+};
+
+QStringList totals(frmOrders* f)
+{
+    QStringList out;
+    for (int box : {19, 18, 16, 17, 35, 34, 33, 31, 32, 46, 45})
+        out << f->Txtfields[box]->text();
+    return out;
+}
+
+void highlightLine(frmOrders* f, int row)
+{
+    auto* g = f->DataGrid1;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, 2)).center());
+}
+
+} // namespace
+
+class TestCheckout : public QObject {
+    Q_OBJECT
+private slots:
+    void aCustomerWithoutAnOrderHasNothingToCheckOut()
+    {
+        World t;
+        t.db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"},
+                    {"ZED", "Zed Co", "Zoe", "Owner"});
+        t.w->cmdRefresh->click();
+        test::settle();
+        t.w = &Forms::get<Customers>();
+        t.w->cmdLast->click();
+        QVERIFY(t.w->CurrentOrderSelection().isEmpty());
+        t.w->Command4->click();
+        test::settle();
+        QCOMPARE(t.env.ui.lastMessage().text,
+                 QString("You have not created an order for this customer, so there is nothing to view!  ."));
+        QCOMPARE(t.env.ui.lastMessage().title, QString("Click ok  !"));
+        QVERIFY(!Forms::isLoaded<frmOrders>());
+    }
+
+    // The checkout goes to the selected order by its number, not to the first
+    // order whose text key holds it, and follows the selection when the person
+    // comes back; an order deleted meanwhile is said once and the window stays.
+    void theCheckoutShowsTheOrderSelectedInTheCustomersWindow()
+    {
+        World t;
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), QString("Customer Orders and POS"));
+        QCOMPARE(f->Txtfields[4]->text(), QString("5"));
+        QCOMPARE(f->Txtfields[9]->text(), QString("five"));
+        QCOMPARE(f->DataGrid1->model()->rowCount(), 2);
+        QCOMPARE(f->Txtfields[19]->text(), QString("$80.00"));
+        QCOMPARE(f->Txtfields[18]->text(), QString("$60.00"));
+        t.selectOrder(15);
+        t.backTo(f);
+        QCOMPARE(f->Txtfields[4]->text(), QString("15"));
+        QCOMPARE(f->DataGrid1->model()->rowCount(), 0);
+        QCOMPARE(f->Txtfields[19]->text(), QString("$0.00"));
+        // The person's own find keeps its search of the text keys.
+        t.env.ui.answerText("5");
+        f->Command1->click();
+        QCOMPARE(f->Txtfields[4]->text(), QString("4"));
+        t.env.ui.answerText("7");
+        f->Command1->click();
+        QCOMPARE(t.env.ui.lastMessage().text, QString("Could not find the Order by ID#. 7"));
+        QCOMPARE(f->Txtfields[4]->text(), QString("4"));
+        // Back to 5; then 15 is deleted elsewhere and selected again.
+        t.selectOrder(5);
+        t.backTo(f);
+        QCOMPARE(f->Txtfields[4]->text(), QString("5"));
+        t.selectOrder(15);
+        t.db.exec("delete from Orders where OrderID = 15");
+        t.env.ui.clear();
+        t.backTo(f);
+        QCOMPARE(t.env.ui.messages(),
+                 QStringList{"Order 15 no longer exists; the checkout stays on the order it shows."});
+        QCOMPARE(f->Txtfields[4]->text(), QString("5"));
+        t.backTo(f);
+        QCOMPARE(t.env.ui.messages().size(), 1);
+    }
+
+    // The sale at the counter: the subtotal's taxes come at once, the change
+    // follows the total, and Save stores exactly what the window shows.
+    void aSaleIsTotalledOnceAndStoredAsShown()
+    {
+        World t;
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        t.env.ui.clear();
+        f->Check2->click(); // State Tax
+        QCOMPARE(f->Txtfields[23]->text(), QString("6"));
+        QCOMPARE(f->Txtfields[35]->text(), QString("")); // no subtotal chosen yet
+        f->Command4->click(); // retail
+        QCOMPARE(totals(f), (QStringList{"$80.00", "$60.00", "$80.00", "$5.00", "$4.80", "$0.00", "$0.00", "$4.80",
+                                         "$89.80", "", ""}));
+        t.type(f->Txtfields[46], "100");
+        f->Command17->click();
+        QCOMPARE(f->Txtfields[46]->text(), QString("$100.00"));
+        QCOMPARE(f->Txtfields[45]->text(), QString("$10.20"));
+        t.type(f->Txtfields[46], "50");
+        f->Command17->click();
+        QCOMPARE(f->Txtfields[45]->text(), QString("($39.80)"));
+        // Again and again: nothing changes.
+        const QStringList before = totals(f);
+        f->Command13->click();
+        f->Command13->click();
+        QCOMPARE(totals(f), before);
+        QVERIFY(t.env.ui.messages().isEmpty());
+        // A new freight reaches the total and the change as soon as it is typed.
+        t.type(f->Txtfields[2], "7.50");
+        f->Command13->setFocus();
+        QCOMPARE(f->Txtfields[17]->text(), QString("$7.50"));
+        QCOMPARE(f->Txtfields[32]->text(), QString("$92.30"));
+        QCOMPARE(f->Txtfields[45]->text(), QString("($42.30)"));
+        // City tax on top, then cleared again.
+        f->Check3->click();
+        QCOMPARE(f->Txtfields[34]->text(), QString("$0.80"));
+        QCOMPARE(f->Txtfields[32]->text(), QString("$93.10"));
+        f->Check3->click();
+        QCOMPARE(f->Txtfields[22]->text(), QString(""));
+        QCOMPARE(f->Txtfields[32]->text(), QString("$92.30"));
+        // Cash, then Save.
+        f->Option3->click();
+        QCOMPARE(f->Txtfields[36]->text(), QString("4111 1111"));
+        f->Option4->click();
+        QCOMPARE(f->Txtfields[38]->text(), QString("CASH"));
+        QCOMPARE(f->Txtfields[36]->text(), QString(""));
+        f->cmdUpdate->click();
+        QVERIFY(t.env.ui.messages().isEmpty());
+        QStringList got;
+        for (const char* c : {"RetailTotal", "WholesaleTotal", "SubTotal", "Freight", "SalesTaxState", "TaxTotal",
+                              "AllTotal", "AmountTendered", "Change"})
+            got << t.storedMoney(c);
+        QCOMPARE(got, (QStringList{"80.00", "60.00", "80.00", "7.50", "4.80", "4.80", "92.30", "50.00", "-42.30"}));
+        QCOMPARE(t.stored("SalesTaxPercentState").toDouble(), 6.0);
+        QCOMPARE(t.stored("SalesTaxState1").toDouble(), 6.0);
+        QVERIFY(t.stored("SalesTaxPercentCity").isNull());
+        QCOMPARE(t.stored("Cash").toString(), QString("CASH"));
+
+        // Wholesale: the taxes follow the new subtotal at once.
+        f->Command6->click();
+        QCOMPARE(f->Txtfields[16]->text(), QString("$60.00"));
+        QCOMPARE(f->Txtfields[35]->text(), QString("$3.60"));
+        QCOMPARE(f->Txtfields[32]->text(), QString("$71.10"));
+        // Clear empties the tendered amount and the change.
+        f->Command19->click();
+        QCOMPARE(f->Txtfields[46]->text(), QString(""));
+        QCOMPARE(f->Txtfields[45]->text(), QString(""));
+        f->Command17->click();
+        QCOMPARE(f->Txtfields[45]->text(), QString(""));
+
+        // Close stores; opened again, the window shows what was stored.
+        f->cmdClose->click();
+        test::settle();
+        QVERIFY(!Forms::isLoaded<frmOrders>());
+        QCOMPARE(t.storedMoney("AllTotal"), QString("71.10"));
+        QVERIFY(t.stored("Change").isNull());
+        f = t.checkout(5);
+        QVERIFY(f);
+        QCOMPARE(totals(f), (QStringList{"$80.00", "$60.00", "$60.00", "$7.50", "$3.60", "$0.00", "$0.00", "$3.60",
+                                         "$71.10", "", ""}));
+        QCOMPARE(f->subtotalChoice(), orders::SubtotalChoice::Wholesale);
+        QVERIFY(!f->Check2->isChecked()); // the check boxes start cleared
+        QVERIFY(t.env.ui.messages().isEmpty());
+    }
+
+    void theEmptyFreightIsSaidOncePerRetotal()
+    {
+        World t;
+        frmOrders* f = t.checkout(15);
+        QVERIFY(f);
+        QCOMPARE(f->Txtfields[2]->text(), QString(""));
+        t.env.ui.clear();
+        f->Command13->click();
+        QCOMPARE(t.env.ui.messages(), QStringList{kFreightMessage});
+        f->Check2->click();
+        QCOMPARE(t.env.ui.messages().size(), 2);
+        f->Command4->click();
+        QCOMPARE(t.env.ui.messages().size(), 3);
+        QCOMPARE(f->Txtfields[32]->text(), QString("$0.00"));
+        // Not an amount: said, and nothing totalled until it is one.
+        t.type(f->Txtfields[2], "abc");
+        f->Command13->click();
+        QCOMPARE(t.env.ui.messages().size(), 4);
+        t.type(f->Txtfields[2], "2.5");
+        f->Command13->click();
+        QCOMPARE(t.env.ui.messages().size(), 4);
+        QCOMPARE(f->Txtfields[32]->text(), QString("$2.50"));
+    }
+
+    // The X button: the highlighted line's quantity goes back to its product,
+    // the line goes, and the order's new totals are stored with it.
+    void deletingALineReturnsItsStockAndLowersTheStoredTotal()
+    {
+        World t;
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        f->Check2->click();
+        f->Command4->click();
+        f->cmdUpdate->click();
+        QCOMPARE(t.storedMoney("AllTotal"), QString("89.80"));
+        t.env.ui.clear();
+        f->Command12->click();
+        QCOMPARE(t.env.ui.messages(), QStringList{"You have nothing to delete."});
+        highlightLine(f, 1); // Coffee, 2
+        t.env.ui.answer(ui::Answer::No);
+        f->Command12->click();
+        QCOMPARE(t.db.count("OrderDetails"), 2);
+        t.env.ui.clear();
+        t.env.ui.answer(ui::Answer::Yes);
+        f->Command12->click();
+        QCOMPARE(t.env.ui.calls.first().text,
+                 QString("This will delete the product from the order. This will return products back to "
+                         "inventory.Continue? Refresh form when done.\r\n"));
+        QCOMPARE(t.env.ui.calls.first().title, QString("Delete Order"));
+        QCOMPARE(t.env.ui.lastMessage().text, QString("Order will be deleted from grid."));
+        QCOMPARE(t.stock(1), 12.0);
+        QCOMPARE(t.stock(7), 10.0);
+        QCOMPARE(t.db.count("OrderDetails", "ProductID = 1"), 0);
+        QCOMPARE(f->DataGrid1->model()->rowCount(), 1);
+        QCOMPARE(f->Txtfields[32]->text(), QString("$68.60"));
+        QCOMPARE(t.storedMoney("RetailTotal"), QString("60.00"));
+        QCOMPARE(t.storedMoney("SalesTaxState"), QString("3.60"));
+        QCOMPARE(t.storedMoney("AllTotal"), QString("68.60"));
+
+        // A line whose product is gone is kept, and nothing changes.
+        t.db.connection().execScript("pragma foreign_keys = off; delete from Products where ProductID = 7;");
+        highlightLine(f, 0);
+        t.env.ui.clear();
+        t.env.ui.answer(ui::Answer::Yes);
+        f->Command12->click();
+        QVERIFY2(t.env.ui.lastMessage().text.contains("Product 7 no longer exists"),
+                 qPrintable(t.env.ui.lastMessage().text));
+        QCOMPARE(t.db.count("OrderDetails"), 1);
+        QCOMPARE(f->DataGrid1->model()->rowCount(), 1);
+        QCOMPARE(f->Txtfields[32]->text(), QString("$68.60"));
+        QCOMPARE(t.storedMoney("AllTotal"), QString("68.60"));
+    }
+
+    // The row changed by a second connection since the window read it: Save says
+    // why, and the window keeps what was typed.
+    void aSaveTheDatabaseRefusesIsReported()
+    {
+        World t;
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        t.db.exec("update Orders set ShipCity = 'Elsewhere' where OrderID = 5");
+        t.type(f->Txtfields[7], "Salem");
+        t.env.ui.clear();
+        f->cmdEdit->click();
+        QVERIFY(!f->cmdEdit->isEnabled());
+        f->cmdUpdate->click();
+        QCOMPARE(t.env.ui.messages().size(), 1);
+        QVERIFY2(t.env.ui.lastMessage().text.contains("changed by another user or window"),
+                 qPrintable(t.env.ui.lastMessage().text));
+        QCOMPARE(f->Txtfields[7]->text(), QString("Salem"));
+        QVERIFY(f->IsEditing);
+        QCOMPARE(t.stored("ShipCity").toString(), QString("Elsewhere"));
+        // Closing tries once more, says so again, and goes.
+        t.env.ui.clear();
+        f->cmdClose->click();
+        test::settle();
+        QCOMPARE(t.env.ui.messages().size(), 1);
+        QVERIFY(!Forms::isLoaded<frmOrders>());
+    }
+
+    void enterMovesToTheNextBox()
+    {
+        World t;
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        f->Txtfields[7]->setFocus();
+        QTest::keyClick(f->Txtfields[7], Qt::Key_Return);
+        QVERIFY(!f->Txtfields[7]->hasFocus());
+        QVERIFY(f->isAncestorOf(QApplication::focusWidget()));
+    }
+};
+
+QTEST_MAIN(TestCheckout)
+#include "tst_checkout.moc"
