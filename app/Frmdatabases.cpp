@@ -1,6 +1,6 @@
 #include "app/Frmdatabases.h"
 
-#include "app/Icons.h"
+#include "common/forms/Icons.h"
 #include "app/MDIForm1.h"
 #include "app/WindowPlacing.h"
 #include "common/forms/Fonts.h"

@@ -1,7 +1,7 @@
 #include "app/MDIForm1.h"
 
 #include "app/CloseLists.h"
-#include "app/Icons.h"
+#include "common/forms/Icons.h"
 #include "app/Outside.h"
 #include "app/SettingsStore.h"
 #include "common/forms/Form.h"

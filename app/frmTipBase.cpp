@@ -4,6 +4,7 @@
 #include "app/SettingsStore.h"
 #include "app/WindowPlacing.h"
 #include "common/forms/Fonts.h"
+#include "common/forms/Icons.h"
 #include "common/data/ProgramFolder.h"
 
 #include <QCheckBox>
@@ -11,8 +12,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QStringDecoder>
 
@@ -27,32 +26,6 @@ const QString kShowTips = QStringLiteral("Show Tips at Startup");
 constexpr int kFrameTwips = 120;
 constexpr int kTitleTwips = 405;
 constexpr int kHeightTwips = 3285;
-
-// The small picture in the corner of the tip area: a light bulb.
-QPixmap bulb()
-{
-    QPixmap pm(32, 32);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x80, 0x60, 0x00), 1.2));
-    p.setBrush(QColor(0xFF, 0xE0, 0x40));
-    p.drawEllipse(QRectF(7, 2, 18, 18));
-    QPainterPath neck;
-    neck.moveTo(11.5, 17.5);
-    neck.lineTo(20.5, 17.5);
-    neck.lineTo(19, 23);
-    neck.lineTo(13, 23);
-    neck.closeSubpath();
-    p.drawPath(neck);
-    p.setBrush(QColor(0x90, 0x90, 0x90));
-    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
-    p.drawRect(QRectF(12.5, 23, 7, 5));
-    p.drawLine(QPointF(12.5, 25.5), QPointF(19.5, 25.5));
-    p.setPen(QPen(QColor(0xFF, 0xFF, 0xFF), 1.5));
-    p.drawArc(QRectF(10, 5, 8, 8), 100 * 16, 80 * 16);
-    return pm;
-}
 
 // Splits a tip file into its lines: a line ends at a carriage return (which
 // may be followed by a line feed) or at a line feed; a last line without a
@@ -124,7 +97,7 @@ TipWindow::TipWindow(const Design& d, TipList& list) : m_list(list), m_tipFile(d
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     auto* picture = new QLabel(Picture1);
-    picture->setPixmap(bulb());
+    picture->setPixmap(icons::glyph(QStringLiteral("tips"), 32));
     picture->setGeometry(tw(120), tw(120), 32, 32);
 
     Label1 = new QLabel(d.heading, Picture1);

@@ -1,4 +1,4 @@
-#include "app/Icons.h"
+#include "common/forms/Icons.h"
 #include "app/MDIForm1.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     // and the windows it owns.
     QIcon logo;
     for (int size : {16, 32, 48})
-        logo.addPixmap(vh::app::icons::glyph(QStringLiteral("logo"), size));
+        logo.addPixmap(vh::icons::glyph(QStringLiteral("logo"), size));
     app.setWindowIcon(logo);
     std::unique_ptr<vh::app::MDIForm1> frame(vh::app::MDIForm1::startProgram());
     return app.exec();

@@ -44,6 +44,7 @@ protected:
 CreditCardDatabase::CreditCardDatabase() : Txtfields(txtFields)
 {
     setWindowTitle(QStringLiteral("Credit Card Database"));
+    setFirstPlace(FirstPlace::OnScreen);
     // A fixed dialog border without minimise and maximise buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -181,19 +182,6 @@ void CreditCardDatabase::resizeEvent(QResizeEvent* e)
         lblStatus->resize(frameGeometry().width(), lblStatus->height());
         cmdNext->raise();
         cmdLast->raise();
-    }
-}
-
-void CreditCardDatabase::showEvent(QShowEvent* e)
-{
-    RecordForm::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(s->availableGeometry().center());
-            move(r.topLeft());
-        }
     }
 }
 

@@ -30,7 +30,6 @@ public:
 protected:
     void onLoad() override;
     void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     bool beforeMove() override;
     void beforeKeyMap() override;
     bool consumesMappedKey(QWidget* focus) const override;
@@ -38,7 +37,6 @@ protected:
 private:
     void layoutGrid();
     void fitToGrid();
-    bool m_centred = false;
 };
 
 } // namespace vh::customers

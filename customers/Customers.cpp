@@ -3,6 +3,7 @@
 #include "common/bind/Binding.h"
 #include "common/forms/ClickLabel.h"
 #include "common/forms/Fonts.h"
+#include "common/forms/Icons.h"
 #include "common/data/ProgramFolder.h"
 #include "common/patterns/CornerButton.h"
 #include "common/patterns/ReloadForm.h"
@@ -18,7 +19,6 @@
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -82,38 +82,6 @@ QLabel* redStar(QWidget* parent, const char* name)
     l->setPalette(p);
     l->setFixedWidth(10);
     return l;
-}
-
-// The help picture: a blue book with a question mark.
-QPixmap helpPixmap()
-{
-    QPixmap pm(22, 22);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x00, 0x00, 0x60), 1));
-    p.setBrush(QColor(0x30, 0x60, 0xc0));
-    p.drawRoundedRect(QRectF(2.5, 1.5, 17, 19), 2, 2);
-    p.setPen(Qt::white);
-    QFont f = boldFont(11);
-    p.setFont(f);
-    p.drawText(QRect(2, 1, 18, 20), Qt::AlignCenter, QStringLiteral("?"));
-    return pm;
-}
-
-// The picture of the find by phone: a telephone.
-QIcon phoneIcon()
-{
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont f = p.font();
-    f.setPixelSize(20);
-    p.setFont(f);
-    p.setPen(QColor(0x80, 0x10, 0x10));
-    p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, QString(QChar(0x260E)));
-    return QIcon(pm);
 }
 
 QLabel* captionBelow(const QString& text, QWidget* parent)
@@ -431,12 +399,12 @@ QWidget* Customers::buildButtonFrame()
     connect(pic, &ClickLabel::clicked, this, [this] { showHelp(); });
     Picture1 = pic;
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(helpPixmap());
+    Picture1->setPixmap(icons::glyph(QStringLiteral("help"), 22));
     Picture1->setCursor(Qt::PointingHandCursor);
     column(Picture1, QString());
     Command5 = new QPushButton(frame);
     Command5->setObjectName(QStringLiteral("Command5"));
-    Command5->setIcon(phoneIcon());
+    Command5->setIcon(icons::icon(QStringLiteral("phone"), 24));
     Command5->setIconSize(QSize(22, 22));
     Command5->setFixedSize(tw(540), tw(390));
     column(Command5, QString());

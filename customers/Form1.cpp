@@ -2,11 +2,9 @@
 
 #include "common/forms/Fonts.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace vh::customers {
@@ -119,21 +117,6 @@ void Form1::onLoad()
     setAttribute(Qt::WA_X11NetWmWindowTypeDialog);
     setFixedWidth(480);
     setFixedHeight(sizeHint().height());
-}
-
-void Form1::showEvent(QShowEvent* e)
-{
-    Form::showEvent(e);
-    if (m_centred)
-        return;
-    m_centred = true;
-    // Centred on its owner: the main window, or the screen when there is none.
-    QWidget* owner = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible() && w->inherits("QMainWindow"))
-            owner = w;
-    const QRect area = owner ? owner->frameGeometry() : screen()->availableGeometry();
-    move(area.center() - rect().center());
 }
 
 VH_REGISTER_FORM(Form1);

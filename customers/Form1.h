@@ -20,10 +20,6 @@ public:
 
 protected:
     void onLoad() override;
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool m_centred = false;
 };
 
 } // namespace vh::customers

@@ -3,8 +3,6 @@
 #include "common/forms/Fonts.h"
 #include "common/procs/Procs.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace vh::customers {
 namespace {
@@ -94,22 +92,6 @@ Form3Help::Form3Help()
 }
 
 void Form3Help::onLoad() { MakeTopMost(this); }
-
-void Form3Help::showEvent(QShowEvent* e)
-{
-    Form::showEvent(e);
-    if (m_placed)
-        return;
-    m_placed = true;
-    // Centred on the suppliers window when it is open, otherwise on the screen.
-    QRect owner;
-    if (Form* f = Forms::find(QStringLiteral("frmSuppliers")); f && f->isVisible())
-        owner = f->frameGeometry();
-    else if (QScreen* s = QGuiApplication::primaryScreen())
-        owner = s->availableGeometry();
-    if (owner.isValid())
-        move(owner.center() - QPoint(width() / 2, height() / 2));
-}
 
 VH_REGISTER_FORM(Form3Help);
 

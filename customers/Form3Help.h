@@ -23,10 +23,6 @@ public:
 
 protected:
     void onLoad() override;
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool m_placed = false;
 };
 
 } // namespace vh::customers

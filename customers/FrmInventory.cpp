@@ -47,6 +47,8 @@ FrmInventory::FrmInventory()
     variant.fitToScreen = true;
     variant.topMost = false;
     variant.saveFailure = patterns::SaveFailure::Plain;
+    variant.deleteQuestion = QStringLiteral("Do you really want to delete this record?");
+    variant.deleteButtons = ui::Buttons::OkCancel;
     variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("ItemID"), patterns::KeyTextCopy::Timing::Inventory);
     setQuery(QStringLiteral("SELECT TblProducts.Item, TblProducts.ItemID, TblProducts.ItemID1, TblProducts.Description, "
                             "TblProducts.Price, TblProducts.Quantity, (Quantity * Price) AS Totals "
@@ -238,6 +240,12 @@ void FrmInventory::quantityTotal()
     openTotal(m_quantityTotals, DataGrid3, QStringLiteral("SELECT SUM(Quantity) AS QuantityTotals FROM TblProducts"));
 }
 
+void FrmInventory::afterDelete()
+{
+    RereadInventory();
+    emptyAmounts();
+}
+
 void FrmInventory::RereadInventory()
 {
     binder().discard();
@@ -369,25 +377,6 @@ void FrmInventory::cancelRecord()
     CmdFind->setEnabled(true);
     Command6->setEnabled(true);
     cmdUpdate->show();
-}
-
-void FrmInventory::deleteRecord()
-{
-    if (ui::msgBox(QStringLiteral("Do you really want to delete this record?"), ui::Buttons::OkCancel,
-                   ui::Icon::Question, QStringLiteral("Delete Record")) != ui::Answer::Ok)
-        return;
-    data::Recordset* rs = adoPrimaryRS.get();
-    if (rs->hasCurrent()) {
-        if (!rs->del()) {
-            ReportError(rs->lastError());
-        } else {
-            rs->moveNext();
-            if (rs->eof())
-                rs->moveLast();
-        }
-    }
-    RereadInventory();
-    emptyAmounts();
 }
 
 // ---------------------------------------------------------------- finds

@@ -40,7 +40,6 @@ public:
 
     void addRecord() override;
     void cancelRecord() override;
-    void deleteRecord() override;
     void refreshRecords() override { ApplyInventoryChange(); }
     void SetBrowseButtons(bool browse) override;
 
@@ -51,6 +50,7 @@ protected:
     void onLoad() override;
     void showPosition() override {}
     void afterSave(bool added) override;
+    void afterDelete() override;
     void saveRefused(const QString& description) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -1,7 +1,5 @@
 #include "customers/TaxTable.h"
 
-#include <QApplication>
-#include <QScreen>
 
 namespace vh::customers {
 namespace {
@@ -89,20 +87,6 @@ bool TaxTable::beforeSave()
         }
     }
     return true;
-}
-
-void TaxTable::showEvent(QShowEvent* e)
-{
-    RecordForm::showEvent(e);
-    if (m_centred)
-        return;
-    m_centred = true;
-    // Centred on its owner (the window that was active), else on the screen.
-    QWidget* owner = QApplication::activeWindow();
-    if (owner == this)
-        owner = nullptr;
-    const QRect area = owner ? owner->frameGeometry() : screen()->availableGeometry();
-    move(area.center() - rect().center());
 }
 
 VH_REGISTER_FORM(TaxTable);

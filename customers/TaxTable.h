@@ -15,10 +15,6 @@ public:
 
 protected:
     bool beforeSave() override;
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool m_centred = false;
 };
 
 } // namespace vh::customers

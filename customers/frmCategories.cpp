@@ -1,32 +1,14 @@
 #include "customers/frmCategories.h"
 
+#include "common/forms/Icons.h"
+
 #include <QHeaderView>
-#include <QPainter>
 
 namespace vh::customers {
 namespace {
 
 const QString kInUse = QStringLiteral("You cannot delete the Category if you have products using this category.") +
                        QLatin1Char('\r') + QStringLiteral(" Delete the products first. Then delete category.");
-
-// The picture of Command3: a stack of product boxes.
-QIcon productsPicture()
-{
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x60, 0x40, 0x10), 1));
-    const QColor colours[] = {QColor(0xE8, 0xB0, 0x60), QColor(0xD0, 0x90, 0x40), QColor(0xF0, 0xC8, 0x80)};
-    const QRect boxes[] = {QRect(2, 16, 13, 13), QRect(16, 16, 13, 13), QRect(9, 3, 13, 13)};
-    for (int i = 0; i < 3; ++i) {
-        p.setBrush(colours[i]);
-        p.drawRect(boxes[i]);
-        p.drawLine(boxes[i].left() + 3, boxes[i].top() + 4, boxes[i].right() - 3, boxes[i].top() + 4);
-    }
-    return QIcon(pm);
-}
-
 } // namespace
 
 frmCategories::frmCategories()
@@ -34,6 +16,10 @@ frmCategories::frmCategories()
     setWindowTitle(QStringLiteral("Categories"));
     setQuery(QStringLiteral("select CategoryID,CategoryID1,CategoryName,Description from Categories"));
     variant.saveFailure = patterns::SaveFailure::Plain;
+    // The database refuses while products use the category; with no category
+    // shown there is nothing to delete, which says the same.
+    variant.deleteRefused = kInUse;
+    variant.deleteWithoutRowRefused = true;
 
     setFieldsTop(720);
     addFields({
@@ -44,7 +30,7 @@ frmCategories::frmCategories()
 
     Command3 = new QToolButton(this);
     Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setIcon(productsPicture());
+    Command3->setIcon(icons::icon(QStringLiteral("boxes"), 32));
     Command3->setIconSize(QSize(32, 32));
     Command3->setText(QStringLiteral("View all Products in each category"));
     Command3->setToolTip(Command3->text());
@@ -130,27 +116,6 @@ void frmCategories::cancelRecord()
     if (ReturnBookmark == data::kNoBookmark || !rs->moveToBookmark(ReturnBookmark))
         rs->moveFirst();
     binder().refresh();
-}
-
-void frmCategories::deleteRecord()
-{
-    const ui::Answer a = ui::msgBox(variant.deleteQuestion, ui::Buttons::YesNo, ui::Icon::Question, variant.deleteTitle);
-    if (a != ui::Answer::Yes)
-        return;
-    data::Recordset* rs = adoPrimaryRS.get();
-    binder().discard();
-    // The database refuses while products use the category; without a
-    // current row there is nothing to delete.
-    bool ok = rs->del();
-    if (ok) {
-        rs->moveNext();
-        if (rs->eof() && rs->recordCount() > 0)
-            ok = rs->moveLast();
-    }
-    if (!ok) {
-        ui::msgBox(kInUse);
-        cancelRecord();
-    }
 }
 
 void frmCategories::refreshRecords()

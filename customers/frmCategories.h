@@ -19,7 +19,6 @@ public:
     QToolButton* Command3 = nullptr;     // shows the category view Form5, modal
 
     void cancelRecord() override;
-    void deleteRecord() override;
     void refreshRecords() override;
     void SetBrowseButtons(bool browse) override;
 

@@ -1,29 +1,8 @@
 #include "customers/frmShippers.h"
 
-#include <QPainter>
+#include "common/forms/Icons.h"
 
 namespace vh::customers {
-namespace {
-// The picture on the band: a small delivery truck.
-QPixmap truckPicture()
-{
-    QPixmap pm(40, 28);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(QColor(0xF0, 0xC0, 0x30));
-    p.drawRect(2, 4, 22, 14);
-    p.setBrush(QColor(0xE0, 0x40, 0x30));
-    p.drawRect(24, 9, 12, 9);
-    p.setBrush(QColor(0xA0, 0xD0, 0xF0));
-    p.drawRect(28, 11, 5, 4);
-    p.setBrush(Qt::darkGray);
-    p.drawEllipse(QPointF(9, 21), 4, 4);
-    p.drawEllipse(QPointF(30, 21), 4, 4);
-    return pm;
-}
-} // namespace
 
 frmShippers::frmShippers()
 {
@@ -40,7 +19,7 @@ frmShippers::frmShippers()
     place(picBand, 0, 0, 2400, 540);
     imgShipper = new QLabel(picBand);
     imgShipper->setObjectName(QStringLiteral("imgShipper"));
-    imgShipper->setPixmap(truckPicture());
+    imgShipper->setPixmap(icons::glyph(QStringLiteral("truck"), 28));
     place(imgShipper, 120, 60, 600, 420);
 
     setFieldsTop(720);

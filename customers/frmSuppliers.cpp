@@ -3,6 +3,7 @@
 #include "common/bind/Binding.h"
 #include "common/forms/ClickLabel.h"
 #include "common/forms/Fonts.h"
+#include "common/forms/Icons.h"
 #include "common/patterns/CornerButton.h"
 #include "common/procs/Procs.h"
 #include "common/text/Formats.h"
@@ -76,58 +77,6 @@ private:
     QColor m_colour;
     int m_radius;
 };
-
-// The help picture: a question mark on a blue disc.
-QPixmap helpPicture()
-{
-    QPixmap pm(26, 26);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x10, 0x20, 0x60), 1));
-    p.setBrush(QColor(0x30, 0x60, 0xC0));
-    p.drawEllipse(QRectF(1, 1, 24, 24));
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(18);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, 26, 26), Qt::AlignCenter, QStringLiteral("?"));
-    return pm;
-}
-
-// The picture of "View Categories": stacked folders.
-QIcon categoriesIcon()
-{
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x70, 0x50, 0x10), 1));
-    const QColor fills[] = {QColor(0xF0, 0xC8, 0x50), QColor(0xE8, 0xB0, 0x30)};
-    for (int i = 0; i < 2; ++i) {
-        const int y = 4 + i * 7;
-        p.setBrush(fills[i]);
-        p.drawRect(3 + i * 2, y, 16, 10);
-        p.drawRect(3 + i * 2, y - 2, 6, 2);
-    }
-    return QIcon(pm);
-}
-
-// The picture of "All Products in Database": a stack of boxes.
-QIcon productsIcon()
-{
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x50, 0x30, 0x10), 1));
-    p.setBrush(QColor(0xC8, 0x90, 0x50));
-    p.drawRect(2, 12, 9, 9);
-    p.drawRect(12, 12, 9, 9);
-    p.drawRect(7, 3, 9, 9);
-    return QIcon(pm);
-}
 
 } // namespace
 
@@ -233,7 +182,7 @@ void frmSuppliers::buildControls()
     // restock strip on its yellow band.
     auto* help = new ClickLabel(this);
     help->setObjectName(QStringLiteral("Picture2"));
-    help->setPixmap(helpPicture());
+    help->setPixmap(icons::glyph(QStringLiteral("help"), 26));
     help->setAlignment(Qt::AlignCenter);
     help->setCursor(Qt::PointingHandCursor);
     connect(help, &ClickLabel::clicked, this, [] { Forms::show<Form3Help>(); });
@@ -241,12 +190,12 @@ void frmSuppliers::buildControls()
     place(Picture2, 120, kStripTop + 150, 420, 420);
     Command5 = new QPushButton(this);
     Command5->setObjectName(QStringLiteral("Command5"));
-    Command5->setIcon(categoriesIcon());
+    Command5->setIcon(icons::icon(QStringLiteral("folder"), 24));
     Command5->setIconSize(QSize(24, 24));
     Command5->setToolTip(QStringLiteral("View Categories"));
     Command6 = new QPushButton(this);
     Command6->setObjectName(QStringLiteral("Command6"));
-    Command6->setIcon(productsIcon());
+    Command6->setIcon(icons::icon(QStringLiteral("boxes"), 24));
     Command6->setIconSize(QSize(24, 24));
     Command6->setToolTip(QStringLiteral("All Products in Database"));
     place(Command5, 660, kStripTop + 120, 540, 480);

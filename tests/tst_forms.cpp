@@ -27,6 +27,27 @@ protected:
 };
 VH_REGISTER_FORM(Reloader);
 
+// A window that asks to open in the middle of the screen.
+class OnScreen : public Form {
+    VH_FORM(OnScreen)
+public:
+    OnScreen() { setFirstPlace(FirstPlace::OnScreen); }
+};
+VH_REGISTER_FORM(OnScreen);
+
+// A shown main window whose client area is the registry's.
+struct MainWindow {
+    QWidget widget;
+    MainWindow()
+    {
+        auto* area = new QMdiArea(&widget);
+        widget.setGeometry(100, 80, 800, 600);
+        widget.show();
+        Forms::setMdiArea(area);
+    }
+    ~MainWindow() { Forms::setMdiArea(nullptr); }
+};
+
 class Child : public Form {
     VH_FORM(Child)
 public:
@@ -93,11 +114,8 @@ private slots:
     {
         QFETCH(bool, modal);
         test::TestEnv env;
-        QWidget main;
-        auto* area = new QMdiArea(&main);
-        main.setGeometry(100, 80, 800, 600);
-        main.show();
-        Forms::setMdiArea(area);
+        MainWindow frame;
+        QWidget& main = frame.widget;
         Forms::setModalHook([](Form*) {});
         const auto show = [modal](Form* f) { modal ? Forms::showModal(f) : Forms::showForm(f); };
         Probe& p = Forms::get<Probe>();
@@ -113,7 +131,37 @@ private slots:
         show(&q);
         QCOMPARE(q.pos(), QPoint(5, 7));
         Forms::setModalHook(nullptr);
-        Forms::setMdiArea(nullptr);
+    }
+    void firstShowCentresOverTheActiveWindowOrOnTheScreen()
+    {
+        test::TestEnv env;
+        MainWindow frame;
+        QWidget& main = frame.widget;
+        // The owner is the program's active window, not always the main window.
+        QWidget other;
+        other.setGeometry(500, 400, 300, 200);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        const auto near = [](const QRect& a, QPoint b) { return (a.center() - b).manhattanLength() <= 10; };
+        Probe& p = Forms::get<Probe>();
+        p.resize(200, 100);
+        Forms::showForm(&p);
+        QVERIFY(near(p.geometry(), other.geometry().center()));
+        // A window that asks for the screen ignores its owner.
+        OnScreen& s = Forms::get<OnScreen>();
+        s.resize(200, 100);
+        Forms::showForm(&s);
+        QVERIFY(near(s.geometry(), s.screen()->availableGeometry().center()));
+        // With no owner at all, the screen.
+        Forms::unload(&p);
+        main.hide();
+        other.hide();
+        test::settle();
+        Probe& q = Forms::get<Probe>();
+        q.resize(200, 100);
+        Forms::showForm(&q);
+        QVERIFY(near(q.geometry(), q.screen()->availableGeometry().center()));
     }
     void closeBoxUnloads()
     {

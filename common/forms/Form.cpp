@@ -1,5 +1,6 @@
 #include "common/forms/Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QHash>
@@ -178,21 +179,25 @@ void Forms::showForm(Form* form)
 
 void Forms::placeOnFirstShow(Form* form)
 {
-    // Modeless and modal windows alike.
-    if (!form->isVisible() && !form->testAttribute(Qt::WA_Moved))
-        centreOnMainWindow(form);
-}
-
-void Forms::centreOnMainWindow(Form* form)
-{
-    // A window that does not place itself opens over the middle of the main
-    // window, kept on the screen, rather than over its menus and toolbar.
-    QWidget* main = area() ? area()->window() : nullptr;
-    if (!main || !main->isVisible() || main == form)
+    // Modeless and modal windows alike. A window that placed itself stays
+    // where it put itself; any other opens centred over its owner (the
+    // program's window that is active, else the main window), kept on the
+    // screen, or centred on the screen when it asks for that or has no owner.
+    if (form->isVisible() || form->testAttribute(Qt::WA_Moved))
+        return;
+    const auto usable = [form](QWidget* w) { return w && w != form && w->isVisible() ? w : nullptr; };
+    QWidget* owner = nullptr;
+    if (form->m_firstPlace == Form::FirstPlace::OverOwner) {
+        owner = usable(QApplication::activeWindow());
+        if (!owner)
+            owner = usable(area() ? area()->window() : nullptr);
+    }
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!owner && !screen)
         return;
     QRect r(QPoint(0, 0), form->size());
-    r.moveCenter(main->geometry().center());
-    if (QScreen* screen = main->screen()) {
+    r.moveCenter(owner ? owner->geometry().center() : screen->availableGeometry().center());
+    if (screen) {
         const QRect avail = screen->availableGeometry();
         r.moveLeft(std::clamp(r.left(), avail.left(), std::max(avail.left(), avail.right() - r.width())));
         r.moveTop(std::clamp(r.top(), avail.top(), std::max(avail.top(), avail.bottom() - r.height())));

@@ -64,6 +64,12 @@ protected:
     // The window has really become the active window.
     virtual void onActivate() {}
 
+    // Where the registry places a top-level window the first time it shows it
+    // (unless the window has placed itself): centred over its owner, or
+    // centred on the screen.
+    enum class FirstPlace { OverOwner, OnScreen };
+    void setFirstPlace(FirstPlace place) { m_firstPlace = place; }
+
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void hideEvent(QHideEvent* e) override;
@@ -74,6 +80,7 @@ private:
     QPointer<QMdiSubWindow> m_sub;
     bool m_unloading = false;
     bool m_loaded = false;
+    FirstPlace m_firstPlace = FirstPlace::OverOwner;
 };
 
 // The window registry: at most one shared instance per window name (documents
@@ -141,7 +148,6 @@ private:
     // Before a showing: unloads an open window that loads on every show.
     static void unloadToShowAgain(const QString& name);
     static void placeOnFirstShow(Form* form);
-    static void centreOnMainWindow(Form* form);
 };
 
 } // namespace vh

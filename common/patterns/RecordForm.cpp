@@ -459,7 +459,6 @@ void RecordForm::cancelRecord()
 
 void RecordForm::deleteRecord()
 {
-    data::Recordset* rs = adoPrimaryRS.get();
     if (variant.deleteKind != DeleteKind::Unconfirmed) {
         const ui::Answer a =
             ui::msgBox(variant.deleteQuestion, variant.deleteButtons, variant.deleteIcon, variant.deleteTitle);
@@ -469,12 +468,22 @@ void RecordForm::deleteRecord()
                 backToFirst();
             return;
         }
-        if (!rs->hasCurrent()) {
-            // Nothing to delete (an empty table): nothing to say.
-            if (variant.deleteKind == DeleteKind::BackToFirst)
-                backToFirst();
-            return;
-        }
+    }
+    deleteCurrent();
+    afterDelete();
+}
+
+void RecordForm::deleteCurrent()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (variant.deleteKind != DeleteKind::Unconfirmed && !rs->hasCurrent()) {
+        // Nothing to delete (an empty table): nothing to say, unless the
+        // window counts it as refused.
+        if (variant.deleteKind == DeleteKind::BackToFirst)
+            backToFirst();
+        else if (variant.deleteWithoutRowRefused)
+            deleteRefusedShown();
+        return;
     }
     if (variant.deleteKind == DeleteKind::BackToFirst && rs->editState() == data::EditState::New) {
         m_binder->discard();
@@ -486,12 +495,10 @@ void RecordForm::deleteRecord()
         // The database refused (for example rows of another table refer to
         // this one): say why and stay on the row, or show the window's own
         // text and go back as Cancel does.
-        if (variant.deleteRefused.isEmpty()) {
+        if (variant.deleteRefused.isEmpty())
             ReportError(rs->lastError());
-        } else {
-            ui::msgBox(variant.deleteRefused, ui::Buttons::Ok, ui::Icon::None, appName());
-            cancelRecord();
-        }
+        else
+            deleteRefusedShown();
         return;
     }
     if (variant.deleteKind == DeleteKind::BackToFirst) {
@@ -501,6 +508,12 @@ void RecordForm::deleteRecord()
     rs->moveNext();
     if (rs->eof())
         rs->moveLast();
+}
+
+void RecordForm::deleteRefusedShown()
+{
+    ui::msgBox(variant.deleteRefused, ui::Buttons::Ok, ui::Icon::None, appName());
+    cancelRecord();
 }
 
 void RecordForm::backToFirst()

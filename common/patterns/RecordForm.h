@@ -93,6 +93,9 @@ struct RecordVariants {
     // (OK only, the program's name as title) and the window goes back as
     // Cancel does.
     QString deleteRefused = {};
+    // Delete answered Yes with no current row (an empty table) counts as
+    // refused: deleteRefused is shown. Otherwise nothing is said.
+    bool deleteWithoutRowRefused = false;
     bool hasEdit = true;             // false: no Edit button, SetBrowseButtons leaves it out
     BrowseSwitch browseSwitch = BrowseSwitch::Full;
     bool keyPreview = true;          // false: the key map acts only when no control has the focus
@@ -214,6 +217,9 @@ protected:
     // A move button or move key moved: the window's display steps for the
     // row now current. Not run when the move failed.
     virtual void afterMove() {}
+    // Delete was answered Yes (or OK): run after the row was deleted, after
+    // a refusal was shown, and when there was no row to delete.
+    virtual void afterDelete() {}
     // Status after a move: "Record: " and the position.
     virtual void showPosition();
     void setStatus(const QString& text);
@@ -241,6 +247,9 @@ protected:
     virtual bool keyMap(int key, Qt::KeyboardModifiers mods);
     // Delete's end in the variant with delete back to the first record.
     void backToFirst();
+    // Delete after its question: the current row, or what a refusal shows.
+    void deleteCurrent();
+    void deleteRefusedShown();
     // Places the strips at the bottom, full width (on every resize); a window
     // with its strips elsewhere overrides it.
     virtual void layoutStrips();

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/forms/Icons.h"
 #include "common/ui/Ui.h"
 
 #include <QLabel>
@@ -34,8 +35,7 @@ private:
     ui::Icon m_icon = ui::Icon::None;
 };
 
-// The picture hints show: a small round "i" badge, drawn so that no image file
-// is needed.
-QPixmap hintPixmap(int size = 16);
+// The picture hints show: the shared round "i" badge.
+inline QPixmap hintPixmap(int size = 16) { return icons::glyph(QStringLiteral("hint"), size); }
 
 } // namespace vh::patterns

@@ -5,9 +5,7 @@
 #include "common/procs/Procs.h"
 #include "common/ui/Ui.h"
 
-#include <QGuiApplication>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QShortcut>
 
 #include <algorithm>
@@ -31,6 +29,7 @@ SortableGridForm::SortableGridForm(Settings settings, QWidget* parent)
     : Form(parent), m_settings(std::move(settings))
 {
     setWindowTitle(m_settings.caption);
+    setFirstPlace(FirstPlace::OnScreen);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, m_settings.background.value_or(pal.color(QPalette::Button)));
     setPalette(pal);
@@ -57,20 +56,6 @@ SortableGridForm::SortableGridForm(Settings settings, QWidget* parent)
 }
 
 SortableGridForm::~SortableGridForm() = default;
-
-void SortableGridForm::showEvent(QShowEvent* e)
-{
-    Form::showEvent(e);
-    // Opens centred on the screen.
-    if (!m_centred && !subWindow()) {
-        m_centred = true;
-        if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(s->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
-}
 
 void SortableGridForm::StripeFlexGrid()
 {

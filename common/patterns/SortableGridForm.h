@@ -73,7 +73,6 @@ protected:
     void onLoad() override;
     void onUnload() override;
     void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void shadeColumns();
@@ -82,7 +81,6 @@ private:
     Settings m_settings;
     std::unique_ptr<data::Connection> m_connection;
     std::unique_ptr<data::Recordset> m_recordset;
-    bool m_centred = false;
 };
 
 } // namespace vh::patterns

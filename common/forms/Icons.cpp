@@ -1,10 +1,10 @@
-#include "app/Icons.h"
+#include "common/forms/Icons.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace vh::app::icons {
+namespace vh::icons {
 
 namespace {
 
@@ -478,6 +478,42 @@ void drawLogo(QPainter& p)
     p.drawEllipse(QPointF(23.5, 9), 2.4, 2.4);
 }
 
+// Three product boxes, two below and one on top.
+void drawBoxes(QPainter& p)
+{
+    p.setPen(QPen(QColor(0x60, 0x40, 0x10), 1));
+    const QColor colours[] = {QColor(0xE8, 0xB0, 0x60), QColor(0xD0, 0x90, 0x40), QColor(0xF0, 0xC8, 0x80)};
+    const QRectF boxes[] = {QRectF(2, 16, 13, 13), QRectF(16, 16, 13, 13), QRectF(9, 3, 13, 13)};
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(colours[i]);
+        p.drawRect(boxes[i]);
+        p.drawLine(QPointF(boxes[i].left() + 3, boxes[i].top() + 4), QPointF(boxes[i].right() - 3, boxes[i].top() + 4));
+    }
+}
+
+// A letter drawn on the 32-unit grid, centred in the square.
+void letter(QPainter& p, const QString& text, qreal px, const QColor& colour)
+{
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(qRound(px));
+    p.setFont(f);
+    p.setPen(colour);
+    p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, text);
+}
+
+void drawPhone(QPainter& p) { letter(p, QString(QChar(0x260E)), 26, QColor(0x80, 0x10, 0x10)); }
+
+// The hint picture: an "i" on a yellow disc.
+void drawHint(QPainter& p)
+{
+    const QColor blue(0x10, 0x30, 0x80);
+    p.setPen(QPen(blue, 1.6));
+    p.setBrush(QColor(0xff, 0xe8, 0x60));
+    p.drawEllipse(QRectF(1, 1, 30, 30));
+    letter(p, QStringLiteral("i"), 24, blue);
+}
+
 struct Entry {
     const char* name;
     Draw draw;
@@ -491,6 +527,7 @@ const Entry kGlyphs[] = {
     {"employees", drawEmployees},   {"inventory", drawInventory}, {"schedule", drawSchedule},
     {"payroll", drawPayroll},       {"payables", drawPayables},   {"ledger", drawLedger},
     {"closeall", drawCloseAll},     {"database", drawDatabase},   {"logo", drawLogo},
+    {"boxes", drawBoxes},           {"phone", drawPhone},         {"hint", drawHint},
 };
 
 } // namespace
@@ -552,4 +589,4 @@ QPixmap logoPicture(QSize size) { return QPixmap::fromImage(logoImage(size)); }
 
 int captionLeft(QSize size) { return size.height() + 3; }
 
-} // namespace vh::app::icons
+} // namespace vh::icons

@@ -4,14 +4,17 @@
 #include <QPixmap>
 #include <QString>
 
-// The program's own small pictures, drawn at run time.
-namespace vh::app::icons {
+// The program's own small pictures, drawn at run time: the frame's toolbar and
+// side bar, and the pictures the windows show (truck, boxes, "?", "i"...).
+// A window takes its picture from here instead of drawing one for itself.
+namespace vh::icons {
 
 // A glyph by name, drawn in a square of the given size. Names: "calculator",
 // "truck", "help", "reports", "backup", "receivables", "folder", "databases",
 // "web", "mail", "print", "tips", "exit", "customers", "suppliers",
 // "employees", "inventory", "schedule", "payroll", "payables", "ledger",
-// "closeall", "database", "logo". An unknown name draws an empty square.
+// "closeall", "database", "logo", "boxes", "phone", "hint". An unknown name
+// draws an empty square.
 QPixmap glyph(const QString& name, int size);
 // An icon drawn at the one size it is shown at.
 QIcon icon(const QString& name, int size);
@@ -30,4 +33,4 @@ QImage glyphImage(const QString& name, int size);
 QImage sideBarImage(const QString& glyphName, QSize size);
 QImage logoImage(QSize size);
 
-} // namespace vh::app::icons
+} // namespace vh::icons
