@@ -42,6 +42,7 @@ Column longNumber(const QString& name) { return make(name, ColumnKind::Long); }
 Column number(const QString& name) { return make(name, ColumnKind::Double); }
 Column money(const QString& name) { return make(name, ColumnKind::Currency); }
 Column date(const QString& name) { return make(name, ColumnKind::Date); }
+Column clockTime(const QString& name) { return make(name, ColumnKind::Time); }
 Column yesNo(const QString& name) { return make(name, ColumnKind::YesNo); }
 
 const Column* Table::column(const QString& n) const

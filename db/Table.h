@@ -35,6 +35,7 @@ Column longNumber(const QString& name);        // whole number (keys of other ta
 Column number(const QString& name);            // may hold a fraction
 Column money(const QString& name);             // Currency
 Column date(const QString& name);              // whole day
+Column clockTime(const QString& name);         // a time of day, no day part
 Column yesNo(const QString& name);             // never empty: false unless set
 
 enum class OnDelete {

@@ -1,5 +1,5 @@
 #include "receivables/Form2.h"
-#include "receivables/DateBoxes.h"
+#include "common/patterns/DateBoxes.h"
 
 #include "common/bind/FlexGrid.h"
 #include "common/bind/TextBox.h"
@@ -83,7 +83,7 @@ Form2::Form2()
         b->setGeometry(b->x(), b->y(), tw(810), b->height());
     }
 
-    addDateBoxes(this, Txtfields48, Txtfields49, 1200, 2880, 3360);
+    patterns::addDateBoxes(this, Txtfields48, Txtfields49, 1200, 2880, 3360);
 
     connect(Command1, &QPushButton::clicked, this, &Form2::findShipped);
     connect(Command7, &QPushButton::clicked, this, &Form2::findOrdered);

@@ -1,5 +1,5 @@
 #include "receivables/frminvoicereport.h"
-#include "receivables/DateBoxes.h"
+#include "common/patterns/DateBoxes.h"
 
 #include "common/bind/FlexGrid.h"
 #include "common/bind/TextBox.h"
@@ -64,7 +64,7 @@ frminvoicereport::frminvoicereport()
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label4->setGeometry(tw(1500), tw(2560), tw(3240), tw(435));
 
-    addDateBoxes(this, Txtfields48, Txtfields49, 1560, 3240, 3060);
+    patterns::addDateBoxes(this, Txtfields48, Txtfields49, 1560, 3240, 3060);
 
     // Lies at the calendar's lower right corner, too small to show its rows.
     MSHFlexGrid1 = new bind::FlexGrid(this);

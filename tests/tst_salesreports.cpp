@@ -15,6 +15,7 @@
 #include "receivables/Form4.h"
 #include "receivables/RelationReport.h"
 #include "support/Previews.h"
+#include "support/ReportText.h"
 #include "support/StandIns.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
@@ -28,75 +29,12 @@ using namespace vh;
 using namespace vh::report;
 using receivables::Form4;
 using test::cells;
+using test::compareWithGolden;
+using test::layoutText;
 
 namespace {
 
 const QDate kRunDate(2026, 12, 14);
-
-QString colour(const QColor& c) { return c.isValid() ? c.name() : QStringLiteral("none"); }
-
-QString rect(const QRect& r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
-}
-
-// The pages as text, one item a line in drawing order: what is printed where
-// (twips from the paper's top-left corner) and how.
-QStringList layoutText(const print::Document& doc)
-{
-    QStringList out;
-    for (int i = 0; i < doc.pages.size(); ++i) {
-        const print::Page& page = doc.pages[i];
-        out << QStringLiteral("page %1").arg(i + 1);
-        for (const print::PageItem& item : page.items) {
-            if (const auto* t = std::get_if<print::TextRun>(&item)) {
-                QString style = QStringLiteral("%1 %2").arg(t->style.fontName).arg(t->style.pointSize);
-                if (t->style.bold)
-                    style += QStringLiteral(" bold");
-                if (t->style.italic)
-                    style += QStringLiteral(" italic");
-                if (t->align & Qt::AlignHCenter)
-                    style += QStringLiteral(" centred");
-                if (t->wordWrap)
-                    style += QStringLiteral(" wrapped");
-                out << QStringLiteral("  text %1 %2 %3 \"%4\"").arg(rect(t->rect), style, colour(t->style.color), t->text);
-            } else if (const auto* l = std::get_if<print::LineItem>(&item)) {
-                out << QStringLiteral("  line %1,%2 to %3,%4 %5")
-                           .arg(l->from.x())
-                           .arg(l->from.y())
-                           .arg(l->to.x())
-                           .arg(l->to.y())
-                           .arg(colour(l->color));
-            } else if (const auto* b = std::get_if<print::BoxItem>(&item)) {
-                out << QStringLiteral("  box %1 fill %2 border %3").arg(rect(b->rect), colour(b->fill), colour(b->border));
-            }
-        }
-    }
-    return out;
-}
-
-QString goldenPath(const QString& name)
-{
-    return QDir(qEnvironmentVariable("VARNHOLT_TEST_SOURCE")).filePath(QStringLiteral("tests/golden/%1.txt").arg(name));
-}
-
-// Compares with the checked-in layout; VARNHOLT_WRITE_GOLDEN=1 writes it anew
-// (to be read through before it is checked in).
-void compareWithGolden(const QString& name, const QStringList& got)
-{
-    QFile f(goldenPath(name));
-    if (qEnvironmentVariableIntValue("VARNHOLT_WRITE_GOLDEN")) {
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write((got.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-        return;
-    }
-    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
-    const QStringList want = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (int i = 0; i < std::min(want.size(), got.size()); ++i)
-        if (want[i] != got[i])
-            QFAIL(qPrintable(QStringLiteral("%1, line %2:\n  expected: %3\n  actual:   %4").arg(name).arg(i + 1).arg(want[i], got[i])));
-    QCOMPARE(got.size(), want.size());
-}
 
 // The fixtures: a few rows that show what each design does with dates, money,
 // blanks and page breaks.

@@ -63,8 +63,12 @@ void SortableGridForm::StripeFlexGrid()
     g.setRedraw(false);
     for (int c = 0; c < g.cols(); ++c)
         for (const bind::ColumnSpec& declared : m_settings.columns)
-            if (declared.name.compare(g.textMatrix(0, c), Qt::CaseInsensitive) == 0)
+            if (declared.name.compare(g.textMatrix(0, c), Qt::CaseInsensitive) == 0) {
                 g.setColWidth(c, declared.widthTwips);
+                if (!declared.caption.isEmpty())
+                    g.setTextMatrix(0, c, declared.caption);
+                break;
+            }
     for (int c = 0; c < g.cols(); ++c)
         g.setMergeCol(c, true);
     // The first data cell current and nothing else selected: all data rows
@@ -173,6 +177,11 @@ void SortableGridForm::gridDragDrop(float x, float y)
 void SortableGridForm::resizeEvent(QResizeEvent* e)
 {
     Form::resizeEvent(e);
+    layoutControls();
+}
+
+void SortableGridForm::layoutControls()
+{
     // In twips, as the window is designed. Each step stands alone: a size
     // that would be negative (a minimised window) is skipped.
     const int w = toTwips(width());
@@ -188,26 +197,36 @@ void SortableGridForm::resizeEvent(QResizeEvent* e)
 void SortableGridForm::onLoad()
 {
     MakeTopMost(this);
+    reloadList();
+}
+
+bool SortableGridForm::showQuery(const QString& sql, const QVariantList& params)
+{
     // A database that cannot be opened, or a query that fails, leaves the
     // window with an empty grid after a message with the description.
-    if (!fillFromRecordset())
+    const bool shown = fillFromRecordset(sql, params);
+    if (!shown)
         MSHFlexGrid1->setContent({}, {});
     StripeFlexGrid();
+    return shown;
 }
 
 // Opens the window's query forward-only and read-only on a connection of its
 // own and binds the grid to it: the header row shows the column names,
 // column i the i-th column of the query, one row per record. The recordset
 // stays open, holding the rows, until the window is unloaded.
-bool SortableGridForm::fillFromRecordset()
+bool SortableGridForm::fillFromRecordset(const QString& sql, const QVariantList& params)
 {
+    // The grid lets go of the rows it shows before they go.
+    MSHFlexGrid1->setContent({}, {});
+    m_recordset.reset();
     m_connection = std::make_unique<data::Connection>();
     if (!m_connection->openWorkingDatabase()) {
         ui::msgBox(m_connection->lastError());
         return false;
     }
     m_recordset = std::make_unique<data::Recordset>();
-    if (!m_recordset->open(*m_connection, m_settings.query, {}, data::CursorMode::ForwardOnly)) {
+    if (!m_recordset->open(*m_connection, sql, params, data::CursorMode::ForwardOnly)) {
         ui::msgBox(m_recordset->lastError());
         return false;
     }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPushButton>
 #include <QString>
+#include <QVariantList>
 
 #include <cstdint>
 #include <memory>
@@ -36,8 +37,9 @@ public:
         // The window's background; none: the system's button-face colour.
         std::optional<QColor> background;
         QString query;
-        // Column widths by column name (the grid is read-only and shows the
-        // query's names as headings: only name and widthTwips count here).
+        // Column widths by column name, and the heading when it differs from
+        // the name (the grid is read-only: only name, caption and widthTwips
+        // count here).
         bind::ColumnSpecs columns;
     };
 
@@ -74,9 +76,21 @@ protected:
     void onUnload() override;
     void resizeEvent(QResizeEvent* e) override;
 
+    // Lists the rows of sql with its parameters in place of those shown: a
+    // new connection, the rows read forward-only and read-only, the grid laid
+    // out afresh (so dragged columns return to the query's order). A database
+    // that cannot be opened or a query that fails is shown with its
+    // description and leaves the grid empty. Returns whether the rows are shown.
+    bool showQuery(const QString& sql, const QVariantList& params = {});
+    // The window's own query again (what load lists).
+    bool reloadList() { return showQuery(m_settings.query); }
+    // Places the grid and the Close button on every resize: by default the
+    // grid fills the window above Close, which stands at the bottom right.
+    virtual void layoutControls();
+
 private:
     void shadeColumns();
-    bool fillFromRecordset();
+    bool fillFromRecordset(const QString& sql, const QVariantList& params);
 
     Settings m_settings;
     std::unique_ptr<data::Connection> m_connection;

@@ -1,5 +1,5 @@
 #pragma once
-// The two typed-date boxes of the report prompts, "from" and "to", side by
+// The two typed-date boxes of the date searches, "from" and "to", side by
 // side on one row: bold, and keeping the text when they take the focus.
 #include "common/bind/TextBox.h"
 #include "common/forms/Fonts.h"
@@ -7,20 +7,20 @@
 
 #include <utility>
 
-namespace vh::receivables {
+namespace vh::patterns {
 
 inline void addDateBoxes(QWidget* parent, bind::TextBox*& from, bind::TextBox*& to, int fromLeft, int toLeft,
-                         int top)
+                         int top, int width = 1455)
 {
     from = new bind::TextBox(parent);
     from->setObjectName(QStringLiteral("Txtfields48"));
     to = new bind::TextBox(parent);
     to->setObjectName(QStringLiteral("Txtfields49"));
     for (auto [box, left] : {std::pair{from, fromLeft}, std::pair{to, toLeft}}) {
-        box->setGeometry(tw(left), tw(top), tw(1455), tw(285));
+        box->setGeometry(tw(left), tw(top), tw(width), tw(285));
         box->setFont(boldFont(8.25));
         box->setSelectAllOnFocus(false);
     }
 }
 
-} // namespace vh::receivables
+} // namespace vh::patterns

@@ -1,0 +1,70 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+
+#include <array>
+#include <optional>
+
+namespace vh::data {
+class Connection;
+}
+
+// The total hours of the work schedules: what one schedule's period and
+// fourteen clock times come to, and the pass that works the totals out and
+// stores them for the rows of the table.
+namespace vh::employees {
+
+// One weekday's times; an empty time is nullopt.
+struct Shift {
+    std::optional<QTime> in;
+    std::optional<QTime> out;
+};
+
+// The minutes of one shift, counted in whole minutes. A shift needs both times:
+// with one of them missing it counts nothing. An Out time earlier than the In
+// time runs past midnight into the next day (10 PM to 6 AM is 8 hours); equal
+// times count nothing.
+int shiftMinutes(const Shift& shift);
+
+// A schedule as the pass reads it: the period and the shifts by weekday,
+// Sunday first.
+struct SchedulePeriod {
+    QDate begin;
+    QDate end;
+    std::array<Shift, 7> week; // [0] Sunday ... [6] Saturday
+};
+
+// Why a period is not one to count: empty when it is. A period needs both
+// days, the end on or after the begin and at most one year long (1/1/2004 to
+// 12/31/2004 is the longest from 1/1/2004). The message names the boxes of
+// the schedule window ("Date Schedule Begin", "Date Schedule End").
+QString periodProblem(const QDate& begin, const QDate& end);
+
+// The minutes of a whole period: every day from begin to end, both included,
+// adds the shift of its weekday. nullopt when the period is not valid
+// (periodProblem).
+std::optional<qint64> periodMinutes(const SchedulePeriod& schedule);
+
+// Hours as the schedule shows and stores them: two decimals, at least one
+// digit before the point ("7.50", "0.00", "40.00"); the minutes are rounded to
+// hundredths of an hour, half away from zero.
+QString formatHours(qint64 minutes);
+
+// The outcome of a total-hours pass.
+struct HoursPass {
+    bool ok = true;   // false: the database refused; nothing of the pass was stored
+    QString error;    // the database's description
+    int written = 0;  // rows whose total was stored
+    int skipped = 0;  // rows left as they were: no valid period, or a time that is no clock time
+};
+
+// Works out and stores AllTotalHours of every schedule from the schedule
+// fromScheduleId on to the last, in the order of their numbers (every
+// schedule when fromScheduleId is 0), in one transaction. A row whose period
+// is not valid or whose stored times do not read as clock times keeps its
+// total and the pass goes on with the next row.
+HoursPass computeTotalHours(data::Connection& db, qint64 fromScheduleId = 0);
+
+} // namespace vh::employees
