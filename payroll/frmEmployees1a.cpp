@@ -2,6 +2,7 @@
 
 #include "common/forms/Fonts.h"
 #include "common/forms/PictureButton.h"
+#include "common/patterns/FillTargetForm.h"
 #include "common/text/Formats.h"
 #include "common/text/KeyDisplay.h"
 #include "payroll/frmPayroll2.h"
@@ -100,8 +101,7 @@ frmEmployees1a::frmEmployees1a()
     picButtons->hide();
     setSizeTwips(kWidth, kHeight);
     setFixedSize(size());
-    // Its system menu is trimmed to Move: no close box; the window is left through its own buttons and Escape.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog);
 
     connect(Command1, &QPushButton::clicked, this, [this] { enter(); });
     connect(Command2, &QPushButton::clicked, this, [this] { closeChooser(); });
@@ -111,6 +111,7 @@ frmEmployees1a::frmEmployees1a()
 
 void frmEmployees1a::onLoad()
 {
+    patterns::TrimSystemMenu(this);
     RecordForm::onLoad();
     picker->setUp(adoPrimaryRS.get(), QStringLiteral("LastName"), QStringLiteral("EmployeeID"));
     picker->rebindView = [this] { binder().refresh(); };
@@ -124,19 +125,22 @@ frmPayroll2* frmEmployees1a::payrollEntry()
 
 void frmEmployees1a::enter()
 {
-    if (frmPayroll2* entry = payrollEntry()) {
-        entry->cmdAdd->click();
-        for (const auto& [from, to] : kHandOver) {
-            QString text = txtFields[from]->text();
-            // An employee without a number of allowances is handed one.
-            if (from == Dependents && text.isEmpty())
-                text = QStringLiteral("1");
-            entry->txtFields[to]->setText(text);
-        }
+    frmPayroll2* entry = payrollEntry();
+    if (!entry) {
+        unloadMe();
+        return;
+    }
+    QList<patterns::BoxCopy> copies;
+    for (const auto& [from, to] : kHandOver)
+        copies.append(patterns::BoxCopy{txtFields[from], entry->txtFields[to]});
+    patterns::FillTargetForm(*this, entry->cmdAdd, copies, [entry] {
+        // An employee without a number of allowances is handed one.
+        bind::TextBox* dependents = entry->txtFields[frmPayroll2::Dependents];
+        if (dependents->text().isEmpty())
+            dependents->setText(QStringLiteral("1"));
         if (entry->txtFields[frmPayroll2::TypeRate]->text() == QLatin1String("Flat"))
             entry->Option2->click();
-    }
-    unloadMe();
+    });
 }
 
 void frmEmployees1a::closeChooser()

@@ -251,6 +251,14 @@ private slots:
         QCOMPARE(f.txtFields[Box::Net]->text(), expected.last());
         QCOMPARE(recordButtons(f), (Buttons4{true, true, true, true}));
         QVERIFY(f.cmdNext->isEnabled() && f.cmdEdit->isEnabled());
+
+        // Post books the stored row's net pay once.
+        f.Command8->click();
+        test::settle();
+        QCOMPARE(db.count("BusinessLedger", "PaymentID = ? and AccountType = 'Payroll'", {id}), 1);
+        QCOMPARE(text::formatCurrency(Currency::fromRaw(
+                     db.scalar("select TransactionAmountNeg from BusinessLedger where PaymentID = ?", {id}).toLongLong())),
+                 expected.last());
     }
 
     // Opening the window, activating it, the moves and keys, Refresh, Cancel,
