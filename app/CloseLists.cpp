@@ -89,6 +89,10 @@ void SwitchModule(const QString& shown, const QStringList& keeps)
 void SwitchModule(const SideBarArea& area)
 {
     Forms::show(area.shows);
+    // An area window that stayed closed (its load was declined) leaves the
+    // open area as it is.
+    if (Forms::isRegistered(area.shows) && !Forms::isLoaded(area.shows))
+        return;
     SwitchModule(area.shows, area.keeps);
 }
 

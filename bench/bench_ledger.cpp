@@ -1,0 +1,168 @@
+// The business ledger over 1,000,000 entries. Two checks, in one run:
+//   window  the ledger window from asking for it until it is shown and painted
+//           (its entries and account types read, the grid bound, the totals
+//           made), against opening its two queries as bare recordsets;
+//           goal: at most 1.3 times.
+//   totals  the window's deposit and debit totals over its rows, against a
+//           SQL SUM of both columns on a connection of its own; goal: at most
+//           2 times.
+// Each figure is the best of several alternating runs. The last line gives the
+// worse check as its ratio over its goal (so the goal there is 1.0).
+#include "bench/BenchDatabase.h"
+#include "common/data/Connection.h"
+#include "common/data/Recordset.h"
+#include "common/forms/Form.h"
+#include "ledger/BusinessLedger.h"
+#include "ledger/rules/LedgerTotals.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace vh;
+
+namespace {
+
+const int kRows = 1000000;
+const QString kLedgerQuery = QStringLiteral(
+    "select  AccountID as TransactionID,PaymentID, AccountType,DepositAmount,WithdrawalAmount,TransactionAmount,"
+    "TransactionAmountNeg,TransactionDate,TransactionDescription ,notes from BusinessLedger order by AccountType");
+const QString kTypesQuery = QStringLiteral("select * from AccountType ");
+
+// Entries of twelve account types in mixed order, deposits and debits, with
+// descriptions and now and then a note.
+bool fill(data::Connection& c)
+{
+    static const char* const types[] = {"Rent", "Utilities", "Payroll", "Receivables/Sales Income", "Checks",
+                                        "Payables", "Office Supplies", "Freight", "Insurance", "Taxes",
+                                        "Repairs", "Advertising"};
+    if (!c.begin())
+        return false;
+    for (const char* t : types)
+        if (!c.exec(QStringLiteral("INSERT INTO AccountType (AccountType) VALUES (?)"), {QString::fromLatin1(t)}))
+            return false;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(c.handle(),
+                       "INSERT INTO BusinessLedger (PaymentID, AccountType, TransactionAmount, TransactionAmountNeg, "
+                       "DepositAmount, WithdrawalAmount, TransactionDate, TransactionDescription, Notes) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       -1, &st, nullptr);
+    quint32 seed = 12345;
+    for (int i = 1; i <= kRows; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int type = int((seed >> 16) % 12);
+        const bool deposit = (seed >> 8) % 3 == 0;
+        const qint64 amount = qint64((seed >> 4) % 5000000) * 100; // up to $50,000.00 in cents
+        const QByteArray day = QDate(2015, 1, 1).addDays(int(seed % 4000)).toString(Qt::ISODate).toLatin1();
+        const QByteArray description = QStringLiteral("Entry %1 of %2").arg(i).arg(QLatin1String(types[type])).toUtf8();
+        sqlite3_bind_int64(st, 1, i);
+        sqlite3_bind_text(st, 2, types[type], -1, SQLITE_STATIC);
+        sqlite3_bind_int64(st, 3, deposit ? amount : 0);
+        sqlite3_bind_int64(st, 4, deposit ? 0 : amount);
+        sqlite3_bind_int64(st, 5, deposit ? amount : 0);
+        sqlite3_bind_int64(st, 6, deposit ? 0 : amount);
+        sqlite3_bind_text(st, 7, day.constData(), int(day.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 8, description.constData(), int(description.size()), SQLITE_TRANSIENT);
+        if (i % 10 == 0)
+            sqlite3_bind_text(st, 9, "Checked against the bank statement", -1, SQLITE_STATIC);
+        else
+            sqlite3_bind_null(st, 9);
+        if (sqlite3_step(st) != SQLITE_DONE) {
+            sqlite3_finalize(st);
+            return false;
+        }
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    return c.commit();
+}
+
+qint64 bareRecordsets()
+{
+    int rows = 0, types = 0;
+    const qint64 ns = bench::openBareRecordset(kLedgerQuery, &rows) + bench::openBareRecordset(kTypesQuery, &types);
+    return rows == kRows && types == 12 ? ns : -1;
+}
+
+qint64 ledgerWindow(qint64* totalsNs)
+{
+    QElapsedTimer t;
+    t.start();
+    auto& w = Forms::show<ledger::BusinessLedger>();
+    w.repaint();
+    QCoreApplication::processEvents();
+    const qint64 ns = t.nsecsElapsed();
+    if (w.adoPrimaryRS->recordCount() != kRows)
+        return -1;
+    // The totals alone, over the window's rows.
+    QElapsedTimer s;
+    s.start();
+    const ledger::LedgerTotals totals = ledger::ledgerTotals(*w.adoPrimaryRS);
+    *totalsNs = s.nsecsElapsed();
+    if (totals.deposits.raw() <= 0)
+        return -1;
+    Forms::unload<ledger::BusinessLedger>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ns;
+}
+
+qint64 sqlSum()
+{
+    QElapsedTimer t;
+    t.start();
+    data::Connection c;
+    if (!c.openWorkingDatabase())
+        return -1;
+    data::Recordset rs;
+    rs.declareKind(QStringLiteral("Deposits"), data::ColumnKind::Currency);
+    rs.declareKind(QStringLiteral("Debits"), data::ColumnKind::Currency);
+    if (!rs.open(c, QStringLiteral("SELECT SUM(TransactionAmount) AS Deposits, SUM(TransactionAmountNeg) AS Debits "
+                                   "FROM BusinessLedger"),
+                 {}, data::CursorMode::ForwardOnly) ||
+        !rs.hasCurrent())
+        return -1;
+    return t.nsecsElapsed();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bench::offscreenUnlessAsked();
+    QApplication app(argc, argv);
+    std::printf("filling the ledger with %d entries...\n", kRows);
+    std::fflush(stdout);
+    bench::BenchDatabase database(fill);
+    if (!database.ok())
+        return 1;
+    const int times = 3;
+    bareRecordsets();
+    qint64 bare = -1, window = -1, totals = -1, sum = -1;
+    for (int i = 0; i < times; ++i) {
+        qint64 tn = -1;
+        const qint64 b = bareRecordsets();
+        const qint64 w = ledgerWindow(&tn);
+        const qint64 s = sqlSum();
+        if (b < 0 || w < 0 || s < 0) {
+            std::fprintf(stderr, "a run failed\n");
+            return 1;
+        }
+        bare = bare < 0 ? b : std::min(bare, b);
+        window = window < 0 ? w : std::min(window, w);
+        totals = totals < 0 ? tn : std::min(totals, tn);
+        sum = sum < 0 ? s : std::min(sum, s);
+    }
+    const double windowRatio = double(window) / double(bare);
+    const double totalsRatio = double(totals) / double(sum);
+    std::printf("window  bare recordsets %8.1f ms   ledger window shown %8.1f ms   ratio %.2f (goal <= 1.3)\n",
+                bare / 1e6, window / 1e6, windowRatio);
+    std::printf("totals  SQL SUM         %8.1f ms   window's totals     %8.1f ms   ratio %.2f (goal <= 2)\n", sum / 1e6,
+                totals / 1e6, totalsRatio);
+    const double worst = std::max(windowRatio / 1.3, totalsRatio / 2.0);
+    std::printf("bench ledger: ratio %.2f (goal <= 1.0) %s\n", worst, worst <= 1.0 ? "met" : "NOT met");
+    return 0;
+}

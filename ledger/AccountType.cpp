@@ -1,0 +1,57 @@
+#include "ledger/AccountType.h"
+
+namespace vh::ledger {
+
+const QString AccountType::kDeletedLast = QStringLiteral("You have deleted the last record.");
+
+AccountType::AccountType()
+{
+    setWindowTitle(QStringLiteral("AccountType"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    variant.topMost = false;
+    variant.saveFailure = patterns::SaveFailure::Plain;
+    variant.deleteKind = patterns::DeleteKind::Unconfirmed;
+    variant.selectAllOnFocus = false;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(74, 80, 147));
+    setPalette(pal);
+    cmdUpdate->setText(QStringLiteral("&Update"));
+
+    setQuery(QStringLiteral("select AccountTypeID,AccountType from AccountType"));
+    setFieldsTop(240);
+    addFields({
+        {0, QStringLiteral("AccountTypeID"), QStringLiteral("Account Type ID:"), QString(), true, true},
+        {1, QStringLiteral("AccountType"), QStringLiteral("AccountType:")},
+    });
+    for (QLabel* l : lblLabels)
+        if (l)
+            l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    setSizeTwips(5850, 1620);
+    setFixedSize(size());
+}
+
+void AccountType::deleteRecord()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    // Nothing to delete (an empty table).
+    if (!rs->hasCurrent()) {
+        ui::msgBox(kDeletedLast, ui::Buttons::Ok, ui::Icon::None, QString());
+        return;
+    }
+    if (!rs->del()) {
+        // The row stays: say why.
+        ReportError(rs->lastError());
+        return;
+    }
+    rs->moveNext();
+    if (rs->eof() && !rs->moveLast()) {
+        // That was the only row.
+        binder().refresh();
+        ui::msgBox(kDeletedLast, ui::Buttons::Ok, ui::Icon::None, QString());
+    }
+}
+
+VH_REGISTER_FORM(AccountType);
+
+} // namespace vh::ledger

@@ -1,0 +1,19 @@
+#pragma once
+#include "common/patterns/RecordForm.h"
+
+namespace vh::ledger {
+
+// "AccountType": the account-type names the ledger offers in its drop-down
+// list. A record window over the table; Delete asks nothing.
+class AccountType : public patterns::RecordForm {
+    Q_OBJECT
+    VH_FORM(AccountType)
+public:
+    AccountType();
+
+    void deleteRecord() override;
+
+    static const QString kDeletedLast;
+};
+
+} // namespace vh::ledger

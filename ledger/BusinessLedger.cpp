@@ -1,0 +1,419 @@
+#include "ledger/BusinessLedger.h"
+
+#include "common/data/Recordset.h"
+#include "common/forms/Fonts.h"
+#include "common/patterns/DeleteGridRow.h"
+#include "common/procs/Procs.h"
+#include "common/text/Formats.h"
+#include "common/text/Text.h"
+#include "ledger/LedgerGridPrint.h"
+#include "ledger/rules/LedgerTotals.h"
+
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace vh::ledger {
+namespace {
+
+const QString kQuery = QStringLiteral(
+    "select  AccountID as TransactionID,PaymentID, AccountType,DepositAmount,WithdrawalAmount,TransactionAmount,"
+    "TransactionAmountNeg,TransactionDate,TransactionDescription ,notes from BusinessLedger order by AccountType");
+const QString kPaymentIdFormat = QStringLiteral("BU1001");
+const QString kZero = QStringLiteral("$0.00");
+const QString kReal = QStringLiteral("Real");
+const QColor kDarkBlue(0x00, 0x00, 0x80);
+const QColor kPanelGrey(0xC0, 0xC0, 0xC0);
+
+// The windows that close when the ledger opens, the chooser before payroll entry.
+const QString kPayrollHistory = QStringLiteral("frmPayroll");
+const QString kPayrollChooser = QStringLiteral("frmEmployees1a");
+const QString kPayrollEntry = QStringLiteral("frmPayroll2");
+
+QLabel* label(QWidget* parent, const QString& text, const char* name, const QColor& colour = Qt::black)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setFont(boldFont(8.25));
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& caption, const char* name)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+QWidget* panel(QWidget* parent, const QColor& colour, const char* name)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    return w;
+}
+
+// The printed page of the print button.
+QIcon printerIcon()
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawRect(5, 2, 10, 6);
+    p.setBrush(QColor(0x80, 0x80, 0x80));
+    p.drawRect(2, 8, 16, 7);
+    p.setBrush(Qt::white);
+    p.drawRect(5, 13, 10, 5);
+    return QIcon(pm);
+}
+
+} // namespace
+
+const QString BusinessLedger::kNoPaymentId =
+    QStringLiteral(" You need to create a unique \"Numeric\" Payment ID for this entry.");
+const QString BusinessLedger::kNoAccountType =
+    QStringLiteral(" You must enter account type.Use the drop down box, or type in your entry.");
+const QString BusinessLedger::kNoDate = QStringLiteral(" You must enter a date.");
+const QString BusinessLedger::kHint =
+    QStringLiteral("Click Add button to create a new entry.\rClick Refresh button after deleting any entries.");
+const QString BusinessLedger::kPayrollUnsaved =
+    QStringLiteral("Payroll entry holds changes that are not saved. The payroll windows close when the ledger "
+                   "opens.\r\rYes: save them first. No: drop them. Cancel: keep payroll entry open and do not open "
+                   "the ledger.");
+
+BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordset>())
+{
+    setWindowTitle(QStringLiteral("BusinessLedger"));
+    variant.topMost = false;
+    variant.fitToScreen = true;
+    variant.saveFailure = patterns::SaveFailure::Plain;
+    variant.deleteKind = patterns::DeleteKind::Unconfirmed;
+    cmdUpdate->setText(QStringLiteral("&Update"));
+    setQuery(kQuery);
+
+    Picture2 = panel(this, kDarkBlue, "Picture2");
+    Picture3 = panel(this, kPanelGrey, "Picture3");
+    Picture2->lower();
+    Picture3->lower();
+
+    const QString money = text::formats::money;
+    addFields({
+        {1, QStringLiteral("PaymentID"), QStringLiteral("PaymentID:"), kPaymentIdFormat, false, false, 0, kReal},
+        {2, QStringLiteral("AccountType"), QStringLiteral("Account Type:")},
+        {3, QStringLiteral("TransactionAmount"), QStringLiteral("Transaction Amount :"), money, false, false, 0, kReal},
+        {6, QStringLiteral("TransactionAmountNeg"), {}, money, false, false, 0, kReal},
+        {8, QStringLiteral("DepositAmount"), QStringLiteral("Deposit Amount:"), money, false, false, 0, kReal},
+        {9, QStringLiteral("WithdrawalAmount"), QStringLiteral("Withdrawal Amount:"), money, false, false, 0, kReal},
+        {4, QStringLiteral("TransactionDate"), QStringLiteral("TransactionDate:"), text::formats::shortDate},
+        {5, QStringLiteral("TransactionDescription"), QStringLiteral("Description:")},
+        {10, QStringLiteral("notes"), QStringLiteral("Notes:")},
+        {12, {}, QStringLiteral("Deposit Totals:"), {}, true},
+        {13, {}, QStringLiteral("Debit Totals:"), {}, true},
+        {11, {}, QStringLiteral("Balance:"), {}, true},
+    });
+    // The captioned boxes in one column at the left.
+    const int boxLeft = 2280;
+    const int rowStep = 390;
+    const int top = 1440;
+    auto row = [&](int box, int r, int left, int width) {
+        place(txtFields[box], left, top + r * rowStep, width, 300);
+        if (lblLabels[box])
+            place(lblLabels[box], 120, top + r * rowStep + 30, boxLeft - 180, 255);
+    };
+    row(1, 0, boxLeft, 1800);
+    row(2, 1, boxLeft + 2280, 2160);
+    row(3, 2, boxLeft, 1800);
+    row(6, 2, boxLeft + 2280, 1800);
+    row(8, 3, boxLeft, 1800);
+    row(9, 4, boxLeft, 1800);
+    row(4, 5, boxLeft, 1800);
+    row(5, 6, boxLeft, 4160);
+    place(lblLabels[10], 7080, top + 30, 1200, 255);
+    place(txtFields[10], 7080, top + 300, 4560, 2100);
+    txtFields[10]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    accountTypePicker = new patterns::PickRecordByCombo(this);
+    accountTypePicker->setObjectName(QStringLiteral("accountTypePicker"));
+    DataCombo1 = accountTypePicker->DataCombo1;
+    Text1 = accountTypePicker->Text1;
+    place(accountTypePicker, boxLeft, top + rowStep, 2160, 300);
+    place(lblLabels[2], 120, top + rowStep + 30, boxLeft - 180, 255);
+    accountTypePicker->afterPick = [this] { pickAccountType(); };
+
+    // The red marks: required boxes, and the signs of the two amounts.
+    auto mark = [this](const QString& text, const char* name, int left, int t) {
+        QLabel* l = label(this, text, name, Qt::red);
+        l->setFont(boldFont(12));
+        place(l, left, t, 240, 300);
+    };
+    mark(QStringLiteral("*"), "lblRequired1", boxLeft + 1860, top);
+    mark(QStringLiteral("*"), "lblRequired2", boxLeft + 4500, top + rowStep);
+    mark(QStringLiteral("+"), "lblPlus", boxLeft + 1860, top + 2 * rowStep);
+    mark(QStringLiteral("-"), "lblMinus", boxLeft + 4140, top + 2 * rowStep);
+    mark(QStringLiteral("}*"), "lblRequired3", boxLeft + 1860, top + 3 * rowStep + 180);
+    mark(QStringLiteral("*"), "lblRequired4", boxLeft + 1860, top + 5 * rowStep);
+
+    Picture1 = new patterns::ShowHint(kHint, this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    place(Picture1, 6600, top, 300, 300);
+
+    // The top strip: moves, then the three figures in white.
+    int x = 1800;
+    for (int box : {12, 13, 11}) {
+        lblLabels[box]->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        place(lblLabels[box], x, 225, 1560, 255);
+        place(txtFields[box], x + 1560, 195, 1560, 300);
+        txtFields[box]->setGrey(true);
+        x += 3300;
+    }
+
+    // The button row on the grey panel.
+    Command1 = button(this, QStringLiteral("Account Type"), "Command1");
+    place(Command1, 120, 855, 1320, 330);
+    Command2 = button(this, QStringLiteral("Report"), "Command2");
+    Command16 = button(this, QString(), "Command16");
+    Command16->setIcon(printerIcon());
+    Command16->setToolTip(QStringLiteral("Print Grid?"));
+    Label2 = label(this, QStringLiteral("Negative balance will have {Brackets} surrounding the amount."), "Label2");
+    Label2->setWordWrap(true);
+
+    Grddatagrid = new bind::DataGrid(this);
+    Grddatagrid->setObjectName(QStringLiteral("Grddatagrid"));
+    Grddatagrid->setAllowDelete(true);
+    Grddatagrid->setAllowUpdate(true);
+    Command12 = button(this, QStringLiteral("X"), "Command12");
+    Command12->setToolTip(QStringLiteral("Highlight row then click X button to delete."));
+    auto* gridCaption = label(this, QStringLiteral("Business Ledger"), "lblGridCaption");
+    gridCaption->setObjectName(QStringLiteral("lblGridCaption"));
+    place(gridCaption, 540, 4260, 3000, 255);
+
+    connect(Command1, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("AccountType")); });
+    connect(Command2, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("frmfindledger")); });
+    connect(Command16, &QPushButton::clicked, this, &BusinessLedger::printGrid);
+    connect(Command12, &QPushButton::clicked, this, &BusinessLedger::deleteGridRow);
+    connect(Grddatagrid, &bind::DataGrid::afterColUpdate, this, [this] { SumGrid(); });
+    connect(Grddatagrid, &bind::DataGrid::afterDelete, this, [this] { SumGrid(); });
+    // The mirrors follow the amounts as they are typed.
+    connect(txtFields[3], &QLineEdit::textEdited, this, [this] { if (editingRow()) txtFields[8]->setText(txtFields[3]->text()); });
+    connect(txtFields[6], &QLineEdit::textEdited, this, [this] { if (editingRow()) txtFields[9]->setText(txtFields[6]->text()); });
+
+    setSizeTwips(11880, 8400);
+}
+
+void BusinessLedger::layoutStrips()
+{
+    if (!picButtons || !Picture2)
+        return;
+    const int w = width();
+    Picture2->setGeometry(0, 0, w, tw(690));
+    Picture3->setGeometry(0, tw(690), w, tw(660));
+    // The move buttons in the top strip; the status label has no width.
+    picStatBox->setGeometry(tw(120), tw(195), tw(1400), tw(300));
+    place(cmdFirst, 0, 0, 345, 300);
+    place(cmdPrevious, 345, 0, 345, 300);
+    place(cmdNext, 690, 0, 345, 300);
+    place(cmdLast, 1035, 0, 345, 300);
+    lblStatus->setGeometry(0, 0, 0, 0);
+    picStatBox->setAutoFillBackground(false);
+    picButtons->setGeometry(tw(1560), tw(855), tw(5820), tw(330));
+    place(Command2, 7500, 855, 1000, 330);
+    place(Command16, 8580, 855, 450, 330);
+    place(Label2, 9120, 735, 2880, 600);
+    picStatBox->raise();
+    picButtons->raise();
+}
+
+void BusinessLedger::resizeEvent(QResizeEvent* e)
+{
+    RecordForm::resizeEvent(e);
+    if (!Grddatagrid)
+        return;
+    // The grid fills the lower part, the X button at its left edge.
+    const int gridTop = tw(4530);
+    place(Command12, 120, 4530, 360, 330);
+    Grddatagrid->setGeometry(tw(540), gridTop, std::max(tw(3000), width() - tw(660)),
+                             std::max(tw(900), height() - gridTop - tw(120)));
+}
+
+bool BusinessLedger::closePayrollWindows()
+{
+    auto* entry = qobject_cast<patterns::RecordForm*>(Forms::find(kPayrollEntry));
+    const bool unsaved = entry && (entry->IsAdding || entry->IsEditing || entry->binder().isDirty() ||
+                                   entry->adoPrimaryRS->hasPendingChanges());
+    if (unsaved) {
+        switch (ui::msgBox(kPayrollUnsaved, ui::Buttons::YesNoCancel, ui::Icon::Question, appName())) {
+        case ui::Answer::Yes:
+            // Saved with payroll entry's own checks; a save it refuses keeps it open.
+            entry->cmdUpdate->click();
+            if (entry->IsAdding || entry->IsEditing || entry->binder().isDirty())
+                return false;
+            break;
+        case ui::Answer::No:
+            break;
+        default:
+            return false;
+        }
+    }
+    Forms::unload(kPayrollHistory);
+    Forms::unload(kPayrollChooser);
+    Forms::unload(kPayrollEntry);
+    return true;
+}
+
+void BusinessLedger::onLoad()
+{
+    if (!closePayrollWindows()) {
+        unloadMe();
+        return;
+    }
+    RecordForm::onLoad();
+    if (db->isOpen() && adoprimaryrs1->open(*db, QStringLiteral("select * from AccountType ")))
+        accountTypePicker->setUp(adoprimaryrs1.get(), QStringLiteral("AccountType"), QStringLiteral("AccountType"));
+    Grddatagrid->setDataSource(adoPrimaryRS.get());
+    applyGridSettings();
+    SumGrid();
+    if (subWindow())
+        subWindow()->setWindowState(Qt::WindowMaximized);
+}
+
+void BusinessLedger::onActivate()
+{
+    applyGridSettings();
+    SumGrid();
+}
+
+void BusinessLedger::onUnload()
+{
+    Grddatagrid->unbind();
+    adoprimaryrs1->close();
+    RecordForm::onUnload();
+}
+
+void BusinessLedger::applyGridSettings()
+{
+    const QString currency = text::formats::currency;
+    Grddatagrid->setColumns({
+        {.name = QStringLiteral("PaymentID"), .format = kPaymentIdFormat},
+        {.name = QStringLiteral("DepositAmount"), .format = currency, .widthTwips = 1620},
+        {.name = QStringLiteral("WithdrawalAmount"), .format = currency, .widthTwips = 1860},
+        {.name = QStringLiteral("TransactionAmount"), .format = currency, .widthTwips = 1980},
+        {.name = QStringLiteral("TransactionAmountNeg"), .format = currency, .widthTwips = 2280},
+        {.name = QStringLiteral("TransactionDate"), .format = text::formats::shortDate, .widthTwips = 1740},
+        {.name = QStringLiteral("TransactionDescription"), .widthTwips = 3500},
+    });
+}
+
+void BusinessLedger::SumGrid()
+{
+    const LedgerTotals totals = ledgerTotals(*adoPrimaryRS);
+    txtFields[12]->setText(text::formatCurrency(totals.deposits));
+    txtFields[13]->setText(text::formatCurrency(totals.debits));
+    txtFields[11]->setText(text::formatCurrency(totals.balance()));
+}
+
+void BusinessLedger::ApplyLedgerDefaults()
+{
+    if (!editingRow())
+        return;
+    txtFields[9]->setText(txtFields[6]->text());
+    txtFields[8]->setText(txtFields[3]->text());
+    for (int box : {3, 6, 8, 9})
+        if (txtFields[box]->text().trimmed().isEmpty())
+            txtFields[box]->setText(kZero);
+}
+
+void BusinessLedger::addRecord()
+{
+    RecordForm::addRecord();
+    ApplyLedgerDefaults();
+}
+
+void BusinessLedger::editRecord()
+{
+    RecordForm::editRecord();
+    ApplyLedgerDefaults();
+}
+
+bool BusinessLedger::beforeSave()
+{
+    auto refuse = [](const QString& message) {
+        ui::msgBox(message, ui::Buttons::Ok, ui::Icon::None, appName());
+        return false;
+    };
+    if (txtFields[1]->text().trimmed().isEmpty())
+        return refuse(kNoPaymentId);
+    if (txtFields[2]->text().trimmed().isEmpty())
+        return refuse(kNoAccountType);
+    ApplyLedgerDefaults();
+    if (txtFields[4]->text().trimmed().isEmpty())
+        return refuse(kNoDate);
+    return true;
+}
+
+void BusinessLedger::afterSave(bool)
+{
+    SumGrid();
+}
+
+void BusinessLedger::cancelRecord()
+{
+    RecordForm::cancelRecord();
+    SumGrid();
+}
+
+void BusinessLedger::deleteRecord()
+{
+    RecordForm::deleteRecord();
+    SumGrid();
+}
+
+void BusinessLedger::refreshRecords()
+{
+    RecordForm::refreshRecords();
+    applyGridSettings();
+    SumGrid();
+}
+
+void BusinessLedger::pickAccountType()
+{
+    // The pick names the account type of the row being added or edited.
+    if (editingRow())
+        txtFields[2]->setText(Text1->text());
+}
+
+void BusinessLedger::deleteGridRow()
+{
+    patterns::deleteGridRow(Grddatagrid, {QStringLiteral("TransactionID"), QStringLiteral("This will delete the entry.Continue?"),
+                                          QStringLiteral("Entry will be deleted from grid.")});
+    SumGrid();
+}
+
+void BusinessLedger::printGrid()
+{
+    CommonDialog1.title = QStringLiteral("Print");
+    CommonDialog1.cancelError = true;
+    print::Printer& p = print::printer();
+    const auto orientation = p.orientation();
+    if (print::PromptPrinter(CommonDialog1, true, false, p)) {
+        // The entries as they stand at this moment, across the page.
+        data::Recordset rows;
+        if (rows.open(*db, kQuery, {}, data::CursorMode::Static)) {
+            p.setOrientation(2);
+            printLedgerRows(p, rows);
+        } else {
+            ReportError(rows.lastError());
+        }
+    }
+    p.endDoc();
+    p.setOrientation(int(orientation));
+}
+
+VH_REGISTER_FORM(BusinessLedger);
+
+} // namespace vh::ledger

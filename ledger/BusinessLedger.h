@@ -1,0 +1,83 @@
+#pragma once
+#include "common/bind/DataGrid.h"
+#include "common/patterns/PickRecordByCombo.h"
+#include "common/patterns/RecordForm.h"
+#include "common/patterns/ShowHint.h"
+#include "common/print/PromptPrinter.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <memory>
+
+namespace vh::ledger {
+
+// "BusinessLedger": the cash ledger's entries, typed here or posted from the
+// other areas, with the deposit and debit totals and the balance over every
+// entry, the account-type picker, the grid of all entries with its delete
+// button, the grid print, and the buttons to the account types and the report.
+class BusinessLedger : public patterns::RecordForm {
+    Q_OBJECT
+    VH_FORM(BusinessLedger)
+public:
+    BusinessLedger();
+    bool isMdiChild() const override { return true; }
+
+    QWidget* Picture2 = nullptr;   // the dark strip at the top
+    QWidget* Picture3 = nullptr;   // the grey button panel
+    patterns::PickRecordByCombo* accountTypePicker = nullptr;
+    patterns::DataCombo* DataCombo1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    bind::DataGrid* Grddatagrid = nullptr;
+    QPushButton* Command12 = nullptr; // "X": delete the grid's row
+    QPushButton* Command1 = nullptr;  // "Account Type"
+    QPushButton* Command2 = nullptr;  // "Report"
+    QPushButton* Command16 = nullptr; // print the grid
+    patterns::ShowHint* Picture1 = nullptr;
+    QLabel* Label2 = nullptr;         // the note on negative balances
+    print::PrintDialog CommonDialog1;
+
+    std::unique_ptr<data::Recordset> adoprimaryrs1; // the account-type names
+
+    void addRecord() override;
+    void editRecord() override;
+    void cancelRecord() override;
+    void deleteRecord() override;
+    void refreshRecords() override;
+
+    // Fills the mirrors and the empty money boxes of the row being added or
+    // edited; a row only browsed is left as stored.
+    void ApplyLedgerDefaults();
+    // The deposit and debit totals and the balance, over every entry.
+    void SumGrid();
+    // The X button: asks, then has the grid delete its row.
+    void deleteGridRow();
+    // The print button: the entries as they stand now, over as many pages as
+    // they need.
+    void printGrid();
+
+    static const QString kNoPaymentId;
+    static const QString kNoAccountType;
+    static const QString kNoDate;
+    static const QString kHint;
+    static const QString kPayrollUnsaved;
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload() override;
+    bool beforeSave() override;
+    void afterSave(bool added) override;
+    void layoutStrips() override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    // Before the payroll windows close: payroll entry's unsaved input is
+    // saved, dropped, or the ledger stays closed. False: stay.
+    bool closePayrollWindows();
+    void applyGridSettings();
+    void pickAccountType();
+    bool editingRow() const { return IsAdding || IsEditing; }
+};
+
+} // namespace vh::ledger

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace vh::data {
+class Recordset;
+}
+namespace vh::print {
+class Printer;
+}
+
+namespace vh::ledger {
+
+// Prints ledger rows as a grid: a heading line of the column names, then one
+// line per row in the rows' order, each value in its plain form and cut to
+// its column; a page that is full continues on the next one under the
+// heading again. Bold Arial 8, after one empty line; the ten columns fit a landscape page.
+void printLedgerRows(print::Printer& p, data::Recordset& rows);
+
+} // namespace vh::ledger

@@ -1,0 +1,562 @@
+// The cash ledger window with its totals, balance and grid print, the account
+// types, and the ledger report by dates.
+#include "app/CloseLists.h"
+#include "common/data/Recordset.h"
+#include "common/print/Printer.h"
+#include "common/report/ReportData.h"
+#include "common/report/ReportLayout.h"
+#include "common/report/ReportPreview.h"
+#include "ledger/AccountType.h"
+#include "ledger/BusinessLedger.h"
+#include "ledger/LedgerReport.h"
+#include "ledger/frmfindledger.h"
+#include "support/Previews.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QtTest>
+
+using namespace vh;
+using ledger::BusinessLedger;
+using ui::Answer;
+
+namespace {
+
+// One typed ledger row.
+void addEntry(test::TestDb& db, int paymentId, const QString& type, const QString& deposit, const QString& debit,
+              const QString& date = QStringLiteral("12/1/2026"), const QString& description = QString())
+{
+    db.insert("BusinessLedger",
+              {"PaymentID", "AccountType", "TransactionAmount", "TransactionAmountNeg", "TransactionDate",
+               "TransactionDescription"},
+              {paymentId, type, deposit, debit, date, description});
+}
+
+BusinessLedger& showLedger()
+{
+    BusinessLedger& f = Forms::show<BusinessLedger>();
+    test::settle();
+    return f;
+}
+
+// Every stored value of the ledger, row by row, for comparing before and after.
+QStringList ledgerContents(test::TestDb& db)
+{
+    data::Recordset rs;
+    if (!rs.open(db.connection(), QStringLiteral("SELECT * FROM BusinessLedger ORDER BY AccountID")))
+        return {rs.lastError()};
+    QStringList out;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < rs.columnCount(); ++c)
+            row << (rs.valueAt(r, c).isNull() ? QStringLiteral("<null>") : rs.valueAt(r, c).toString());
+        out << row.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+void type(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    box->del();
+    QTest::keyClicks(box, text);
+}
+
+QStringList totals(BusinessLedger& f)
+{
+    return {f.txtFields[12]->text(), f.txtFields[13]->text(), f.txtFields[11]->text()};
+}
+
+// A record window over Payroll, standing in for payroll entry.
+class PayrollEntry : public patterns::RecordForm {
+public:
+    PayrollEntry()
+    {
+        variant.topMost = false;
+        setQuery(QStringLiteral("select * from Payroll"));
+        addFields({{0, QStringLiteral("EmployeeID"), QStringLiteral("EmployeeID:")},
+                   {1, QStringLiteral("TaxableThisPeriod"), QStringLiteral("Net:")}});
+    }
+};
+
+// The text of a laid-out document: each run with its page and place, each line.
+QStringList layoutText(const print::Document& doc)
+{
+    QStringList got;
+    for (int p = 0; p < doc.pageCount(); ++p)
+        for (const auto& item : doc.pages[p].items) {
+            if (const auto* r = std::get_if<print::TextRun>(&item))
+                got << QStringLiteral("%1 text %2,%3 %4x%5 %6%7 \"%8\"")
+                           .arg(p + 1)
+                           .arg(r->rect.left())
+                           .arg(r->rect.top())
+                           .arg(r->rect.width())
+                           .arg(r->rect.height())
+                           .arg(r->style.pointSize)
+                           .arg(r->style.bold ? QStringLiteral(" bold") : QString(), r->text);
+            else if (const auto* l = std::get_if<print::LineItem>(&item))
+                got << QStringLiteral("%1 line %2,%3 %4,%5").arg(p + 1).arg(l->from.x()).arg(l->from.y()).arg(l->to.x()).arg(l->to.y());
+        }
+    return got;
+}
+
+} // namespace
+
+class TestLedger : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Forms::registerForm(QStringLiteral("frmPayroll2"), [] { return new PayrollEntry; });
+    }
+
+    // ------------------------------------------------------------ totals
+
+    // The totals cover every entry, also those the grid does not show, and
+    // agree with the balance; a negative balance stands in parentheses.
+    void totalsCoverEveryEntry()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        for (int i = 1; i <= 60; ++i)
+            addEntry(db, i, QStringLiteral("Supplies"), i % 3 == 0 ? QStringLiteral("$100.00") : QString(),
+                     QStringLiteral("$12.35"));
+        BusinessLedger& f = showLedger();
+        QVERIFY(f.Grddatagrid->visibleRows() < 60);
+        // 20 deposits of $100.00; 60 debits of $12.35.
+        QCOMPARE(totals(f), (QStringList{"$2,000.00", "$741.00", "$1,259.00"}));
+        QCOMPARE(f.Label2->text(), QStringLiteral("Negative balance will have {Brackets} surrounding the amount."));
+
+        // A debit typed in the grid: the totals and balance follow at once.
+        f.Grddatagrid->setFocus();
+        QVERIFY(f.adoPrimaryRS->moveFirst());
+        const int col = f.Grddatagrid->columnIndex(QStringLiteral("TransactionAmountNeg"));
+        QVERIFY(f.Grddatagrid->recordsetModel()->writeCell(0, col, QStringLiteral("$2,000.00"), false, nullptr));
+        emit f.Grddatagrid->afterColUpdate();
+        QCOMPARE(totals(f), (QStringList{"$2,000.00", "$2,728.65", "($728.65)"}));
+    }
+
+    void emptyLedgerShowsZeroTotals()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        BusinessLedger& f = showLedger();
+        QCOMPARE(totals(f), (QStringList{"$0.00", "$0.00", "$0.00"}));
+        QCOMPARE(f.windowTitle(), QStringLiteral("BusinessLedger"));
+        QVERIFY(f.isMdiChild());
+    }
+
+    // ------------------------------------------------------------ browsing writes nothing
+
+    void browsingChangesNothing()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntry(db, 1, "Rent", "", "$1,850.00");
+        // A posted row: no deposit, no mirrors.
+        db.insert("BusinessLedger", {"PaymentID", "AccountType", "TransactionAmount", "TransactionDate"},
+                  {5, "Receivables/Sales Income", "$38.36", "11/2/2026"});
+        addEntry(db, 2, "Utilities", "", "$212.47");
+        db.insert("AccountType", {"AccountType"}, {"Freight"});
+        const QStringList before = ledgerContents(db);
+
+        BusinessLedger& f = showLedger();
+        f.cmdFirst->click();
+        f.cmdNext->click();
+        f.cmdNext->click();
+        f.cmdLast->click();
+        f.cmdPrevious->click();
+        // A pick while browsing names nothing in the row.
+        f.DataCombo1->setCurrentIndex(0);
+        emit f.DataCombo1->activated(0);
+        test::settle();
+        QCOMPARE(f.Text1->text(), QStringLiteral("Freight"));
+        f.cmdFirst->click();
+        f.cmdRefresh->click();
+        f.cmdNext->click();
+        f.cmdClose->click();
+        test::settle();
+        QCOMPARE(ledgerContents(db), before);
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+
+    // ------------------------------------------------------------ save
+
+    void saveChecksInOrder_data()
+    {
+        QTest::addColumn<QString>("paymentId");
+        QTest::addColumn<QString>("accountType");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("all empty") << "" << "" << "" << BusinessLedger::kNoPaymentId;
+        QTest::newRow("no account type") << "7" << "" << "" << BusinessLedger::kNoAccountType;
+        QTest::newRow("no date") << "7" << "Rent" << "" << BusinessLedger::kNoDate;
+    }
+    void saveChecksInOrder()
+    {
+        QFETCH(QString, paymentId);
+        QFETCH(QString, accountType);
+        QFETCH(QString, date);
+        QFETCH(QString, message);
+        test::TestEnv env;
+        test::TestDb db(env);
+        BusinessLedger& f = showLedger();
+        f.cmdAdd->click();
+        type(f.txtFields[1], paymentId);
+        type(f.txtFields[2], accountType);
+        f.txtFields[3]->clear();
+        f.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{message});
+        QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Varnholt"));
+        QVERIFY(f.IsAdding && f.cmdUpdate->isVisible());
+        QCOMPARE(db.count("BusinessLedger"), 0);
+        // By the date check the empty amounts show their zero.
+        if (message == BusinessLedger::kNoDate)
+            QCOMPARE(f.txtFields[3]->text(), QStringLiteral("$0.00"));
+    }
+
+    // A new entry is stored with its mirrors and zeros; the totals follow.
+    void saveStoresTheEntryWithItsDefaults()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntry(db, 1, "Opening", "$500.00", "");
+        BusinessLedger& f = showLedger();
+        QCOMPARE(totals(f), (QStringList{"$500.00", "$0.00", "$500.00"}));
+        f.cmdAdd->click();
+        QCOMPARE(f.txtFields[3]->text(), QStringLiteral("$0.00"));
+        type(f.txtFields[1], "42");
+        type(f.txtFields[2], "Rent");
+        type(f.txtFields[6], "750.5");
+        type(f.txtFields[4], "12/3/2026");
+        type(f.txtFields[5], "Shop rent");
+        f.cmdUpdate->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QVERIFY(!f.IsAdding && f.cmdAdd->isVisible());
+        QCOMPARE(db.count("BusinessLedger", "PaymentID = 42 AND AccountType = 'Rent' AND TransactionAmount = 0 "
+                                            "AND TransactionAmountNeg = 7505000 AND DepositAmount = 0 "
+                                            "AND WithdrawalAmount = 7505000 AND TransactionDate = '2026-12-03'"),
+                 1);
+        QCOMPARE(totals(f), (QStringList{"$500.00", "$750.50", "($250.50)"}));
+        // Cancel of an edit shows the stored row and totals again.
+        f.cmdEdit->click();
+        type(f.txtFields[6], "9999");
+        f.cmdCancel->click();
+        QCOMPARE(db.count("BusinessLedger", "TransactionAmountNeg = 7505000"), 1);
+        QCOMPARE(totals(f), (QStringList{"$500.00", "$750.50", "($250.50)"}));
+    }
+
+    // A save the database refuses is shown, and the window keeps the input.
+    void refusedSaveIsShown()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntry(db, 9, "Rent", "", "$10.00");
+        BusinessLedger& f = showLedger();
+        f.cmdAdd->click();
+        type(f.txtFields[1], "9");
+        type(f.txtFields[2], "rent");
+        type(f.txtFields[4], "12/3/2026");
+        f.cmdUpdate->click();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY2(env.ui.lastMessage().text.contains("AccountType") && env.ui.lastMessage().text.contains("PaymentID"),
+                 qPrintable(env.ui.lastMessage().text));
+        QVERIFY(f.IsAdding && f.cmdUpdate->isVisible());
+        QCOMPARE(f.txtFields[1]->text(), QStringLiteral("9"));
+        QCOMPARE(db.count("BusinessLedger"), 1);
+        // The same number under another account type is another entry.
+        type(f.txtFields[2], "Utilities");
+        f.cmdUpdate->click();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QCOMPARE(db.count("BusinessLedger", "PaymentID = 9"), 2);
+    }
+
+    // The account-type pick names the type of the row being added.
+    void pickNamesTheTypeOfTheNewRow()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("AccountType", {"AccountType"}, {"  Freight  "});
+        db.insert("AccountType", {"AccountType"}, {"Freight"});
+        BusinessLedger& f = showLedger();
+        QCOMPARE(f.DataCombo1->count(), 2);
+        f.cmdAdd->click();
+        f.DataCombo1->setCurrentIndex(0);
+        emit f.DataCombo1->activated(0);
+        test::settle();
+        QCOMPARE(f.txtFields[2]->text(), QStringLiteral("Freight"));
+    }
+
+    // ------------------------------------------------------------ delete
+
+    void deleteButtonAsksNothingTheXAsks()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntry(db, 1, "A", "$100.00", "");
+        addEntry(db, 2, "B", "", "$30.00");
+        addEntry(db, 3, "C", "$5.00", "");
+        BusinessLedger& f = showLedger();
+        f.cmdFirst->click();
+        f.cmdDelete->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.count("BusinessLedger"), 2);
+        QCOMPARE(totals(f), (QStringList{"$5.00", "$30.00", "($25.00)"}));
+
+        f.Grddatagrid->selectRow(0);
+        env.ui.answer(Answer::No);
+        f.Command12->click();
+        QCOMPARE(db.count("BusinessLedger"), 2);
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("This will delete the entry.Continue?\r\n"));
+        QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Delete Order"));
+
+        env.ui.clear();
+        f.Grddatagrid->selectRow(0);
+        env.ui.answer(Answer::Yes);
+        f.Command12->click();
+        QCOMPARE(env.ui.messages().last(), QStringLiteral("Entry will be deleted from grid."));
+        QCOMPARE(db.count("BusinessLedger"), 1);
+        QCOMPARE(totals(f), (QStringList{"$5.00", "$0.00", "$5.00"}));
+    }
+
+    // ------------------------------------------------------------ grid print
+
+    void gridPrintsTheCurrentRowsOverSeveralPages()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        for (int i = 1; i <= 120; ++i)
+            addEntry(db, i, QStringLiteral("Type %1").arg(i, 3, 10, QLatin1Char('0')), "$1.00", "",
+                     "12/1/2026", QStringLiteral("Entry %1").arg(i));
+        BusinessLedger& f = showLedger();
+        // Entered after the window opened: printed all the same.
+        addEntry(db, 500, "ZZZ Late", "$2.00", "");
+        print::Printer& p = print::printer();
+        p.setOutputNone();
+        const int before = p.jobsEnded();
+
+        env.ui.answerPrint(false);
+        f.Command16->click();
+        QCOMPARE(env.ui.callsOf("print").last().title, QStringLiteral("Print"));
+        QCOMPARE(p.jobsEnded(), before);
+
+        env.ui.answerPrint(true);
+        f.Command16->click();
+        QCOMPARE(p.jobsEnded(), before + 1);
+        const print::Document doc = *p.lastJob();
+        QVERIFY2(doc.pageCount() >= 2, qPrintable(QString::number(doc.pageCount())));
+        QStringList lines;
+        for (const print::Page& page : doc.pages) {
+            const QStringList c = test::cells(page);
+            QVERIFY(c.first().startsWith(QStringLiteral("TransactionID|PaymentID|AccountType|DepositAmount")));
+            lines << c.mid(1);
+        }
+        QCOMPARE(lines.size(), 121);
+        QVERIFY(lines.first().startsWith(QStringLiteral("1|1|Type 001|")));
+        QVERIFY(lines.last().contains(QStringLiteral("ZZZ Late")));
+    }
+
+    // ------------------------------------------------------------ payroll entry
+
+    // Opening the ledger closes the payroll windows; unsaved payroll input is
+    // saved, dropped or kept as the person answers.
+    void unsavedPayrollEntryIsAskedFor_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("ledgerOpens");
+        QTest::addColumn<int>("payrollRows");
+        QTest::newRow("save") << int(Answer::Yes) << true << 1;
+        QTest::newRow("drop") << int(Answer::No) << true << 0;
+        QTest::newRow("stay") << int(Answer::Cancel) << false << 0;
+    }
+    void unsavedPayrollEntryIsAskedFor()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, ledgerOpens);
+        QFETCH(int, payrollRows);
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("Employees", {"EmployeeID", "LastName"}, {7, "Miller"});
+        auto* entry = qobject_cast<patterns::RecordForm*>(Forms::show("frmPayroll2"));
+        entry->cmdAdd->click();
+        entry->txtFields[0]->setText("7");
+        entry->txtFields[1]->setText("$500.00");
+        env.ui.answer(Answer(answer));
+        Forms::show(QStringLiteral("BusinessLedger"));
+        test::settle();
+        QCOMPARE(env.ui.lastMessage().text, BusinessLedger::kPayrollUnsaved);
+        QCOMPARE(env.ui.lastMessage().buttons, ui::Buttons::YesNoCancel);
+        QCOMPARE(Forms::isLoaded("BusinessLedger"), ledgerOpens);
+        QCOMPARE(Forms::isLoaded("frmPayroll2"), !ledgerOpens);
+        QCOMPARE(db.count("Payroll"), payrollRows);
+        if (!ledgerOpens)
+            QVERIFY(entry->IsAdding);
+    }
+
+    // The side bar's ledger picture leaves payroll entry open when the person
+    // chose to stay with it.
+    void sideBarKeepsPayrollEntryWhenAsked()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        auto* entry = qobject_cast<patterns::RecordForm*>(Forms::show("frmPayroll2"));
+        entry->cmdAdd->click();
+        entry->txtFields[1]->setText("$500.00");
+        env.ui.answer(Answer::Cancel);
+        app::SwitchModule(*app::sideBarArea(QStringLiteral("Picture14")));
+        test::settle();
+        QVERIFY(!Forms::isLoaded("BusinessLedger"));
+        QVERIFY(Forms::isLoaded("frmPayroll2") && entry->IsAdding);
+        QCOMPARE(entry->txtFields[1]->text(), QStringLiteral("$500.00"));
+    }
+
+    // A save payroll entry refuses keeps it, and the ledger stays closed.
+    void refusedPayrollSaveKeepsPayrollOpen()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        auto* entry = qobject_cast<patterns::RecordForm*>(Forms::show("frmPayroll2"));
+        entry->cmdAdd->click();
+        entry->txtFields[0]->setText("99"); // no such employee
+        env.ui.answer(Answer::Yes);
+        Forms::show(QStringLiteral("BusinessLedger"));
+        test::settle();
+        QCOMPARE(env.ui.messages().size(), 2);
+        QVERIFY(!Forms::isLoaded("BusinessLedger"));
+        QVERIFY(Forms::isLoaded("frmPayroll2"));
+        // Saved payroll entry closes without a question.
+        env.ui.clear();
+        entry->cmdCancel->click();
+        Forms::show(QStringLiteral("BusinessLedger"));
+        test::settle();
+        QVERIFY(env.ui.messages().isEmpty());
+        QVERIFY(Forms::isLoaded("BusinessLedger") && !Forms::isLoaded("frmPayroll2"));
+    }
+
+    // ------------------------------------------------------------ account types
+
+    void accountTypesDelete()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("AccountType", {"AccountType"}, {"Rent"});
+        db.insert("AccountType", {"AccountType"}, {"Rent"});
+        auto& f = Forms::show<ledger::AccountType>();
+        QCOMPARE(f.windowTitle(), QStringLiteral("AccountType"));
+        QCOMPARE(f.cmdUpdate->text(), QStringLiteral("&Update"));
+        // The last of two rows: no message, the other shows.
+        f.cmdLast->click();
+        f.cmdDelete->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.count("AccountType"), 1);
+        QCOMPARE(f.txtFields[1]->text(), QStringLiteral("Rent"));
+        // A delete the database refuses says why and keeps the row.
+        db.exec("CREATE TRIGGER keep BEFORE DELETE ON AccountType BEGIN SELECT RAISE(ABORT, 'type is in use'); END");
+        f.cmdDelete->click();
+        QVERIFY2(env.ui.lastMessage().text.contains("type is in use"), qPrintable(env.ui.lastMessage().text));
+        QCOMPARE(db.count("AccountType"), 1);
+        db.exec("DROP TRIGGER keep");
+        // The only row, then an empty table.
+        env.ui.clear();
+        f.cmdDelete->click();
+        f.cmdDelete->click();
+        QCOMPARE(env.ui.messages(), (QStringList{ledger::AccountType::kDeletedLast, ledger::AccountType::kDeletedLast}));
+        QCOMPARE(db.count("AccountType"), 0);
+        QVERIFY(f.txtFields[1]->text().isEmpty());
+    }
+
+    void accountTypesSave()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        auto& f = Forms::show<ledger::AccountType>();
+        // An empty name is stored; the window checks nothing.
+        f.cmdAdd->click();
+        f.cmdUpdate->click();
+        QCOMPARE(db.count("AccountType"), 1);
+        // A refusal by the database shows its cause and keeps the window adding.
+        db.exec("CREATE TRIGGER no BEFORE INSERT ON AccountType BEGIN SELECT RAISE(ABORT, 'no new types'); END");
+        f.cmdAdd->click();
+        type(f.txtFields[1], "Travel");
+        f.cmdUpdate->click();
+        QVERIFY2(env.ui.lastMessage().text.contains("no new types"), qPrintable(env.ui.lastMessage().text));
+        QVERIFY(f.IsAdding && f.cmdUpdate->isVisible());
+        QCOMPARE(f.txtFields[1]->text(), QStringLiteral("Travel"));
+    }
+
+    // ------------------------------------------------------------ report
+
+    void reportLayout()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntry(db, 1001, "Rent", "", "$1,850.00", "11/3/2026", "Shop rent November");
+        db.insert("BusinessLedger", {"PaymentID", "AccountType", "TransactionAmount", "DepositAmount", "TransactionDate",
+                                     "TransactionDescription", "Notes"},
+                  {5, "Receivables/Sales Income", "$12,038.36", "$12,038.36", "11/2/2026", "ALDER", "Paid in two parts"});
+        data::Recordset rs;
+        QVERIFY(rs.open(db.connection(), QStringLiteral("SELECT * FROM BusinessLedger"), {}, data::CursorMode::ForwardOnly));
+        report::RecordsetRows rows(rs);
+        print::Document doc;
+        QString error;
+        QVERIFY2(report::layoutReport(ledger::LedgerReport(), rows, doc, &error, QDate(2026, 12, 14)), qPrintable(error));
+        const QStringList got = layoutText(doc);
+        QFile expected(qEnvironmentVariable("VARNHOLT_TEST_SOURCE") + QStringLiteral("/tests/expected/LedgerReport.txt"));
+        if (qEnvironmentVariableIsSet("VARNHOLT_WRITE_EXPECTED")) {
+            QVERIFY(expected.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            expected.write((got.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+            expected.close();
+        }
+        QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
+        QCOMPARE(got, QString::fromUtf8(expected.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    }
+
+    // The prompt: both days included, messages for missing dates.
+    void reportByDates_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("previews");
+        QTest::addColumn<QStringList>("payments");
+        QTest::newRow("both bounds included") << "11/3/2026" << "11/10/2026" << 1 << QStringList{"1002", "1003"};
+        QTest::newRow("from after to") << "12/1/2026" << "11/1/2026" << 1 << QStringList{};
+        QTest::newRow("both empty") << "" << "" << 0 << QStringList{};
+    }
+    void reportByDates()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, previews);
+        QFETCH(QStringList, payments);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntry(db, 1001, "Rent", "", "$1.00", "11/2/2026");
+        addEntry(db, 1002, "Rent", "", "$1.00", "11/3/2026");
+        addEntry(db, 1003, "Rent", "", "$1.00", "11/10/2026");
+        addEntry(db, 1004, "Rent", "", "$1.00", "11/11/2026");
+        test::ShownReports shown;
+        test::watchPreviews(shown, db.path());
+        auto& f = Forms::show<ledger::frmfindledger>();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Report On Business Ledger"));
+        f.Txtfields48->setText(from);
+        f.Txtfields49->setText(to);
+        f.Command1->click();
+        QCOMPARE(shown.previews, previews);
+        if (previews == 0) {
+            QCOMPARE(env.ui.messages(), QStringList{" You must enter a range of dates."});
+            return;
+        }
+        QCOMPARE(shown.title, QStringLiteral("Business Ledger Report"));
+        QStringList seen;
+        for (const QString& line : shown.doc.textLines())
+            if (line.contains(QStringLiteral("PaymentID:")))
+                seen << line.section(QLatin1Char(' '), -1);
+        QCOMPARE(seen, payments);
+    }
+};
+
+QTEST_MAIN(TestLedger)
+#include "tst_ledger.moc"
