@@ -22,17 +22,17 @@ frmfindledger::frmfindledger()
 
     Shape2 = new RoundedShape(QColor(74, 80, 147), QColor(0, 0, 0), 8, this);
     Shape2->setObjectName(QStringLiteral("Shape2"));
-    Shape2->setGeometry(tw(120), tw(480), tw(4320), tw(1080));
+    Shape2->setGeometry(tw(120), tw(480), tw(4560), tw(1080));
     auto hint = [this](const char* name, int left) {
         auto* l = new QLabel(QStringLiteral("Format dates 00/00/00"), this);
         l->setObjectName(QLatin1String(name));
-        l->setFont(boldFont(8.25));
+        l->setFont(sansFont(8.25));
         l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-        l->setGeometry(tw(left), tw(600), tw(2040), tw(255));
+        l->setGeometry(tw(left), tw(600), tw(2160), tw(255));
         return l;
     };
     Label1 = hint("Label1", 300);
-    Label3 = hint("Label3", 2400);
+    Label3 = hint("Label3", 2520);
     auto box = [this](const char* name, int left) {
         auto* b = new bind::TextBox(this);
         b->setObjectName(QLatin1String(name));
@@ -42,13 +42,13 @@ frmfindledger::frmfindledger()
         return b;
     };
     Txtfields48 = box("Txtfields48", 300);
-    Txtfields49 = box("Txtfields49", 2400);
+    Txtfields49 = box("Txtfields49", 2520);
 
     Command1 = new QPushButton(QStringLiteral("Find"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(tw(1740), tw(1680), tw(1095), tw(375));
+    Command1->setGeometry(tw(1860), tw(1680), tw(1095), tw(375));
     connect(Command1, &QPushButton::clicked, this, &frmfindledger::find);
-    setFixedSize(tw(4560), tw(2220));
+    setFixedSize(tw(4800), tw(2220));
 }
 
 void frmfindledger::find()
