@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/forms/CloseReceivables.h"
+
 namespace vh::app {
 
 // The close lists: fixed, ordered lists of window names. Unloading a name that
@@ -9,8 +11,9 @@ namespace vh::app {
 
 // The 41 windows the side bar's area pictures close, in unload order.
 const QStringList& switchModuleList();
-// The 32 windows of "Close Program" and of the receivables windows' Close.
-const QStringList& closeReceivablesList();
+// The 32 windows of "Close Program" and of the receivables windows' Close
+// (kept with the receivables windows, which close them too).
+using vh::closeReceivablesList;
 
 // One side-bar area picture: the window it shows and the windows it keeps open.
 struct SideBarArea {
@@ -29,9 +32,7 @@ void SwitchModule(const QString& shown, const QStringList& keeps);
 // Shows the picture's window, then closes its list.
 void SwitchModule(const SideBarArea& area);
 
-// Unloads the 32-window list in order (the receivables windows' Close, after
-// their own save and unload).
-void CloseReceivables();
+using vh::CloseReceivables;
 
 // Unloads every child window of the main window, the active one first, each
 // running its own unload, until none is left.

@@ -1308,6 +1308,8 @@ Recordset* Recordset::addChild(const QString& name, const QString& childSql, con
     rs->setConnection(m_conn);
     rs->m_sql = childSql;
     rs->m_mode = CursorMode::Static;
+    // Computed columns of the child rows take the kinds declared on the parent.
+    rs->m_declared = m_declared;
     rs->m_parentRs = this;
     rs->m_parentColumn = pc;
     rs->m_declared = m_declared;

@@ -53,7 +53,8 @@ public:
     ~Recordset() override;
 
     // Declares the kind of a computed column (for example "Totals" as Currency)
-    // before open; plain columns take the kind their table declares.
+    // before open; plain columns take the kind their table declares. Child
+    // recordsets added later take these declarations too.
     void declareKind(const QString& column, ColumnKind kind);
 
     // Runs the query with bound parameters and reads its rows. The first row is current.
