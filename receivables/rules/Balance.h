@@ -1,0 +1,35 @@
+#pragma once
+#include "common/data/Recordset.h"
+#include "common/text/Currency.h"
+
+namespace vh::receivables {
+
+// What is owed on one order: the order total, late or other charges, the down
+// payment and up to three payments on account.
+struct ReceivableAmounts {
+    Currency allTotal;
+    Currency lateCharges;
+    Currency paidOnAccount;
+    Currency paid1;
+    Currency paid2;
+    Currency paid3;
+};
+
+// The balance owed: total plus charges, less the down payment and the three
+// payments. Nothing paid leaves the whole total owed; payments beyond the
+// total give a negative balance.
+Currency balanceOwed(const ReceivableAmounts& a);
+
+// The two balances of one customer over all of the customer's orders (not only
+// the rows a grid shows).
+struct CustomerBalances {
+    Currency beginning; // the sum of the orders' AllTotal (stored as Customers.Totals)
+    Currency current;   // the sum of the orders' BalanceOwed
+};
+
+// Sums the AllTotal and BalanceOwed columns over every row of a customer's
+// orders; the recordset's current row stays where it is. An empty cell adds
+// nothing.
+CustomerBalances customerBalances(const data::Recordset& orders);
+
+} // namespace vh::receivables
