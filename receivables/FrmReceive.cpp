@@ -1,0 +1,384 @@
+#include "receivables/FrmReceive.h"
+
+#include "common/forms/CloseReceivables.h"
+#include "common/forms/Fonts.h"
+#include "common/patterns/ReloadForm.h"
+#include "common/report/ShowReport.h"
+#include "common/text/Formats.h"
+#include "common/text/Text.h"
+#include "receivables/DataReport4.h"
+#include "receivables/rules/Balance.h"
+
+#include <QFrame>
+#include <QPainter>
+
+namespace vh::receivables {
+
+namespace {
+
+const QString kCustomerQuery = QStringLiteral("select *from Customers order by CustomerID");
+const QString kOrderQuery = QStringLiteral(
+    "select OrderID,OrderID1,CustomerID,ShipName,ShipAddress,ShipCity,ShipRegion,ShipPostalCode,ShipCountry,"
+    "ShippedDate,OrderDate,Freight,WholesaleTotal,RetailTotal,SalesTaxCounty,SalesTaxCity,SalesTaxState,TaxTotal,"
+    "SubTotal,AllTotal,BalanceOwed from Orders order by OrderID ");
+const QString kOrderColumn = QStringLiteral("OrderID");
+
+// Design sizes (twips).
+constexpr int kWindowWidth = 11880;
+constexpr int kWindowHeight = 7860;
+constexpr int kGridTop = 2880;
+
+// The order grid: the query's columns, headed by their names, the money
+// columns in the "Currency" form.
+bind::ColumnSpecs orderColumns()
+{
+    bind::ColumnSpecs columns = {
+        {.name = QStringLiteral("CustomerID"), .widthTwips = 3500},
+        {.name = QStringLiteral("ShipName"), .widthTwips = 3500},
+    };
+    for (const char* money : {"Freight", "WholesaleTotal", "RetailTotal", "SalesTaxCounty", "SalesTaxCity",
+                              "SalesTaxState", "TaxTotal", "SubTotal", "AllTotal", "BalanceOwed"})
+        columns.push_back({.name = QLatin1String(money), .format = text::formats::currency});
+    return columns;
+}
+
+QFrame* panel(QWidget* parent, const QColor& colour)
+{
+    auto* f = new QFrame(parent);
+    f->setAutoFillBackground(true);
+    QPalette p = f->palette();
+    p.setColor(QPalette::Window, colour);
+    f->setPalette(p);
+    return f;
+}
+
+// The find button's picture: a magnifying glass.
+QIcon findIcon()
+{
+    QPixmap pm(28, 28);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x20, 0x20, 0x60), 3));
+    p.setBrush(QColor(0xc8, 0xe0, 0xff));
+    p.drawEllipse(QRectF(3, 3, 14, 14));
+    p.setPen(QPen(QColor(0x60, 0x30, 0x10), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(16, 16), QPointF(25, 25));
+    return QIcon(pm);
+}
+
+} // namespace
+
+FrmReceive::FrmReceive()
+    : m_findBusiness(QStringLiteral("CompanyName"), QStringLiteral("Enter Business Name."),
+                     QStringLiteral("Could not find the Business by Name. ")),
+      m_orderIdCopy(QStringLiteral("OrderID"), QStringLiteral("OrderID1")),
+      m_maximised(this)
+{
+    setWindowTitle(QStringLiteral("Customers"));
+    setQuery(kCustomerQuery);
+    variant.saveFailure = patterns::SaveFailure::Plain;
+    variant.topMost = false;
+    variant.browseSwitch = patterns::BrowseSwitch::None;
+
+    addFields({
+        {.index = 12, .column = QStringLiteral("CompanyName"), .caption = QStringLiteral("Business Name:")},
+        {.index = 0, .column = QStringLiteral("CustomerID")},
+        {.index = 13, .column = QStringLiteral("CustomerID"), .caption = QStringLiteral("CustomerID:"), .grey = true},
+        {.index = 37,
+         .column = QStringLiteral("Totals"),
+         .caption = QStringLiteral("Beginning Balance "),
+         .format = text::formats::money,
+         .locked = true,
+         .grey = true},
+        {.index = 1, .caption = QStringLiteral("Current Balance"), .locked = true, .grey = true},
+    });
+    buildWindow();
+}
+
+FrmReceive::~FrmReceive()
+{
+    if (GrdDatagrid)
+        GrdDatagrid->unbind();
+    if (DataCombo1)
+        DataCombo1->setRowSource(nullptr, QString());
+}
+
+// ---------------------------------------------------------------- layout
+
+void FrmReceive::buildWindow()
+{
+    setSizeTwips(kWindowWidth, kWindowHeight);
+    setAutoFillBackground(true);
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, QColor(0xe0, 0xe0, 0xe0));
+    setPalette(ground);
+
+    Label1 = new QLabel(QStringLiteral("Current Accounts Receivables"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(boldFont(12));
+    Label1->setAutoFillBackground(true);
+    QPalette band = Label1->palette();
+    band.setColor(QPalette::Window, QColor(0x00, 0x00, 0xc0));
+    band.setColor(QPalette::WindowText, Qt::white);
+    Label1->setPalette(band);
+
+    lblDate = new QLabel(this);
+    lblDate->setObjectName(QStringLiteral("lblDate"));
+    lblDate->setAlignment(Qt::AlignCenter);
+    lblDate->setFont(boldFont(8.25));
+
+    QFrame* grey = panel(this, QColor(0xc0, 0xc0, 0xc0));
+    place(grey, 0, 600, kWindowWidth, 2280);
+    QFrame* blue = panel(this, QColor(0x00, 0x00, 0x80));
+    place(blue, 0, 1200, 7500, 735);
+    QFrame* yellow = panel(this, QColor(0xff, 0xff, 0x80));
+    place(yellow, 120, 2040, 4935, 720);
+
+    // The captions above their boxes.
+    const struct {
+        int box;
+        int left, top, width;
+    } boxes[] = {
+        {12, 120, 840, 3375}, {0, 3600, 840, 1575}, {13, 3600, 840, 1575}, {37, 240, 2280, 2055}, {1, 2760, 2280, 2175},
+    };
+    for (const auto& b : boxes) {
+        const int height = b.box == 37 || b.box == 1 ? 405 : 285;
+        place(txtFields[b.box], b.left, b.top, b.width, height);
+        if (QLabel* l = lblLabels.value(b.box)) {
+            l->setFont(boldFont(8.25));
+            place(l, b.left, b.top - 240, b.width, 240);
+        }
+    }
+    QPalette darkRed = txtFields[37]->palette();
+    darkRed.setColor(QPalette::Text, QColor(0x80, 0x00, 0x00));
+    for (int i : {37, 1}) {
+        txtFields[i]->setFont(boldFont(10));
+        txtFields[i]->setPalette(darkRed);
+    }
+    txtFields[1]->setObjectName(QStringLiteral("txtFields(1)"));
+    // Box 0 lies under box 13, in the same place.
+    txtFields[0]->lower();
+    grey->lower();
+    // The panels lie under everything else.
+    for (QFrame* f : {blue, yellow})
+        f->stackUnder(txtFields[12]);
+
+    Command7 = new QPushButton(this);
+    Command7->setObjectName(QStringLiteral("Command7"));
+    Command7->setIcon(findIcon());
+    Command7->setIconSize(QSize(24, 24));
+    place(Command7, 5760, 630, 615, 495);
+
+    lblSearch = new QLabel(QStringLiteral("Search Customers By name"), this);
+    lblSearch->setFont(boldFont(8.25));
+    place(lblSearch, 7440, 600, 3000, 240);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    place(Text1, 7440, 1200, 2295, 285);
+    DataCombo1 = new patterns::DataCombo(this);
+    DataCombo1->setObjectName(QStringLiteral("DataCombo1"));
+    place(DataCombo1, 7440, 840, 2295, 315);
+
+    struct Button {
+        QPushButton** button;
+        const char* name;
+        QString caption;
+        int left;
+    };
+    const Button buttons[] = {
+        {&Command4, "Command4", QStringLiteral("Invoice All "), 120},
+        {&Command5, "Command5", QStringLiteral("Invoice by Dates"), 1200},
+        {&Command1, "Command1", QStringLiteral("Refresh"), 2280},
+        {&Command2, "Command2", QStringLiteral("&Close"), 3360},
+        {&Command8, "Command8", QStringLiteral("&Save"), 4320},
+        {&Command9, "Command9", QStringLiteral("Details"), 5280},
+        {&Command6, "Command6", QStringLiteral("Find Terms"), 6360},
+    };
+    for (const Button& b : buttons) {
+        *b.button = new QPushButton(b.caption, this);
+        (*b.button)->setObjectName(QLatin1String(b.name));
+        (*b.button)->setFont(sansFont(8));
+        place(*b.button, b.left, 1320, 1040, 495);
+    }
+
+    GrdDatagrid = new bind::DataGrid(this);
+    GrdDatagrid->setObjectName(QStringLiteral("GrdDatagrid"));
+    GrdDatagrid->setRecordSelectors(true);
+    GrdDatagrid->setColumns(orderColumns());
+    place(GrdDatagrid, 0, kGridTop, 10100, 4455);
+
+    // The pattern's action strip cannot be used here; its status stays hidden.
+    picButtons->hide();
+    lblStatus->hide();
+
+    connect(Command7, &QPushButton::clicked, this, [this] { findBusiness(); });
+    connect(DataCombo1, &patterns::DataCombo::clicked, this, [this] { pickCustomer(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { invoiceAll(); });
+    connect(Command5, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("frminvoicereport")); });
+    connect(Command1, &QPushButton::clicked, this, [this] { refreshWindow(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { closeReceivables(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { saveCustomer(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { showDetails(); });
+    connect(Command6, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("Form8")); });
+    for (auto signal : {&bind::DataGrid::click, &bind::DataGrid::dblClick, &bind::DataGrid::rowColChange})
+        connect(GrdDatagrid, signal, this, [this] { SyncOrderIdCopy(); });
+}
+
+void FrmReceive::layoutStrips()
+{
+    // The move strip stands at the top left, over the header band.
+    if (!picStatBox)
+        return;
+    place(picStatBox, 0, 0, 4 * 345, 300);
+    place(cmdNext, 690, 0, 345, 300);
+    place(cmdLast, 1035, 0, 345, 300);
+    picStatBox->raise();
+}
+
+void FrmReceive::resizeEvent(QResizeEvent* e)
+{
+    RecordForm::resizeEvent(e);
+    if (Label1) {
+        Label1->setGeometry(0, 0, width(), tw(360));
+        lblDate->setGeometry(0, tw(360), width(), tw(240));
+    }
+    // The grid takes the rest of the window.
+    if (GrdDatagrid)
+        GrdDatagrid->setGeometry(0, tw(kGridTop), std::max(tw(10100), width()), std::max(0, height() - tw(kGridTop)));
+    m_maximised.resized();
+}
+
+void FrmReceive::showEvent(QShowEvent* e)
+{
+    RecordForm::showEvent(e);
+    m_maximised.shown();
+}
+
+// ---------------------------------------------------------------- load
+
+bool FrmReceive::openRecordset(QString* error)
+{
+    if (!RecordForm::openRecordset(error))
+        return false;
+    if (!adoPrimaryRS->addChild(QStringLiteral("ChildCMD"), kOrderQuery, QStringLiteral("CustomerID"),
+                                QStringLiteral("CustomerID"))) {
+        *error = adoPrimaryRS->lastError();
+        return false;
+    }
+    return true;
+}
+
+void FrmReceive::onLoad()
+{
+    m_maximised.load();
+    lblDate->setText(QStringLiteral("Today's date....") + text::format(QDate::currentDate(), text::formats::shortDate));
+    // A database that cannot be opened is reported; the window stays, empty.
+    RecordForm::onLoad();
+    DataCombo1->setRowSource(adoPrimaryRS.get(), QStringLiteral("CompanyName"), QStringLiteral("CustomerID"));
+    bindOrders();
+}
+
+void FrmReceive::onUnload()
+{
+    if (GrdDatagrid)
+        GrdDatagrid->unbind();
+    DataCombo1->setRowSource(nullptr, QString());
+    RecordForm::onUnload();
+}
+
+void FrmReceive::onActivate()
+{
+    SumGrid();
+    SyncOrderIdCopy();
+}
+
+// ---------------------------------------------------------------- orders and sums
+
+data::Recordset* FrmReceive::customerOrders() const
+{
+    return adoPrimaryRS && adoPrimaryRS->isOpen() ? adoPrimaryRS->child(QStringLiteral("ChildCMD")) : nullptr;
+}
+
+void FrmReceive::bindOrders() { GrdDatagrid->setDataSource(customerOrders()); }
+
+void FrmReceive::SumGrid()
+{
+    const data::Recordset* orders = customerOrders();
+    if (!orders || !adoPrimaryRS->hasCurrent())
+        return;
+    const CustomerBalances b = customerBalances(*orders);
+    txtFields[37]->setText(text::formatCurrency(b.beginning));
+    txtFields[1]->setText(text::formatCurrency(b.current));
+}
+
+void FrmReceive::SyncOrderIdCopy()
+{
+    data::Recordset* orders = customerOrders();
+    if (orders && orders->hasCurrent())
+        m_orderIdCopy.copyAndStore(*orders);
+}
+
+std::optional<qint64> FrmReceive::SelectedReceivable() const
+{
+    const data::Recordset* orders = customerOrders();
+    if (!orders || !orders->hasCurrent())
+        return std::nullopt;
+    const QVariant key = orders->value(kOrderColumn);
+    if (key.isNull())
+        return std::nullopt;
+    return key.toLongLong();
+}
+
+void FrmReceive::afterMove() { SumGrid(); }
+
+// ---------------------------------------------------------------- actions
+
+void FrmReceive::pickCustomer()
+{
+    const data::Bookmark chosen = DataCombo1->selectedItem();
+    if (chosen != data::kNoBookmark && adoPrimaryRS->isValidBookmark(chosen) && chosen != adoPrimaryRS->bookmark()) {
+        // The customer being left keeps what the window wrote into it.
+        if (!readyToLeaveRecord())
+            return;
+        adoPrimaryRS->moveToBookmark(chosen);
+    }
+    SumGrid();
+}
+
+void FrmReceive::findBusiness()
+{
+    patterns::FindHooks hooks{[this] { return readyToLeaveRecord(); }, [this] { showPosition(); }};
+    if (m_findBusiness.run(adoPrimaryRS.get(), FindBookmark, hooks))
+        SumGrid();
+}
+
+bool FrmReceive::saveCustomer() { return saveRecord(); }
+
+void FrmReceive::closeReceivables()
+{
+    // A refused save is reported and the window stays with what it shows.
+    if (!saveRecord())
+        return;
+    unloadMe();
+    CloseReceivables();
+}
+
+void FrmReceive::showDetails()
+{
+    if (!SelectedReceivable()) {
+        ui::msgBox(QStringLiteral("There is no order selected. Click an order in the grid, then click Details."),
+                   ui::Buttons::Ok, ui::Icon::None, QString());
+        return;
+    }
+    Forms::show(QStringLiteral("frmreceive1"));
+}
+
+void FrmReceive::invoiceAll() { ShowReport(DataReport4(), QStringLiteral("Select * from Orders Order by CustomerID")); }
+
+void FrmReceive::refreshWindow() { patterns::reloadForm(this); }
+
+VH_REGISTER_FORM(FrmReceive);
+
+} // namespace vh::receivables

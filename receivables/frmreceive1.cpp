@@ -1,0 +1,592 @@
+#include "receivables/frmreceive1.h"
+
+#include "common/forms/CloseReceivables.h"
+#include "common/forms/Fonts.h"
+#include "common/patterns/GoToKey.h"
+#include "common/procs/Procs.h"
+#include "common/text/Formats.h"
+#include "common/text/Text.h"
+#include "receivables/FrmReceive.h"
+#include "receivables/rules/Balance.h"
+
+#include <QPainter>
+
+namespace vh::receivables {
+
+namespace {
+
+const QString kOrderQuery = QStringLiteral("Select * from Orders Order by CustomerID");
+const QString kLinesQuery = QStringLiteral(
+    "select OrderID,ProductID,ProductName,Quantity,UnitPrice,SalesPrice,WholesalePrice,Discount,"
+    "([SalesPrice]*[Quantity]*(1-Discount/100 ))as Retail_Totals,"
+    "([WholesalePrice] * [Quantity]*(1-Discount/100 ))as Wholesale_Totals  from OrderDetails");
+const QString kNotFound = QStringLiteral("Could not find the customers order. ");
+const QString kDayDate = QStringLiteral("M/dd/yy");
+
+// The boxes by their design numbers.
+enum Box {
+    bOrderID1 = 1, bTermsText = 2, bTerms = 3, bAllTotal = 4, bPaidOnAccount = 5, bBalanceOwed = 6, bThirty = 7,
+    bLastOrder = 8, bTodaysDate = 9, bShipName = 12, bOrderID = 13, bSixty = 14, bOrderDate = 15,
+    bLateCharges = 16, bNinety = 18, bPaid1 = 19, bPaid2 = 20, bPaid3 = 22, bDate3 = 23, bDate2 = 24, bDate1 = 25,
+    bCreditCard = 36, bMemo = 44, bCustomerID = 0,
+};
+
+// The six amounts in the order they are read and written back, with the
+// names a message gives them.
+struct AmountBox {
+    int box;
+    const char* name;
+};
+constexpr AmountBox kAmounts[] = {
+    {bLateCharges, "Late /Other Charges:"}, {bPaidOnAccount, "DownPayment:"},
+    {bAllTotal, "Starting Balance"},        {bPaid1, "Paid On account: (first)"},
+    {bPaid2, "Paid On account: (second)"},  {bPaid3, "Paid On account: (third)"},
+};
+
+// The flag labels: index, the design's caption, the caption a check sets.
+struct FlagLabel {
+    int index;
+    const char* design;
+    const char* set;
+    bool ReceivableFlags::*flag;
+};
+const FlagLabel kOverdue[] = {
+    {4, "30 + Days overdue!", "30+ days overdue!", &ReceivableFlags::overdue30},
+    {6, "60 + Days overdue !", "60+ days overdue!", &ReceivableFlags::overdue60},
+    {5, "90 + Days overdue !", "90+ days overdue!", &ReceivableFlags::overdue90},
+};
+const FlagLabel kReminders[] = {
+    {1, "It's 30 + Days !", "30 Day Reminder!", &ReceivableFlags::reminder30},
+    {2, "It's 60 + Days!", "60 Day Reminder!", &ReceivableFlags::reminder60},
+    {3, "It's 90 + Days!", "90 Day Reminder!", &ReceivableFlags::reminder90},
+};
+
+QDate storedDate(const data::Recordset& rs, const char* column)
+{
+    const QVariant v = rs.value(QLatin1String(column));
+    return v.typeId() == QMetaType::QDate ? v.toDate() : v.toDateTime().date();
+}
+
+// The find button's picture: a magnifying glass over a "#".
+QIcon findIcon()
+{
+    QPixmap pm(28, 28);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x20, 0x20, 0x60), 3));
+    p.setBrush(QColor(0xc8, 0xe0, 0xff));
+    p.drawEllipse(QRectF(3, 3, 14, 14));
+    p.setPen(QPen(QColor(0x60, 0x30, 0x10), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(16, 16), QPointF(25, 25));
+    p.setPen(QColor(0x20, 0x20, 0x60));
+    QFont f = boldFont(7);
+    p.setFont(f);
+    p.drawText(QRectF(3, 3, 14, 14), Qt::AlignCenter, QStringLiteral("#"));
+    return QIcon(pm);
+}
+
+} // namespace
+
+frmreceive1::frmreceive1()
+    : txtfields(txtFields),
+      m_findOrder(QStringLiteral("OrderID1"), QStringLiteral("Enter an Order ID Number # "), kNotFound),
+      m_maximised(this)
+{
+    setWindowTitle(QStringLiteral("Receivables"));
+    setQuery(kOrderQuery);
+    adoPrimaryRS->declareKind(QStringLiteral("Retail_Totals"), data::ColumnKind::Currency);
+    adoPrimaryRS->declareKind(QStringLiteral("Wholesale_Totals"), data::ColumnKind::Currency);
+    variant.saveFailure = patterns::SaveFailure::Plain;
+    variant.browseSwitch = patterns::BrowseSwitch::None;
+
+    using text::formats::money;
+    const QString real = QStringLiteral("Real");
+    addFields({
+        {.index = bCreditCard, .column = "CreditCard", .locked = true},
+        {.index = bCustomerID, .column = "CustomerID", .locked = true},
+        {.index = bOrderID, .column = "OrderID"},
+        {.index = bShipName, .column = "ShipName", .locked = true},
+        {.index = bTodaysDate, .column = "TodaysDate", .format = text::formats::shortDate},
+        {.index = bAllTotal, .column = "AllTotal", .format = money, .numeric = real},
+        {.index = bOrderDate, .column = "OrderDate", .format = kDayDate, .locked = true},
+        {.index = bLateCharges, .column = "LateCharges", .format = money, .numeric = real},
+        {.index = bPaidOnAccount, .column = "PaidOnAccount", .format = money, .numeric = real},
+        {.index = bPaid1, .column = "Paid1", .format = money, .numeric = real},
+        {.index = bPaid2, .column = "Paid2", .format = money, .numeric = real},
+        {.index = bPaid3, .column = "Paid3", .format = money, .numeric = real},
+        {.index = bDate1, .column = "Date1", .format = kDayDate},
+        {.index = bDate2, .column = "Date2", .format = kDayDate},
+        {.index = bDate3, .column = "Date3", .format = kDayDate},
+        {.index = bBalanceOwed, .column = "BalanceOwed", .format = money, .locked = true},
+        {.index = bMemo, .column = "Memo", .maxLength = 255},
+        {.index = bOrderID1, .column = "OrderID1"},
+        {.index = bTerms, .column = "Terms", .locked = true},
+        {.index = bTermsText, .locked = true},
+        {.index = bThirty, .locked = true},
+        {.index = bSixty, .locked = true},
+        {.index = bNinety, .locked = true},
+        {.index = bLastOrder},
+    });
+    buildWindow();
+}
+
+frmreceive1::~frmreceive1()
+{
+    if (DataGrid1)
+        DataGrid1->unbind();
+}
+
+// ---------------------------------------------------------------- layout
+
+void frmreceive1::buildWindow()
+{
+    setSizeTwips(11880, 7860);
+    setAutoFillBackground(true);
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, QColor(0xe0, 0xe0, 0xe0));
+    setPalette(ground);
+
+    Label1.resize(7);
+    Label1[0] = new QLabel(QStringLiteral("Accounts receiveables details"), this);
+    Label1[0]->setObjectName(QStringLiteral("Label1(0)"));
+    Label1[0]->setFont(boldFont(14));
+    Label1[0]->setAlignment(Qt::AlignCenter);
+    Label1[0]->setAutoFillBackground(true);
+    QPalette band = Label1[0]->palette();
+    band.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
+    band.setColor(QPalette::WindowText, Qt::white);
+    Label1[0]->setPalette(band);
+
+    // Captions at the left, boxes beside them; one row per part of the receivable.
+    constexpr int kCaptionLeft = 120, kCaptionWidth = 2200, kBoxLeft = 2400, kBoxWidth = 1500, kStep = 400;
+    auto row = [&](int r) { return 600 + r * kStep; };
+    auto caption = [&](QLabel* l, int r) {
+        l->setFont(boldFont(8.25));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        place(l, kCaptionLeft, row(r), kCaptionWidth, 285);
+    };
+    // The captions by their design numbers (the invoice prints them).
+    const struct {
+        int label, r;
+        const char* text;
+    } captions[] = {
+        {0, 0, "CustomerID:"},      {12, 1, "CustomerName:"},     {14, 2, "Today's Date:"},
+        {1, 4, "Starting Balance"}, {3, 5, "Terms?"},             {13, 6, "Invoice Date:"},
+        {15, 7, "Late /Other Charges:"}, {5, 8, "DownPayment:"}, {7, 9, "Terms: 30/60/90"},
+        {6, 12, "Balance On Order:"},
+    };
+    for (const auto& c : captions) {
+        auto* l = new QLabel(QLatin1String(c.text), this);
+        l->setObjectName(QStringLiteral("lblLabels(%1)").arg(c.label));
+        lblLabels[c.label] = l;
+        caption(l, c.r);
+    }
+    lblCreditCard = new QLabel(QStringLiteral("Credit Card this Order:"), this);
+    lblCreditCard->setObjectName(QStringLiteral("lblCreditCard"));
+    caption(lblCreditCard, 3);
+    const struct {
+        int box, r, column, width;
+    } boxes[] = {
+        {bCustomerID, 0, 0, kBoxWidth},  {bShipName, 1, 0, 2 * kBoxWidth + 100},
+        {bTodaysDate, 2, 0, kBoxWidth},  {bCreditCard, 3, 0, 2 * kBoxWidth + 100},
+        {bAllTotal, 4, 0, kBoxWidth},    {bTermsText, 5, 0, kBoxWidth},    {bOrderDate, 6, 0, kBoxWidth},
+        {bLateCharges, 7, 0, kBoxWidth}, {bPaidOnAccount, 8, 0, kBoxWidth}, {bDate1, 10, 0, kBoxWidth},
+        {bDate2, 10, 1, kBoxWidth},      {bDate3, 10, 2, kBoxWidth},       {bPaid1, 11, 0, kBoxWidth},
+        {bPaid2, 11, 1, kBoxWidth},      {bPaid3, 11, 2, kBoxWidth},       {bBalanceOwed, 12, 0, kBoxWidth},
+    };
+    for (const auto& b : boxes)
+        place(txtfields[b.box], kBoxLeft + b.column * (kBoxWidth + 100), row(b.r), b.width, 285);
+    txtfields[bOrderID]->setFont(boldFont(12));
+    place(txtfields[bOrderID], kBoxLeft + kBoxWidth + 100, row(0) - 60, kBoxWidth, 405);
+
+    QPalette red = txtfields[bBalanceOwed]->palette();
+    red.setColor(QPalette::Text, Qt::red);
+    txtfields[bBalanceOwed]->setPalette(red);
+    txtfields[bTermsText]->setPalette(red);
+
+    // The terms row: a check box and its fixed number, three times.
+    Chkfields.resize(4);
+    const struct {
+        int check, box;
+    } ticks[] = {{3, bThirty}, {2, bSixty}, {1, bNinety}};
+    for (int i = 0; i < 3; ++i) {
+        auto* c = new QCheckBox(this);
+        c->setObjectName(QStringLiteral("Chkfields(%1)").arg(ticks[i].check));
+        Chkfields[ticks[i].check] = c;
+        const int left = kBoxLeft + i * (kBoxWidth + 100);
+        place(c, left, row(9), 300, 285);
+        place(txtfields[ticks[i].box], left + 330, row(9), 600, 285);
+        txtfields[ticks[i].box]->setAlignment(Qt::AlignCenter);
+    }
+    Label4 = new QLabel(QStringLiteral("Dates Paid on accn't"), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    caption(Label4, 10);
+    Label2 = new QLabel(QStringLiteral("Paid On account:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    caption(Label2, 11);
+
+    // The hidden ones: the order number last taken, the text key, Terms, and
+    // the load date behind box 9.
+    for (int i : {bLastOrder, bOrderID1, bTerms})
+        txtfields[i]->hide();
+    lblLabels[4] = new QLabel(this); // the load date, behind box 9
+    lblLabels[4]->setObjectName(QStringLiteral("lblLabels(4)"));
+    lblLabels[4]->hide();
+
+    // Buttons and the memo at the right.
+    constexpr int kRight = 7600;
+    Command4 = new QPushButton(QStringLiteral("Compute"), this);
+    Command6 = new QPushButton(QStringLiteral("Invoice "), this);
+    Command2 = new QPushButton(QStringLiteral("Post"), this);
+    Command1 = new QPushButton(this);
+    Command1->setIcon(findIcon());
+    Command1->setIconSize(QSize(24, 24));
+    Command1->setToolTip(QStringLiteral("Find By OrderID"));
+    const struct {
+        QPushButton* b;
+        const char* name;
+        int left;
+    } buttons[] = {{Command4, "Command4", kRight}, {Command6, "Command6", kRight + 1200}, {Command2, "Command2", kRight + 2400}};
+    for (const auto& b : buttons) {
+        b.b->setObjectName(QLatin1String(b.name));
+        place(b.b, b.left, row(0) - 60, 1100, 405);
+    }
+    Command1->setObjectName(QStringLiteral("Command1"));
+    place(Command1, kBoxLeft + 2 * (kBoxWidth + 100), row(0) - 60, 600, 405);
+
+    lblNotes = new QLabel(QStringLiteral("Notes"), this);
+    lblNotes->setObjectName(QStringLiteral("lblNotes"));
+    lblNotes->setFont(boldFont(10));
+    lblNotes->setFrameShape(QFrame::Panel);
+    lblNotes->setFrameShadow(QFrame::Raised);
+    lblNotes->setAlignment(Qt::AlignCenter);
+    place(lblNotes, kRight, row(1) + 60, 900, 285);
+    txtfields[bMemo]->setToolTip(QStringLiteral("Type in Memo"));
+    place(txtfields[bMemo], kRight, row(2), 3500, 1485);
+    txtfields[bMemo]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The flags: hidden, overdue ones above the reminders.
+    for (const auto* list : {kOverdue, kReminders})
+        for (int i = 0; i < 3; ++i) {
+            const FlagLabel& f = list[i];
+            auto* l = new QLabel(QLatin1String(f.design), this);
+            l->setObjectName(QStringLiteral("Label1(%1)").arg(f.index));
+            l->hide();
+            Label1[f.index] = l;
+            place(l, kRight, row(6 + i + (list == kReminders ? 3 : 0)), 2400, 285);
+        }
+
+    lblGrid = new QLabel(QStringLiteral("Products On this Order"), this);
+    lblGrid->setFont(boldFont(8.25));
+    place(lblGrid, kRight, row(6), 3500, 285);
+    DataGrid1 = new bind::DataGrid(this);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    DataGrid1->setAllowUpdate(false);
+    DataGrid1->setAllowAddNew(false);
+    using text::formats::currency;
+    DataGrid1->setColumns({
+        {.name = QStringLiteral("ProductName"), .widthTwips = 3500},
+        {.name = QStringLiteral("UnitPrice"), .format = currency},
+        {.name = QStringLiteral("SalesPrice"), .format = currency},
+        {.name = QStringLiteral("WholesalePrice"), .format = currency},
+        {.name = QStringLiteral("Retail_Totals"), .format = currency},
+        {.name = QStringLiteral("Wholesale_Totals"), .format = currency},
+    });
+
+    // The strip holds Edit over Cancel, then Save and Close.
+    for (QPushButton* b : {cmdAdd, cmdDelete, cmdRefresh})
+        b->hide();
+    cmdCancel->show();
+    cmdCancel->stackUnder(cmdEdit);
+    place(cmdUpdate, 1213, 0, 1095, 300);
+    cmdUpdate->show();
+    place(cmdClose, 2367, 0, 1095, 300);
+    lblStatus->resize(0, lblStatus->height());
+
+    connect(Command4, &QPushButton::clicked, this, [this] { compute(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { post(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { findByOrderId(); });
+}
+
+void frmreceive1::layoutStrips()
+{
+    RecordForm::layoutStrips();
+    if (!picStatBox)
+        return;
+    // The move buttons close up: the status has no width here.
+    place(cmdNext, 690, 0, 345, 300);
+    place(cmdLast, 1035, 0, 345, 300);
+}
+
+void frmreceive1::resizeEvent(QResizeEvent* e)
+{
+    RecordForm::resizeEvent(e);
+    if (Label1.value(0))
+        Label1[0]->setGeometry(0, 0, width(), tw(480));
+    // The lines grid fills the rest of the right-hand side down to the strips.
+    if (DataGrid1 && picButtons) {
+        const int top = tw(600 + 7 * 400);
+        const int left = lblGrid->x();
+        DataGrid1->setGeometry(left, top, std::max(tw(3500), width() - left - tw(120)),
+                               std::max(tw(1500), picButtons->y() - top - tw(120)));
+    }
+    m_maximised.resized();
+}
+
+void frmreceive1::showEvent(QShowEvent* e)
+{
+    RecordForm::showEvent(e);
+    m_maximised.shown();
+}
+
+// ---------------------------------------------------------------- load
+
+bool frmreceive1::openRecordset(QString* error)
+{
+    if (!RecordForm::openRecordset(error))
+        return false;
+    if (!adoPrimaryRS->addChild(QStringLiteral("ChildCMD"), kLinesQuery, QStringLiteral("OrderID"),
+                                QStringLiteral("OrderID"))) {
+        *error = adoPrimaryRS->lastError();
+        return false;
+    }
+    return true;
+}
+
+void frmreceive1::onLoad()
+{
+    m_maximised.load();
+    lblLabels[4]->setText(text::format(QDate::currentDate(), text::formats::shortDate));
+    txtfields[bThirty]->setText(QStringLiteral("30"));
+    txtfields[bSixty]->setText(QStringLiteral("60"));
+    txtfields[bNinety]->setText(QStringLiteral("90"));
+    // A database that cannot be opened is reported; the window stays, empty.
+    RecordForm::onLoad();
+    const struct {
+        int check;
+        const char* column;
+    } ticks[] = {{3, "Thirty"}, {2, "Sixty"}, {1, "Ninety"}};
+    for (const auto& t : ticks)
+        binder().bind(Chkfields[t.check], QLatin1String(t.column));
+    binder().refresh();
+    if (adoPrimaryRS->isOpen())
+        DataGrid1->setDataSource(adoPrimaryRS->child(QStringLiteral("ChildCMD")));
+    runFlags();
+}
+
+void frmreceive1::onUnload()
+{
+    // Leaving stores what the window shows; a refusal is reported.
+    if (adoPrimaryRS && adoPrimaryRS->isOpen())
+        saveRecord();
+    if (DataGrid1)
+        DataGrid1->unbind();
+    RecordForm::onUnload();
+}
+
+bool frmreceive1::onQueryUnload()
+{
+    // The close box keeps the window when what it shows cannot be stored.
+    return !adoPrimaryRS->isOpen() || saveRecord();
+}
+
+void frmreceive1::onActivate()
+{
+    goToSelectedReceivable();
+    txtfields[bTodaysDate]->setText(loadDate());
+    txtfields[bOrderID1]->setText(txtfields[bOrderID]->text());
+    runFlags();
+    RecomputeBalance();
+    runFlags();
+    ShowTermsText();
+}
+
+QString frmreceive1::loadDate() const { return lblLabels[4]->text(); }
+
+// ---------------------------------------------------------------- balance, flags, terms
+
+int frmreceive1::unreadableAmount() const
+{
+    for (size_t i = 0; i < std::size(kAmounts); ++i)
+        if (!CurOrZero(txtfields[kAmounts[i].box]->text()))
+            return int(i);
+    return -1;
+}
+
+bool frmreceive1::RecomputeBalance()
+{
+    if (unreadableAmount() >= 0)
+        return false;
+    Currency amounts[std::size(kAmounts)];
+    for (size_t i = 0; i < std::size(kAmounts); ++i)
+        // What is stored is what the box shows: whole cents.
+        amounts[i] = CurOrZero(txtfields[kAmounts[i].box]->text())->roundedToCents();
+    const ReceivableAmounts r{.allTotal = amounts[2],
+                              .lateCharges = amounts[0],
+                              .paidOnAccount = amounts[1],
+                              .paid1 = amounts[3],
+                              .paid2 = amounts[4],
+                              .paid3 = amounts[5]};
+    txtfields[bBalanceOwed]->setText(text::formatCurrency(balanceOwed(r)));
+    for (size_t i = 0; i < std::size(kAmounts); ++i)
+        txtfields[kAmounts[i].box]->setText(text::formatCurrency(amounts[i]));
+    return true;
+}
+
+FlagInputs frmreceive1::flagInputs() const
+{
+    FlagInputs in;
+    const data::Recordset& rs = *adoPrimaryRS;
+    if (!rs.hasCurrent())
+        return in;
+    in.datePaid = storedDate(rs, "DatePaid");
+    in.date1 = storedDate(rs, "Date1");
+    in.date2 = storedDate(rs, "Date2");
+    in.date3 = storedDate(rs, "Date3");
+    in.todaysDate = storedDate(rs, "TodaysDate");
+    in.thirty = Chkfields[3]->isChecked();
+    in.sixty = Chkfields[2]->isChecked();
+    in.ninety = Chkfields[1]->isChecked();
+    return in;
+}
+
+void frmreceive1::CheckOverdue()
+{
+    const ReceivableFlags f = overdueFlags(flagInputs());
+    for (const FlagLabel& l : kOverdue)
+        Label1[l.index]->setText(f.*l.flag ? QLatin1String(l.set) : QString());
+}
+
+void frmreceive1::CheckReminders()
+{
+    const ReceivableFlags f = reminderFlags(flagInputs());
+    for (const FlagLabel& l : kReminders)
+        Label1[l.index]->setText(f.*l.flag ? QLatin1String(l.set) : QString());
+}
+
+void frmreceive1::runFlags()
+{
+    CheckOverdue();
+    CheckReminders();
+}
+
+void frmreceive1::ShowTermsText()
+{
+    if (!adoPrimaryRS->hasCurrent())
+        return;
+    const QVariant terms = adoPrimaryRS->value(QStringLiteral("Terms"));
+    if (!terms.isNull())
+        txtfields[bTermsText]->setText(terms.toBool() ? QStringLiteral("YES") : QStringLiteral("No"));
+}
+
+// ---------------------------------------------------------------- going to an order
+
+void frmreceive1::goToSelectedReceivable()
+{
+    txtfields[bOrderID1]->setText(txtfields[bOrderID]->text());
+    if (auto* ar = static_cast<FrmReceive*>(Forms::find(FrmReceive::staticFormName())))
+        if (const auto selected = ar->SelectedReceivable())
+            txtfields[bLastOrder]->setText(QString::number(*selected));
+    const QString text = txtfields[bLastOrder]->text().trimmed();
+    bool isNumber = false;
+    const qint64 key = text.toLongLong(&isNumber);
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (text.isEmpty() || !rs->isOpen() || IsEditing)
+        return;
+    if (isNumber && rs->hasCurrent() && rs->value(QStringLiteral("OrderID")).toLongLong() == key)
+        return; // already there
+    // The row being left keeps what the window wrote into it.
+    if (!readyToLeaveRecord())
+        return;
+    FindBookmark.save(*rs);
+    if (!isNumber || !patterns::goToKey(*rs, QStringLiteral("OrderID"), key)) {
+        ui::msgBox(kNotFound + text, ui::Buttons::Ok, ui::Icon::None, QString());
+        FindBookmark.restore(*rs);
+    }
+}
+
+void frmreceive1::findByOrderId()
+{
+    txtfields[bOrderID1]->setText(txtfields[bOrderID]->text());
+    patterns::FindHooks hooks{[this] { return readyToLeaveRecord(); }, [this] { showPosition(); }};
+    m_findOrder.run(adoPrimaryRS.get(), FindBookmark, hooks);
+}
+
+// ---------------------------------------------------------------- actions
+
+void frmreceive1::compute()
+{
+    RecomputeBalance();
+    runFlags();
+}
+
+void frmreceive1::post() { Forms::show(QStringLiteral("frmPostReceivables")); }
+
+bool frmreceive1::beforeSave()
+{
+    cmdEdit->setEnabled(true);
+    if (!adoPrimaryRS->hasCurrent())
+        return true; // nothing to store
+    if (txtfields[bShipName]->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("You forgot to enter information into a textfield. All fields must be filled out."),
+                   ui::Buttons::Ok, ui::Icon::None, QString());
+        return false;
+    }
+    if (const int bad = unreadableAmount(); bad >= 0) {
+        const AmountBox& a = kAmounts[bad];
+        ui::msgBox(QStringLiteral("\"%1\" does not hold an amount (\"%2\"). Correct it or clear it; nothing was saved.")
+                       .arg(QLatin1String(a.name), txtfields[a.box]->text()),
+                   ui::Buttons::Ok, ui::Icon::None, QString());
+        return false;
+    }
+    RecomputeBalance();
+    runFlags();
+    return true;
+}
+
+bool frmreceive1::beforeMove()
+{
+    txtfields[bThirty]->setText(QStringLiteral("30"));
+    txtfields[bSixty]->setText(QStringLiteral("60"));
+    txtfields[bNinety]->setText(QStringLiteral("90"));
+    if (adoPrimaryRS->hasCurrent())
+        txtfields[bTodaysDate]->setText(loadDate());
+    return true;
+}
+
+void frmreceive1::afterMove()
+{
+    txtfields[bOrderID1]->setText(txtfields[bOrderID]->text());
+    RecomputeBalance();
+    runFlags();
+    ShowTermsText();
+}
+
+void frmreceive1::SetBrowseButtons(bool browse)
+{
+    cmdEdit->setEnabled(browse);
+    for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
+        b->setEnabled(browse);
+}
+
+void frmreceive1::cancelRecord()
+{
+    // Cancel enables the moves; Edit stays as it was until a Save.
+    const bool editEnabled = cmdEdit->isEnabled();
+    RecordForm::cancelRecord();
+    cmdEdit->setEnabled(editEnabled);
+}
+
+void frmreceive1::closeWindow()
+{
+    // A refused save is reported and the window stays with what it shows.
+    if (adoPrimaryRS->isOpen() && !saveRecord())
+        return;
+    unloadMe();
+    CloseReceivables();
+}
+
+VH_REGISTER_FORM(frmreceive1);
+
+} // namespace vh::receivables

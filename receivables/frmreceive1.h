@@ -1,0 +1,92 @@
+#pragma once
+#include "common/bind/DataGrid.h"
+#include "common/patterns/FindByLike.h"
+#include "common/patterns/RecordForm.h"
+#include "receivables/MaximisedChild.h"
+#include "receivables/rules/Flags.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vh::receivables {
+
+// The receivable detail window: what is owed on one order -- the order total
+// as the starting balance, late or other charges, a down payment, up to three
+// payments on account with their dates, the 30/60/90 terms, a memo -- and the
+// balance owed, which it computes and stores. Beside them the order's lines.
+// Whenever it becomes the active window it goes to the order selected in the
+// accounts receivable window's grid.
+class frmreceive1 : public patterns::RecordForm {
+    Q_OBJECT
+    VH_FORM(frmreceive1)
+public:
+    frmreceive1();
+    ~frmreceive1() override;
+    bool isMdiChild() const override { return true; }
+
+    // The boxes by their design numbers (read by the post window and the invoice).
+    QVector<bind::TextBox*>& txtfields;
+    // The terms check boxes: 3 = Thirty, 2 = Sixty, 1 = Ninety.
+    QVector<QCheckBox*> Chkfields;
+    // 0 is the title; 1 to 6 are the flag labels (hidden).
+    QVector<QLabel*> Label1;
+    QPushButton* Command6 = nullptr; // "Invoice "
+    QPushButton* Command2 = nullptr; // "Post"
+    QPushButton* Command1 = nullptr; // find by order number (picture)
+    QPushButton* Command4 = nullptr; // "Compute"
+    QLabel* Label2 = nullptr;        // "Paid On account:"
+    QLabel* Label4 = nullptr;        // "Dates Paid on accn't"
+    QLabel* lblNotes = nullptr;      // the "Notes" picture
+    QLabel* lblGrid = nullptr;       // "Products On this Order"
+    QLabel* lblCreditCard = nullptr; // "Credit Card this Order:"
+    bind::DataGrid* DataGrid1 = nullptr;
+
+    // Reads the six amount boxes, writes the balance owed and every amount
+    // back in the "Currency" form. When a box does not read as an amount,
+    // nothing is written and false comes back.
+    bool RecomputeBalance();
+    // The two checks of the flag labels, from the current row's stored dates.
+    void CheckOverdue();
+    void CheckReminders();
+    // "YES" or "No" in box 2 from the order's Terms.
+    void ShowTermsText();
+    // Goes to the order selected in the accounts receivable window.
+    void goToSelectedReceivable();
+    void findByOrderId();
+    void compute();
+    void post();
+
+    void cancelRecord() override;
+    void closeWindow() override;
+    void SetBrowseButtons(bool browse) override;
+
+    // The date the window was loaded, as its boxes show it.
+    QString loadDate() const;
+
+protected:
+    void onLoad() override;
+    void onUnload() override;
+    bool onQueryUnload() override;
+    void onActivate() override;
+    bool openRecordset(QString* error) override;
+    bool beforeSave() override;
+    bool beforeMove() override;
+    void afterMove() override;
+    void layoutStrips() override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void buildWindow();
+    void runFlags();
+    // The first amount box (its place in the reading order) whose text is not an amount; -1 when all read.
+    int unreadableAmount() const;
+    FlagInputs flagInputs() const;
+
+    patterns::FindBookmark FindBookmark;
+    patterns::FindByLike m_findOrder;
+    MaximisedChild m_maximised;
+};
+
+} // namespace vh::receivables

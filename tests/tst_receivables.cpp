@@ -1,0 +1,605 @@
+// Receivables: the balance and flag rules, the accounts receivable window, the
+// receivable detail window and the receivables grid, driven as a person would
+// and read back from the database.
+#include "common/data/Recordset.h"
+#include "common/forms/CloseReceivables.h"
+#include "common/text/Text.h"
+#include "receivables/FrmReceive.h"
+#include "receivables/ReceivablesDatabase.h"
+#include "receivables/frmreceive1.h"
+#include "receivables/rules/Balance.h"
+#include "receivables/rules/Flags.h"
+#include "support/StandIns.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using namespace vh;
+using receivables::FrmReceive;
+using receivables::frmreceive1;
+using receivables::ReceivablesDatabase;
+using ui::Answer;
+
+namespace {
+
+Currency dollars(const char* text) { return *text::parseCurrency(QLatin1String(text)); }
+
+const QStringList kCustomerCols{"CustomerID", "CompanyName", "ContactName", "ContactTitle"};
+const QStringList kOrderCols{"OrderID", "OrderID1", "CustomerID", "ShipName", "OrderDate", "AllTotal", "BalanceOwed",
+                             "Terms"};
+
+// Two customers: AAA with order 112 and several more, BBB with orders 12 and
+// 40; a third customer, CCC, has no orders.
+void addFixture(test::TestDb& db, int extraOrdersOfAaa = 3)
+{
+    db.insert("Customers", kCustomerCols, {"AAA", "Alder Cafe", "Ann", "Owner"});
+    db.insert("Customers", kCustomerCols, {"BBB", "Brook's Hardware", "Bo", "Buyer"});
+    db.insert("Customers", kCustomerCols, {"CCC", "Cedar Books", "Cy", "Clerk"});
+    db.insert("Orders", kOrderCols, {112, "", "AAA", "Alder Cafe", "11/2/2026", "$100.00", "", "True"});
+    db.insert("Orders", kOrderCols, {12, "", "BBB", "Brook's Hardware", "11/3/2026", "$200.00", "$150.00", "False"});
+    db.insert("Orders", kOrderCols, {40, "", "BBB", "Brook's Hardware", "11/4/2026", "$50.25", "$50.25", "True"});
+    for (int i = 0; i < extraOrdersOfAaa; ++i)
+        db.insert("Orders", kOrderCols.mid(2), {"AAA", "Alder Cafe", "11/5/2026", "$10.00", "$2.50", "False"});
+}
+
+FrmReceive& showReceivables()
+{
+    FrmReceive& w = Forms::show<FrmReceive>();
+    QApplication::setActiveWindow(&w);
+    test::settle();
+    return w;
+}
+
+frmreceive1& showDetail()
+{
+    frmreceive1& w = Forms::show<frmreceive1>();
+    QApplication::setActiveWindow(&w);
+    test::settle();
+    return w;
+}
+
+void activate(QWidget& w)
+{
+    QApplication::setActiveWindow(nullptr);
+    test::settle();
+    QApplication::setActiveWindow(&w);
+    test::settle();
+}
+
+void clickRow(bind::DataGrid* g, int row, int column = 3)
+{
+    const QModelIndex i = g->model()->index(row, column);
+    g->scrollTo(i);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+}
+
+void type(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+qint64 raw(test::TestDb& db, const QString& sql, const QVariantList& params = {})
+{
+    return db.scalar(sql, params).toLongLong();
+}
+
+} // namespace
+
+class TestReceivables : public QObject {
+    Q_OBJECT
+private slots:
+    // ------------------------------------------------------------ rules
+
+    void balanceOwed_data()
+    {
+        QTest::addColumn<QStringList>("amounts"); // total, late, down payment, paid 1-3
+        QTest::addColumn<QString>("balance");
+        QTest::newRow("nothing paid") << QStringList{"$100.00", "", "", "", "", ""} << "$100.00";
+        QTest::newRow("down payment and paid 1") << QStringList{"$100.00", "", "$40", "$10", "", ""} << "$50.00";
+        QTest::newRow("late charges") << QStringList{"$100.00", "$7.25", "$40", "", "", ""} << "$67.25";
+        QTest::newRow("three payments") << QStringList{"$1,000.00", "", "", "$300", "$300.10", "$0.01"} << "$399.89";
+        QTest::newRow("paid beyond") << QStringList{"$100.00", "", "$60", "$50", "", ""} << "($10.00)";
+        QTest::newRow("cents exact") << QStringList{"$0.30", "", "$0.10", "$0.10", "$0.10", ""} << "$0.00";
+    }
+    void balanceOwed()
+    {
+        QFETCH(QStringList, amounts);
+        QFETCH(QString, balance);
+        Currency c[6];
+        for (int i = 0; i < 6; ++i)
+            c[i] = amounts[i].isEmpty() ? Currency() : *text::parseCurrency(amounts[i]);
+        const receivables::ReceivableAmounts a{c[0], c[1], c[2], c[3], c[4], c[5]};
+        QCOMPARE(text::formatCurrency(receivables::balanceOwed(a)), balance);
+    }
+
+    // The overdue and reminder flags, one row per case: days from DatePaid to
+    // Date1, Date2, Date3 and TodaysDate (none: the date is empty), the terms
+    // ticked, and the flags expected.
+    void flags()
+    {
+        constexpr int none = INT_MIN;
+        const struct Case {
+            const char* name;
+            bool datePaid;
+            int d1, d2, d3, today;
+            bool thirty, sixty, ninety;
+            receivables::ReceivableFlags expected;
+        } cases[] = {
+            {"DatePaid empty", false, 200, 200, 200, 200, true, true, true, {}},
+            {"Date1 31 days", true, 31, none, none, none, false, false, false, {.overdue30 = true}},
+            {"Date1 30 days", true, 30, none, none, none, false, false, false, {}},
+            {"Date2 61 days", true, none, 61, none, none, false, false, false, {.overdue60 = true}},
+            {"Date2 60 days", true, none, 60, none, none, false, false, false, {}},
+            {"Date3 91 days", true, none, none, 91, none, false, false, false, {.overdue90 = true}},
+            {"Date3 90 days", true, none, none, 90, none, false, false, false, {}},
+            {"Date2 before DatePaid", true, none, -70, none, none, false, false, false, {}},
+            {"every payment late", true, 31, 61, 91, none, false, false, false,
+             {.overdue30 = true, .overdue60 = true, .overdue90 = true}},
+            {"Date1 late only for 60", true, 61, 31, none, none, false, false, false, {.overdue30 = true}},
+            {"Thirty ticked, 31 days", true, none, none, none, 31, true, false, false, {.reminder30 = true}},
+            {"Thirty not ticked, 31 days", true, none, none, none, 31, false, false, false, {}},
+            {"Thirty ticked, 30 days", true, none, none, none, 30, true, false, false, {}},
+            {"Sixty ticked, 61 days", true, none, none, none, 61, false, true, false, {.reminder60 = true}},
+            {"Sixty ticked, 60 days", true, none, none, none, 60, false, true, false, {}},
+            {"Ninety ticked, 91 days", true, none, none, none, 91, false, false, true, {.reminder90 = true}},
+            {"Ninety ticked, 90 days", true, none, none, none, 90, false, false, true, {}},
+            {"all ticked, 95 days", true, none, none, none, 95, true, true, true,
+             {.reminder30 = true, .reminder60 = true, .reminder90 = true}},
+            {"all ticked, 62 days", true, none, none, none, 62, true, true, true,
+             {.reminder30 = true, .reminder60 = true}},
+            {"TodaysDate earlier", true, none, none, none, -100, true, true, true, {}},
+            {"TodaysDate empty", true, none, none, none, none, true, true, true, {}},
+        };
+        const QDate paid(2026, 1, 15);
+        auto at = [&](int days) { return days == none ? QDate() : paid.addDays(days); };
+        for (const Case& c : cases) {
+            receivables::FlagInputs in;
+            in.datePaid = c.datePaid ? paid : QDate();
+            in.date1 = at(c.d1);
+            in.date2 = at(c.d2);
+            in.date3 = at(c.d3);
+            in.todaysDate = at(c.today);
+            in.thirty = c.thirty;
+            in.sixty = c.sixty;
+            in.ninety = c.ninety;
+            QVERIFY2(receivables::receivableFlags(in) == c.expected, c.name);
+        }
+        // Across a month end and a leap day the days are calendar days.
+        QCOMPARE(*receivables::dayDifference(QDate(2028, 2, 1), QDate(2028, 3, 3)), 31);
+        QVERIFY(!receivables::dayDifference(QDate(), QDate(2028, 3, 3)));
+    }
+
+    // ------------------------------------------------------------ accounts receivable window
+
+    // Both balances count every order of the customer, also beyond the rows
+    // the grid shows; the first is stored in Customers.Totals; the grid keeps
+    // the row the user chose.
+    void balancesSumAllOrdersAndKeepTheChosenRow()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 80);
+        FrmReceive& w = showReceivables();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Customers"));
+        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("AAA"));
+        QCOMPARE(w.GrdDatagrid->rows(), 81);
+        QVERIFY(w.GrdDatagrid->visibleRows() < 81);
+        QCOMPARE(w.txtFields[37]->text(), QStringLiteral("$900.00"));
+        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$200.00"));
+        QVERIFY(w.lblDate->text().startsWith(QStringLiteral("Today's date....")));
+        // The user picks the third order; the sums run again and it stays chosen.
+        clickRow(w.GrdDatagrid, 2);
+        const qint64 chosen = *w.SelectedReceivable();
+        activate(w);
+        QCOMPARE(*w.SelectedReceivable(), chosen);
+        QCOMPARE(w.GrdDatagrid->currentIndex().row(), 2);
+        // The chosen order got its key's text copy in the table.
+        QCOMPARE(db.scalar("select OrderID1 from Orders where OrderID = ?", {chosen}).toString(), QString::number(chosen));
+        w.Command8->click();
+        QCOMPARE(raw(db, "select Totals from Customers where CustomerID = 'AAA'"), 9000000LL);
+        // A customer whose orders were never through the detail window.
+        w.cmdNext->click();
+        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("BBB"));
+        QCOMPARE(w.txtFields[37]->text(), QStringLiteral("$250.25"));
+        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$200.25"));
+        // Sums equal to each other are shown as they are, not as "0".
+        w.cmdNext->click();
+        QCOMPARE(w.txtFields[37]->text(), QStringLiteral("$0.00"));
+        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$0.00"));
+        // Moving on stored the customer left behind.
+        QCOMPARE(raw(db, "select Totals from Customers where CustomerID = 'BBB'"), 2502500LL);
+    }
+
+    void pickAndFindShowTheCustomersSums()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db);
+        FrmReceive& w = showReceivables();
+        QCOMPARE(w.DataCombo1->count(), 3);
+        w.DataCombo1->showPopup();
+        QTest::keyClick(w.DataCombo1->view(), Qt::Key_Down);
+        QTest::keyClick(w.DataCombo1->view(), Qt::Key_Return);
+        test::settle();
+        QCOMPARE(w.txtFields[12]->text(), QStringLiteral("Brook's Hardware"));
+        QCOMPARE(w.txtFields[37]->text(), QStringLiteral("$250.25"));
+        QVERIFY(w.Text1->text().isEmpty());
+        // The find by business name: an apostrophe is matched as typed; a miss names the text and stays.
+        w.cmdFirst->click();
+        env.ui.answerText(QStringLiteral("k's h"));
+        w.Command7->click();
+        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("BBB"));
+        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$200.25"));
+        QCOMPARE(env.ui.callsOf("input").last().text, QStringLiteral("Enter Business Name."));
+        env.ui.answerText(QStringLiteral("Zed")).answer(Answer::Ok);
+        w.Command7->click();
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Could not find the Business by Name. Zed"));
+        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("BBB"));
+    }
+
+    // "Details" opens the order the user selected, by its exact number: order
+    // 12 of the second customer, not order 112 of the first.
+    void detailsOpensTheSelectedOrder()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db);
+        FrmReceive& w = showReceivables();
+        w.cmdNext->click();
+        clickRow(w.GrdDatagrid, 1);
+        clickRow(w.GrdDatagrid, 0);
+        QCOMPARE(*w.SelectedReceivable(), 12);
+        w.Command9->click();
+        test::settle();
+        auto* d = qobject_cast<frmreceive1*>(Forms::find(QStringLiteral("frmreceive1")));
+        QVERIFY(d);
+        QApplication::setActiveWindow(d);
+        test::settle();
+        QCOMPARE(d->txtfields[13]->text(), QStringLiteral("12"));
+        QCOMPARE(d->txtfields[0]->text(), QStringLiteral("BBB"));
+        // The second row, then back in the detail window.
+        activate(w);
+        clickRow(w.GrdDatagrid, 1);
+        activate(*d);
+        QCOMPARE(d->txtfields[13]->text(), QStringLiteral("40"));
+        // A customer without orders: Details says so and opens nothing new.
+        Forms::unload(d);
+        test::settle();
+        activate(w);
+        w.cmdLast->click();
+        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("CCC"));
+        env.ui.answer(Answer::Ok);
+        w.Command9->click();
+        QVERIFY(env.ui.lastMessage().text.contains(QStringLiteral("no order selected")));
+        QVERIFY(!Forms::isLoaded(QStringLiteral("frmreceive1")));
+    }
+
+    // Save refused by the database: reported with its reason; the typed text stays.
+    void refusedSaveIsReported()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db);
+        FrmReceive& w = showReceivables();
+        type(w.txtFields[13], QStringLiteral("BBB"));
+        env.ui.answer(Answer::Ok);
+        w.Command8->click();
+        QCOMPARE(env.ui.callsOf("message").size(), 1);
+        QVERIFY(!env.ui.lastMessage().text.isEmpty());
+        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("BBB"));
+        QCOMPARE(db.count("Customers", "CustomerID = 'AAA'"), 1);
+        // Close reports the same and keeps the window.
+        env.ui.answer(Answer::Ok);
+        w.Command2->click();
+        test::settle();
+        QVERIFY(Forms::isLoaded<FrmReceive>());
+    }
+
+    // Close: saves, unloads itself, then the 32 windows in order; the
+    // Customers window stays open. Esc only unloads, with no save.
+    void closeRunsTheReceivablesList()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db);
+        for (const QString& name : closeReceivablesList())
+            test::registerStandIn(name, false);
+        test::registerStandIn(QStringLiteral("Customers"), true);
+        for (const QString& name : closeReceivablesList())
+            Forms::load(name);
+        Forms::load(QStringLiteral("Customers"));
+        test::StandIn::unloadLog().clear();
+        FrmReceive& w = showReceivables();
+        w.Command2->click();
+        test::settle();
+        QCOMPARE(test::StandIn::unloadLog(), closeReceivablesList());
+        QVERIFY(Forms::isLoaded(QStringLiteral("Customers")));
+        QVERIFY(!Forms::isLoaded<FrmReceive>());
+        QCOMPARE(raw(db, "select Totals from Customers where CustomerID = 'AAA'"), 1300000LL);
+        // Esc: no save, no list.
+        db.exec("update Customers set Totals = NULL");
+        FrmReceive& again = showReceivables();
+        test::StandIn::unloadLog().clear();
+        again.txtFields[12]->setFocus();
+        QTest::keyClick(again.txtFields[12], Qt::Key_Escape);
+        test::settle();
+        QVERIFY(!Forms::isLoaded<FrmReceive>());
+        QVERIFY(test::StandIn::unloadLog().isEmpty());
+        QVERIFY(db.scalar("select Totals from Customers where CustomerID = 'AAA'").isNull());
+    }
+
+    // A missing working database: load, activation and Refresh report and go on.
+    void missingDatabaseIsReported()
+    {
+        test::TestEnv env;
+        env.ui.answer(Answer::Ok);
+        FrmReceive& w = showReceivables();
+        QCOMPARE(env.ui.callsOf("message").size(), 1);
+        activate(w);
+        QVERIFY(w.txtFields[37]->text().isEmpty());
+        env.ui.answer(Answer::Ok);
+        w.Command1->click();
+        test::settle();
+        QVERIFY(Forms::isLoaded<FrmReceive>());
+        env.ui.answer(Answer::Ok);
+        frmreceive1& d = showDetail();
+        activate(d);
+        d.Command4->click();
+        QVERIFY(Forms::isLoaded<frmreceive1>());
+    }
+
+    // ------------------------------------------------------------ receivable detail window
+
+    // Compute writes the balance and every amount in the "Currency" form;
+    // Save stores exactly that.
+    void computeAndSaveStoreTheBalance()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        frmreceive1& d = showDetail();
+        QCOMPARE(d.windowTitle(), QStringLiteral("Receivables"));
+        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
+        // Nothing paid: the whole total is owed (shown and stored).
+        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$100.00"));
+        QCOMPARE(d.txtfields[2]->text(), QStringLiteral("YES"));
+        d.cmdUpdate->click();
+        QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 1000000LL);
+        QCOMPARE(db.scalar("select TodaysDate from Orders where OrderID = 112").toString(),
+                 QDate::currentDate().toString(Qt::ISODate));
+        QCOMPARE(db.scalar("select OrderID1 from Orders where OrderID = 112").toString(), QStringLiteral("112"));
+        // A down payment of 40 and a first payment of 10.
+        type(d.txtfields[5], QStringLiteral("40"));
+        type(d.txtfields[19], QStringLiteral("10"));
+        d.Command4->click();
+        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$50.00"));
+        QCOMPARE(d.txtfields[5]->text(), QStringLiteral("$40.00"));
+        QCOMPARE(d.txtfields[19]->text(), QStringLiteral("$10.00"));
+        QCOMPARE(d.txtfields[16]->text(), QStringLiteral("$0.00"));
+        d.cmdUpdate->click();
+        QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 500000LL);
+        QCOMPARE(raw(db, "select PaidOnAccount from Orders where OrderID = 112"), 400000LL);
+        // A negative charge typed with its minus, and payments beyond the total.
+        type(d.txtfields[16], QStringLiteral("-5"));
+        type(d.txtfields[20], QStringLiteral("70.5"));
+        d.Command4->click();
+        QCOMPARE(d.txtfields[16]->text(), QStringLiteral("($5.00)"));
+        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("($25.50)"));
+        d.Command4->click();
+        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("($25.50)"));
+        d.cmdUpdate->click();
+        QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), -255000LL);
+    }
+
+    // An amount box that does not read as an amount: Compute changes nothing,
+    // Save refuses with a message naming the box and writes nothing.
+    void unreadableAmountWritesNothing()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        frmreceive1& d = showDetail();
+        d.cmdUpdate->click();
+        const qint64 before = raw(db, "select BalanceOwed from Orders where OrderID = 112");
+        type(d.txtfields[5], QStringLiteral("40"));
+        type(d.txtfields[20], QStringLiteral("-"));
+        QCOMPARE(d.txtfields[20]->text(), QStringLiteral("-"));
+        d.Command4->click();
+        QCOMPARE(d.txtfields[5]->text(), QStringLiteral("40"));
+        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$100.00"));
+        env.ui.answer(Answer::Ok);
+        d.cmdUpdate->click();
+        QVERIFY(env.ui.lastMessage().text.contains(QStringLiteral("Paid On account: (second)")));
+        QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), before);
+        QCOMPARE(raw(db, "select PaidOnAccount from Orders where OrderID = 112"), 0LL);
+        QCOMPARE(d.txtfields[5]->text(), QStringLiteral("40"));
+    }
+
+    // A write the database refuses (the order was changed elsewhere since it
+    // was read): reported, and the window stays in edit mode with the changes.
+    void refusedDetailSaveStaysInEditMode()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        frmreceive1& d = showDetail();
+        d.cmdEdit->click();
+        QVERIFY(d.IsEditing);
+        QVERIFY(!d.cmdNext->isEnabled());
+        type(d.txtfields[5], QStringLiteral("30"));
+        db.exec("update Orders set Memo = 'changed elsewhere' where OrderID = 112");
+        env.ui.answer(Answer::Ok);
+        d.cmdUpdate->click();
+        QCOMPARE(env.ui.callsOf("message").size(), 1);
+        QVERIFY(d.IsEditing);
+        QVERIFY(!d.cmdNext->isEnabled());
+        QCOMPARE(d.txtfields[5]->text(), QStringLiteral("$30.00"));
+        QVERIFY(db.scalar("select PaidOnAccount from Orders where OrderID = 112").isNull());
+        // A move stores what the row shows; so does the unload, and a refusal there is reported too.
+        env.ui.answer(Answer::Ok);
+        Forms::unload(&d);
+        test::settle();
+        QCOMPARE(env.ui.callsOf("message").size(), 2);
+        QVERIFY(db.scalar("select PaidOnAccount from Orders where OrderID = 112").isNull());
+    }
+
+    // Moves: the row left gets the load date in TodaysDate; each row shown
+    // gets its balance, its key copy and its terms text.
+    void movesStoreTheRowLeft()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        db.exec("update Orders set TodaysDate = '2020-01-01'");
+        frmreceive1& d = showDetail();
+        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
+        d.cmdNext->click();
+        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("12"));
+        QCOMPARE(db.scalar("select TodaysDate from Orders where OrderID = 112").toString(),
+                 QDate::currentDate().toString(Qt::ISODate));
+        QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 1000000LL);
+        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$200.00"));
+        QCOMPARE(d.txtfields[2]->text(), QStringLiteral("No"));
+        QCOMPARE(d.txtfields[1]->text(), QStringLiteral("12"));
+        d.cmdPrevious->click();
+        env.ui.clear();
+        d.cmdPrevious->click(); // at the first row: a beep, and it stays
+        QCOMPARE(env.ui.beeps(), 1);
+        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
+        QCOMPARE(db.scalar("select TodaysDate from Orders where OrderID = 12").toString(),
+                 QDate::currentDate().toString(Qt::ISODate));
+    }
+
+    // The typed find matches the order number anywhere in its text copy (12
+    // finds 112 first); a miss names the text and stays.
+    void findByOrderIdContains()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        db.exec("update Orders set OrderID1 = OrderID");
+        frmreceive1& d = showDetail();
+        d.cmdLast->click();
+        env.ui.answerText(QStringLiteral("12"));
+        d.Command1->click();
+        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
+        QCOMPARE(env.ui.callsOf("input").last().text, QStringLiteral("Enter an Order ID Number # "));
+        env.ui.answerText(QStringLiteral("99")).answer(Answer::Ok);
+        d.Command1->click();
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Could not find the customers order. 99"));
+        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
+    }
+
+    // The flag labels follow the stored dates of the row shown; they stay hidden.
+    void flagLabelsFollowTheRow()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        db.exec("update Orders set DatePaid = '2026-01-01', Date1 = '2026-02-01', Date3 = '2026-03-01', "
+                "TodaysDate = '2026-02-02', Thirty = 1 where OrderID = 112");
+        frmreceive1& d = showDetail();
+        QCOMPARE(d.Label1[4]->text(), QStringLiteral("30+ days overdue!"));
+        QCOMPARE(d.Label1[5]->text(), QString());
+        QCOMPARE(d.Label1[1]->text(), QStringLiteral("30 Day Reminder!"));
+        QVERIFY(d.Label1[4]->isHidden());
+        d.cmdNext->click();
+        for (int i = 1; i <= 6; ++i)
+            QCOMPARE(d.Label1[i]->text(), QString());
+    }
+
+    // Close saves, unloads itself and the 32 windows; the accounts receivable window stays.
+    void detailCloseSavesAndRunsTheList()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        for (const QString& name : closeReceivablesList())
+            test::registerStandIn(name, false);
+        Forms::load(QStringLiteral("Form4"));
+        test::StandIn::unloadLog().clear();
+        FrmReceive& w = showReceivables();
+        frmreceive1& d = showDetail();
+        type(d.txtfields[16], QStringLiteral("12.5"));
+        d.cmdClose->click();
+        test::settle();
+        QCOMPARE(test::StandIn::unloadLog(), QStringList{QStringLiteral("Form4")});
+        QVERIFY(!Forms::isLoaded<frmreceive1>());
+        QVERIFY(Forms::isLoaded<FrmReceive>());
+        QCOMPARE(raw(db, "select LateCharges from Orders where OrderID = 112"), 125000LL);
+        QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 1125000LL);
+        Q_UNUSED(w);
+    }
+
+    // The order lines beside the receivable, with their money columns.
+    void orderLinesShowTheirTotals()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        const qint64 product = db.insert("Products", {"ProductName"}, {"Copy Paper"});
+        db.insert("OrderDetails", {"OrderID", "ProductID", "ProductName", "Quantity", "UnitPrice", "SalesPrice", "WholesalePrice", "Discount"},
+                  {112, product, "Copy Paper", 3, "$4.00", "$5.00", "$3.50", 10});
+        frmreceive1& d = showDetail();
+        QCOMPARE(d.DataGrid1->rows(), 1);
+        QCOMPARE(d.DataGrid1->text(QStringLiteral("Retail_Totals")), QStringLiteral("$13.50"));
+        QCOMPARE(d.DataGrid1->text(QStringLiteral("Wholesale_Totals")), QStringLiteral("$9.45"));
+        QCOMPARE(d.DataGrid1->text(QStringLiteral("SalesPrice")), QStringLiteral("$5.00"));
+    }
+
+    // ------------------------------------------------------------ receivables grid
+
+    void gridAddEditDeleteRefresh()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        ReceivablesDatabase& g = Forms::show<ReceivablesDatabase>();
+        test::settle();
+        auto* grid = g.grdDataGrid;
+        QCOMPARE(g.windowTitle(), QStringLiteral("Receivables from customers"));
+        QCOMPARE(grid->rows(), 3);
+        QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("AAA"));
+        QCOMPARE(grid->model()->index(1, 18).data().toString(), QStringLiteral("$200.00"));
+        // Add: a new row at the end, typed into; leaving it stores it.
+        g.cmdAdd->click();
+        QVERIFY(g.cmdAdd->isVisible());
+        QCOMPARE(grid->rows(), 4);
+        auto typeCell = [&](int row, int column, const QString& text) {
+            const QModelIndex i = grid->model()->index(row, column);
+            grid->setCurrentIndex(i);
+            grid->edit(i);
+            QWidget* editor = QApplication::focusWidget();
+            QVERIFY(editor && editor != grid);
+            QTest::keyClicks(editor, text);
+            QTest::keyClick(editor, Qt::Key_Return);
+        };
+        typeCell(3, 1, QStringLiteral("CCC"));
+        typeCell(3, 2, QStringLiteral("Cedar Books"));
+        typeCell(3, 18, QStringLiteral("12.5"));
+        clickRow(grid, 0, 2);
+        QCOMPARE(db.count("Orders", "CustomerID = 'CCC' and ShipName = 'Cedar Books' and AllTotal = 125000"), 1);
+        // Edit a cell of an existing order and leave the row.
+        typeCell(0, 2, QStringLiteral("Alder Annex"));
+        clickRow(grid, 1, 2);
+        QCOMPARE(db.scalar("select ShipName from Orders where OrderID = 112").toString(), QStringLiteral("Alder Annex"));
+        // Delete asks nothing and removes the current order at once.
+        const QVariant doomed = g.adoPrimaryRS->value(QStringLiteral("OrderID"));
+        g.cmdDelete->click();
+        QCOMPARE(db.count("Orders", "OrderID = ?", {doomed}), 0);
+        QCOMPARE(env.ui.callsOf("message").size(), 0);
+        // Refresh shows a change made elsewhere.
+        db.exec("update Orders set ShipName = 'Changed Elsewhere' where OrderID = 112");
+        g.cmdRefresh->click();
+        QCOMPARE(grid->rows(), 3);
+        QCOMPARE(grid->model()->index(0, 2).data().toString(), QStringLiteral("Changed Elsewhere"));
+    }
+};
+
+QTEST_MAIN(TestReceivables)
+#include "tst_receivables.moc"
