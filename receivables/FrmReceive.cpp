@@ -7,10 +7,11 @@
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "receivables/DataReport4.h"
+#include "receivables/FindPicture.h"
+#include "receivables/OrderMoneyColumns.h"
 #include "receivables/rules/Balance.h"
 
 #include <QFrame>
-#include <QPainter>
 
 namespace vh::receivables {
 
@@ -36,9 +37,7 @@ bind::ColumnSpecs orderColumns()
         {.name = QStringLiteral("CustomerID"), .widthTwips = 3500},
         {.name = QStringLiteral("ShipName"), .widthTwips = 3500},
     };
-    for (const char* money : {"Freight", "WholesaleTotal", "RetailTotal", "SalesTaxCounty", "SalesTaxCity",
-                              "SalesTaxState", "TaxTotal", "SubTotal", "AllTotal", "BalanceOwed"})
-        columns.push_back({.name = QLatin1String(money), .format = text::formats::currency});
+    addCurrencyColumns(columns, orderMoneyColumns() + QStringList{QStringLiteral("BalanceOwed")});
     return columns;
 }
 
@@ -52,20 +51,6 @@ QFrame* panel(QWidget* parent, const QColor& colour)
     return f;
 }
 
-// The find button's picture: a magnifying glass.
-QIcon findIcon()
-{
-    QPixmap pm(28, 28);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x20, 0x20, 0x60), 3));
-    p.setBrush(QColor(0xc8, 0xe0, 0xff));
-    p.drawEllipse(QRectF(3, 3, 14, 14));
-    p.setPen(QPen(QColor(0x60, 0x30, 0x10), 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(16, 16), QPointF(25, 25));
-    return QIcon(pm);
-}
 
 } // namespace
 
@@ -167,7 +152,7 @@ void FrmReceive::buildWindow()
 
     Command7 = new QPushButton(this);
     Command7->setObjectName(QStringLiteral("Command7"));
-    Command7->setIcon(findIcon());
+    Command7->setIcon(findPicture());
     Command7->setIconSize(QSize(24, 24));
     place(Command7, 5760, 630, 615, 495);
 

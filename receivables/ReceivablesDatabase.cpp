@@ -1,6 +1,6 @@
 #include "receivables/ReceivablesDatabase.h"
 
-#include "common/text/Formats.h"
+#include "receivables/OrderMoneyColumns.h"
 
 namespace vh::receivables {
 
@@ -16,9 +16,7 @@ ReceivablesDatabase::ReceivablesDatabase()
     setWindowTitle(QStringLiteral("Receivables from customers"));
     setQuery(kQuery);
     bind::ColumnSpecs columns = {{.name = QStringLiteral("ShipName"), .widthTwips = 3500}};
-    for (const char* money : {"Freight", "WholesaleTotal", "RetailTotal", "SalesTaxCounty", "SalesTaxCity",
-                              "SalesTaxState", "TaxTotal", "SubTotal", "AllTotal"})
-        columns.push_back({.name = QLatin1String(money), .format = text::formats::currency});
+    addCurrencyColumns(columns, orderMoneyColumns());
     grdDataGrid->setColumns(columns);
 }
 

@@ -6,10 +6,10 @@
 #include "common/procs/Procs.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
+#include "receivables/FindPicture.h"
 #include "receivables/FrmReceive.h"
 #include "receivables/rules/Balance.h"
 
-#include <QPainter>
 
 namespace vh::receivables {
 
@@ -67,24 +67,6 @@ QDate storedDate(const data::Recordset& rs, const char* column)
     return v.typeId() == QMetaType::QDate ? v.toDate() : v.toDateTime().date();
 }
 
-// The find button's picture: a magnifying glass over a "#".
-QIcon findIcon()
-{
-    QPixmap pm(28, 28);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x20, 0x20, 0x60), 3));
-    p.setBrush(QColor(0xc8, 0xe0, 0xff));
-    p.drawEllipse(QRectF(3, 3, 14, 14));
-    p.setPen(QPen(QColor(0x60, 0x30, 0x10), 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(16, 16), QPointF(25, 25));
-    p.setPen(QColor(0x20, 0x20, 0x60));
-    QFont f = boldFont(7);
-    p.setFont(f);
-    p.drawText(QRectF(3, 3, 14, 14), Qt::AlignCenter, QStringLiteral("#"));
-    return QIcon(pm);
-}
 
 } // namespace
 
@@ -240,7 +222,7 @@ void frmreceive1::buildWindow()
     Command6 = new QPushButton(QStringLiteral("Invoice "), this);
     Command2 = new QPushButton(QStringLiteral("Post"), this);
     Command1 = new QPushButton(this);
-    Command1->setIcon(findIcon());
+    Command1->setIcon(findPicture(QStringLiteral("#")));
     Command1->setIconSize(QSize(24, 24));
     Command1->setToolTip(QStringLiteral("Find By OrderID"));
     const struct {
