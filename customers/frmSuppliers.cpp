@@ -94,6 +94,7 @@ frmSuppliers::frmSuppliers()
     setWindowTitle(QStringLiteral("Suppliers"));
     withoutMaximizeButton();
     setQuery(kQuery);
+    variant.childRows = patterns::ChildRows{kProductsQuery, QStringLiteral("SupplierID"), QStringLiteral("SupplierID")};
     variant.saveFailure = patterns::SaveFailure::Plain;
     variant.deleteQuestion = QStringLiteral("Delete the Current Record?");
     // The database keeps a supplier that still has products.
@@ -262,18 +263,6 @@ void frmSuppliers::resizeEvent(QResizeEvent* e)
 data::Recordset* frmSuppliers::products() const { return adoPrimaryRS->child(QStringLiteral("ChildCMD")); }
 
 // ---------------------------------------------------------------- load
-
-bool frmSuppliers::openRecordset(QString* error)
-{
-    if (!RecordForm::openRecordset(error))
-        return false;
-    if (!adoPrimaryRS->addChild(QStringLiteral("ChildCMD"), kProductsQuery, QStringLiteral("SupplierID"),
-                                QStringLiteral("SupplierID"))) {
-        *error = adoPrimaryRS->lastError();
-        return false;
-    }
-    return true;
-}
 
 void frmSuppliers::onLoad()
 {

@@ -56,7 +56,6 @@ protected:
     void onLoad() override;
     void onUnload() override;
     void onActivate() override;
-    bool openRecordset(QString* error) override;
     bool beforeSave() override;
     void afterSave(bool added) override;
     bool beforeMove() override;

@@ -62,6 +62,7 @@ FrmReceive::FrmReceive()
 {
     setWindowTitle(QStringLiteral("Customers"));
     setQuery(kCustomerQuery);
+    variant.childRows = patterns::ChildRows{kOrderQuery, QStringLiteral("CustomerID"), QStringLiteral("CustomerID")};
     variant.saveFailure = patterns::SaveFailure::Plain;
     variant.topMost = false;
     variant.browseSwitch = patterns::BrowseSwitch::None;
@@ -242,18 +243,6 @@ void FrmReceive::showEvent(QShowEvent* e)
 }
 
 // ---------------------------------------------------------------- load
-
-bool FrmReceive::openRecordset(QString* error)
-{
-    if (!RecordForm::openRecordset(error))
-        return false;
-    if (!adoPrimaryRS->addChild(QStringLiteral("ChildCMD"), kOrderQuery, QStringLiteral("CustomerID"),
-                                QStringLiteral("CustomerID"))) {
-        *error = adoPrimaryRS->lastError();
-        return false;
-    }
-    return true;
-}
 
 void FrmReceive::onLoad()
 {

@@ -68,7 +68,6 @@ protected:
     void onLoad() override;
     void onUnload() override;
     void onActivate() override;
-    bool openRecordset(QString* error) override;
     void afterMove() override;
     void layoutStrips() override;
     void resizeEvent(QResizeEvent* e) override;

@@ -77,6 +77,7 @@ frmreceive1::frmreceive1()
 {
     setWindowTitle(QStringLiteral("Receivables"));
     setQuery(kOrderQuery);
+    variant.childRows = patterns::ChildRows{kLinesQuery, QStringLiteral("OrderID"), QStringLiteral("OrderID")};
     adoPrimaryRS->declareKind(QStringLiteral("Retail_Totals"), data::ColumnKind::Currency);
     adoPrimaryRS->declareKind(QStringLiteral("Wholesale_Totals"), data::ColumnKind::Currency);
     variant.saveFailure = patterns::SaveFailure::Plain;
@@ -323,18 +324,6 @@ void frmreceive1::showEvent(QShowEvent* e)
 }
 
 // ---------------------------------------------------------------- load
-
-bool frmreceive1::openRecordset(QString* error)
-{
-    if (!RecordForm::openRecordset(error))
-        return false;
-    if (!adoPrimaryRS->addChild(QStringLiteral("ChildCMD"), kLinesQuery, QStringLiteral("OrderID"),
-                                QStringLiteral("OrderID"))) {
-        *error = adoPrimaryRS->lastError();
-        return false;
-    }
-    return true;
-}
 
 void frmreceive1::onLoad()
 {

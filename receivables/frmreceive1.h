@@ -69,7 +69,6 @@ protected:
     void onUnload() override;
     bool onQueryUnload() override;
     void onActivate() override;
-    bool openRecordset(QString* error) override;
     bool beforeSave() override;
     bool beforeMove() override;
     void afterMove() override;

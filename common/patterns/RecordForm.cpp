@@ -268,6 +268,11 @@ bool RecordForm::openRecordset(QString* error)
         *error = adoPrimaryRS->lastError();
         return false;
     }
+    if (const auto& c = variant.childRows;
+        c && !adoPrimaryRS->addChild(QStringLiteral("ChildCMD"), c->sql, c->parentColumn, c->childColumn)) {
+        *error = adoPrimaryRS->lastError();
+        return false;
+    }
     return true;
 }
 

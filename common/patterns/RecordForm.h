@@ -78,6 +78,15 @@ struct SingleRecordGuard {
     }
 };
 
+// The child rows of a record window whose grid shows, beside the record, the
+// rows of another table that belong to it: ChildCMD of adoPrimaryRS, the rows
+// of sql whose childColumn equals the record's parentColumn.
+struct ChildRows {
+    QString sql;
+    QString parentColumn;
+    QString childColumn;
+};
+
 // What a record window does differently from the plain record window. Set in
 // the window's constructor.
 struct RecordVariants {
@@ -106,6 +115,8 @@ struct RecordVariants {
     std::optional<SingleRecordGuard> guard;
     // The text twin of the key, copied around the moves by its timing.
     std::optional<KeyTextCopy> keyTextCopy;
+    // Child rows opened with the window's recordset (ChildCMD).
+    std::optional<ChildRows> childRows;
 };
 
 // The record window: one recordset adoPrimaryRS over one table or query, a
@@ -198,7 +209,8 @@ protected:
     // Load: MakeTopMost, open the connection and the query, bind the boxes.
     void onLoad() override;
     void onUnload() override;
-    // Opens adoPrimaryRS on db with the query; false with the description.
+    // Opens adoPrimaryRS on db with the query, and its child rows when the
+    // window has them; false with the description.
     virtual bool openRecordset(QString* error);
     // --- hooks ---
     // Save: the window's checks before the write (and values it fills in);
