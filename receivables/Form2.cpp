@@ -6,6 +6,7 @@
 #include "common/forms/Fonts.h"
 #include "common/patterns/MarkSundaysBold.h"
 #include "common/patterns/RecordForm.h"
+#include "common/patterns/ReportPromptWindow.h"
 #include "receivables/DataReport1.h"
 #include "common/report/ShowReport.h"
 
@@ -15,19 +16,9 @@
 
 namespace vh::receivables {
 
-namespace {
-const QString kNavy = QStringLiteral("rgb(74, 80, 147)");
-}
-
 Form2::Form2()
 {
-    setWindowTitle(QStringLiteral("Find By dates ordered and dates shipped"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_X11NetWmWindowTypeDialog);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
+    patterns::setUpPromptWindow(*this, QStringLiteral("Find By dates ordered and dates shipped"));
 
     Label2 = new QLabel(QStringLiteral("Find By shipped and ordered dates. Search by range of dates."), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -57,17 +48,8 @@ Form2::Form2()
     Command8->setToolTip(QStringLiteral("Click Clear and type in your dates."));
     Command8->setGeometry(tw(4080), tw(2400), tw(495), tw(255));
 
-    Shape2 = new QLabel(this);
-    Shape2->setObjectName(QStringLiteral("Shape2"));
-    Shape2->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;").arg(kNavy));
-    Shape2->setGeometry(tw(1080), tw(2640), tw(3495), tw(1095));
-
-    Label4 = new QLabel(QStringLiteral(" Search by range of dates. Enter Dates Example: 5/5/02  -> 12/5/02"), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    Label4->setWordWrap(true);
-    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label4->setGeometry(tw(1140), tw(2700), tw(3375), tw(615));
+    patterns::addRangeNote(this, Shape2, Label4,
+                           QStringLiteral(" Search by range of dates. Enter Dates Example: 5/5/02  -> 12/5/02"));
 
     Command1 = new QPushButton(QStringLiteral("Find Shipped"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -1,0 +1,72 @@
+#include "payroll/rules/PayHistory.h"
+
+#include "common/data/Recordset.h"
+#include "common/data/SumGrid.h"
+#include "common/text/Text.h"
+
+namespace vh::payroll::history {
+
+const QStringList& payRowColumns()
+{
+    static const QStringList columns = {
+        QStringLiteral("DatePaid"),  QStringLiteral("HoursWorked"),       QStringLiteral("PayRate"),
+        QStringLiteral("Medicare"),  QStringLiteral("MiscDed"),           QStringLiteral("Medical"),
+        QStringLiteral("FICA"),      QStringLiteral("StateTax"),          QStringLiteral("CityTax"),
+        QStringLiteral("FedTax"),    QStringLiteral("Totals"),            QStringLiteral("TaxableThisPeriod"),
+        QStringLiteral("XtraWitholding"), QStringLiteral("PayrollID"),    QStringLiteral("EmployeeID")};
+    return columns;
+}
+
+QString employeesQuery()
+{
+    return QStringLiteral("SELECT * FROM Employees");
+}
+
+QString employeesByNameQuery()
+{
+    return QStringLiteral("SELECT * FROM Employees WHERE LastName = ? COLLATE NOCASE");
+}
+
+QString payRowsQuery(bool inRange)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM Payroll").arg(payRowColumns().join(QStringLiteral(", ")));
+    if (inRange)
+        sql += QStringLiteral(" WHERE DatePaid >= ? AND DatePaid < ?");
+    return sql;
+}
+
+QVariantList rangeParams(const QDate& first, const QDate& last)
+{
+    // Dates are stored as ISO text; the day after the last one bounds the range,
+    // so a pay row stored with a time of its day still belongs to it.
+    return {first.toString(Qt::ISODate), last.addDays(1).toString(Qt::ISODate)};
+}
+
+PayTotals payTotals(const data::Recordset& payRows)
+{
+    PayTotals t;
+    t.rows = payRows.isOpen() ? std::max(0, payRows.recordCount()) : 0;
+    t.gross = data::SumGrid(payRows, QStringLiteral("Totals"));
+    t.net = data::SumGrid(payRows, QStringLiteral("TaxableThisPeriod"));
+    t.medicare = data::SumGrid(payRows, QStringLiteral("Medicare"));
+    t.miscDed = data::SumGrid(payRows, QStringLiteral("MiscDed"));
+    t.medical = data::SumGrid(payRows, QStringLiteral("Medical"));
+    t.fica = data::SumGrid(payRows, QStringLiteral("FICA"));
+    t.stateTax = data::SumGrid(payRows, QStringLiteral("StateTax"));
+    t.cityTax = data::SumGrid(payRows, QStringLiteral("CityTax"));
+    t.xtraWitholding = data::SumGrid(payRows, QStringLiteral("XtraWitholding"));
+    return t;
+}
+
+std::optional<Currency> taxableIncome(const data::Recordset& payRows)
+{
+    if (!payRows.isOpen() || !payRows.hasCurrent())
+        return std::nullopt;
+    const std::optional<Currency> gross = text::toCurrency(payRows.value(QStringLiteral("Totals")));
+    const std::optional<Currency> allowance = text::toCurrency(payRows.value(QStringLiteral("FedTax")));
+    if (!gross || !allowance)
+        return std::nullopt;
+    return *gross - *allowance;
+}
+
+} // namespace vh::payroll::history

@@ -1,0 +1,569 @@
+// The payroll history window: its totals over every pay row, the taxable
+// income, the search by pay dates and last name, the pick, the search by ID,
+// the pay-period delete and the buttons that open other windows; and the
+// payroll reports by pay dates with their design.
+#include "common/data/Recordset.h"
+#include "common/report/ReportData.h"
+#include "common/report/ReportLayout.h"
+#include "common/text/Text.h"
+#include "payroll/DataReport2.h"
+#include "payroll/PayrollByDate.h"
+#include "payroll/frmPayroll.h"
+#include "payroll/rules/PayHistory.h"
+#include "support/ReportText.h"
+#include "support/Previews.h"
+#include "support/StandIns.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QtTest>
+
+using namespace vh;
+using payroll::frmPayroll;
+using payroll::PayrollByDate;
+using payroll::PayShown;
+using ui::Answer;
+using ui::Buttons;
+using ui::Icon;
+
+namespace {
+
+const QString kDatesMissing = QStringLiteral(
+    " You must enter a range of dates, \ror if searching one date enter the same date into both textboxes.");
+
+Currency money(const QString& text) { return *text::parseCurrency(text); }
+
+// One pay row: who, when, and the amounts as stored.
+struct Pay {
+    qint64 employee;
+    QString last;
+    QString date;
+    double hours;
+    double overtime;
+    QString rate;
+    QString totals;      // gross, overtime included
+    QString fedTax;      // the allowance amount
+    QString net;         // TaxableThisPeriod
+    QString medicare = QStringLiteral("$13.78");
+    QString fica = QStringLiteral("$58.90");
+    QString stateTax = QStringLiteral("$10.00");
+    QString cityTax = QStringLiteral("$2.00");
+    QString medical = QStringLiteral("$5.00");
+    QString miscDed = QStringLiteral("$1.00");
+    QString extra = QStringLiteral("$3.00");
+    QString subject = QStringLiteral("$800.00");
+};
+
+void addPay(test::TestDb& db, const Pay& p)
+{
+    db.insert("Payroll",
+              {"EmployeeID", "LastName", "FirstName", "DatePaid", "HoursWorked", "OverTime", "PayRate", "TypeRate",
+               "Totals", "FedTax", "TaxableThisPeriod", "Medicare", "FICA", "StateTax", "CityTax", "Medical",
+               "MiscDed", "XtraWitholding", "SubjecttoWithholding"},
+              {p.employee, p.last, "Pat", p.date, p.hours, p.overtime, p.rate, "Hourly", p.totals, p.fedTax, p.net,
+               p.medicare, p.fica, p.stateTax, p.cityTax, p.medical, p.miscDed, p.extra, p.subject});
+}
+
+// The Adams rows: 60 weeks from Tuesday 1/6/2026 with overtime, the amounts varying by week.
+std::vector<Pay> adamsRows()
+{
+    std::vector<Pay> rows;
+    for (int i = 0; i < 60; ++i) {
+        Pay p{1, "Adams", QDate(2026, 1, 6).addDays(7 * i).toString("M/d/yyyy"), 40, double(i % 3),
+              "$20.00", text::formatCurrency(Currency::fromUnits(800 + 30 * (i % 3)) + Currency::fromCents(i)),
+              "$119.24", text::formatCurrency(Currency::fromUnits(650) + Currency::fromCents(7 * i))};
+        p.medicare = text::formatCurrency(Currency::fromCents(1160 + i));
+        p.cityTax = text::formatCurrency(Currency::fromCents(i % 2 ? 250 : 0));
+        rows.push_back(p);
+    }
+    return rows;
+}
+
+// Three employees: Adams with many weeks, O'Neil with a few (two of them
+// equal in every amount), Baker without pay rows. Their ID twins are set.
+void fixture(test::TestDb& db)
+{
+    const QStringList cols{"EmployeeID", "LastName", "FirstName", "EmployeeSS", "Dependents", "Married", "Single",
+                           "EmployeeID1", "PayRate", "TypeRate"};
+    db.insert("Employees", cols, {1, "Adams", "Pat", "111-11-1111", 2, "Married", "", "E1221", "$20.00", "Hourly"});
+    db.insert("Employees", cols, {2, "O'Neil", "Bridget", "222-22-2222", 1, "", "Single", "E1222", "$10.00", "Hourly"});
+    db.insert("Employees", cols, {3, "Baker", "Eric", "333-33-3333", 0, "", "Single", "E1223", "$15.00", "Hourly"});
+    for (const Pay& p : adamsRows())
+        addPay(db, p);
+    addPay(db, {2, "O'Neil", "3/2/2026", 40, 0, "$12.50", "$500.00", "$120.00", "$402.00"});
+    addPay(db, {2, "O'Neil", "3/9/2026", 8, 0, "$12.50", "$100.00", "$150.00", "$80.00"});
+    addPay(db, {2, "O'Neil", "3/16/2026", 10, 2, "$10.00", "$130.00", "$60.00", "$110.00"});
+    addPay(db, {2, "O'Neil", "3/16/2026", 10, 2, "$10.00", "$130.00", "$60.00", "$110.00"});
+}
+
+frmPayroll& showHistory()
+{
+    frmPayroll& f = Forms::show<frmPayroll>();
+    QApplication::setActiveWindow(&f);
+    test::settle();
+    return f;
+}
+
+// The sums of the window's boxes as the stored rows of one employee give them,
+// optionally only those paid from..to.
+struct Expected {
+    Currency gross, net, medicare, cityTax, extra;
+    int rows = 0;
+};
+Expected expected(test::TestDb& db, qint64 employee, const QString& from = {}, const QString& to = {})
+{
+    data::Recordset rs;
+    QString sql = QStringLiteral("SELECT Totals, TaxableThisPeriod, Medicare, CityTax, XtraWitholding, DatePaid "
+                                 "FROM Payroll WHERE EmployeeID = ?");
+    QVariantList params{employee};
+    if (!from.isEmpty()) {
+        sql += QStringLiteral(" AND DatePaid >= ? AND DatePaid <= ?");
+        params << text::parseDate(from)->toString(Qt::ISODate) << text::parseDate(to)->toString(Qt::ISODate);
+    }
+    rs.open(db.connection(), sql, params);
+    Expected e;
+    for (bool ok = rs.moveFirst(); ok && !rs.eof(); ok = rs.moveNext()) {
+        ++e.rows;
+        e.gross += rs.value(0).value<Currency>();
+        e.net += rs.value(1).value<Currency>();
+        e.medicare += rs.value(2).value<Currency>();
+        e.cityTax += rs.value(3).value<Currency>();
+        e.extra += rs.value(4).value<Currency>();
+    }
+    return e;
+}
+
+QString dollars(Currency c) { return text::format(QVariant::fromValue(c), QStringLiteral("\"$\"#,##0.00")); }
+
+// The window shows exactly the totals of the stored rows.
+void checkTotals(frmPayroll& f, const Expected& e)
+{
+    QCOMPARE(f.payRows()->recordCount(), e.rows);
+    QCOMPARE(f.DataGrid2->text(), dollars(e.gross));
+    QCOMPARE(f.DataGrid1->text(), dollars(e.net));
+    QCOMPARE(f.Txtfields[18]->text(), text::formatCurrency(e.medicare));
+    QCOMPARE(f.Txtfields[10]->text(), text::formatCurrency(e.cityTax));
+    QCOMPARE(f.Txtfields[9]->text(), text::formatCurrency(e.extra));
+}
+
+void clickGridRow(frmPayroll& f, int row)
+{
+    QTableView* g = f.GrdDataGrid;
+    g->scrollTo(g->model()->index(row, 0));
+    const QRect r = g->visualRect(g->model()->index(row, 0));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    test::settle();
+}
+
+void find(frmPayroll& f, const QString& name, const QString& from, const QString& to)
+{
+    f.Text1->setText(name);
+    f.Txtfields[48]->setText(from);
+    f.Txtfields[49]->setText(to);
+    f.Command7->click();
+    test::settle();
+}
+
+QStringList payDates(frmPayroll& f)
+{
+    QStringList out;
+    for (int i = 0; i < f.payRows()->recordCount(); ++i)
+        out << f.GrdDataGrid->recordsetModel()->cellText(i, 0);
+    return out;
+}
+
+} // namespace
+
+class TestPayrollHistory : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // The windows the history window opens by name, built elsewhere.
+        test::registerStandIn(QStringLiteral("PP"), false);
+        test::registerStandIn(QStringLiteral("frmPayroll2"), true);
+    }
+
+    // ------------------------------------------------------------ the rules
+
+    // Totals come from the stored columns of every row; the taxable income
+    // from the current row, and none without a gross or an allowance.
+    void rulesSumStoredColumns()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        data::Recordset rs;
+        QVERIFY(rs.open(db.connection(), payroll::history::payRowsQuery(false) + " WHERE EmployeeID = 1"));
+        const auto t = payroll::history::payTotals(rs);
+        const Expected e = expected(db, 1);
+        QCOMPARE(t.rows, 60);
+        QCOMPARE(t.gross, e.gross);
+        QCOMPARE(t.net, e.net);
+        QCOMPARE(t.medicare, e.medicare);
+        // Overtime is in the gross: hours times rate alone is less.
+        QVERIFY(t.gross > Currency::fromUnits(800 * 60));
+        QCOMPARE(payroll::history::taxableIncome(rs), std::optional(money("$800.00") - money("$119.24")));
+        rs.close();
+        QVERIFY(rs.open(db.connection(), payroll::history::payRowsQuery(false) + " WHERE EmployeeID = 3"));
+        QCOMPARE(payroll::history::taxableIncome(rs), std::nullopt);
+        QCOMPARE(payroll::history::payTotals(rs).rows, 0);
+    }
+
+    // ------------------------------------------------------------ the window
+
+    // Opening: the first employee with every one of its rows totalled, though
+    // the grid shows only some of them; the moves keep rows and totals together.
+    void totalsCoverEveryRow()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        frmPayroll& f = showHistory();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Employee Payroll"));
+        QCOMPARE(f.Txtfields[7]->text(), QStringLiteral("E1221"));
+        QVERIFY(f.GrdDataGrid->visibleRows() < 60);
+        checkTotals(f, expected(db, 1));
+        // Scrolling to the end changes nothing.
+        clickGridRow(f, 59);
+        checkTotals(f, expected(db, 1));
+        f.cmdNext->click();
+        QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("O'Neil"));
+        checkTotals(f, expected(db, 2));
+        QCOMPARE(f.Txtfields[11]->text(), QStringLiteral("$380.00"));
+        // An employee without pay rows: no totals, zero deductions, no taxable income.
+        f.cmdNext->click();
+        QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("Baker"));
+        QCOMPARE(f.DataGrid2->text(), QString());
+        QCOMPARE(f.DataGrid1->text(), QString());
+        QCOMPARE(f.Txtfields[19]->text(), QStringLiteral("$0.00"));
+        QCOMPARE(f.Txtfields[11]->text(), QString());
+        // Past the end: a beep, still on the last employee.
+        f.cmdNext->click();
+        QCOMPARE(env.ui.beeps(), 1);
+        QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("Baker"));
+        // The moves stored each employee left with its identifier as shown.
+        QCOMPARE(db.scalar("SELECT EmployeeID1 FROM Employees WHERE EmployeeID = 2").toString(), QStringLiteral("E1222"));
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+
+    // A click on a pay row shows its gross less its allowance.
+    void taxableIncomeOfTheClickedRow_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("income");
+        QTest::newRow("$500.00 less $120.00") << 0 << "$380.00";
+        QTest::newRow("$100.00 less $150.00") << 1 << "($50.00)";
+    }
+    void taxableIncomeOfTheClickedRow()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, income);
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        frmPayroll& f = showHistory();
+        f.cmdLast->click();
+        f.cmdPrevious->click();
+        clickGridRow(f, 3);
+        clickGridRow(f, row);
+        QCOMPARE(f.Txtfields[11]->text(), income);
+    }
+
+    // Find: the rows of one last name paid in a range, ungrouped, with every
+    // grid column and the totals of exactly those rows.
+    void findListsEveryPayPeriodInRange()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        frmPayroll& f = showHistory();
+        find(f, "  o'neil ", "3/9/26", "3/16/2026");
+        QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("O'Neil"));
+        // The two equal pay periods are both there, and the rows keep their money columns.
+        QCOMPARE(payDates(f), (QStringList{"3/09/26", "3/16/26", "3/16/26"}));
+        QCOMPARE(f.GrdDataGrid->recordsetModel()->cellText(1, 10), QStringLiteral("$130.00"));
+        checkTotals(f, expected(db, 2, "3/9/2026", "3/16/2026"));
+        // A row stored under an earlier last name belongs to the employee all the same.
+        db.exec("UPDATE Payroll SET LastName = 'Oneill' WHERE DatePaid = '2026-03-02'");
+        find(f, "O'Neil", "3/1/2026", "3/2/2026");
+        QCOMPARE(payDates(f), QStringList{"3/02/26"});
+        QCOMPARE(f.Txtfields[11]->text(), QStringLiteral("$380.00"));
+        // Backwards: the employee without rows.
+        find(f, "O'Neil", "3/16/2026", "3/2/2026");
+        QCOMPARE(f.payRows()->recordCount(), 0);
+        QCOMPARE(f.DataGrid2->text(), QString());
+        // Refresh brings every employee back.
+        f.Command3->click();
+        test::settle();
+        frmPayroll& again = Forms::get<frmPayroll>();
+        QCOMPARE(again.adoPrimaryRS->recordCount(), 3);
+        checkTotals(again, expected(db, 1));
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+
+    // Find refuses what it cannot search and changes nothing.
+    void findRefuses_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("no dates, no name") << "" << "" << "" << kDatesMissing << "Varnholt" << int(Icon::Information);
+        QTest::newRow("one date") << "Adams" << "3/1/2026" << "" << kDatesMissing << "Varnholt" << int(Icon::Information);
+        QTest::newRow("blank name") << "   " << "3/1/2026" << "3/2/2026" << "Please select a employee first"
+                                    << "Statement" << int(Icon::Information);
+        QTest::newRow("not a date") << "Adams" << "3/1/2026" << "3/1/2026' OR 1=1 --"
+                                    << "The to-date \"3/1/2026' OR 1=1 --\" is not a date. Type it as month/day/year, "
+                                       "for example 3/31/2004."
+                                    << "Varnholt" << int(Icon::None);
+    }
+    void findRefuses()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        frmPayroll& f = showHistory();
+        find(f, name, from, to);
+        QCOMPARE(env.ui.messages(), QStringList{message});
+        QCOMPARE(env.ui.lastMessage().title, title);
+        QCOMPARE(int(env.ui.lastMessage().icon), icon);
+        QCOMPARE(f.adoPrimaryRS->recordCount(), 3);
+        checkTotals(f, expected(db, 1));
+    }
+
+    // A pick shows the picked employee's rows and totals, also after a Find
+    // that left that employee out, and a Find's own employees by their key.
+    void pickFindsTheEmployeeByKey()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        frmPayroll& f = showHistory();
+        emit f.DataCombo1->activated(1);
+        test::settle();
+        QCOMPARE(f.Text1->text(), QStringLiteral("O'Neil"));
+        QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("O'Neil"));
+        checkTotals(f, expected(db, 2));
+        find(f, "O'Neil", "3/16/2026", "3/16/2026");
+        QCOMPARE(f.adoPrimaryRS->recordCount(), 1);
+        // O'Neil is the first of the Find's rows but the second of the list.
+        emit f.DataCombo1->activated(1);
+        test::settle();
+        QCOMPARE(f.payRows()->recordCount(), 2);
+        checkTotals(f, expected(db, 2, "3/16/2026", "3/16/2026"));
+        // Adams is not among them: every employee comes back, on Adams.
+        emit f.DataCombo1->activated(0);
+        test::settle();
+        QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("Adams"));
+        checkTotals(f, expected(db, 1));
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+
+    // The search by ID moves the employee and its totals together.
+    void findByIdShowsTheFoundEmployeeWhole()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        frmPayroll& f = showHistory();
+        env.ui.answerText(QStringLiteral("E1222"));
+        f.Command13->click();
+        QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("O'Neil"));
+        checkTotals(f, expected(db, 2));
+        QCOMPARE(f.Txtfields[11]->text(), QStringLiteral("$380.00"));
+        QCOMPARE(env.ui.callsOf("input").first().text, QStringLiteral("Enter an Employee ID # Number"));
+        env.ui.answerText(QStringLiteral("E9"));
+        f.Command13->click();
+        QCOMPARE(env.ui.messages(), QStringList{"Could not find the Employee ID # Number. E9"});
+        QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("O'Neil"));
+        checkTotals(f, expected(db, 2));
+    }
+
+    // The X button deletes exactly the highlighted pay period, then says so.
+    void deleteRemovesOnePayPeriod()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        frmPayroll& f = showHistory();
+        f.cmdNext->click();
+        clickGridRow(f, 2);
+        const qint64 id = f.payRows()->value("PayrollID").toLongLong();
+        env.ui.answer(Answer::No);
+        f.Command6->click();
+        QCOMPARE(db.count("Payroll"), 64);
+        env.ui.answer(Answer::Yes);
+        f.Command6->click();
+        QCOMPARE(db.count("Payroll"), 63);
+        QCOMPARE(db.count("Payroll", "PayrollID = ?", {id}), 0);
+        // Its twin of the same period and amounts stays.
+        QCOMPARE(db.count("Payroll", "DatePaid = '2026-03-16'"), 1);
+        const QString question = QStringLiteral("This will delete this Payroll Period. Continue?\r\n");
+        QCOMPARE(env.ui.messages(), (QStringList{question, question, "Selection will be deleted from grid."}));
+        QCOMPARE(env.ui.callsOf("message").first().title, QStringLiteral("Delete Order"));
+        checkTotals(f, expected(db, 2));
+        // The Delete key asks too.
+        clickGridRow(f, 0);
+        env.ui.answer(Answer::No);
+        QTest::keyClick(f.GrdDataGrid, Qt::Key_Delete);
+        QCOMPARE(db.count("Payroll"), 63);
+        // An employee without pay periods.
+        f.cmdLast->click();
+        env.ui.clear();
+        f.Command6->click();
+        QCOMPARE(env.ui.messages(), QStringList{"You have nothing to delete."});
+    }
+
+    // A delete the database refuses is shown and deletes nothing.
+    void refusedDeleteIsShown()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        db.exec("CREATE TRIGGER keep BEFORE DELETE ON Payroll BEGIN SELECT RAISE(ABORT, 'pay rows are kept'); END");
+        frmPayroll& f = showHistory();
+        clickGridRow(f, 0);
+        env.ui.answer(Answer::Yes);
+        f.Command6->click();
+        QCOMPARE(db.count("Payroll"), 64);
+        QCOMPARE(env.ui.messages().size(), 2);
+        QVERIFY(env.ui.messages().last().contains("pay rows are kept"));
+    }
+
+    // Add hands over to payroll entry (the tax settings loaded hidden); Set
+    // Taxes and Rpt Dates open theirs beside the history; Clear empties the dates.
+    void buttonsOpenTheirWindows()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        frmPayroll& f = showHistory();
+        f.Txtfields[48]->setText("3/1/2026");
+        f.Txtfields[49]->setText("3/2/2026");
+        f.Text1->setText("Adams");
+        f.Command8->click();
+        QCOMPARE(f.Txtfields[48]->text() + f.Txtfields[49]->text(), QString());
+        QCOMPARE(f.Text1->text(), QStringLiteral("Adams"));
+        f.Command5->click();
+        QVERIFY(Forms::find("PayrollByDate")->isVisible());
+        f.Command9->click();
+        QVERIFY(Forms::find("PP")->isVisible());
+        Forms::find("PP")->hide();
+        f.Command2->click();
+        test::settle();
+        QVERIFY(Forms::isLoaded("PP") && !Forms::find("PP")->isVisible());
+        QVERIFY(Forms::find("frmPayroll2")->isVisible());
+        QVERIFY(!Forms::isLoaded("frmPayroll"));
+    }
+
+    // ------------------------------------------------------------ reports by pay dates
+
+    // The design over two rows, against its checked-in layout: a page per row,
+    // the net under its captions and the exact sum at the end.
+    void dataReport2Layout()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        data::Recordset rs;
+        QVERIFY(rs.open(db.connection(), PayrollByDate::rangeQuery(PayShown::Net) + " AND EmployeeID = 2",
+                        {"2026-03-02", "2026-03-10"}, data::CursorMode::ForwardOnly));
+        report::RecordsetRows rows(rs);
+        print::Document doc;
+        QString error;
+        QVERIFY2(report::layoutReport(payroll::DataReport2(PayShown::Net), rows, doc, &error, QDate(2026, 12, 14)),
+                 qPrintable(error));
+        test::compareWithGolden(QStringLiteral("DataReport2"), test::layoutText(doc));
+        QCOMPARE(doc.pageCount(), 3);
+    }
+
+    // Find Gross prints the stored gross (overtime included), Find Net the
+    // stored net, each under its own caption, and the footer sums them.
+    void findGrossAndNet_data()
+    {
+        QTest::addColumn<bool>("net");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("incomes");
+        QTest::addColumn<QString>("sum");
+        QTest::newRow("gross") << false << "Gross Income:" << QStringList{"$130.00", "$130.00"} << "$260.00";
+        QTest::newRow("net") << true << "Net Income:" << QStringList{"$110.00", "$110.00"} << "$220.00";
+    }
+    void findGrossAndNet()
+    {
+        QFETCH(bool, net);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, incomes);
+        QFETCH(QString, sum);
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        test::ShownReports shown;
+        test::watchPreviews(shown, db.path());
+        PayrollByDate& w = Forms::show<PayrollByDate>();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Find Payroll By Dates"));
+        w.Txtfields48->setText("3/16/2026");
+        w.Txtfields49->setText("3/16/26");
+        (net ? w.Command7 : w.Command1)->click();
+        Forms::setModalHook(nullptr);
+        QCOMPARE(shown.previews, 1);
+        QCOMPARE(shown.title, QStringLiteral("Payroll By Pay Dates"));
+        const QStringList lines = shown.doc.textLines();
+        QCOMPARE(lines.filter(caption).size(), 2);
+        QCOMPARE(lines.filter("Income:").size(), 4);
+        QStringList got;
+        for (const QString& l : lines.filter("Income:"))
+            if (l.contains(caption))
+                got << l.section(caption, 1).trimmed();
+        QCOMPARE(got, incomes);
+        QVERIFY(lines.filter("SubToWith:").first().contains("$800.00"));
+        QCOMPARE(lines.last().trimmed(), sum);
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+
+    void findNeedsDates()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        PayrollByDate& w = Forms::show<PayrollByDate>();
+        w.Command1->click();
+        QCOMPARE(env.ui.messages(), QStringList{" You must enter a range of dates."});
+        w.Txtfields48->setText("1/1/2026");
+        w.Txtfields49->setText("x");
+        w.Command8->click();
+        QCOMPARE(w.Txtfields48->text() + w.Txtfields49->text(), QString());
+    }
+
+    // A clicked day lists that day's rows by EmployeeID.
+    void dayListsItsRowsByEmployee()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        addPay(db, {1, "Adams", "3/16/2026", 40, 0, "$20.00", "$800.00", "$119.24", "$650.00"});
+        test::ShownReports shown;
+        test::watchPreviews(shown, db.path());
+        PayrollByDate& w = Forms::show<PayrollByDate>();
+        emit w.MonthView2->clicked(QDate(2026, 3, 16));
+        Forms::setModalHook(nullptr);
+        QCOMPARE(shown.previews, 1);
+        QStringList ids;
+        for (const QString& l : shown.doc.textLines().filter("EmployeeID:"))
+            ids << l.section("EmployeeID:", 1).trimmed();
+        QCOMPARE(ids, (QStringList{"E1221", "E1222", "E1222"}));
+        QCOMPARE(shown.doc.textLines().last().trimmed(), QStringLiteral("$1,060.00"));
+    }
+};
+
+QTEST_MAIN(TestPayrollHistory)
+#include "tst_payrollhistory.moc"
