@@ -62,8 +62,11 @@ QVariant PostingForm::shownEntryKey(QString* refusal) const
         *refusal = kNothingShown;
         return {};
     }
-    if (source->IsAdding || source->IsEditing || rs->editState() != data::EditState::None ||
-        source->binder().isDirty()) {
+    // The window must show a stored row in browse mode: no add or edit under
+    // way, not a new row. What its boxes hold beyond that (a computed box, a
+    // key's text twin, text typed but not saved) is not posted: the stored
+    // values are.
+    if (source->IsAdding || source->IsEditing || rs->editState() == data::EditState::New) {
         *refusal = kSaveFirst;
         return {};
     }

@@ -19,7 +19,7 @@ struct PostingWindowSpec {
 // then shows the stored ledger row, or says why nothing was posted and closes
 // unshown. The source must be a record window in browse mode on a saved row;
 // the key of that row (its recordset's column named by the variant) picks the
-// stored entry, so what is posted is what is stored. Each showing posts again
+// stored entry, so what is posted is what is stored, not what its boxes show. Each showing posts again
 // (the record the source shows then); nothing is saved on close.
 class PostingForm : public patterns::RecordForm {
     Q_OBJECT

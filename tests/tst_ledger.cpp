@@ -10,6 +10,7 @@
 #include "ledger/BusinessLedger.h"
 #include "ledger/LedgerReport.h"
 #include "ledger/frmfindledger.h"
+#include "receivables/frmreceive1.h"
 #include "support/Previews.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
@@ -434,6 +435,23 @@ private slots:
         test::settle();
         QVERIFY(env.ui.messages().isEmpty());
         QVERIFY(Forms::isLoaded("BusinessLedger") && !Forms::isLoaded("frmPayroll2"));
+    }
+
+    // The receivable detail window's Post posts the order it shows, once.
+    void receivableDetailPostsTheOrderShown()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        auto& d = Forms::show<receivables::frmreceive1>();
+        test::settle();
+        const QVariant order = d.adoPrimaryRS->value(QStringLiteral("OrderID"));
+        QVERIFY(order.isValid());
+        d.Command2->click();
+        test::settle();
+        QVERIFY2(Forms::isLoaded(QStringLiteral("frmPostReceivables")), qPrintable(env.ui.messages().join('|')));
+        QCOMPARE(db.count("BusinessLedger", "AccountType = 'Receivables/Sales Income' AND PaymentID = ?", {order}), 1);
+        QCOMPARE(db.scalar("SELECT TransactionAmount FROM BusinessLedger WHERE PaymentID = ?", {order}),
+                 db.scalar("SELECT AllTotal FROM Orders WHERE OrderID = ?", {order}));
     }
 
     // ------------------------------------------------------------ account types

@@ -232,7 +232,13 @@ private slots:
         }
         Forms::show("frmPost");
         test::settle();
-        const bool unsaved = state == "adding" || state == "editing" || state == "typed";
+        if (state == "typed") {
+            // Browse mode on a stored row: the stored amount posts, not the typed one.
+            QVERIFY(env.ui.messages().isEmpty());
+            QCOMPARE(db.scalar("SELECT TransactionAmountNeg FROM BusinessLedger").toLongLong(), 7132500);
+            return;
+        }
+        const bool unsaved = state == "adding" || state == "editing";
         QCOMPARE(env.ui.messages(), QStringList{unsaved ? PostingForm::kSaveFirst : PostingForm::kNothingShown});
         QVERIFY(!Forms::isLoaded("frmPost"));
         QCOMPARE(db.count("BusinessLedger"), 0);
