@@ -2,12 +2,12 @@
 
 #include "common/forms/CloseReceivables.h"
 #include "common/forms/Fonts.h"
+#include "common/forms/Icons.h"
 #include "common/patterns/ReloadForm.h"
 #include "common/report/ShowReport.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "receivables/DataReport4.h"
-#include "receivables/FindPicture.h"
 #include "receivables/OrderMoneyColumns.h"
 #include "receivables/rules/Balance.h"
 
@@ -118,7 +118,6 @@ void FrmReceive::buildWindow()
     QFrame* grey = panel(this, QColor(0xc0, 0xc0, 0xc0));
     place(grey, 0, 600, kWindowWidth, 2280);
     QFrame* blue = panel(this, QColor(0x00, 0x00, 0x80));
-    place(blue, 0, 1200, 7500, 735);
     QFrame* yellow = panel(this, QColor(0xff, 0xff, 0x80));
     place(yellow, 120, 2040, 4935, 720);
 
@@ -153,7 +152,7 @@ void FrmReceive::buildWindow()
 
     Command7 = new QPushButton(this);
     Command7->setObjectName(QStringLiteral("Command7"));
-    Command7->setIcon(findPicture());
+    Command7->setIcon(icons::icon(QStringLiteral("find"), 24));
     Command7->setIconSize(QSize(24, 24));
     place(Command7, 5760, 630, 615, 495);
 
@@ -171,23 +170,25 @@ void FrmReceive::buildWindow()
         QPushButton** button;
         const char* name;
         QString caption;
-        int left;
     };
     const Button buttons[] = {
-        {&Command4, "Command4", QStringLiteral("Invoice All "), 120},
-        {&Command5, "Command5", QStringLiteral("Invoice by Dates"), 1200},
-        {&Command1, "Command1", QStringLiteral("Refresh"), 2280},
-        {&Command2, "Command2", QStringLiteral("&Close"), 3360},
-        {&Command8, "Command8", QStringLiteral("&Save"), 4320},
-        {&Command9, "Command9", QStringLiteral("Details"), 5280},
-        {&Command6, "Command6", QStringLiteral("Find Terms"), 6360},
+        {&Command4, "Command4", QStringLiteral("Invoice All ")}, {&Command5, "Command5", QStringLiteral("Invoice by Dates")},
+        {&Command1, "Command1", QStringLiteral("Refresh")},      {&Command2, "Command2", QStringLiteral("&Close")},
+        {&Command8, "Command8", QStringLiteral("&Save")},        {&Command9, "Command9", QStringLiteral("Details")},
+        {&Command6, "Command6", QStringLiteral("Find Terms")},
     };
+    // Left to right, each at least as wide as the design's and wide enough for its caption.
+    int left = 120;
     for (const Button& b : buttons) {
-        *b.button = new QPushButton(b.caption, this);
-        (*b.button)->setObjectName(QLatin1String(b.name));
-        (*b.button)->setFont(sansFont(8));
-        place(*b.button, b.left, 1320, 1040, 495);
+        auto* button = new QPushButton(b.caption, this);
+        *b.button = button;
+        button->setObjectName(QLatin1String(b.name));
+        button->setFont(sansFont(8));
+        const int width = std::max(1000, toTwips(button->sizeHint().width()));
+        place(button, left, 1320, width, 495);
+        left += width + 40;
     }
+    place(blue, 0, 1200, left + 80, 735);
 
     GrdDatagrid = new bind::DataGrid(this);
     GrdDatagrid->setObjectName(QStringLiteral("GrdDatagrid"));
@@ -252,6 +253,9 @@ void FrmReceive::onLoad()
     RecordForm::onLoad();
     DataCombo1->setRowSource(adoPrimaryRS.get(), QStringLiteral("CompanyName"), QStringLiteral("CustomerID"));
     bindOrders();
+    // The first activation follows the load at once (a first child window of
+    // the main window is already the active one when it shows).
+    onActivate();
 }
 
 void FrmReceive::onUnload()

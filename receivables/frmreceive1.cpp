@@ -2,11 +2,11 @@
 
 #include "common/forms/CloseReceivables.h"
 #include "common/forms/Fonts.h"
+#include "common/forms/Icons.h"
 #include "common/patterns/GoToKey.h"
 #include "common/procs/Procs.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
-#include "receivables/FindPicture.h"
 #include "receivables/FrmReceive.h"
 #include "receivables/rules/Balance.h"
 
@@ -223,7 +223,7 @@ void frmreceive1::buildWindow()
     Command6 = new QPushButton(QStringLiteral("Invoice "), this);
     Command2 = new QPushButton(QStringLiteral("Post"), this);
     Command1 = new QPushButton(this);
-    Command1->setIcon(findPicture(QStringLiteral("#")));
+    Command1->setIcon(icons::icon(QStringLiteral("find"), 24));
     Command1->setIconSize(QSize(24, 24));
     Command1->setToolTip(QStringLiteral("Find By OrderID"));
     const struct {
@@ -280,6 +280,8 @@ void frmreceive1::buildWindow()
     // The strip holds Edit over Cancel, then Save and Close.
     for (QPushButton* b : {cmdAdd, cmdDelete, cmdRefresh})
         b->hide();
+    place(cmdEdit, 59, 0, 1095, 300);
+    place(cmdCancel, 59, 0, 1095, 300);
     cmdCancel->show();
     cmdCancel->stackUnder(cmdEdit);
     place(cmdUpdate, 1213, 0, 1095, 300);
@@ -344,6 +346,9 @@ void frmreceive1::onLoad()
     if (adoPrimaryRS->isOpen())
         DataGrid1->setDataSource(adoPrimaryRS->child(QStringLiteral("ChildCMD")));
     runFlags();
+    // The first activation follows the load at once (a first child window of
+    // the main window is already the active one when it shows).
+    onActivate();
 }
 
 void frmreceive1::onUnload()

@@ -14,6 +14,7 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QtTest>
 
 using namespace vh;
@@ -277,6 +278,33 @@ private slots:
         w.Command9->click();
         QVERIFY(env.ui.lastMessage().text.contains(QStringLiteral("no order selected")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("frmreceive1")));
+    }
+
+    // Inside the main window's client area the first child window shown is
+    // already the active one: the sums and the go-to still run at once.
+    void childWindowsOfTheMainWindow()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db);
+        QMdiArea area;
+        area.resize(1200, 900);
+        area.show();
+        Forms::setMdiArea(&area);
+        FrmReceive& w = Forms::show<FrmReceive>();
+        test::settle();
+        QVERIFY(w.subWindow());
+        QCOMPARE(w.txtFields[37]->text(), QStringLiteral("$130.00"));
+        w.cmdNext->click();
+        clickRow(w.GrdDatagrid, 1);
+        w.Command9->click();
+        test::settle();
+        auto* d = qobject_cast<frmreceive1*>(Forms::find(QStringLiteral("frmreceive1")));
+        QVERIFY(d && d->subWindow());
+        QCOMPARE(d->txtfields[13]->text(), QStringLiteral("40"));
+        QCOMPARE(d->txtfields[6]->text(), QStringLiteral("$50.25"));
+        test::TestEnv::unloadAll();
+        Forms::setMdiArea(nullptr);
     }
 
     // Save refused by the database: reported with its reason; the typed text stays.

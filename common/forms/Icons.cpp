@@ -514,6 +514,16 @@ void drawHint(QPainter& p)
     letter(p, QStringLiteral("i"), 24, blue);
 }
 
+// The find picture: a magnifying glass.
+void drawFind(QPainter& p)
+{
+    p.setPen(QPen(QColor(0x20, 0x20, 0x60), 3));
+    p.setBrush(QColor(0xc8, 0xe0, 0xff));
+    p.drawEllipse(QRectF(4, 4, 16, 16));
+    p.setPen(QPen(QColor(0x60, 0x30, 0x10), 4.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(18.5, 18.5), QPointF(28, 28));
+}
+
 struct Entry {
     const char* name;
     Draw draw;
@@ -528,6 +538,7 @@ const Entry kGlyphs[] = {
     {"payroll", drawPayroll},       {"payables", drawPayables},   {"ledger", drawLedger},
     {"closeall", drawCloseAll},     {"database", drawDatabase},   {"logo", drawLogo},
     {"boxes", drawBoxes},           {"phone", drawPhone},         {"hint", drawHint},
+    {"find", drawFind},
 };
 
 } // namespace
