@@ -72,7 +72,8 @@ Form4::Form4()
         auto* cap = new ClickLabel(QString::fromLatin1(kEntries[i].caption), this);
         cap->setObjectName(QStringLiteral("Label") + n);
         cap->setGeometry(tw(720), tw(top + (i == 0 ? 120 : 240)), tw(3495), tw(255));
-        cap->setFont(captionFont);
+        // The caption stays on its plate, whatever face stands in for the designed one.
+        cap->setFont(fittedFont(captionFont, cap->text(), tw(600 + 3495 - 720 - 60)));
         QPalette cp = cap->palette();
         cp.setColor(QPalette::WindowText, Qt::white);
         cap->setPalette(cp);

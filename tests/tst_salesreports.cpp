@@ -314,6 +314,8 @@ private slots:
         QCOMPARE(label->geometry(), QRect(tw(720), tw(entry == 1 ? 240 : rowTop + 240), tw(3495), tw(255)));
         QCOMPARE(launcher.Picture[entry - 1]->geometry(), QRect(tw(120), tw(rowTop), tw(495), tw(495)));
         QCOMPARE(launcher.Shape[entry - 1]->geometry(), QRect(tw(600), tw(rowTop), tw(3495), tw(495)));
+        // The whole caption stands on its plate, whatever face stands in for the designed one.
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(caption) < launcher.Shape[entry - 1]->geometry().right() - label->x());
 
         Forms::setModalHook([&](Form* f) {
             if (auto* p = qobject_cast<ReportPreview*>(f)) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
 
 #include "common/data/ProgramFolder.h"
@@ -22,6 +23,17 @@ inline QFont boldFont(double points)
     QFont f = sansFont(points);
     f.setBold(true);
     return f;
+}
+
+// The font made smaller, a quarter point at a time and at most to three
+// quarters of its size, until text fits in width pixels: a stand-in face wider
+// than the designed one would otherwise cut a caption designed to just fit.
+inline QFont fittedFont(QFont font, const QString& text, int width)
+{
+    const double smallest = font.pointSizeF() * 0.75;
+    while (QFontMetrics(font).horizontalAdvance(text) > width && font.pointSizeF() - 0.25 >= smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font;
 }
 
 // The program's name, the title of its message boxes.

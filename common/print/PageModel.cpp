@@ -12,6 +12,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace vh::print {
 
 QFont TextStyle::font() const
@@ -127,9 +131,10 @@ private:
     std::vector<std::pair<TextStyle, QFont>> m_fonts;
 };
 
+// Draws the items of a page; the painter's pen, brush and font are left as
+// the last item set them.
 void paintItems(QPainter& painter, const Page& page, FontCache& fonts)
 {
-    painter.save();
     for (const PageItem& item : page.items) {
         if (const auto* r = std::get_if<TextRun>(&item)) {
             painter.setFont(fonts.font(r->style));
@@ -156,7 +161,6 @@ void paintItems(QPainter& painter, const Page& page, FontCache& fonts)
                 painter.drawImage(QRectF(p->rect), p->image);
         }
     }
-    painter.restore();
 }
 
 } // namespace
@@ -164,7 +168,9 @@ void paintItems(QPainter& painter, const Page& page, FontCache& fonts)
 void paintPage(QPainter& painter, const Page& page)
 {
     FontCache fonts;
+    painter.save();
     paintItems(painter, page, fonts);
+    painter.restore();
 }
 
 namespace {
@@ -189,6 +195,23 @@ bool sameSize(const QPageLayout& a, const QPageLayout& b)
     return std::abs(x.width() - y.width()) < 1.0 && std::abs(x.height() - y.height()) < 1.0;
 }
 
+// Qt's PDF engine (the printer's spool too) compresses each page through two
+// 16 MB buffers that it takes and frees again. By default the C library maps
+// such a buffer afresh for every page, or hands the freed top of its heap
+// back to the system and takes it again, which costs more than painting the
+// page. Buffers this large are kept in the heap instead, and a freed top is
+// kept up to the size of the two.
+void keepPageBuffersInHeap()
+{
+#if defined(__GLIBC__)
+    static const bool once = [] {
+        constexpr int kPageBuffers = 32 << 20;
+        return mallopt(M_MMAP_THRESHOLD, kPageBuffers) == 1 && mallopt(M_TRIM_THRESHOLD, 2 * kPageBuffers) == 1;
+    }();
+    Q_UNUSED(once);
+#endif
+}
+
 template <class Device>
 bool paintAll(const Document& doc, Device& device, double dpi)
 {
@@ -197,18 +220,22 @@ bool paintAll(const Document& doc, Device& device, double dpi)
     QPainter painter;
     if (!painter.begin(&device))
         return false;
+    keepPageBuffersInHeap();
     FontCache fonts;
+    const QTransform twips = QTransform::fromScale(dpi / kTwipsPerInch, dpi / kTwipsPerInch);
     for (int i = 0; i < doc.pages.size(); ++i) {
         const Page& page = doc.pages[i];
         if (i > 0) {
-            const QPageLayout want = layoutFor(page.paperSize);
-            if (!sameSize(want, device.pageLayout()))
-                device.setPageLayout(want);
+            // The page layout is looked at only where the paper changes.
+            if (page.paperSize != doc.pages[i - 1].paperSize) {
+                const QPageLayout want = layoutFor(page.paperSize);
+                if (!sameSize(want, device.pageLayout()))
+                    device.setPageLayout(want);
+            }
             if (!device.newPage())
                 return false;
         }
-        painter.resetTransform();
-        painter.scale(dpi / kTwipsPerInch, dpi / kTwipsPerInch);
+        painter.setTransform(twips);
         paintItems(painter, page, fonts);
     }
     return painter.end();
