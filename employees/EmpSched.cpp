@@ -61,7 +61,8 @@ constexpr int kBoxHeight = 285;
 constexpr int kDaysTop = kFieldsTop + 3 * kRowStep;
 constexpr int kPickerWidth = 300;
 constexpr int kTimeWidth = 1200;
-constexpr int kInPicker = 1320, kInBox = 1620, kOutLabel = 2940, kOutBox = 4080, kOutPicker = 5280;
+constexpr int kInPicker = 2160, kInBox = 2460, kOutLabel = 3780, kOutBox = 5640, kOutPicker = 6840;
+constexpr int kLeftCaption = 1980, kOutCaption = kOutBox - kOutLabel - 60;
 constexpr int kButtonsTop = kDaysTop + 9 * kRowStep + 240;
 
 } // namespace
@@ -98,7 +99,7 @@ EmpSched::EmpSched()
         addField({outBox(d), days[d] + QStringLiteral("TimeE"), {}, kTimeFormat});
     }
     buildControls();
-    setSizeTwips(11400, kButtonsTop + 600);
+    setSizeTwips(11580, kButtonsTop + 600);
 }
 
 QLabel* EmpSched::caption(const QString& text, int left, int top, int width)
@@ -144,21 +145,21 @@ void EmpSched::buildControls()
 
     MonthView1 = new QCalendarWidget(this);
     MonthView1->setObjectName(QStringLiteral("MonthView1"));
-    place(MonthView1, 120, 420, 2640, 2310);
+    place(MonthView1, 120, 420, 2820, 2310);
     patterns::setUpMonthCalendar(*MonthView1, [this](const QDate& d) { dayClicked(d); });
 
     Command4 = new QPushButton(QStringLiteral("Report"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
-    place(Command4, 2880, 480, 1455, 330);
+    place(Command4, 3060, 480, 1455, 330);
     Command6 = new QPushButton(QStringLiteral("Full Schedules"), this);
     Command6->setObjectName(QStringLiteral("Command6"));
-    place(Command6, 2880, 900, 1455, 330);
+    place(Command6, 3060, 900, 1455, 330);
     Label7 = new QLabel(this);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setFont(boldFont(8.25));
     Label7->setWordWrap(true);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(Label7, 2880, 1380, 1935, 735);
+    place(Label7, 3060, 1380, 1935, 735);
     connect(Command4, &QPushButton::clicked, this, [this] { showReportPrompt(); });
     connect(Command6, &QPushButton::clicked, this, [this] { showFullSchedules(); });
 
@@ -174,21 +175,21 @@ void EmpSched::buildControls()
     txtFields[bEmployeeID1]->hide();
 
     // Employee, last name and the period.
-    caption(QStringLiteral("Employee ID:"), 120, kFieldsTop, 1980)->setBuddy(txtFields[bEmployeeID]);
+    caption(QStringLiteral("Employee ID:"), 120, kFieldsTop, kLeftCaption)->setBuddy(txtFields[bEmployeeID]);
     place(txtFields[bEmployeeID], kInBox, kFieldsTop, kTimeWidth, kBoxHeight);
     place(txtFields[bEmployeeID1Shown], kInBox, kFieldsTop, kTimeWidth, kBoxHeight);
     txtFields[bEmployeeID]->raise();
-    caption(QStringLiteral("Last Name:"), kOutLabel, kFieldsTop, 1140)->setBuddy(txtFields[bLastName]);
+    caption(QStringLiteral("Last Name:"), kOutLabel, kFieldsTop, kOutCaption)->setBuddy(txtFields[bLastName]);
     place(txtFields[bLastName], kOutBox, kFieldsTop, 2295, kBoxHeight);
-    caption(QStringLiteral("Date Schedule Begin:"), 120, kFieldsTop + kRowStep, 1500)->setBuddy(txtFields[bBegin]);
+    caption(QStringLiteral("Date Schedule Begin:"), 120, kFieldsTop + kRowStep, kLeftCaption)->setBuddy(txtFields[bBegin]);
     place(txtFields[bBegin], kInBox, kFieldsTop + kRowStep, kTimeWidth, kBoxHeight);
-    caption(QStringLiteral("Date Schedule End"), kOutLabel, kFieldsTop + kRowStep, 1140)->setBuddy(txtFields[bEnd]);
+    caption(QStringLiteral("Date Schedule End"), kOutLabel, kFieldsTop + kRowStep, kOutCaption)->setBuddy(txtFields[bEnd]);
     place(txtFields[bEnd], kOutBox, kFieldsTop + kRowStep, kTimeWidth, kBoxHeight);
 
     buildTimes();
 
     const int totalTop = kDaysTop + 7 * kRowStep + 120;
-    caption(QStringLiteral("All Total Hours:"), 120, totalTop, 1500)->setBuddy(txtFields[bTotalHours]);
+    caption(QStringLiteral("All Total Hours:"), 120, totalTop, kLeftCaption)->setBuddy(txtFields[bTotalHours]);
     place(txtFields[bTotalHours], kInBox, totalTop, kTimeWidth, kBoxHeight);
     txtFields[bTotalHours]->setAlignment(Qt::AlignCenter);
     Picture3 = new patterns::ShowHint(kHint, this);
@@ -208,8 +209,8 @@ void EmpSched::buildTimes()
     for (int d = 0; d < 7; ++d) {
         const int top = kDaysTop + d * kRowStep;
         const QString day = QString::fromLatin1(kWeek[d].name);
-        caption(day + QLatin1Char(':'), 120, top, 1140)->setBuddy(txtFields[inBox(d)]);
-        caption(day + QStringLiteral(" End:"), kOutLabel, top, 1140)->setBuddy(txtFields[outBox(d)]);
+        caption(day + QLatin1Char(':'), 120, top, kLeftCaption)->setBuddy(txtFields[inBox(d)]);
+        caption(day + QStringLiteral(" End:"), kOutLabel, top, kOutCaption)->setBuddy(txtFields[outBox(d)]);
         place(txtFields[inBox(d)], kInBox, top, kTimeWidth, kBoxHeight);
         place(txtFields[outBox(d)], kOutBox, top, kTimeWidth, kBoxHeight);
         for (const auto& [box, number, left, list] :
@@ -238,7 +239,7 @@ void EmpSched::buildMemoPanel()
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFrameShape(QFrame::Panel);
     Picture1->setFrameShadow(QFrame::Raised);
-    place(Picture1, 8040, 840, 900, 330);
+    place(Picture1, 8220, 840, 900, 330);
     Label4 = new ClickLabel(QStringLiteral("Memo"), Picture1);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setFont(boldFont(8.25));
@@ -249,7 +250,7 @@ void EmpSched::buildMemoPanel()
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setFrameShape(QFrame::Panel);
     Picture2->setFrameShadow(QFrame::Sunken);
-    place(Picture2, 8040, 1260, 3240, 2040);
+    place(Picture2, 8220, 1260, 3240, 2040);
     bind::TextBox* memo = txtFields[bMemo];
     memo->setParent(Picture2);
     memo->setToolTip(QStringLiteral("Type in Memo"));
@@ -260,7 +261,7 @@ void EmpSched::buildMemoPanel()
     place(Command3, 2760, 60, 420, 330);
     Command5 = new QPushButton(QStringLiteral("X"), this);
     Command5->setObjectName(QStringLiteral("Command5"));
-    place(Command5, 8040 + 2760, 1260 + 450, 420, 330);
+    place(Command5, 8220 + 2760, 1260 + 450, 420, 330);
 
     connect(Command3, &QPushButton::clicked, this, [memo] { memo->clear(); });
     connect(Command5, &QPushButton::clicked, this, [this] {

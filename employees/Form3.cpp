@@ -26,10 +26,10 @@ Form3::Form3()
     });
     // Two rows: the number (with the narrow box beside it) and the last name
     // with the list of names.
-    place(lblLabels[bEmployeeId], 120, 150, 1080, 255);
+    place(lblLabels[bEmployeeId], 60, 150, 1140, 255);
     place(txtFields[bEmployeeId], 1200, 120, 1335, 285);
     place(txtFields[bEmployeeIdNarrow], 2580, 120, 495, 285);
-    place(lblLabels[bLastName], 120, 510, 1080, 255);
+    place(lblLabels[bLastName], 60, 510, 1140, 255);
     place(txtFields[bLastName], 1200, 480, 1875, 285);
     QFont bold = txtFields[bEmployeeId]->font();
     bold.setBold(true);
@@ -71,6 +71,13 @@ void Form3::onLoad()
     RecordForm::onLoad();
     pick->rebindView = [this] { binder().refresh(); };
     pick->setUp(adoPrimaryRS.get(), QStringLiteral("LastName"), QStringLiteral("EmployeeID"));
+}
+
+bool Form3::onQueryUnload()
+{
+    // Should the window manager still offer a close box, it does nothing:
+    // the chooser is left through Enter or Close.
+    return false;
 }
 
 void Form3::enter()

@@ -32,6 +32,7 @@ public:
 
 protected:
     void onLoad() override;
+    bool onQueryUnload() override;
 
 private:
     patterns::FindByLike m_find;
