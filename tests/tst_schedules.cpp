@@ -311,6 +311,9 @@ private slots:
         QCOMPARE(chooser.windowTitle(), QStringLiteral("Employees"));
         QVERIFY(!(chooser.windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(chooser.pick->DataCombo1->count(), 3);
+        chooser.close(); // a close box the window manager may still show
+        test::settle();
+        QVERIFY(Forms::isLoaded<Form3>());
         w.cmdCancel->click();
         QVERIFY(!Forms::isLoaded<Form3>());
         QVERIFY(w.Command1->isEnabled());
