@@ -189,6 +189,11 @@ void FrmReceive::buildWindow()
         left += width + 40;
     }
     place(blue, 0, 1200, left + 80, 735);
+    // The picker keeps clear of the button band.
+    const int pickerLeft = std::max(7440, left + 240);
+    place(lblSearch, pickerLeft, 600, 3000, 240);
+    place(DataCombo1, pickerLeft, 840, 2295, 315);
+    place(Text1, pickerLeft, 1200, 2295, 285);
 
     GrdDatagrid = new bind::DataGrid(this);
     GrdDatagrid->setObjectName(QStringLiteral("GrdDatagrid"));
