@@ -449,6 +449,10 @@ void frmOrders::orderShown()
 {
     data::Recordset* rs = adoPrimaryRS.get();
     const bool any = rs->hasCurrent();
+    // The order as stored now: other windows write orders too, and what this
+    // window stores is checked against what it shows.
+    if (any && rs->editState() == data::EditState::None)
+        rs->resync();
     const auto subTotal = any ? moneyOf(rs->value(QStringLiteral("SubTotal"))) : std::nullopt;
     m_choice = any ? choiceOf(subTotal, moneyOf(rs->value(QStringLiteral("RetailTotal"))),
                               moneyOf(rs->value(QStringLiteral("WholesaleTotal"))))

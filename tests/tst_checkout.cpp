@@ -162,15 +162,22 @@ private slots:
         QCOMPARE(f->DataGrid1->model()->rowCount(), 2);
         QCOMPARE(f->Txtfields[19]->text(), QString("$80.00"));
         QCOMPARE(f->Txtfields[18]->text(), QString("$60.00"));
+        // Another window renames 15 meanwhile: the checkout shows and stores it as it
+        // is stored now.
+        t.db.exec("update Orders set ShipName = 'fifteen, renamed' where OrderID = 15");
+        t.env.ui.clear();
         t.selectOrder(15);
         t.backTo(f);
         QCOMPARE(f->Txtfields[4]->text(), QString("15"));
+        QCOMPARE(f->Txtfields[9]->text(), QString("fifteen, renamed"));
         QCOMPARE(f->DataGrid1->model()->rowCount(), 0);
         QCOMPARE(f->Txtfields[19]->text(), QString("$0.00"));
         // The person's own find keeps its search of the text keys.
         t.env.ui.answerText("5");
         f->Command1->click();
         QCOMPARE(f->Txtfields[4]->text(), QString("4"));
+        QVERIFY(t.env.ui.messages().isEmpty()); // 15 was stored without a conflict
+        QCOMPARE(t.storedMoney("RetailTotal", 15), QString("0.00"));
         t.env.ui.answerText("7");
         f->Command1->click();
         QCOMPARE(t.env.ui.lastMessage().text, QString("Could not find the Order by ID#. 7"));

@@ -449,6 +449,36 @@ private slots:
         QCOMPARE(db.count("Shippers"), 1);
     }
 
+    // A row read again shows what another connection stored since, and can then
+    // be written without a conflict; a row with pending changes is not re-read.
+    void resyncReadsTheStoredRowAgain()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, {"A", "B"});
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(rs.open(c, kShippers));
+        db.exec("update Shippers set Phone = '555' where CompanyName = 'A'");
+        QSignalSpy changed(&rs, &Recordset::rowChanged);
+        QVERIFY(rs.resync());
+        QCOMPARE(rs.value("Phone").toString(), QString("555"));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(rs.setValue("City", "Salem"));
+        QVERIFY(!rs.resync());
+        QCOMPARE(rs.value("City").toString(), QString("Salem"));
+        QVERIFY2(rs.update(), qPrintable(rs.lastError()));
+        QCOMPARE(db.scalar("select City from Shippers where CompanyName = 'A'").toString(), QString("Salem"));
+        QCOMPARE(db.scalar("select Phone from Shippers where CompanyName = 'A'").toString(), QString("555"));
+        // Deleted meanwhile: said, and the row stays as read.
+        QVERIFY(rs.moveNext());
+        db.exec("delete from Shippers where CompanyName = 'B'");
+        QVERIFY(!rs.resync());
+        QVERIFY(!rs.lastError().isEmpty());
+        QCOMPARE(rs.value("CompanyName").toString(), QString("B"));
+    }
+
     // Values another program stored in a form of its own read as converted values; a
     // fresh read of such a row can be saved, and a real change by another window is
     // still caught.

@@ -1117,6 +1117,31 @@ bool Recordset::updateRowTable(Row& r, int t)
     return true;
 }
 
+bool Recordset::resync()
+{
+    m_error.clear();
+    if (!m_open)
+        return fail(QStringLiteral("The recordset is not open."));
+    if (!hasCurrent())
+        return fail(QStringLiteral("There is no current record."));
+    Row& r = m_rows[size_t(m_pos)];
+    if (r.state() != EditState::None)
+        return fail(QStringLiteral("The record has changes that are not saved yet."));
+    const int total = columnCount() + m_hidden;
+    std::vector<StoredCell> read(static_cast<size_t>(total));
+    m_store.cells(r.at, total, read.data());
+    CellRow cells;
+    cells.reserve(size_t(total));
+    for (const StoredCell& c : read)
+        cells.push_back(OwnedCell::of(c));
+    for (int t = 0; t < int(m_tables.size()); ++t)
+        if (!rereadRow(t, cellValue(r, m_tables[size_t(t)].rowidSlot).toLongLong(), &cells))
+            return false;
+    commitRow(m_pos, &cells);
+    emit rowChanged(m_pos);
+    return true;
+}
+
 bool Recordset::storedAsRead(const Row& r, int t)
 {
     CellRow stored(static_cast<size_t>(columnCount() + m_hidden));

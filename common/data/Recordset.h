@@ -148,6 +148,11 @@ public:
     // Deletes the current row from the database at once. The position stays where the
     // row was: moveNext goes to the row after it, movePrevious to the row before it.
     bool del();
+    // Reads the current row again as the database now stores it (another window may
+    // have changed it since the rows were read), so that it shows, and a later write is
+    // checked against, what is stored. Only a row without pending changes; false with a
+    // description otherwise, or when the row is gone (it then stays as read).
+    bool resync();
 
     // Parent-child rows: a child recordset over childSql whose childColumn equals this
     // recordset's parentColumn on the current row. It follows every move and is
