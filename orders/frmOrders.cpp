@@ -303,12 +303,16 @@ void frmOrders::buildControls()
     DataGrid1->setAllowUpdate(false);
     DataGrid1->setAllowDelete(false);
     DataGrid1->setColumns({
+        {.name = QStringLiteral("OrderID"), .widthTwips = 1000},
+        {.name = QStringLiteral("ProductID"), .widthTwips = 1100},
         {.name = QStringLiteral("ProductName"), .widthTwips = 3500},
-        {.name = QStringLiteral("Cost"), .format = currency},
-        {.name = QStringLiteral("SalesPrice"), .format = currency},
-        {.name = QStringLiteral("WholesalePrice"), .format = currency},
-        {.name = QStringLiteral("Retail_Totals"), .format = currency},
-        {.name = QStringLiteral("Wholesale_Totals"), .format = currency},
+        {.name = QStringLiteral("Quantity"), .widthTwips = 1000},
+        {.name = QStringLiteral("Cost"), .format = currency, .widthTwips = 1100},
+        {.name = QStringLiteral("SalesPrice"), .format = currency, .widthTwips = 1300},
+        {.name = QStringLiteral("WholesalePrice"), .format = currency, .widthTwips = 1700},
+        {.name = QStringLiteral("Discount"), .widthTwips = 1000},
+        {.name = QStringLiteral("Retail_Totals"), .format = currency, .widthTwips = 1600},
+        {.name = QStringLiteral("Wholesale_Totals"), .format = currency, .widthTwips = 1900},
         {.name = QStringLiteral("LineKey"), .hidden = true},
     });
     setSizeTwips(17100, 10200);
@@ -432,6 +436,8 @@ void frmOrders::onActivate()
         return;
     goToSelectedOrder();
     recompute(Trigger::Silent);
+    if (m_lineKey == 0)
+        DataGrid1->clearSelection();
 }
 
 void frmOrders::onUnload()
@@ -458,6 +464,8 @@ void frmOrders::orderShown()
                               moneyOf(rs->value(QStringLiteral("WholesaleTotal"))))
                    : SubtotalChoice::None;
     m_keptSubtotal = subTotal.value_or(Currency());
+    // No line shows highlighted until the person clicks one.
+    DataGrid1->clearSelection();
     const auto freight = text::parseCurrency(Txtfields[2]->text());
     Txtfields[17]->setText(freight ? text::formatCurrency(*freight) : Txtfields[2]->text());
     highlightChoice();
@@ -654,6 +662,7 @@ void frmOrders::deleteLine()
         ReportError(error);
         return;
     }
+    DataGrid1->clearSelection();
     if (auto* picker = qobject_cast<test*>(Forms::find(test::staticFormName())))
         picker->refreshStock();
     ui::msgBox(QStringLiteral("Order will be deleted from grid."), ui::Buttons::Ok, ui::Icon::None, QString());
@@ -728,7 +737,12 @@ bool frmOrders::beforeSave()
     return true;
 }
 
-void frmOrders::afterSave(bool) { cmdEdit->setEnabled(true); }
+void frmOrders::afterSave(bool)
+{
+    cmdEdit->setEnabled(true);
+    if (m_lineKey == 0)
+        DataGrid1->clearSelection();
+}
 
 void frmOrders::editRecord()
 {
