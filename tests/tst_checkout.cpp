@@ -68,17 +68,8 @@ struct World {
         test::settle();
         if (!Forms::isLoaded<frmOrders>())
             return nullptr;
-        activate(&Forms::get<frmOrders>());
+        test::activate(&Forms::get<frmOrders>());
         return &Forms::get<frmOrders>();
-    }
-    static void activate(QWidget* window)
-    {
-        QPointer<QWidget> w(window);
-        w->activateWindow();
-        QTest::qWait(0);
-        for (int i = 0; i < 100 && w && !w->isActiveWindow(); ++i)
-            QTest::qWait(10);
-        test::settle();
     }
     // Back from the Customers window.
     void backTo(frmOrders* f)
@@ -87,7 +78,7 @@ struct World {
         QTest::qWait(0);
         for (int i = 0; i < 100 && !w->isActiveWindow(); ++i)
             QTest::qWait(10);
-        activate(f);
+        test::activate(f);
     }
     static void type(QLineEdit* box, const QString& text)
     {

@@ -71,17 +71,6 @@ struct World {
     {
         return Forms::isLoaded<T>() ? &Forms::get<T>() : nullptr;
     }
-    // Makes the window the active one (its activation runs); a window that
-    // closes itself on activation is let go.
-    static void activate(QWidget* window)
-    {
-        QPointer<QWidget> w(window);
-        w->activateWindow();
-        QTest::qWait(0);
-        for (int i = 0; i < 100 && w && !w->isActiveWindow(); ++i)
-            QTest::qWait(10);
-        test::settle();
-    }
     static void type(QLineEdit* box, const QString& text)
     {
         box->setFocus();
@@ -100,7 +89,7 @@ orders::Orders* openNewOrder(World& t)
     t.w->Cmdorder->click();
     Forms::setModalHook(nullptr);
     if (shown)
-        World::activate(shown);
+        test::activate(shown);
     test::settle();
     return Forms::isLoaded<orders::Orders>() ? shown : nullptr;
 }
@@ -262,7 +251,7 @@ private slots:
             QVERIFY(!o->IsAdding);
             // Coming back to the window says it only once.
             t.w->activateWindow();
-            World::activate(o);
+            test::activate(o);
             QCOMPARE(t.env.ui.messages().size(), 1);
             o->closeWindow();
         } else {
@@ -458,7 +447,7 @@ private slots:
         p->Command6->click();
         auto* v = World::shown<orders::frmOrders1>();
         QVERIFY(v);
-        World::activate(v);
+        test::activate(v);
         QCOMPARE(v->windowTitle(), QString("Orders"));
         QCOMPARE(v->Txtfields[1]->text(), QString("1"));
         QCOMPARE(v->grdDataGrid->model()->rowCount(), 3);
@@ -483,7 +472,7 @@ private slots:
         // Coming back to the view (as after its message) highlights nothing, and a
         // second press gives nothing back twice.
         p->activateWindow();
-        World::activate(v);
+        test::activate(v);
         t.env.ui.clear();
         v->Command7->click();
         QCOMPARE(t.env.ui.messages(), QStringList{"You have nothing to delete."});
@@ -503,7 +492,7 @@ private slots:
         t.db.exec("update Orders set OrderID1 = null where OrderID = 5");
         QCOMPARE(t.w->CurrentOrderSelection().orderId, QString("5"));
         auto& v = Forms::show<orders::frmOrders1>();
-        World::activate(&v);
+        test::activate(&v);
         QCOMPARE(v.Txtfields[2]->text(), QString("five"));
         QCOMPARE(v.grdDataGrid->model()->rowCount(), 1);
         // An order without lines: nothing to give back.
@@ -511,7 +500,7 @@ private slots:
         v.Command6->click(); // Refresh
         test::settle();
         auto* fifteen = &Forms::get<orders::frmOrders1>();
-        World::activate(fifteen);
+        test::activate(fifteen);
         QCOMPARE(fifteen->Txtfields[2]->text(), QString("fifteen"));
         t.env.ui.clear();
         fifteen->Command7->click();
@@ -522,12 +511,12 @@ private slots:
         fifteen->Command6->click();
         test::settle();
         auto* gone = &Forms::get<orders::frmOrders1>();
-        World::activate(gone);
+        test::activate(gone);
         QCOMPARE(t.env.ui.messages(), QStringList{"Order 15 was not found."});
         QVERIFY(gone->Txtfields[2]->text().isEmpty());
         QCOMPARE(gone->grdDataGrid->model()->rowCount(), 0);
         t.w->activateWindow();
-        World::activate(gone);
+        test::activate(gone);
         QCOMPARE(t.env.ui.messages().size(), 1);
     }
 };

@@ -1033,11 +1033,8 @@ void Recordset::commitRow(int index, const CellRow* stored)
     r.edit.reset();
 }
 
-bool Recordset::writeRow(int index, QHash<int, CellRow>* fill)
+Recordset::CellRow Recordset::ownedCells(const Row& r) const
 {
-    Row& r = m_rows[size_t(index)];
-    if (r.state() == EditState::New)
-        return insertRow(r, fill, index);
     const int total = columnCount() + m_hidden;
     std::vector<StoredCell> read(static_cast<size_t>(total));
     m_store.cells(r.at, total, read.data());
@@ -1045,6 +1042,15 @@ bool Recordset::writeRow(int index, QHash<int, CellRow>* fill)
     cells.reserve(size_t(total));
     for (const StoredCell& c : read)
         cells.push_back(OwnedCell::of(c));
+    return cells;
+}
+
+bool Recordset::writeRow(int index, QHash<int, CellRow>* fill)
+{
+    Row& r = m_rows[size_t(index)];
+    if (r.state() == EditState::New)
+        return insertRow(r, fill, index);
+    CellRow cells = ownedCells(r);
     for (int t = 0; t < int(m_tables.size()); ++t) {
         bool touched = false;
         for (int c = 0; c < columnCount(); ++c)
@@ -1127,13 +1133,7 @@ bool Recordset::resync()
     Row& r = m_rows[size_t(m_pos)];
     if (r.state() != EditState::None)
         return fail(QStringLiteral("The record has changes that are not saved yet."));
-    const int total = columnCount() + m_hidden;
-    std::vector<StoredCell> read(static_cast<size_t>(total));
-    m_store.cells(r.at, total, read.data());
-    CellRow cells;
-    cells.reserve(size_t(total));
-    for (const StoredCell& c : read)
-        cells.push_back(OwnedCell::of(c));
+    CellRow cells = ownedCells(r);
     for (int t = 0; t < int(m_tables.size()); ++t)
         if (!rereadRow(t, cellValue(r, m_tables[size_t(t)].rowidSlot).toLongLong(), &cells))
             return false;

@@ -206,6 +206,8 @@ private:
     void clearRows();
     QVariant cellValue(const Row& row, int slot) const;
     std::vector<QVariant> decodeRow(const Row& row) const;
+    // A row's cells as read (or last stored), copied out of the store.
+    CellRow ownedCells(const Row& r) const;
     bool writeRow(int index, QHash<int, CellRow>* fill);
     bool insertRow(Row& row, QHash<int, CellRow>* fill, int index);
     bool updateRowTable(Row& row, int tableIndex);

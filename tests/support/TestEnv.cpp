@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
 
 namespace vh::test {
 
@@ -36,6 +39,16 @@ void settle()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+void activate(QWidget* window)
+{
+    QPointer<QWidget> w(window);
+    w->activateWindow();
+    QTest::qWait(0);
+    for (int i = 0; i < 100 && w && !w->isActiveWindow(); ++i)
+        QTest::qWait(10);
+    settle();
 }
 
 } // namespace vh::test

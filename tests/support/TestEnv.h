@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class QWidget;
+
 namespace vh::test {
 
 // One test's world: a fresh program folder (set as the program's folder),
@@ -28,5 +30,9 @@ private:
 
 // Processes pending events and deferred deletes.
 void settle();
+
+// Makes the window the active one and waits until it is (its activation runs);
+// a window that closes itself on activation is let go.
+void activate(QWidget* window);
 
 } // namespace vh::test
