@@ -373,6 +373,39 @@ private slots:
         QVERIFY(!Forms::isLoaded<frmOrders>());
     }
 
+    // Refresh and the close lists store what was typed into the shown order.
+    void refreshAndCloseListsStoreTheShownOrder()
+    {
+        World t;
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        t.type(f->Txtfields[7], "Keizer");
+        f->Command20->click();
+        test::settle();
+        QCOMPARE(t.stored("ShipCity").toString(), QString("Keizer"));
+        QVERIFY(Forms::isLoaded<frmOrders>());
+        f = &Forms::get<frmOrders>();
+        test::activate(f);
+        QCOMPARE(f->Txtfields[7]->text(), QString("Keizer"));
+        t.type(f->Txtfields[12], "WA");
+        Forms::unload(QStringLiteral("frmOrders"));
+        test::settle();
+        QCOMPARE(t.stored("ShipRegion").toString(), QString("WA"));
+        QCOMPARE(t.storedMoney("RetailTotal"), QString("80.00"));
+        QVERIFY(t.env.ui.messages().isEmpty());
+    }
+
+    void theCardListAndTheTipsOpenByName()
+    {
+        World t;
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        f->Command3->click();
+        QVERIFY(Forms::isLoaded(QStringLiteral("CreditCardDatabase")));
+        f->Picture1->click();
+        QVERIFY(Forms::isLoaded(QStringLiteral("frmTip")));
+    }
+
     void enterMovesToTheNextBox()
     {
         World t;
