@@ -43,7 +43,7 @@ void registerSource(const QString& window, const QString& table, const QString& 
 // The tables of payables and checks as far as posting reads them.
 void makeBillAndCheckTables(test::TestDb& db)
 {
-    db.exec(QStringLiteral("CREATE TABLE Supplier (BusinessID INTEGER PRIMARY KEY AUTOINCREMENT, InvoiceNumber TEXT, "
+    db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS Supplier (BusinessID INTEGER PRIMARY KEY AUTOINCREMENT, InvoiceNumber TEXT, "
                            "AmountDue CURRENCY, Due DATE)"));
     db.exec(QStringLiteral("CREATE TABLE Echeck (CheckID INTEGER PRIMARY KEY AUTOINCREMENT, \"Check\" LONG, "
                            "Amount CURRENCY, \"Date\" DATE, Memo TEXT)"));

@@ -1,0 +1,398 @@
+#include "payables/Frmpayables.h"
+
+#include "common/bind/Binding.h"
+#include "common/forms/Fonts.h"
+#include "common/procs/Procs.h"
+#include "common/text/Formats.h"
+#include "common/ui/Ui.h"
+#include "payables/rules/BillBalance.h"
+
+#include <QFrame>
+#include <QResizeEvent>
+
+namespace vh::payables {
+namespace {
+
+const QString kQuery = QStringLiteral("select * from Supplier order by Name");
+const QString kDate = QStringLiteral("M/dd/yy");
+const QString kNote = QStringLiteral(
+    "Red star denotes required field. Please enter information or use NONE if applicable. Do not leave field blank. ");
+const QString kNothingEntered = QStringLiteral("You have not entered any information. Click cancel.");
+const QString kHint = QStringLiteral(" You will only have a supplier ID") + QLatin1Char('\r') +
+                      QStringLiteral(" if the supplier was added to the address book.") + QLatin1Char('\r') +
+                      QStringLiteral(" Otherwise, you will have zero if you add on the fly.");
+
+// The required boxes in the order Save tests them, with their messages.
+struct Required {
+    int box;
+    const char* message;
+};
+const Required kRequired[] = {
+    {Frmpayables::bName, " You must enter the Name of the Payee."},
+    {Frmpayables::bAddress, " You must enter the Address of the Payee."},
+    {Frmpayables::bCity, " You must enter the City of the Payee."},
+    {Frmpayables::bState, " You must enter the State of the Payee."},
+    {Frmpayables::bZip, " You must enter the Zip of the Payee."},
+    {Frmpayables::bPhone, " You must enter the Phone # of the Payee."},
+    {Frmpayables::bDue, " You must enter the Due Date for the Payee."},
+    {Frmpayables::bAmountDue, " You must enter the Amount Invoiced by Payee to you."},
+    {Frmpayables::bPaid, " You must enter the Amount you have already paid if any. Enter 0 Zero $ if none."},
+};
+
+// Layout (twips).
+constexpr int kLabelLeft = 120;
+constexpr int kLabelWidth = 1860;
+constexpr int kBoxLeft = 2040;
+constexpr int kBoxWidth = 3120;
+constexpr int kBoxHeight = 285;
+constexpr int kRowStep = 345;
+constexpr int kTopRow = 900;
+constexpr int kFieldsTop = 1380;
+constexpr int kPayWidth = 1000;
+constexpr int kRightLeft = 5700;
+
+QLabel* redStar(QWidget* parent, int left, int top)
+{
+    auto* l = new QLabel(QStringLiteral("*"), parent);
+    l->setFont(boldFont(12));
+    l->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+    l->setGeometry(tw(left), tw(top - 30), tw(150), tw(300));
+    return l;
+}
+
+QFrame* rule(QWidget* parent, int left, int top, int width)
+{
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::HLine);
+    f->setFrameShadow(QFrame::Sunken);
+    f->setGeometry(tw(left), tw(top), tw(width), tw(30));
+    return f;
+}
+
+} // namespace
+
+Frmpayables::Frmpayables()
+    : Txtfields(txtFields),
+      m_findInvoice(QStringLiteral("InvoiceNumber"), QStringLiteral("Enter an Invoice Number "),
+                    QStringLiteral("Could not find the Invoice Number. ")),
+      m_findRecord(QStringLiteral("SupplierID1"), QStringLiteral("Enter an Record ID # Number"),
+                   QStringLiteral("Could not find the Record ID # Number. "))
+{
+    setWindowTitle(QStringLiteral("Payables"));
+    setQuery(kQuery);
+    variant.topMost = false;
+    variant.keyPreview = false;
+    variant.fitToScreen = true;
+    variant.saveFailure = patterns::SaveFailure::Plain;
+    variant.deleteQuestion = QStringLiteral("Do you really want to delete this record?");
+    variant.deleteButtons = ui::Buttons::OkCancel;
+    variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("BusinessID"), QStringLiteral("SupplierID1"));
+
+    using text::formats::money;
+    addFields({
+        {bBusinessID, QStringLiteral("BusinessID"), QStringLiteral("Record ID:"), {}, true, true},
+        {bSupplierID, QStringLiteral("SupplierID"), QStringLiteral("Supplier ID:"), {}, true, true},
+        {bSupplierID1, QStringLiteral("SupplierID1"), {}, {}, true},
+        {bName, QStringLiteral("Name"), QStringLiteral("Name:")},
+        {bAddress, QStringLiteral("Address"), QStringLiteral("Address:")},
+        {bCity, QStringLiteral("City"), QStringLiteral("City:")},
+        {bState, QStringLiteral("State"), QStringLiteral("State:")},
+        {bZip, QStringLiteral("Zip"), QStringLiteral("Zip:")},
+        {bPhone, QStringLiteral("Phone"), QStringLiteral("Phone:")},
+        {bInvoice, QStringLiteral("InvoiceNumber"), QStringLiteral("Invoice Number:")},
+        {bDue, QStringLiteral("Due"), QStringLiteral("Due Date:"), kDate},
+        {bAmountDue, QStringLiteral("AmountDue"), QStringLiteral("Amount Invoiced:"), money, false, false, 0,
+         QStringLiteral("Real")},
+        {bPaid, QStringLiteral("Paid"), QStringLiteral("Paid on account:"), money, false, false, 0,
+         QStringLiteral("Real")},
+        {bPaid1, QStringLiteral("Paid1"), {}, money, false, false, 0, QStringLiteral("Real")},
+        {bPaid2, QStringLiteral("Paid2"), {}, money, false, false, 0, QStringLiteral("Real")},
+        {bPaid3, QStringLiteral("Paid3"), {}, money, false, false, 0, QStringLiteral("Real")},
+        {bDate1, QStringLiteral("Date1"), {}, kDate},
+        {bDate2, QStringLiteral("Date2"), {}, kDate},
+        {bDate3, QStringLiteral("Date3"), {}, kDate},
+        {bBalance, QStringLiteral("Balance"), QStringLiteral("Balance Due:"), money, true, true},
+    });
+    buildControls();
+    setSizeTwips(13200, 9000);
+}
+
+QPushButton* Frmpayables::button(const char* name, const QString& text, int left, int top, int width, int height)
+{
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(QLatin1String(name));
+    b->setFont(boldFont(8.25));
+    place(b, left, top, width, height);
+    return b;
+}
+
+QLabel* Frmpayables::caption(const QString& text, int left, int top, int width)
+{
+    auto* l = new QLabel(text, this);
+    l->setFont(boldFont(8.25));
+    place(l, left, top + 30, width, 255);
+    return l;
+}
+
+void Frmpayables::buildControls()
+{
+    // The banner across the top, the move strip at its left end.
+    auto* banner = new QLabel(QStringLiteral("Payables"), this);
+    banner->setObjectName(QStringLiteral("Banner"));
+    banner->setFont(boldFont(13.5));
+    banner->setAlignment(Qt::AlignCenter);
+    banner->setStyleSheet(QStringLiteral("background: rgb(0, 0, 128); color: white;"));
+    place(banner, 0, 0, 13200, 420);
+    banner->lower();
+
+    Label1 = new QLabel(kNote, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(boldFont(8.25));
+    place(Label1, kLabelLeft, 480, 12000, 285);
+
+    // Top row: record number and invoice number with their finds, the register.
+    place(lblLabels[bBusinessID], kLabelLeft, kTopRow + 30, 1000, 255);
+    Command13 = button("Command13", QStringLiteral("Find"), 1140, kTopRow - 15, 700, 315);
+    place(Txtfields[bBusinessID], 1900, kTopRow, 1000, kBoxHeight);
+    place(lblLabels[bInvoice], 3100, kTopRow + 30, 1400, 255);
+    Command2 = button("Command2", QStringLiteral("Find"), 4500, kTopRow - 15, 700, 315);
+    place(Txtfields[bInvoice], 5260, kTopRow, 1800, kBoxHeight);
+    Txtfields[bInvoice]->setAlignment(Qt::AlignCenter);
+    Command4 = button("Command4", QStringLiteral("Check Register"), 7300, kTopRow - 30, 1800, 345);
+    Txtfields[bSupplierID1]->hide();
+
+    // Left column: the payee and the due date.
+    const int payee[] = {bSupplierID, bName, bAddress, bCity, bState, bZip, bPhone, bDue};
+    int top = kFieldsTop;
+    for (int box : payee) {
+        place(lblLabels[box], kLabelLeft, top + 30, kLabelWidth, 255);
+        place(Txtfields[box], kBoxLeft, top, kBoxWidth, kBoxHeight);
+        if (box != bSupplierID)
+            redStar(this, kLabelLeft - 100, top);
+        top += kRowStep;
+    }
+    Picture2 = new patterns::ShowHint(kHint, this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    place(Picture2, kBoxLeft + kBoxWidth + 60, kFieldsTop + 15, 255, 255);
+
+    // The amounts and payments.
+    rule(this, kLabelLeft, top, kBoxLeft + kBoxWidth - kLabelLeft);
+    top += 120;
+    for (int box : {bAmountDue, bPaid}) {
+        place(lblLabels[box], kLabelLeft, top + 30, kLabelWidth, 255);
+        place(Txtfields[box], kBoxLeft, top, 1560, kBoxHeight);
+        redStar(this, kLabelLeft - 100, top);
+        top += kRowStep;
+    }
+    const char* days[] = {"30 Days", "60 Days", "90 Days"};
+    for (int i = 0; i < 3; ++i)
+        caption(QString::fromLatin1(days[i]), kBoxLeft + i * (kPayWidth + 60), top, kPayWidth)
+            ->setAlignment(Qt::AlignCenter);
+    top += 300;
+    caption(QStringLiteral("Paid On account:"), kLabelLeft, top, kLabelWidth);
+    const int payments[] = {bPaid1, bPaid2, bPaid3};
+    for (int i = 0; i < 3; ++i)
+        place(Txtfields[payments[i]], kBoxLeft + i * (kPayWidth + 60), top, kPayWidth, kBoxHeight);
+    top += kRowStep;
+    caption(QStringLiteral("Dates Paid on accn't"), kLabelLeft, top, kLabelWidth);
+    const int dates[] = {bDate1, bDate2, bDate3};
+    for (int i = 0; i < 3; ++i)
+        place(Txtfields[dates[i]], kBoxLeft + i * (kPayWidth + 60), top, kPayWidth, kBoxHeight);
+    top += kRowStep + 60;
+    rule(this, kLabelLeft, top, kBoxLeft + kBoxWidth - kLabelLeft);
+    top += 120;
+
+    // The balance on its panel, a large "$" before it.
+    auto* panel = new QLabel(this);
+    panel->setStyleSheet(QStringLiteral("background: rgb(209, 215, 243); border-radius: 6px;"));
+    place(panel, kLabelLeft, top, kBoxLeft + kBoxWidth - kLabelLeft, 600);
+    panel->lower();
+    place(lblLabels[bBalance], kLabelLeft + 60, top + 180, 1500, 255);
+    auto* dollar = new QLabel(QStringLiteral("$"), this);
+    dollar->setFont(boldFont(18));
+    dollar->setStyleSheet(QStringLiteral("background: transparent;"));
+    place(dollar, kBoxLeft - 300, top + 60, 300, 480);
+    place(Txtfields[bBalance], kBoxLeft, top + 120, 1800, 375);
+    Txtfields[bBalance]->setFont(boldFont(12));
+
+    // Right: post, report, the grid, the address book and the check.
+    Command6 = button("Command6", QStringLiteral("Post"), kRightLeft, kFieldsTop - 30, 1200, 345);
+    Command3 = button("Command3", QStringLiteral("Report"), kRightLeft + 1320, kFieldsTop - 30, 1200, 345);
+    grdDataGrid = new bind::DataGrid(this);
+    grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
+    grdDataGrid->setAllowAddNew(false);
+    grdDataGrid->setAllowDelete(false);
+    place(grdDataGrid, kRightLeft, kFieldsTop + 420, 7300, 4200);
+    Command1 = button("Command1", QStringLiteral("Address Book:"), kRightLeft, kFieldsTop + 4740, 1800, 345);
+    Command5 = button("Command5", QStringLiteral("Check"), kRightLeft, kFieldsTop + 5200, 1000, 345);
+    caption(QStringLiteral("Click Check if you want to add this to the check register."), kRightLeft + 1080,
+            kFieldsTop + 5230, 6000);
+
+    connect(Command13, &QPushButton::clicked, this, [this] { findByRecordId(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { findByInvoice(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { showCheckRegister(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { payByCheck(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { showPosting(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { showReportPrompt(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { showAddressBook(); });
+}
+
+void Frmpayables::layoutStrips()
+{
+    RecordForm::layoutStrips();
+    // The move strip sits at the left end of the banner.
+    if (picStatBox)
+        picStatBox->move(tw(60), tw(60));
+}
+
+void Frmpayables::resizeEvent(QResizeEvent* e)
+{
+    RecordForm::resizeEvent(e);
+    // The grid takes the room to the right and above the strips.
+    if (grdDataGrid && picButtons) {
+        const int right = width() - tw(120);
+        const int bottom = picButtons->y() - tw(1000);
+        const QRect g = grdDataGrid->geometry();
+        grdDataGrid->setGeometry(g.x(), g.y(), std::max(tw(4000), right - g.x()), std::max(tw(2000), bottom - g.y()));
+        const int below = grdDataGrid->geometry().bottom() + tw(120);
+        Command1->move(Command1->x(), below);
+        Command5->move(Command5->x(), below + tw(460));
+        for (QLabel* l : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (l->text().startsWith(QStringLiteral("Click Check")))
+                l->move(l->x(), below + tw(490));
+    }
+}
+
+// ---------------------------------------------------------------- load
+
+void Frmpayables::onLoad()
+{
+    if (subWindow())
+        subWindow()->setWindowState(Qt::WindowMaximized);
+    RecordForm::onLoad();
+    rebindGrid();
+}
+
+void Frmpayables::rebindGrid()
+{
+    grdDataGrid->setDataSource(adoPrimaryRS.get());
+    grdDataGrid->setColumnVisible(adoPrimaryRS->columnIndex(QStringLiteral("SupplierID1")), false);
+}
+
+void Frmpayables::showPosition()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (rs->isOpen() && rs->recordCount() == 0 && rs->editState() == data::EditState::None)
+        setStatus(QStringLiteral("Record: 0"));
+    else
+        RecordForm::showPosition();
+}
+
+// ---------------------------------------------------------------- save
+
+bool Frmpayables::beforeSave()
+{
+    for (const Required& r : kRequired) {
+        if (Txtfields[r.box]->text().isEmpty()) {
+            ui::msgBox(QString::fromLatin1(r.message));
+            return false;
+        }
+    }
+    // compute: the balance from the amount and the payments as typed.
+    QString bad;
+    const auto balance = billBalance({Txtfields[bAmountDue]->text(), Txtfields[bPaid]->text(),
+                                      Txtfields[bPaid1]->text(), Txtfields[bPaid2]->text(),
+                                      Txtfields[bPaid3]->text()},
+                                     &bad);
+    if (!balance) {
+        ui::msgBox(QStringLiteral("%1 is not an amount. Correct it or click cancel.").arg(bad));
+        return false;
+    }
+    Txtfields[bBalance]->setText(plainAmount(*balance));
+    // A bill typed without the address book has supplier ID zero.
+    if (Txtfields[bSupplierID]->text().isEmpty())
+        Txtfields[bSupplierID]->setText(QStringLiteral("0"));
+    return true;
+}
+
+void Frmpayables::afterSave(bool)
+{
+    // The window stays on the bill just saved; the grid shows the stored state.
+    rebindGrid();
+}
+
+void Frmpayables::saveRefused(const QString& description)
+{
+    // The database's reason is shown; the bill stays in edit mode.
+    if (description.isEmpty())
+        ui::msgBox(kNothingEntered);
+    else
+        ReportError(description);
+}
+
+void Frmpayables::cancelRecord()
+{
+    RecordForm::cancelRecord();
+    rebindGrid();
+}
+
+void Frmpayables::refreshRecords()
+{
+    RecordForm::refreshRecords();
+    rebindGrid();
+}
+
+void Frmpayables::afterDelete() { rebindGrid(); }
+
+// ---------------------------------------------------------------- finds
+
+void Frmpayables::runFind(const patterns::FindByLike& find)
+{
+    patterns::FindHooks hooks;
+    hooks.beforeMove = [this] { return readyToLeaveRecord(); };
+    hooks.showCurrent = [this] { showPosition(); };
+    find.run(adoPrimaryRS.get(), FindBookmark, hooks);
+}
+
+void Frmpayables::findByInvoice() { runFind(m_findInvoice); }
+void Frmpayables::findByRecordId() { runFind(m_findRecord); }
+
+// ---------------------------------------------------------------- other windows
+
+void Frmpayables::showCheckRegister()
+{
+    Form* checks = Forms::show(QStringLiteral("frmchecks"));
+    if (!checks)
+        return;
+    if (auto* save = checks->findChild<QPushButton*>(QStringLiteral("cmdUpdate")))
+        save->hide();
+}
+
+void Frmpayables::payByCheck()
+{
+    Form* checks = Forms::show(QStringLiteral("frmchecks"));
+    if (!checks)
+        return;
+    if (auto* add = checks->findChild<QPushButton*>(QStringLiteral("cmdAdd")))
+        add->click();
+    if (auto* save = checks->findChild<QPushButton*>(QStringLiteral("Command3")))
+        save->hide();
+    for (const char* name : {"cmdAdd", "cmdRefresh", "cmdDelete", "cmdClose"})
+        if (auto* b = checks->findChild<QPushButton*>(QLatin1String(name)))
+            b->setEnabled(false);
+    const struct {
+        const char* box;
+        int from;
+    } copies[] = {{"TxtNumber", bBalance}, {"txtFields(10)", bName}, {"txtFields(16)", bSupplierID}};
+    for (const auto& c : copies)
+        if (auto* to = checks->findChild<QLineEdit*>(QLatin1String(c.box)))
+            to->setText(Txtfields[c.from]->text());
+}
+
+void Frmpayables::showPosting() { Forms::show(QStringLiteral("frmPostPayables")); }
+void Frmpayables::showReportPrompt() { Forms::show(QStringLiteral("frmfindpayablesreport")); }
+void Frmpayables::showAddressBook() { Forms::show(QStringLiteral("Addressbook")); }
+
+VH_REGISTER_FORM(Frmpayables);
+
+} // namespace vh::payables

@@ -1,0 +1,142 @@
+#include "payables/SuppliersAddress.h"
+
+#include "common/forms/Fonts.h"
+#include "payables/Addressbook.h"
+
+namespace vh::payables {
+namespace {
+
+const QString kQuery = QStringLiteral(
+    "select SupplierID,SupplierID1,CompanyName,ContactName,ContactTitle,Address,City,Region,PostalCode,Country,"
+    "Phone,Fax,HomePage from Suppliers");
+const QString kHint = QStringLiteral(
+    "You cannot have duplicates in the address book, but you MAY have duplicates on payables. If you try to enter "
+    "duplicates for the suppliers you will generate an error");
+
+// Layout (twips).
+constexpr int kLabelLeft = 120;
+constexpr int kLabelWidth = 1500;
+constexpr int kBoxLeft = 1680;
+constexpr int kBoxWidth = 3300;
+constexpr int kRowStep = 330;
+constexpr int kFieldsTop = 240;
+
+} // namespace
+
+SuppliersAddress::SuppliersAddress()
+    : m_find(QStringLiteral("SupplierID1"), QStringLiteral("Enter a supplier ID "),
+             QStringLiteral("Could not find the supplier ID. "))
+{
+    setWindowTitle(QStringLiteral("Suppliers"));
+    setQuery(kQuery);
+    addFields({
+        {bSupplierID, QStringLiteral("SupplierID"), QStringLiteral("SupplierID:"), {}, true, true},
+        {bSupplierID1, QStringLiteral("SupplierID1"), {}, {}, true, true},
+        {bCompanyName, QStringLiteral("CompanyName"), QStringLiteral("CompanyName:"), {}, true, true},
+        {bContactName, QStringLiteral("ContactName"), QStringLiteral("ContactName:"), {}, true, true},
+        {bContactTitle, QStringLiteral("ContactTitle"), QStringLiteral("ContactTitle:"), {}, true, true},
+        {bAddress, QStringLiteral("Address"), QStringLiteral("Address:"), {}, true, true},
+        {bCity, QStringLiteral("City"), QStringLiteral("City:"), {}, true, true},
+        {bRegion, QStringLiteral("Region"), QStringLiteral("Region:"), {}, true, true},
+        {bPostalCode, QStringLiteral("PostalCode"), QStringLiteral("PostalCode:"), {}, true, true},
+        {bCountry, QStringLiteral("Country"), QStringLiteral("Country:"), {}, true, true},
+        {bPhone, QStringLiteral("Phone"), QStringLiteral("Phone:"), {}, true, true},
+        {bFax, QStringLiteral("Fax"), QStringLiteral("Fax:"), {}, true, true},
+        {bHomePage, QStringLiteral("HomePage"), QStringLiteral("HomePage:"), {}, true, true},
+    });
+    buildControls();
+    setSizeTwips(7200, kFieldsTop + 12 * kRowStep + 900);
+}
+
+void SuppliersAddress::buildControls()
+{
+    // A yellow band behind the first three rows, their labels dark blue.
+    auto* band = new QLabel(this);
+    band->setObjectName(QStringLiteral("Shape1"));
+    band->setStyleSheet(QStringLiteral("background: rgb(255, 255, 128);"));
+    place(band, 0, kFieldsTop - 60, 7200, 3 * kRowStep + 60);
+    band->lower();
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 128));
+    setPalette(pal);
+    int top = kFieldsTop;
+    for (int box = bSupplierID; box <= bHomePage; ++box) {
+        place(lblLabels[box], kLabelLeft, top + 30, kLabelWidth, 255);
+        place(txtFields[box], kBoxLeft, top, box == bSupplierID ? 1200 : kBoxWidth, 285);
+        lblLabels[box]->setStyleSheet(box <= bContactName ? QStringLiteral("color: rgb(0, 0, 128);")
+                                                          : QStringLiteral("color: white;"));
+        if (box <= bContactName)
+            txtFields[box]->setFont(boldFont(8.25));
+        txtFields[box]->setStyleSheet(QStringLiteral("background: rgb(224, 224, 224);"));
+        top += kRowStep;
+    }
+    place(txtFields[bSupplierID1], kBoxLeft, kFieldsTop, 600, 285);
+    txtFields[bSupplierID1]->lower();
+    txtFields[bSupplierID1]->hide();
+
+    auto button = [this](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(boldFont(8.25));
+        return b;
+    };
+    Command2 = button("Command2", QStringLiteral("Find"));
+    place(Command2, kBoxLeft + 1320, kFieldsTop - 15, 900, 315);
+    Command1 = button("Command1", QStringLiteral("Enter"));
+    place(Command1, 5400, kFieldsTop - 15, 1500, 375);
+    Picture2 = new patterns::ShowHint(kHint, this, ui::Buttons::OkCancel, ui::Icon::Question);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    place(Picture2, 6000, kFieldsTop + 450, 255, 255);
+    Command3 = button("Command3", QStringLiteral("Close"));
+    place(Command3, 5400, kFieldsTop + 12 * kRowStep + 120, 1500, 375);
+
+    // Nothing is changed here: the action strip is not offered.
+    picButtons->hide();
+    connect(Command1, &QPushButton::clicked, this, [this] { enterIntoAddressBook(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { findBySupplierId(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { closeWindow(); });
+}
+
+void SuppliersAddress::onActivate()
+{
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (rs->hasCurrent() && !m_twin.isInStep(*rs))
+        m_twin.copy(*rs);
+}
+
+void SuppliersAddress::findBySupplierId()
+{
+    patterns::FindHooks hooks;
+    hooks.beforeMove = [this] { return readyToLeaveRecord(); };
+    hooks.showCurrent = [this] { showPosition(); };
+    m_find.run(adoPrimaryRS.get(), FindBookmark, hooks);
+}
+
+void SuppliersAddress::enterIntoAddressBook()
+{
+    // The address book is loaded (hidden) when it is not open.
+    Addressbook& book = Forms::get<Addressbook>();
+    // An entry being typed there is not swept into the vendor's new entry.
+    if (book.IsAdding || book.IsEditing) {
+        ui::msgBox(QStringLiteral(
+            "Save or cancel the entry you are adding or editing in the address book before you enter a supplier."));
+        return;
+    }
+    book.cmdAdd->click();
+    if (!book.IsAdding)
+        return;
+    using A = Addressbook;
+    const std::pair<int, int> copies[] = {{A::bCompanyName, bCompanyName}, {A::bBusinessID, bSupplierID},
+                                          {A::bLastName, bContactName},    {A::bAddress, bAddress},
+                                          {A::bCity, bCity},               {A::bState, bRegion},
+                                          {A::bZip, bPostalCode},          {A::bPhone, bPhone},
+                                          {A::bFax, bFax}};
+    for (const auto& [to, from] : copies)
+        book.txtFields[to]->setText(txtFields[from]->text());
+    book.cmdUpdate->click();
+    book.cmdCancel->click();
+}
+
+VH_REGISTER_FORM(SuppliersAddress);
+
+} // namespace vh::payables

@@ -1,0 +1,32 @@
+#pragma once
+#include "common/text/Currency.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace vh::payables {
+
+// The money of one bill as its boxes hold it: the amount invoiced and the four
+// payments (the first on account, then within 30, 60 and 90 days).
+struct BillAmounts {
+    QString amountDue;
+    QString paid;
+    QString paid30;
+    QString paid60;
+    QString paid90;
+};
+
+// What is still due: the amount less every payment, exact to 1/10000. Empty
+// texts count as 0; amounts may carry "$" and group separators. No lower
+// bound: an overpaid bill has a negative balance. nullopt when a text is no
+// amount; *bad then names its field ("Amount Invoiced", "Paid on account",
+// "Paid 30 Days", ...).
+std::optional<Currency> billBalance(const BillAmounts& amounts, QString* bad = nullptr);
+
+// The balance as the payables window writes it into its balance box: no
+// currency symbol, no group separators, a minus sign when negative, up to four
+// decimals without trailing zeros ("350", "-12.5", "0.1234").
+QString plainAmount(Currency amount);
+
+} // namespace vh::payables

@@ -1,0 +1,460 @@
+// Payables: the balance of a bill, the bills window with its checks, finds
+// and hand-overs, the payee address book, the supplier picker, the payables
+// grid view and the payables report with its prompt.
+#include "common/data/Recordset.h"
+#include "payables/Addressbook.h"
+#include "payables/Frmpayables.h"
+#include "payables/PayablesDatabase.h"
+#include "payables/SuppliersAddress.h"
+#include "payables/frmfindpayablesreport.h"
+#include "support/Previews.h"
+#include "support/ReportText.h"
+#include "payables/rules/BillBalance.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using namespace vh;
+using payables::Addressbook;
+using payables::Frmpayables;
+using payables::PayablesDatabase;
+using payables::SuppliersAddress;
+using ui::Answer;
+
+namespace {
+
+const QStringList kBillColumns = {"Name", "Address", "City", "State", "Zip", "Phone", "Due", "AmountDue", "Paid",
+                                  "Balance", "InvoiceNumber"};
+
+qint64 addBill(test::TestDb& db, const QString& name, const QString& invoice = QStringLiteral("INV-1"),
+               const QString& amount = QStringLiteral("$100.00"), const QString& due = QStringLiteral("1/15/2004"))
+{
+    return db.insert(QStringLiteral("Supplier"), kBillColumns,
+                     {name, "1 Main St", "Salem", "OR", "97301", "555-0100", due, amount, "$0.00", amount, invoice});
+}
+
+Frmpayables& showPayables()
+{
+    Frmpayables& w = Forms::show<Frmpayables>();
+    QApplication::setActiveWindow(&w);
+    test::settle();
+    return w;
+}
+
+void typeInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// The nine required boxes with what a person fills in, in the order Save tests them.
+struct Filled {
+    int box;
+    const char* text;
+    const char* message;
+};
+const Filled kRequired[] = {
+    {Frmpayables::bName, "Able Office Supply", " You must enter the Name of the Payee."},
+    {Frmpayables::bAddress, "4 Elm St", " You must enter the Address of the Payee."},
+    {Frmpayables::bCity, "Salem", " You must enter the City of the Payee."},
+    {Frmpayables::bState, "OR", " You must enter the State of the Payee."},
+    {Frmpayables::bZip, "97301", " You must enter the Zip of the Payee."},
+    {Frmpayables::bPhone, "555-0101", " You must enter the Phone # of the Payee."},
+    {Frmpayables::bDue, "2/1/2004", " You must enter the Due Date for the Payee."},
+    {Frmpayables::bAmountDue, "500.00", " You must enter the Amount Invoiced by Payee to you."},
+    {Frmpayables::bPaid, "100.00", " You must enter the Amount you have already paid if any. Enter 0 Zero $ if none."},
+};
+
+// A new bill with every required box filled (name replaced when given).
+void fillNewBill(Frmpayables& w, const QString& name = {})
+{
+    w.cmdAdd->click();
+    QVERIFY(w.IsAdding);
+    for (const Filled& f : kRequired)
+        typeInto(w.Txtfields[f.box], QString::fromLatin1(f.text));
+    if (!name.isEmpty())
+        w.Txtfields[Frmpayables::bName]->setText(name);
+}
+
+QVariant storedOf(test::TestDb& db, const QString& column, const QString& name)
+{
+    return db.scalar(QStringLiteral("SELECT %1 FROM Supplier WHERE Name = ?").arg(column), {name});
+}
+
+} // namespace
+
+class TestPayables : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { test::TestEnv::unloadAll(); }
+
+    // ------------------------------------------------------------ the balance
+
+    void balanceOfABill_data()
+    {
+        QTest::addColumn<QStringList>("amounts"); // amount, paid, 30, 60, 90
+        QTest::addColumn<qint64>("raw");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("empty later payments count as 0")
+            << QStringList{"500.00", "100.00", "50.00", "", ""} << qint64(3500000) << "350";
+        QTest::newRow("display format accepted")
+            << QStringList{"$1,234.50", "$0.00", "$34.25", "$0.05", "$100"} << qint64(11002000) << "1100.2";
+        QTest::newRow("overpaid is negative")
+            << QStringList{"100", "80", "30", "", ""} << qint64(-100000) << "-10";
+        QTest::newRow("four decimals kept exactly")
+            << QStringList{"0.3", "0.1", "0.0001", "0.1", "0.0999"} << qint64(0) << "0";
+        QTest::newRow("fractions of a cent") << QStringList{"10.1234", "", "", "", ""} << qint64(101234) << "10.1234";
+        QTest::newRow("all empty") << QStringList{"", "", "", "", ""} << qint64(0) << "0";
+    }
+    void balanceOfABill()
+    {
+        QFETCH(QStringList, amounts);
+        QFETCH(qint64, raw);
+        QFETCH(QString, plain);
+        const auto b = payables::billBalance({amounts[0], amounts[1], amounts[2], amounts[3], amounts[4]});
+        QVERIFY(b);
+        QCOMPARE(b->raw(), raw);
+        QCOMPARE(payables::plainAmount(*b), plain);
+    }
+
+    void aTextThatIsNoAmountNamesItsField()
+    {
+        QString bad;
+        QVERIFY(!payables::billBalance({"500", "100", "1.2.3", "", ""}, &bad));
+        QCOMPARE(bad, QStringLiteral("Paid 30 Days"));
+        QVERIFY(!payables::billBalance({"abc", "", "", "", ""}, &bad));
+        QCOMPARE(bad, QStringLiteral("Amount Invoiced"));
+    }
+
+    // ------------------------------------------------------------ Save
+
+    void requiredBoxesAreTestedInOrder()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        Frmpayables& w = showPayables();
+        w.cmdAdd->click();
+        // Each Save names the first empty box; filling it moves on to the next.
+        for (const Filled& f : kRequired) {
+            env.ui.clear();
+            w.cmdUpdate->click();
+            QCOMPARE(env.ui.messages(), QStringList{QString::fromLatin1(f.message)});
+            QCOMPARE(env.ui.lastMessage().buttons, ui::Buttons::Ok);
+            QVERIFY(w.IsAdding);
+            QCOMPARE(db.count("Supplier"), 0);
+            w.Txtfields[f.box]->setText(QString::fromLatin1(f.text));
+        }
+        // A blank counts as filled.
+        w.Txtfields[Frmpayables::bName]->setText(QStringLiteral(" "));
+        env.ui.clear();
+        w.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QCOMPARE(db.count("Supplier"), 1);
+        QVERIFY(!w.IsAdding);
+    }
+
+    void saveStoresTheBalanceAndShowsTheNewBill()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addBill(db, QStringLiteral("Zenith Paper"));
+        Frmpayables& w = showPayables();
+        fillNewBill(w, QStringLiteral("Able Office Supply"));
+        typeInto(w.Txtfields[Frmpayables::bPaid1], QStringLiteral("50.00"));
+        w.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QCOMPARE(storedOf(db, "Balance", "Able Office Supply").toLongLong(), 3500000);
+        QCOMPARE(storedOf(db, "SupplierID", "Able Office Supply").toLongLong(), 0);
+        // The new bill stays shown, though its payee sorts first.
+        QCOMPARE(w.Txtfields[Frmpayables::bName]->text(), QStringLiteral("Able Office Supply"));
+        QCOMPARE(w.Txtfields[Frmpayables::bBalance]->text(), QStringLiteral("$350.00"));
+        QCOMPARE(w.Txtfields[Frmpayables::bBusinessID]->text(),
+                 storedOf(db, "BusinessID", "Able Office Supply").toString());
+        QCOMPARE(w.grdDataGrid->model()->rowCount(), 2);
+    }
+
+    void overpaidBillStoresANegativeBalance()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        Frmpayables& w = showPayables();
+        fillNewBill(w);
+        typeInto(w.Txtfields[Frmpayables::bPaid2], QStringLiteral("450.25"));
+        w.cmdUpdate->click();
+        QCOMPARE(storedOf(db, "Balance", "Able Office Supply").toLongLong(), -502500);
+        QCOMPARE(w.Txtfields[Frmpayables::bBalance]->text(), QStringLiteral("-$50.25"));
+    }
+
+    void editedPaymentThenCancelKeepsTheStoredBalance()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addBill(db, QStringLiteral("Zenith Paper"));
+        Frmpayables& w = showPayables();
+        w.cmdEdit->click();
+        typeInto(w.Txtfields[Frmpayables::bPaid], QStringLiteral("90"));
+        w.cmdCancel->click();
+        QVERIFY(!w.IsEditing);
+        QCOMPARE(storedOf(db, "Balance", "Zenith Paper").toLongLong(), 1000000);
+        QCOMPARE(storedOf(db, "Paid", "Zenith Paper").toLongLong(), 0);
+        QCOMPARE(w.Txtfields[Frmpayables::bPaid]->text(), QStringLiteral("$0.00"));
+    }
+
+    // A refused write names its cause; the bill stays in edit mode with what was typed.
+    void refusedSaveIsReportedWithItsCause()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        Frmpayables& w = showPayables();
+        fillNewBill(w);
+        w.Txtfields[Frmpayables::bDue]->setText(QStringLiteral("next week"));
+        w.cmdUpdate->click();
+        QCOMPARE(env.ui.callsOf("message").size(), 1);
+        QVERIFY2(env.ui.lastMessage().text.contains(QStringLiteral("date"), Qt::CaseInsensitive),
+                 qPrintable(env.ui.lastMessage().text));
+        QVERIFY(w.IsAdding);
+        QCOMPARE(db.count("Supplier"), 0);
+        QCOMPARE(w.Txtfields[Frmpayables::bName]->text(), QStringLiteral("Able Office Supply"));
+        // Corrected, the same bill saves.
+        w.Txtfields[Frmpayables::bDue]->setText(QStringLiteral("2/1/2004"));
+        w.cmdUpdate->click();
+        QCOMPARE(db.count("Supplier"), 1);
+        QVERIFY(!w.IsAdding);
+    }
+
+    // ------------------------------------------------------------ Delete
+
+    void deleteAsksAndCancelKeepsTheBill()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addBill(db, QStringLiteral("Able"));
+        addBill(db, QStringLiteral("Zenith"));
+        Frmpayables& w = showPayables();
+        env.ui.answer(Answer::Cancel);
+        w.cmdDelete->click();
+        const test::UiCall ask = env.ui.lastMessage();
+        QCOMPARE(ask.text, QStringLiteral("Do you really want to delete this record?"));
+        QCOMPARE(ask.title, QStringLiteral("Delete Record"));
+        QCOMPARE(ask.buttons, ui::Buttons::OkCancel);
+        QCOMPARE(ask.icon, ui::Icon::Question);
+        QCOMPARE(db.count("Supplier"), 2);
+        env.ui.answer(Answer::Ok);
+        w.cmdDelete->click();
+        QCOMPARE(db.count("Supplier"), 1);
+        QCOMPARE(w.Txtfields[Frmpayables::bName]->text(), QStringLiteral("Zenith"));
+        QCOMPARE(w.grdDataGrid->model()->rowCount(), 1);
+        env.ui.answer(Answer::Ok);
+        w.cmdDelete->click();
+        QCOMPARE(db.count("Supplier"), 0);
+        QCOMPARE(w.Txtfields[Frmpayables::bName]->text(), QString());
+    }
+
+    // ------------------------------------------------------------ finds
+
+    void findsByInvoiceAndByRecordNumber()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addBill(db, QStringLiteral("Able"), QStringLiteral("A-100"));
+        addBill(db, QStringLiteral("Baker"), QStringLiteral("B-200"));
+        addBill(db, QStringLiteral("Cole"), QStringLiteral("C-300"));
+        Frmpayables& w = showPayables();
+        env.ui.answerText(QStringLiteral("b-2"));
+        w.Command2->click();
+        QCOMPARE(w.Txtfields[Frmpayables::bName]->text(), QStringLiteral("Baker"));
+        QCOMPARE(env.ui.callsOf("input").last().text, QStringLiteral("Enter an Invoice Number "));
+        env.ui.answerText(QStringLiteral("Z-9"));
+        w.Command2->click();
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Could not find the Invoice Number. Z-9"));
+        QCOMPARE(w.Txtfields[Frmpayables::bName]->text(), QStringLiteral("Baker"));
+
+        // The text copy of the key is made as a bill is left by the moves:
+        // until then the record-number find does not reach it.
+        env.ui.answerText(QStringLiteral("3"));
+        w.Command13->click();
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Could not find the Record ID # Number. 3"));
+        w.cmdFirst->click();
+        w.cmdNext->click();
+        w.cmdNext->click();
+        w.cmdFirst->click(); // Cole (3) left: its copy is stored
+        QCOMPARE(db.scalar("SELECT SupplierID1 FROM Supplier WHERE BusinessID = 3").toString(), QStringLiteral("3"));
+        env.ui.answerText(QStringLiteral("3"));
+        w.Command13->click();
+        QCOMPARE(w.Txtfields[Frmpayables::bName]->text(), QStringLiteral("Cole"));
+    }
+
+    // ------------------------------------------------------------ address book and picker
+
+    // The picker's Enter stores the vendor once; a second Enter is refused as a
+    // duplicate and the book keeps one entry, showing what it showed before.
+    void supplierPickedIntoTheBookOnce()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("Suppliers", {"CompanyName", "ContactName", "Address", "City", "Region", "PostalCode", "Phone", "Fax"},
+                  {"Cascade Coffee", "Jon Park", "14 Roast Ln", "Portland", "OR", "97209", "555-0200", "555-0201"});
+        db.insert("AddressBook", {"CompanyName"}, {"Hand Typed Co"});
+        Addressbook& book = Forms::show<Addressbook>();
+        SuppliersAddress& picker = Forms::show<SuppliersAddress>();
+        test::settle();
+        picker.Command1->click();
+        QCOMPARE(env.ui.messages(), QStringList{"Supplier Entered"});
+        QCOMPARE(db.count("AddressBook", "BusinessID = 1"), 1);
+        QCOMPARE(db.scalar("SELECT State || '/' || Zip || '/' || LastName || '/' || Fax FROM AddressBook WHERE BusinessID = 1")
+                     .toString(),
+                 QStringLiteral("OR/97209/Jon Park/555-0201"));
+        QVERIFY(!book.IsAdding);
+        QCOMPARE(book.txtFields[Addressbook::bCompanyName]->text(), QStringLiteral("Hand Typed Co"));
+
+        env.ui.clear();
+        env.ui.answer(Answer::Ok);
+        picker.Command1->click();
+        QCOMPARE(env.ui.messages(), QStringList{Addressbook::kDuplicate});
+        QCOMPARE(env.ui.lastMessage().buttons, ui::Buttons::OkCancel);
+        QCOMPARE(db.count("AddressBook"), 2);
+        QVERIFY(!book.IsAdding);
+        QCOMPARE(book.txtFields[Addressbook::bCompanyName]->text(), QStringLiteral("Hand Typed Co"));
+        QVERIFY(Forms::isLoaded<SuppliersAddress>());
+    }
+
+    // Entries typed by hand carry no supplier number: many may exist. The
+    // entry Save wants a business name, and a refused write keeps edit mode.
+    void handEntriesAndTheEntrySave()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        Addressbook& book = Forms::show<Addressbook>();
+        QCOMPARE(book.lblStatus->text(), QStringLiteral("Record: 0"));
+        for (const char* name : {"First Co", "Second Co"}) {
+            book.cmdAdd->click();
+            QVERIFY(book.Command3->isVisibleTo(&book));
+            QVERIFY(!book.cmdUpdate->isVisibleTo(&book));
+            env.ui.clear();
+            book.Command3->click();
+            QCOMPARE(env.ui.messages(), QStringList{"You must have a business name for this entry."});
+            QVERIFY(book.IsAdding);
+            typeInto(book.txtFields[Addressbook::bCompanyName], QString::fromLatin1(name));
+            book.Command3->click();
+            QVERIFY(!book.IsAdding);
+            QVERIFY(!book.Command3->isVisibleTo(&book));
+        }
+        QCOMPARE(db.count("AddressBook", "BusinessID IS NULL"), 2);
+
+        book.cmdAdd->click();
+        typeInto(book.txtFields[Addressbook::bCompanyName], QStringLiteral("Third Co"));
+        typeInto(book.txtFields[Addressbook::bReminder], QStringLiteral("someday"));
+        env.ui.clear();
+        book.Command3->click();
+        QCOMPARE(env.ui.callsOf("message").size(), 1);
+        QVERIFY(book.IsAdding);
+        QCOMPARE(db.count("AddressBook"), 2);
+    }
+
+    // Enter starts a new bill with the payee; while the book is adding it is refused.
+    void enterStartsABillWithThePayee()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("AddressBook", {"BusinessID", "CompanyName", "Address", "City", "State", "Zip", "Phone", "Email"},
+                  {7, "Cascade Coffee", "14 Roast Ln", "Portland", "OR", "97209", "555-0200", "jon@example.com"});
+        Addressbook& book = Forms::show<Addressbook>();
+        book.cmdAdd->click();
+        book.Command1->click();
+        QCOMPARE(env.ui.callsOf("message").size(), 1);
+        QVERIFY(Forms::isLoaded<Addressbook>());
+        QVERIFY(!Forms::isLoaded<Frmpayables>() || !Forms::get<Frmpayables>().IsAdding);
+        book.cmdCancel->click();
+
+        book.Command1->click();
+        test::settle();
+        QVERIFY(!Forms::isLoaded<Addressbook>());
+        Frmpayables& w = Forms::get<Frmpayables>();
+        QVERIFY(w.IsAdding);
+        const QStringList shown = {w.Txtfields[Frmpayables::bName]->text(), w.Txtfields[Frmpayables::bSupplierID]->text(),
+                                   w.Txtfields[Frmpayables::bAddress]->text(), w.Txtfields[Frmpayables::bCity]->text(),
+                                   w.Txtfields[Frmpayables::bState]->text(), w.Txtfields[Frmpayables::bZip]->text(),
+                                   w.Txtfields[Frmpayables::bPhone]->text()};
+        QCOMPARE(shown, (QStringList{"Cascade Coffee", "7", "14 Roast Ln", "Portland", "OR", "97209", "555-0200"}));
+        typeInto(w.Txtfields[Frmpayables::bDue], QStringLiteral("3/1/2004"));
+        typeInto(w.Txtfields[Frmpayables::bAmountDue], QStringLiteral("80"));
+        typeInto(w.Txtfields[Frmpayables::bPaid], QStringLiteral("0"));
+        w.cmdUpdate->click();
+        QCOMPARE(storedOf(db, "SupplierID", "Cascade Coffee").toLongLong(), 7);
+        QCOMPARE(storedOf(db, "Balance", "Cascade Coffee").toLongLong(), 800000);
+    }
+
+    // ------------------------------------------------------------ grid view
+
+    void gridViewEditOfAPaymentUpdatesTheBalance()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addBill(db, QStringLiteral("Able"), QStringLiteral("A-1"), QStringLiteral("$500.00"));
+        PayablesDatabase& g = Forms::show<PayablesDatabase>();
+        test::settle();
+        bind::DataGrid* grid = g.grdDataGrid;
+        QCOMPARE(grid->model()->columnCount(), 20);
+        QCOMPARE(grid->model()->headerData(11, Qt::Horizontal).toString(), QStringLiteral("30Days"));
+        grid->setCurrentIndex(grid->model()->index(0, grid->columnIndex("Paid30Days")));
+        QVERIFY(grid->setText(QStringLiteral("Paid30Days"), QStringLiteral("125.50")));
+        emit grid->afterColUpdate();
+        QVERIFY(g.adoPrimaryRS->update());
+        QCOMPARE(db.scalar("SELECT Balance FROM Supplier").toLongLong(), 3745000);
+        QCOMPARE(grid->text(QStringLiteral("Balance")), QStringLiteral("$374.50"));
+        // Overpaid: shown in parentheses.
+        QVERIFY(grid->setText(QStringLiteral("Paid"), QStringLiteral("400")));
+        emit grid->afterColUpdate();
+        QVERIFY(g.adoPrimaryRS->update());
+        QCOMPARE(db.scalar("SELECT Balance FROM Supplier").toLongLong(), -255000);
+        QCOMPARE(grid->text(QStringLiteral("Balance")), QStringLiteral("($25.50)"));
+    }
+
+    // ------------------------------------------------------------ report
+
+    void reportOverADateRange()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addBill(db, QStringLiteral("Before"), QStringLiteral("B-0"), QStringLiteral("$1.00"), QStringLiteral("12/31/2003"));
+        addBill(db, QStringLiteral("First Day"), QStringLiteral("F-1"), QStringLiteral("$1,250.00"),
+                QStringLiteral("1/1/2004"));
+        addBill(db, QStringLiteral("Last Day"), QStringLiteral("L-31"), QStringLiteral("$75.25"),
+                QStringLiteral("1/31/2004"));
+        addBill(db, QStringLiteral("After"), QStringLiteral("A-2"), QStringLiteral("$2.00"), QStringLiteral("2/1/2004"));
+        db.insert("Supplier", {"Name"}, {"No Due Date"});
+        test::ShownReports shown;
+        test::watchPreviews(shown, db.path());
+        auto& f = Forms::show<payables::frmfindpayablesreport>();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Payables reports"));
+        f.Command1->click();
+        QCOMPARE(env.ui.messages(), QStringList{" You must enter a range of dates."});
+        QCOMPARE(shown.previews, 0);
+
+        f.Txtfields48->setText(QStringLiteral("1/1/2004"));
+        f.Txtfields49->setText(QStringLiteral("1/31/2004"));
+        f.Command1->click();
+        QCOMPARE(shown.previews, 1);
+        QCOMPARE(shown.title, QStringLiteral("Payables Report"));
+        QCOMPARE(test::handlesOn(db.path()), 1); // the test's own: Find let go of its connection
+        QStringList names;
+        for (const auto& page : shown.doc.pages)
+            for (const QString& line : test::cells(page))
+                if (line.startsWith(QStringLiteral("Name:|")))
+                    names << line.section(QLatin1Char('|'), 1, 1);
+        QCOMPARE(names, (QStringList{"First Day", "Last Day"}));
+        test::compareWithGolden(QStringLiteral("DataReport10"), test::layoutText(shown.doc));
+
+        // A from-date after the to-date selects nothing.
+        f.Txtfields48->setText(QStringLiteral("2/1/2004"));
+        f.Command1->click();
+        QCOMPARE(shown.previews, 2);
+        QCOMPARE(shown.doc.pages.size() <= 1, true);
+    }
+};
+
+QTEST_MAIN(TestPayables)
+#include "tst_payables.moc"
