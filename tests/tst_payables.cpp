@@ -2,6 +2,7 @@
 // and hand-overs, the payee address book, the supplier picker, the payables
 // grid view and the payables report with its prompt.
 #include "common/data/Recordset.h"
+#include "common/text/Text.h"
 #include "payables/Addressbook.h"
 #include "payables/Frmpayables.h"
 #include "payables/PayablesDatabase.h"
@@ -446,7 +447,11 @@ private slots:
                 if (line.startsWith(QStringLiteral("Name:|")))
                     names << line.section(QLatin1Char('|'), 1, 1);
         QCOMPARE(names, (QStringList{"First Day", "Last Day"}));
-        test::compareWithGolden(QStringLiteral("DataReport10"), test::layoutText(shown.doc));
+        // The page header's date is today's: the checked-in layout names it.
+        QStringList layout = test::layoutText(shown.doc);
+        layout.replaceInStrings(text::format(QDate::currentDate(), QStringLiteral("Long Date")),
+                                QStringLiteral("<today>"));
+        test::compareWithGolden(QStringLiteral("DataReport10"), layout);
 
         // A from-date after the to-date selects nothing.
         f.Txtfields48->setText(QStringLiteral("2/1/2004"));
