@@ -10,19 +10,19 @@ const QString PostingForm::kSaveFirst =
     QStringLiteral("Save this entry before posting it to the Business Ledger.");
 const QString PostingForm::kNothingShown = QStringLiteral("There is no entry to post.");
 
-PostingForm::PostingForm(PostingWindowSpec spec) : m_spec(std::move(spec))
+PostingForm::PostingForm(PostingWindowSetup setup) : m_setup(std::move(setup))
 {
-    setWindowTitle(m_spec.caption);
+    setWindowTitle(m_setup.caption);
     variant.topMost = false;
     variant.keyPreview = false;
     variant.selectAllOnFocus = false;
     variant.browseSwitch = patterns::BrowseSwitch::None;
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, m_spec.colour);
+    pal.setColor(QPalette::Window, m_setup.colour);
     setPalette(pal);
 
     setFieldsTop(600);
-    const PostingVariant& v = *m_spec.variant;
+    const PostingVariant& v = *m_setup.variant;
     addFields({
         {1, QStringLiteral("PaymentID"), QStringLiteral("PaymentID:"), QString(), true, true},
         {2, QStringLiteral("AccountType"), QStringLiteral("AccountType:"), QString(), true, true},
@@ -56,7 +56,7 @@ PostingForm::PostingForm(PostingWindowSpec spec) : m_spec(std::move(spec))
 
 QVariant PostingForm::shownEntryKey(QString* refusal) const
 {
-    auto* source = qobject_cast<patterns::RecordForm*>(Forms::find(m_spec.sourceWindow));
+    auto* source = qobject_cast<patterns::RecordForm*>(Forms::find(m_setup.sourceWindow));
     data::Recordset* rs = source ? source->adoPrimaryRS.get() : nullptr;
     if (!rs || !rs->isOpen()) {
         *refusal = kNothingShown;
@@ -70,7 +70,7 @@ QVariant PostingForm::shownEntryKey(QString* refusal) const
         *refusal = kSaveFirst;
         return {};
     }
-    const int key = rs->columnIndex(m_spec.variant->sourceKey);
+    const int key = rs->columnIndex(m_setup.variant->sourceKey);
     if (!rs->hasCurrent() || key < 0 || rs->value(key).isNull()) {
         *refusal = kNothingShown;
         return {};
@@ -86,8 +86,8 @@ void PostingForm::onLoad()
         if (!db->openWorkingDatabase()) {
             refusal = db->lastError();
         } else {
-            const PostResult r = postToLedger(*db, *m_spec.variant, key);
-            refusal = postingRefusal(r, *m_spec.variant);
+            const PostResult r = postToLedger(*db, *m_setup.variant, key);
+            refusal = postingRefusal(r, *m_setup.variant);
             m_accountId = r.accountId;
         }
     }
@@ -104,7 +104,7 @@ bool PostingForm::openRecordset(QString* error)
 {
     const QString sql = QStringLiteral("select AccountID, PaymentID, AccountType, %1, TransactionDate, "
                                        "TransactionDescription from BusinessLedger where AccountID = ?")
-                            .arg(m_spec.variant->ledgerAmountColumn);
+                            .arg(m_setup.variant->ledgerAmountColumn);
     if (!adoPrimaryRS->open(*db, sql, {m_accountId})) {
         *error = adoPrimaryRS->lastError();
         return false;

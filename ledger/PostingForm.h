@@ -8,7 +8,7 @@
 namespace vh::ledger {
 
 // What tells one posting window from another.
-struct PostingWindowSpec {
+struct PostingWindowSetup {
     const PostingVariant* variant = nullptr;
     QString sourceWindow; // the window whose shown entry is posted
     QString caption;
@@ -24,13 +24,13 @@ struct PostingWindowSpec {
 class PostingForm : public patterns::RecordForm {
     Q_OBJECT
 public:
-    explicit PostingForm(PostingWindowSpec spec);
+    explicit PostingForm(PostingWindowSetup setup);
 
     QLabel* Label1 = nullptr;        // "This entry has been posted. Click X to close."
     QPushButton* Command1 = nullptr; // "X"
 
     bool loadsOnEveryShow() const override { return true; }
-    const PostingVariant& posting() const { return *m_spec.variant; }
+    const PostingVariant& posting() const { return *m_setup.variant; }
     qint64 postedAccountId() const { return m_accountId; }
 
     // The X button: closes the window, then says the posting is finished.
@@ -49,7 +49,7 @@ protected:
 private:
     // The stored key of the entry the source window shows, or a refusal.
     QVariant shownEntryKey(QString* refusal) const;
-    PostingWindowSpec m_spec;
+    PostingWindowSetup m_setup;
     qint64 m_accountId = 0;
 };
 
