@@ -154,8 +154,8 @@ void Frmpayables::buildControls()
     place(lblLabels[bBusinessID], kLabelLeft, kTopRow + 30, 1000, 255);
     Command13 = button("Command13", QStringLiteral("Find"), 1140, kTopRow - 15, 700, 315);
     place(Txtfields[bBusinessID], 1900, kTopRow, 1000, kBoxHeight);
-    place(lblLabels[bInvoice], 3100, kTopRow + 30, 1400, 255);
-    Command2 = button("Command2", QStringLiteral("Find"), 4500, kTopRow - 15, 700, 315);
+    place(lblLabels[bInvoice], 2960, kTopRow + 30, 1560, 255);
+    Command2 = button("Command2", QStringLiteral("Find"), 4540, kTopRow - 15, 680, 315);
     place(Txtfields[bInvoice], 5260, kTopRow, 1800, kBoxHeight);
     Txtfields[bInvoice]->setAlignment(Qt::AlignCenter);
     Command4 = button("Command4", QStringLiteral("Check Register"), 7300, kTopRow - 30, 1800, 345);
@@ -248,6 +248,9 @@ void Frmpayables::layoutStrips()
 void Frmpayables::resizeEvent(QResizeEvent* e)
 {
     RecordForm::resizeEvent(e);
+    // The banner runs across the whole window, however wide it is.
+    if (auto* banner = findChild<QLabel*>(QStringLiteral("Banner"), Qt::FindDirectChildrenOnly))
+        banner->resize(width(), banner->height());
     // The grid takes the room to the right and above the strips.
     if (grdDataGrid && picButtons) {
         const int right = width() - tw(120);

@@ -21,18 +21,7 @@ PayablesDatabase::PayablesDatabase()
 {
     setWindowTitle(QStringLiteral("Payables Database"));
     setQuery(kQuery);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
-    picButtons->hide();
-    picStatBox->hide();
-
-    QPalette cells = grdDataGrid->palette();
-    cells.setColor(QPalette::Base, QColor(209, 215, 243));
-    cells.setColor(QPalette::AlternateBase, QColor(209, 215, 243));
-    grdDataGrid->setPalette(cells);
-    grdDataGrid->setAllowAddNew(false);
-    grdDataGrid->setAllowDelete(false);
+    showGridOnly(QColor(209, 215, 243));
     bind::ColumnSpecs columns;
     for (const char* c : kMoney)
         columns.push_back({.name = QLatin1String(c), .format = text::formats::currency});
@@ -59,13 +48,6 @@ void PayablesDatabase::rowAmountChanged()
     const auto balance = billBalance(a);
     if (balance && text::toCurrency(rs->value(QStringLiteral("Balance"))) != balance)
         rs->setValue(QStringLiteral("Balance"), QVariant::fromValue(*balance));
-}
-
-void PayablesDatabase::resizeEvent(QResizeEvent* e)
-{
-    DatabaseGridForm::resizeEvent(e);
-    // The strips are hidden: the grid takes the window's whole inner height.
-    grdDataGrid->setGeometry(0, 0, width(), height());
 }
 
 VH_REGISTER_FORM(PayablesDatabase);

@@ -13,9 +13,6 @@ class PayablesDatabase : public patterns::DatabaseGridForm {
 public:
     PayablesDatabase();
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
     void rowAmountChanged();
 };

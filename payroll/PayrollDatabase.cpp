@@ -16,19 +16,7 @@ PayrollDatabase::PayrollDatabase()
 {
     setWindowTitle(QStringLiteral("Payroll"));
     setQuery(kQuery);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
-    picButtons->hide();
-    picStatBox->hide();
-
-    QPalette cells = grdDataGrid->palette();
-    cells.setColor(QPalette::Base, kCells);
-    cells.setColor(QPalette::AlternateBase, kCells);
-    cells.setColor(QPalette::Text, Qt::white);
-    grdDataGrid->setPalette(cells);
-    grdDataGrid->setAllowAddNew(false);
-    grdDataGrid->setAllowDelete(false);
+    showGridOnly(kCells, Qt::white);
     // The key and the amounts derived from the other columns are not typed
     // over; the rest may be corrected in place.
     grdDataGrid->setColumns({
@@ -39,13 +27,6 @@ PayrollDatabase::PayrollDatabase()
         {.name = QStringLiteral("GrossTotals"), .format = text::formats::currency, .locked = true},
     });
     setSizeTwips(13920, 4245);
-}
-
-void PayrollDatabase::resizeEvent(QResizeEvent* e)
-{
-    DatabaseGridForm::resizeEvent(e);
-    // The strips are hidden: the grid takes the window's whole inner height.
-    grdDataGrid->setGeometry(0, 0, width(), height());
 }
 
 VH_REGISTER_FORM(PayrollDatabase);

@@ -12,9 +12,6 @@ class PayrollDatabase : public patterns::DatabaseGridForm {
     VH_FORM(PayrollDatabase)
 public:
     PayrollDatabase();
-
-protected:
-    void resizeEvent(QResizeEvent* e) override;
 };
 
 } // namespace vh::payroll

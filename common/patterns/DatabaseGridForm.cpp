@@ -51,11 +51,31 @@ void DatabaseGridForm::refreshRecords()
         ReportError(rs->lastError());
 }
 
+void DatabaseGridForm::showGridOnly(const QColor& cells, const QColor& text)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    picButtons->hide();
+    picStatBox->hide();
+
+    QPalette grid = grdDataGrid->palette();
+    grid.setColor(QPalette::Base, cells);
+    grid.setColor(QPalette::AlternateBase, cells);
+    grid.setColor(QPalette::Text, text);
+    grdDataGrid->setPalette(grid);
+    grdDataGrid->setAllowAddNew(false);
+    grdDataGrid->setAllowDelete(false);
+    m_gridOnly = true;
+}
+
 void DatabaseGridForm::resizeEvent(QResizeEvent* e)
 {
     RecordForm::resizeEvent(e);
-    if (grdDataGrid && picButtons)
-        grdDataGrid->setGeometry(0, 0, width(), std::max(0, picButtons->y()));
+    if (!grdDataGrid || !picButtons)
+        return;
+    // With the strips hidden the grid takes the window's whole inner height.
+    grdDataGrid->setGeometry(0, 0, width(), m_gridOnly ? height() : std::max(0, picButtons->y()));
 }
 
 void DatabaseGridForm::beforeKeyMap()

@@ -21,10 +21,18 @@ public:
     void refreshRecords() override;
 
 protected:
+    // A list kept in the grid alone: grey window, both strips hidden, the
+    // grid over the whole window in cells of one colour, no rows added or
+    // deleted in the grid itself.
+    void showGridOnly(const QColor& cells, const QColor& text = Qt::black);
+
     void onLoad() override;
     void resizeEvent(QResizeEvent* e) override;
     bool consumesMappedKey(QWidget* focus) const override;
     void beforeKeyMap() override;
+
+private:
+    bool m_gridOnly = false;
 };
 
 } // namespace vh::patterns
