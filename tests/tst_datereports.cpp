@@ -211,6 +211,24 @@ private slots:
         QCOMPARE(clicked, QDate(2004, 3, 14));
     }
 
+    // A calendar placed in a box narrower than its seven day columns need (the
+    // prompts' small calendars) fits them into the box; a roomy one keeps its type.
+    void calendarFitsItsBox()
+    {
+        QCalendarWidget roomy;
+        roomy.resize(400, 300);
+        const qreal usual = roomy.font().pointSizeF();
+        setUpMonthCalendar(roomy, [](const QDate&) {});
+        QCOMPARE(roomy.font().pointSizeF(), usual);
+
+        QCalendarWidget narrow;
+        narrow.resize(176, 154);
+        QVERIFY(narrow.minimumSizeHint().width() > narrow.width()); // would cut off Saturday
+        setUpMonthCalendar(narrow, [](const QDate&) {});
+        QVERIFY(narrow.minimumSizeHint().width() <= narrow.width());
+        QVERIFY(narrow.font().pointSizeF() < usual);
+    }
+
     // The flex grid from a result: names on top, one row per record, a missing
     // value empty, dates short, money as plain figures; no rows leaves the names
     // only; the result ends past its last record.

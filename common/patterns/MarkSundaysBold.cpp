@@ -25,6 +25,14 @@ void setUpMonthCalendar(QCalendarWidget& calendar, std::function<void(const QDat
     // One letter per day heading: the prompts' calendars are small.
     calendar.setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     MarkSundaysBold(calendar);
+    // The calendars sit in small prompts: a calendar already placed in a box
+    // narrower than its days need takes a smaller type rather than cutting
+    // off the Saturday column.
+    QFont font = calendar.font();
+    while (calendar.width() < calendar.minimumSizeHint().width() && font.pointSizeF() > 6.5) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        calendar.setFont(font);
+    }
     QObject::connect(&calendar, &QCalendarWidget::clicked, &calendar,
                      [onDay = std::move(onDay)](const QDate& day) { onDay(day); });
 }

@@ -13,7 +13,8 @@ namespace vh::patterns {
 void MarkSundaysBold(QCalendarWidget& calendar);
 
 // Sets up a report prompt's month calendar the one shared way: MarkSundaysBold,
-// no week numbers, and a click on a day hands that date to onDay.
+// no week numbers, a smaller type when the box it was placed in is too narrow
+// for its seven columns, and a click on a day hands that date to onDay.
 void setUpMonthCalendar(QCalendarWidget& calendar, std::function<void(const QDate&)> onDay);
 
 } // namespace vh::patterns
