@@ -45,8 +45,6 @@ void makeBillAndCheckTables(test::TestDb& db)
 {
     db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS Supplier (BusinessID INTEGER PRIMARY KEY AUTOINCREMENT, InvoiceNumber TEXT, "
                            "AmountDue CURRENCY, Due DATE)"));
-    db.exec(QStringLiteral("CREATE TABLE Echeck (CheckID INTEGER PRIMARY KEY AUTOINCREMENT, \"Check\" LONG, "
-                           "Amount CURRENCY, \"Date\" DATE, Memo TEXT)"));
 }
 
 // One entry of each kind, every one numbered 5.
