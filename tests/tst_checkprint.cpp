@@ -1,0 +1,222 @@
+#include "common/print/PageModel.h"
+#include "common/print/Printer.h"
+#include "common/print/PromptPrinter.h"
+#include "payables/CheckPrint.h"
+#include "support/TestEnv.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPrinter>
+#include <QtTest>
+
+using namespace vh;
+using namespace vh::payables;
+using print::Printer;
+using print::TextRun;
+
+namespace {
+
+// A printer that keeps its jobs, on Letter paper with quarter-inch strips.
+struct TestPrinter {
+    Printer p;
+    TestPrinter()
+    {
+        p.setOutputNone();
+        p.device().setPageSize(QPageSize(QPageSize::Letter));
+        p.setUnprintableMargins(360, 360, 360, 360);
+    }
+};
+
+// Widths and heights of the check's fonts, measured as the printer measures.
+struct Metrics {
+    Printer m;
+    int blank(double size) { set(size); return m.textWidth(QStringLiteral(" ")); }
+    int width(const QString& t, double size = 8) { set(size); return m.textWidth(t); }
+    int height(double size) { set(size); return m.textHeight(); }
+    void set(double size)
+    {
+        m.setFontName(QStringLiteral("arial"));
+        m.setFontItalic(true);
+        m.setFontSize(size);
+    }
+};
+
+CheckTexts fullCheck()
+{
+    CheckTexts c;
+    c.date = QStringLiteral("6/1/2004");
+    c.payerName = QStringLiteral("Varnholt Supply Co.");
+    c.payerAddress = QStringLiteral("12 Harbor Road");
+    c.payerCity = QStringLiteral("Portland");
+    c.payerState = QStringLiteral("OR");
+    c.payerZip = QStringLiteral("97201");
+    c.aba = QStringLiteral("123000848");
+    c.checkNumber = QStringLiteral("1042");
+    c.payee = QStringLiteral("Northwind Paper");
+    c.words = QStringLiteral("One  thousand, Two  hundred thirty-Four  and 50/100");
+    c.amount = QStringLiteral("$1,234.50");
+    return c;
+}
+
+struct Expected {
+    QString text;
+    int line; // 1 to 15
+    int x;    // twips from the printable area's left edge
+    double size;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(vh::payables::CheckTexts)
+
+class TestCheckPrint : public QObject {
+    Q_OBJECT
+private slots:
+    // Every item of the check on its line and at its distance from the left,
+    // the words once; a check not saved yet and a payer block left empty keep
+    // everything else in its place.
+    void everyItemAtItsPlace_data()
+    {
+        QTest::addColumn<CheckTexts>("check");
+        QTest::newRow("saved check") << fullCheck();
+        CheckTexts unsaved = fullCheck();
+        unsaved.payerName.clear();
+        unsaved.payerAddress.clear();
+        unsaved.payerCity.clear();
+        unsaved.payerState.clear();
+        unsaved.payerZip.clear();
+        unsaved.words.clear();
+        unsaved.amount.clear();
+        QTest::newRow("no company set-up, amount not saved") << unsaved;
+    }
+    void everyItemAtItsPlace()
+    {
+        QFETCH(CheckTexts, check);
+        test::TestEnv env;
+        TestPrinter tp;
+        // The first line takes the font the printer had before the check.
+        tp.p.setFontName(QStringLiteral("Times New Roman"));
+        tp.p.setFontSize(14);
+        const int firstLine = tp.p.textHeight();
+        printCheckLines(check, tp.p);
+        tp.p.endDoc();
+        QCOMPARE(tp.p.lastJob()->pageCount(), 1);
+        const QList<TextRun> runs = tp.p.lastJob()->pages[0].runs();
+
+        Metrics m;
+        const int b8 = m.blank(8);
+        const int h8 = m.height(8);
+        const int h6 = m.height(6);
+        auto lineTop = [&](int line) {
+            // Lines 2 to 6 and 8 to 15 in Arial 8, line 7 in Arial 6.
+            int y = firstLine + h8 * (std::min(line, 7) - 2);
+            if (line > 7)
+                y += h6 + h8 * (line - 8);
+            return y;
+        };
+        const int cityEnd = 53 * b8 + m.width(check.payerCity);
+        const int stateEnd = cityEnd + b8 + m.width(check.payerState);
+        const QList<Expected> expected = {
+            {check.date, 2, 150 * b8, 8},
+            {check.payerName, 3, 53 * b8, 8},
+            {check.payerAddress, 4, 53 * b8, 8},
+            {check.payerCity, 5, 53 * b8, 8},
+            {check.payerState, 5, cityEnd + b8, 8},
+            {check.payerZip, 5, stateEnd + b8, 8},
+            {check.aba, 7, 207 * m.blank(6), 6},
+            {QStringLiteral("#"), 8, 150 * b8, 8},
+            {check.checkNumber, 8, 150 * b8 + m.width(QStringLiteral("#")), 8}, // no blank after "#"
+            {QStringLiteral("Pay To"), 9, 53 * b8, 8},
+            {check.payee, 9, 53 * b8 + m.width(QStringLiteral("Pay To")) + 5 * b8, 8},
+            {check.words, 11, 53 * b8, 8},
+            {check.amount, 11, 53 * b8 + m.width(check.words) + 73 * b8, 8}, // moves right with the words
+            {QString(200, QLatin1Char('-')), 15, 120 * b8, 8},
+        };
+        const QRect area = tp.p.printableArea();
+        QList<Expected> printed;
+        for (const Expected& e : expected)
+            if (!e.text.isEmpty())
+                printed << e;
+        QCOMPARE(runs.size(), printed.size());
+        for (int i = 0; i < printed.size(); ++i) {
+            const Expected& e = printed[i];
+            const TextRun& r = runs[i];
+            QCOMPARE(r.text, e.text);
+            QCOMPARE(r.rect.left() - area.left(), e.x);
+            QCOMPARE(r.rect.top() - area.top(), lineTop(e.line));
+            QCOMPARE(r.style.fontName.toLower(), QStringLiteral("arial"));
+            QCOMPARE(r.style.pointSize, e.size);
+            QVERIFY(r.style.italic);
+            QVERIFY(!r.style.bold);
+        }
+        // The words once, on the amount's line; the line above stays empty.
+        if (!check.words.isEmpty()) {
+            int words = 0;
+            for (const TextRun& r : runs)
+                words += r.text.contains(QStringLiteral("thousand")) ? 1 : 0;
+            QCOMPARE(words, 1);
+        }
+    }
+
+    // The signature line is 200 characters after its blanks; a signature
+    // longer than that is printed whole with no dashes.
+    void signatureLine_data()
+    {
+        QTest::addColumn<QString>("signature");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("empty") << QString() << QString(200, QLatin1Char('-'));
+        const QString twenty = QStringLiteral("Signature  line Here");
+        QTest::newRow("20 characters") << twenty << twenty + QString(180, QLatin1Char('-'));
+        const QString exact(200, QLatin1Char('x'));
+        QTest::newRow("200 characters") << exact << exact;
+        const QString longer(250, QLatin1Char('x'));
+        QTest::newRow("longer than the line") << longer << longer;
+    }
+    void signatureLine()
+    {
+        QFETCH(QString, signature);
+        QFETCH(QString, line);
+        TestPrinter tp;
+        CheckTexts c = fullCheck();
+        c.signature = signature;
+        printCheckLines(c, tp.p);
+        tp.p.endDoc();
+        const QList<TextRun> runs = tp.p.lastJob()->pages[0].runs();
+        QCOMPARE(runs.last().text, line);
+    }
+
+    // Print asks for the printer first: a cancel prints nothing and leaves no
+    // job open; printing keeps the printer's own quality and orientation.
+    void printDialog()
+    {
+        test::TestEnv env;
+        TestPrinter tp;
+        print::PrintDialog dialog;
+        env.ui.answerPrint(false);
+        PrintCheck(dialog, fullCheck(), tp.p);
+        QCOMPARE(env.ui.callsOf(QStringLiteral("print")).size(), 1);
+        QCOMPARE(env.ui.callsOf(QStringLiteral("print")).first().title, QStringLiteral("Print"));
+        QCOMPARE(dialog.flags, 265);
+        QCOMPARE(tp.p.jobsEnded(), 0);
+        QVERIFY(!tp.p.jobOpen());
+
+        tp.p.setOrientation(2);
+        const QString pdf = env.file(QStringLiteral("check.pdf"));
+        tp.p.setOutputPdf(pdf);
+        env.ui.answerPrint(true);
+        PrintCheck(dialog, fullCheck(), tp.p);
+        QCOMPARE(tp.p.jobsEnded(), 1);
+        QVERIFY(!tp.p.jobOpen());
+        QVERIFY(tp.p.lastOutputOk());
+        QVERIFY(QFile(pdf).size() > 0);
+        QCOMPARE(tp.p.lastJob()->pageCount(), 1);
+        QCOMPARE(tp.p.printQuality(), 0);
+        QCOMPARE(tp.p.orientation(), Printer::Orientation::Landscape);
+        QVERIFY(env.ui.messages().isEmpty());
+        if (qEnvironmentVariableIsSet("VARNHOLT_KEEP_CHECK_PDF"))
+            QFile::copy(pdf, qEnvironmentVariable("VARNHOLT_KEEP_CHECK_PDF"));
+    }
+};
+
+QTEST_MAIN(TestCheckPrint)
+#include "tst_checkprint.moc"
