@@ -2,11 +2,10 @@
 #include "common/print/Printer.h"
 #include "common/print/PromptPrinter.h"
 #include "payables/CheckPrint.h"
+#include "support/ReadBackPrinter.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
-#include <QPageSize>
-#include <QPrinter>
 #include <QtTest>
 
 using namespace vh;
@@ -16,16 +15,7 @@ using print::TextRun;
 
 namespace {
 
-// A printer that keeps its jobs, on Letter paper with quarter-inch strips.
-struct TestPrinter {
-    Printer p;
-    TestPrinter()
-    {
-        p.setOutputNone();
-        p.device().setPageSize(QPageSize(QPageSize::Letter));
-        p.setUnprintableMargins(360, 360, 360, 360);
-    }
-};
+using test::TestPrinter;
 
 // Widths and heights of the check's fonts, measured as the printer measures.
 struct Metrics {

@@ -1,6 +1,7 @@
 #include "app/FrmHelp2.h"
 #include "app/MDIForm1.h"
 #include "common/print/Printer.h"
+#include "support/ReadBackPrinter.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
@@ -35,10 +36,7 @@ void putHelpPage(const test::TestEnv& env) { QVERIFY(QFile::copy(shippedHelpPage
 // unprintable strips of a quarter inch.
 print::Printer& readBackPrinter()
 {
-    print::Printer& p = print::printer();
-    p.setOutputNone();
-    p.device().setPageSize(QPageSize(QPageSize::Letter));
-    p.setUnprintableMargins(360, 360, 360, 360);
+    print::Printer& p = test::keepForReadingBack(print::printer());
     p.setOrientation(2);
     p.clearJobs();
     return p;

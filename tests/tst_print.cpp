@@ -2,6 +2,7 @@
 #include "common/print/PrintRichText.h"
 #include "common/print/Printer.h"
 #include "common/print/PromptPrinter.h"
+#include "support/ReadBackPrinter.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
@@ -28,17 +29,7 @@ bool hasInk(const QImage& img, const QRect& r)
     return false;
 }
 
-// A printer that keeps its jobs for reading back, Letter paper with
-// unprintable strips of a quarter inch.
-struct TestPrinter {
-    Printer p;
-    TestPrinter()
-    {
-        p.setOutputNone();
-        p.device().setPageSize(QPageSize(QPageSize::Letter));
-        p.setUnprintableMargins(360, 360, 360, 360);
-    }
-};
+using test::TestPrinter;
 
 int pdfPages(const QString& path)
 {
