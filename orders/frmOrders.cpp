@@ -13,6 +13,7 @@
 #include "customers/SalesTaxRates.h"
 #include "orders/Controls.h"
 #include "orders/OrderLines.h"
+#include "orders/Receipt.h"
 #include "orders/test.h"
 
 #include <QApplication>
@@ -206,7 +207,6 @@ void frmOrders::buildControls()
     place(Picture1, tl, row(6) + 60, 450, 450);
     Command16 = pictureButton(this, "Command16", QStyle::SP_FileDialogDetailedView, QStringLiteral("Print Receipt?"));
     place(Command16, tl + 600, row(6) + 60, 600, 450);
-    Command16->setEnabled(false); // the receipt comes with its own printing
 
     // Sales tax.
     const int taxTop = 3900;
@@ -325,6 +325,7 @@ void frmOrders::buildControls()
     connect(Command3, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("CreditCardDatabase")); });
     connect(Picture1, &ClickLabel::clicked, this, [] { Forms::show(QStringLiteral("frmTip")); });
     connect(Command12, &QPushButton::clicked, this, [this] { deleteLine(); });
+    connect(Command16, &QPushButton::clicked, this, [this] { printReceipt(); });
     connect(Command4, &QPushButton::clicked, this, [this] { chooseSubtotal(SubtotalChoice::Retail); });
     connect(Command6, &QPushButton::clicked, this, [this] { chooseSubtotal(SubtotalChoice::Wholesale); });
     for (QCheckBox* box : {Check2, Check3, Check4})
@@ -666,6 +667,23 @@ void frmOrders::deleteLine()
     if (auto* picker = qobject_cast<test*>(Forms::find(test::staticFormName())))
         picker->refreshStock();
     ui::msgBox(QStringLiteral("Order will be deleted from grid."), ui::Buttons::Ok, ui::Icon::None, QString());
+}
+
+void frmOrders::printReceipt()
+{
+    // The receipt shows the totals the order is stored with: the calculation
+    // runs once more before the lines are printed. A freight it cannot count
+    // is said, and nothing is printed.
+    bool freightOk = true;
+    input(&freightOk);
+    if (!freightOk) {
+        ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
+        return;
+    }
+    print::printPlainDocument(CommonDialog1, [this](print::Printer& out) {
+        recompute(Trigger::Silent);
+        orders::printReceipt(out, receiptOf(*this));
+    });
 }
 
 bool frmOrders::moveWithin(const std::function<bool()>& move)

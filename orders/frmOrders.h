@@ -3,6 +3,7 @@
 #include "common/forms/ClickLabel.h"
 #include "common/patterns/FindByLike.h"
 #include "common/patterns/RecordForm.h"
+#include "common/print/PromptPrinter.h"
 #include "orders/rules/CheckoutTotals.h"
 
 #include <QCheckBox>
@@ -54,6 +55,7 @@ public:
     QPushButton* Command17 = nullptr; // "$": the change
     QPushButton* Command19 = nullptr; // "Clear"
     QPushButton* Command16 = nullptr; // the receipt
+    print::PrintDialog CommonDialog1;
     QPushButton* Command20 = nullptr; // "&Refresh"
 
     // What the person does, as the buttons and boxes do it.
@@ -64,6 +66,7 @@ public:
     void clearTendered();                         // "Clear"
     void choosePayment(QRadioButton* option);     // the payment options
     void deleteLine();                            // "X"
+    void printReceipt();                          // the receipt
     void findOrder();                             // "Find"
     // Goes to the order selected in the Customers window, by its number.
     void goToSelectedOrder();

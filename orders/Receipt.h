@@ -1,0 +1,30 @@
+#pragma once
+#include "common/print/PlainDocument.h"
+
+namespace vh::data {
+class Recordset;
+}
+
+namespace vh::orders {
+
+class frmOrders;
+
+// The printed receipt of the order the checkout shows: a blank first line,
+// the checkout's captions each with the text of its box (and the number of
+// the order's lines under "Items on Order"), then a picture of those lines.
+struct Receipt {
+    QList<print::CaptionLine> lines;
+    print::GridPicture picture;
+};
+
+// The receipt as the window shows it now.
+Receipt receiptOf(const frmOrders& window);
+
+// A picture of the order's lines: order, product, name, quantity, sales and
+// wholesale prices and discount, one row per line as the grid holds them.
+print::GridPicture linesPicture(const data::Recordset* lines);
+
+// Prints the receipt: the blank first line, its lines, the picture below them.
+void printReceipt(print::Printer& out, const Receipt& receipt);
+
+} // namespace vh::orders
