@@ -8,6 +8,7 @@
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "receivables/FrmReceive.h"
+#include "receivables/Invoice.h"
 #include "receivables/rules/Balance.h"
 
 
@@ -291,6 +292,7 @@ void frmreceive1::buildWindow()
 
     connect(Command4, &QPushButton::clicked, this, [this] { compute(); });
     connect(Command2, &QPushButton::clicked, this, [this] { post(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { printInvoice(); });
     connect(Command1, &QPushButton::clicked, this, [this] { findByOrderId(); });
 }
 
@@ -388,6 +390,18 @@ int frmreceive1::unreadableAmount() const
         if (!CurOrZero(txtfields[kAmounts[i].box]->text()))
             return int(i);
     return -1;
+}
+
+bool frmreceive1::amountsReadable(const QString& notDone)
+{
+    const int bad = unreadableAmount();
+    if (bad < 0)
+        return true;
+    const AmountBox& a = kAmounts[bad];
+    ui::msgBox(QStringLiteral("\"%1\" does not hold an amount (\"%2\"). Correct it or clear it; %3.")
+                   .arg(QLatin1String(a.name), txtfields[a.box]->text(), notDone),
+               ui::Buttons::Ok, ui::Icon::None, QString());
+    return false;
 }
 
 bool frmreceive1::RecomputeBalance()
@@ -497,6 +511,19 @@ void frmreceive1::compute()
     runFlags();
 }
 
+void frmreceive1::printInvoice()
+{
+    // The invoice shows the amounts and the balance the order is stored with:
+    // they are recomputed, as Compute does, before the lines are printed. An
+    // amount that cannot be read is said, and nothing is printed.
+    if (!amountsReadable(QStringLiteral("nothing was printed")))
+        return;
+    print::printPlainDocument(CommonDialog1, [this](print::Printer& out) {
+        compute();
+        receivables::printInvoice(out, invoiceOf(*this));
+    });
+}
+
 void frmreceive1::post() { Forms::show(QStringLiteral("frmPostReceivables")); }
 
 bool frmreceive1::beforeSave()
@@ -509,13 +536,8 @@ bool frmreceive1::beforeSave()
                    ui::Buttons::Ok, ui::Icon::None, QString());
         return false;
     }
-    if (const int bad = unreadableAmount(); bad >= 0) {
-        const AmountBox& a = kAmounts[bad];
-        ui::msgBox(QStringLiteral("\"%1\" does not hold an amount (\"%2\"). Correct it or clear it; nothing was saved.")
-                       .arg(QLatin1String(a.name), txtfields[a.box]->text()),
-                   ui::Buttons::Ok, ui::Icon::None, QString());
+    if (!amountsReadable(QStringLiteral("nothing was saved")))
         return false;
-    }
     RecomputeBalance();
     runFlags();
     return true;

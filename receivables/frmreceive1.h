@@ -2,6 +2,7 @@
 #include "common/bind/DataGrid.h"
 #include "common/patterns/FindByLike.h"
 #include "common/patterns/RecordForm.h"
+#include "common/print/PromptPrinter.h"
 #include "receivables/MaximisedChild.h"
 #include "receivables/rules/Flags.h"
 
@@ -41,6 +42,7 @@ public:
     QLabel* lblGrid = nullptr;       // "Products On this Order"
     QLabel* lblCreditCard = nullptr; // "Credit Card this Order:"
     bind::DataGrid* DataGrid1 = nullptr;
+    print::PrintDialog CommonDialog1;
 
     // Reads the six amount boxes, writes the balance owed and every amount
     // back in the "Currency" form. When a box does not read as an amount,
@@ -56,6 +58,8 @@ public:
     void findByOrderId();
     void compute();
     void post();
+    // "Invoice ": the balance recomputed as Compute does, then the invoice printed.
+    void printInvoice();
 
     void cancelRecord() override;
     void closeWindow() override;
@@ -81,6 +85,9 @@ private:
     void runFlags();
     // The first amount box (its place in the reading order) whose text is not an amount; -1 when all read.
     int unreadableAmount() const;
+    // Whether every amount box reads as an amount; when one does not, says
+    // which, followed by what was not done.
+    bool amountsReadable(const QString& notDone);
     FlagInputs flagInputs() const;
 
     patterns::FindBookmark FindBookmark;
