@@ -4,6 +4,7 @@
 #include "common/forms/Fonts.h"
 #include "common/procs/Procs.h"
 #include "common/text/Formats.h"
+#include "common/text/Text.h"
 #include "common/ui/Ui.h"
 #include "payables/rules/BillBalance.h"
 
@@ -371,8 +372,23 @@ void Frmpayables::showCheckRegister()
         save->hide();
 }
 
+const QString Frmpayables::kNoBillToPay = QStringLiteral("There is no bill shown to pay by check.");
+const QString Frmpayables::kNothingToPay =
+    QStringLiteral("The balance due of this bill is not above $0.00: there is nothing to pay by check.");
+
 void Frmpayables::payByCheck()
 {
+    // A check is written for a stored bill that still owes something.
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (!rs->hasCurrent()) {
+        ui::msgBox(kNoBillToPay);
+        return;
+    }
+    const auto balance = text::parseCurrency(Txtfields[bBalance]->text());
+    if (!balance || *balance <= Currency()) {
+        ui::msgBox(kNothingToPay);
+        return;
+    }
     Form* checks = Forms::show(QStringLiteral("frmchecks"));
     if (!checks)
         return;

@@ -1,0 +1,401 @@
+#include "payables/frmchecks.h"
+
+#include "common/forms/Fonts.h"
+#include "common/procs/Procs.h"
+#include "common/text/Formats.h"
+#include "common/text/Text.h"
+#include "payables/CompanyInformation.h"
+#include "payables/rules/AmountInWords.h"
+#include "payables/rules/BillBalance.h"
+
+#include <QLabel>
+
+namespace vh::payables {
+namespace {
+
+constexpr int kWidth = 9720;
+constexpr int kHeight = 6075;
+constexpr int kStrip = 300;
+constexpr int kMoveTop = 3420;
+constexpr int kButtonsTop = 3780;
+constexpr int kGridTop = 4140;
+constexpr int kBoxHeight = 285;
+
+const QColor kLightBlue(0xC0, 0xE0, 0xFF);
+
+} // namespace
+
+const QString frmchecks::kNoDate = QStringLiteral(" You must enter the Date");
+const QString frmchecks::kNoCheckNumber = QStringLiteral(" You must enter the Check Number");
+const QString frmchecks::kNoAba = QStringLiteral(" You must enter the ABA Number");
+const QString frmchecks::kNoAmount = QStringLiteral(" You must enter an Amount above $0.00");
+const QString frmchecks::kPostWithoutDate =
+    QStringLiteral(" You must fill in all the fields, such as Date, Check ABA number before you can post.");
+
+frmchecks::frmchecks()
+    : m_find(QStringLiteral("Payto"), QStringLiteral("Enter Business or Individuals Name"),
+             QStringLiteral("Could not find the Person by Last Name. "))
+{
+    setWindowTitle(QStringLiteral("Check Register"));
+    // Check and Date are words of the database's language: quoted as names.
+    setQuery(QStringLiteral("select AccountNumber,Signature,ABA,\"Date\",\"Check\",Lastname,Address,City ,State,Zip,"
+                            "Payto,Amount,Dollaramount ,Memo from Echeck order by Accountnumber"));
+    variant.topMost = false;
+    variant.keyPreview = false;
+    variant.hasEdit = false;
+    variant.saveFailure = patterns::SaveFailure::Plain;
+    variant.deleteKind = patterns::DeleteKind::Unconfirmed;
+
+    using text::formats::money;
+    // index, column, caption, format, locked, grey, maxLength
+    addFields({
+        {bMemo, QStringLiteral("Memo"), QStringLiteral("Internal Memo")},
+        {bAccountNumber, QStringLiteral("AccountNumber"), QStringLiteral("Account Number:")},
+        // Eight characters were meant for "M/d/yy"; a stored date shows with
+        // its four-digit year and must fit whole.
+        {bDate, QStringLiteral("Date"), QStringLiteral("Date:"), {}, false, false, 10},
+        {bCheck, QStringLiteral("Check"), QStringLiteral("Check:"), {}, false, false, 8},
+        {bABA, QStringLiteral("ABA"), QStringLiteral("Aba:"), {}, false, false, 12},
+        // The payer block: filled from the company set-up, never stored.
+        {bPayerName, {}, QStringLiteral("Name:")},
+        {bPayerAddress, {}, QStringLiteral("Address:")},
+        {bPayerCity, {}, QStringLiteral("City:")},
+        {bPayerState, {}, QStringLiteral("State:")},
+        {bPayerZip, {}, QStringLiteral("Zip:")},
+        {bPayto, QStringLiteral("Payto"), {}, {}, false, false, 50},
+        {bWords, QStringLiteral("Dollaramount"), QStringLiteral("Amount:"), {}, true, true},
+        {bAmount, QStringLiteral("Amount"), {}, money, true, true},
+        {bSignature, QStringLiteral("Signature"), {}, {}, true},
+    });
+    buildControls();
+    setSizeTwips(kWidth, kHeight);
+    setFixedSize(size());
+    // A click on the window itself, not on a control, gives it the keys.
+    setFocusPolicy(Qt::ClickFocus);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+}
+
+QPushButton* frmchecks::button(const char* name, const QString& caption, int left, int top, int width, int height)
+{
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QLatin1String(name));
+    place(b, left, top, width, height);
+    return b;
+}
+
+QLineEdit* frmchecks::lockedCaption(const char* name, const QString& text, int left, int top, int width)
+{
+    auto* box = new QLineEdit(text, this);
+    box->setObjectName(QLatin1String(name));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setFont(boldFont(8.25));
+    place(box, left, top, width, kBoxHeight);
+    return box;
+}
+
+void frmchecks::buildControls()
+{
+    // The button row across the top.
+    Command2 = button("Command2", QStringLiteral("Register Setup"), 120, 90, 1500, 345);
+    Command9 = button("Command9", QStringLiteral("Print"), 1740, 90, 1000, 345);
+    Command9->setToolTip(QStringLiteral("Print a check"));
+    Command1 = button("Command1", QStringLiteral("Report"), 2860, 90, 1000, 345);
+    cmdfind = button("cmdfind", QStringLiteral("Find"), 3980, 90, 1000, 345);
+    cmdfind->setToolTip(QStringLiteral("Find a record in the database"));
+    Command6 = button("Command6", QStringLiteral("Post"), 5100, 90, 1000, 345);
+
+    auto label = [this](int box, int left, int top, int width) {
+        if (QLabel* l = lblLabels.value(box))
+            place(l, left, top + 15, width, 255);
+    };
+    // The memo.
+    label(bMemo, 120, 540, 1300);
+    place(txtFields[bMemo], 1440, 510, 8100, 400);
+    QPalette blue = txtFields[bMemo]->palette();
+    blue.setColor(QPalette::Base, kLightBlue);
+    txtFields[bMemo]->setPalette(blue);
+
+    // Account number, date, "#" check number, ABA.
+    label(bAccountNumber, 120, 1020, 1400);
+    place(txtFields[bAccountNumber], 1560, 1020, 1500, kBoxHeight);
+    txtFields[bAccountNumber]->setToolTip(QStringLiteral("Create a unique account # "));
+    label(bDate, 3180, 1020, 500);
+    place(txtFields[bDate], 3720, 1020, 1200, kBoxHeight);
+    Textsign = lockedCaption("Textsign", QStringLiteral("#"), 5040, 1020, 240);
+    label(bCheck, 5340, 1020, 600);
+    place(txtFields[bCheck], 5960, 1020, 1100, kBoxHeight);
+    label(bABA, 7180, 1020, 500);
+    place(txtFields[bABA], 7700, 1020, 1840, kBoxHeight);
+
+    // The payer block.
+    label(bPayerName, 120, 1440, 700);
+    place(txtFields[bPayerName], 840, 1440, 3900, kBoxHeight);
+    label(bPayerAddress, 4860, 1440, 900);
+    place(txtFields[bPayerAddress], 5760, 1440, 3780, kBoxHeight);
+    label(bPayerCity, 120, 1800, 700);
+    place(txtFields[bPayerCity], 840, 1800, 2400, kBoxHeight);
+    label(bPayerState, 3360, 1800, 600);
+    place(txtFields[bPayerState], 3960, 1800, 600, kBoxHeight);
+    label(bPayerZip, 4680, 1800, 500);
+    place(txtFields[bPayerZip], 5220, 1800, 1200, kBoxHeight);
+
+    // "Pay To" with the payee, the amount entry box at the right.
+    Textpayto = lockedCaption("Textpayto", QStringLiteral("Pay To"), 120, 2280, 720);
+    place(txtFields[bPayto], 900, 2280, 4500, kBoxHeight);
+    auto* enter = new QLabel(QStringLiteral("Enter Amount ->:"), this);
+    enter->setObjectName(QStringLiteral("Label8"));
+    enter->setFont(boldFont(8.25));
+    place(enter, 5580, 2295, 1500, 255);
+    TxtNumber = new QLineEdit(this);
+    TxtNumber->setObjectName(QStringLiteral("TxtNumber"));
+    TxtNumber->setFont(boldFont(8.25));
+    place(TxtNumber, 7140, 2280, 2400, kBoxHeight);
+    InstallNumericKeyFilter(TxtNumber, QStringLiteral("Real"));
+    connect(TxtNumber, &QLineEdit::textChanged, this, [this] { amountTyped(); });
+    txtResult = new QLineEdit(this);
+    txtResult->setObjectName(QStringLiteral("txtResult"));
+    txtResult->hide();
+
+    // The words with "$" and the amount.
+    label(bWords, 120, 2700, 700);
+    place(txtFields[bWords], 840, 2700, 6300, 500);
+    lockedCaption("Text1", QStringLiteral("$"), 7260, 2700, 240);
+    place(txtFields[bAmount], 7560, 2700, 1980, kBoxHeight);
+    txtFields[bSignature]->hide();
+    txtFields[bSignature]->setText(QStringLiteral("Signature  line Here"));
+
+    // Add, Cancel, Save, Delete, Refresh, Close; the plain Save on the
+    // amount Save's place. Cancel is always there.
+    place(cmdAdd, 59, 0, 1095, kStrip);
+    place(cmdCancel, 1213, 0, 1095, kStrip);
+    place(cmdUpdate, 2367, 0, 1095, kStrip);
+    place(cmdDelete, 3521, 0, 1095, kStrip);
+    place(cmdRefresh, 4675, 0, 1095, kStrip);
+    place(cmdClose, 5829, 0, 1095, kStrip);
+    cmdCancel->show();
+    cmdUpdate->show();
+    Command3 = new QPushButton(QStringLiteral("&Save"), picButtons);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setFocusPolicy(Qt::TabFocus);
+    place(Command3, 2367, 0, 1095, kStrip);
+
+    auto* caption = new QLabel(QStringLiteral("Checks Paid"), this);
+    caption->setObjectName(QStringLiteral("lblGridCaption"));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setAutoFillBackground(true);
+    QPalette cp = caption->palette();
+    cp.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    cp.setColor(QPalette::WindowText, Qt::white);
+    caption->setPalette(cp);
+    caption->setFont(boldFont(8.25));
+    place(caption, 0, kGridTop, kWidth, 255);
+    Grddatagrid = new bind::DataGrid(this);
+    Grddatagrid->setObjectName(QStringLiteral("Grddatagrid"));
+    Grddatagrid->setAllowAddNew(false);
+    Grddatagrid->setAllowDelete(false);
+    Grddatagrid->setAllowUpdate(false);
+    place(Grddatagrid, 0, kGridTop + 255, kWidth, kHeight - kGridTop - 255);
+    bind::ColumnSpecs columns;
+    for (const char* hidden : {"Signature", "Lastname", "Address", "City", "State", "Zip"})
+        columns.push_back({.name = QLatin1String(hidden), .hidden = true});
+    columns.push_back({.name = QStringLiteral("Date"), .format = QStringLiteral("M/d/yyyy")});
+    columns.push_back({.name = QStringLiteral("Dollaramount"), .caption = QStringLiteral("DollarAmount")});
+    Grddatagrid->setColumns(columns);
+
+    connect(Command2, &QPushButton::clicked, this, [this] { showCompanySetup(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { showReportPrompt(); });
+    connect(cmdfind, &QPushButton::clicked, this, [this] { findByPayee(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { post(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { plainSave(); });
+    // Every move but the one to the first check empties the amount entry box.
+    for (QPushButton* b : {cmdPrevious, cmdNext, cmdLast})
+        connect(b, &QPushButton::clicked, this, [this] { TxtNumber->clear(); });
+}
+
+void frmchecks::layoutStrips()
+{
+    if (!picButtons)
+        return;
+    picStatBox->setGeometry(0, tw(kMoveTop), width(), tw(kStrip));
+    picButtons->setGeometry(0, tw(kButtonsTop), width(), tw(kStrip));
+}
+
+// ---------------------------------------------------------------- load
+
+void frmchecks::onLoad()
+{
+    FillPayerFromCompany();
+    RecordForm::onLoad();
+    // The grid selects the window's current check: it is bound to the same rows.
+    connect(adoPrimaryRS.get(), &data::Recordset::currentChanged, this, [this] { showStoredWords(); });
+    rebindGrid();
+    showStoredWords();
+}
+
+void frmchecks::onActivate() { FillPayerFromCompany(); }
+
+void frmchecks::rebindGrid() { Grddatagrid->setDataSource(adoPrimaryRS.get()); }
+
+void frmchecks::FillPayerFromCompany()
+{
+    const auto& company = Forms::get<CompanyInformation>();
+    const struct {
+        int to;
+        int from;
+    } copies[] = {{bPayerName, CompanyInformation::bCompanyName},
+                  {bPayerAddress, CompanyInformation::bAddress},
+                  {bPayerCity, CompanyInformation::bCity},
+                  {bPayerState, CompanyInformation::bState},
+                  {bPayerZip, CompanyInformation::bPostalCode}};
+    for (const auto& c : copies)
+        txtFields[c.to]->setText(company.txtFields[c.from]->text());
+}
+
+// ---------------------------------------------------------------- the amount
+
+void frmchecks::amountTyped()
+{
+    // Text that is no amount (empty, a lone minus or point) leaves the words.
+    if (const auto amount = checkAmount(TxtNumber->text()))
+        txtResult->setText(AmountInWords(*amount));
+    const int caret = TxtNumber->cursorPosition();
+    const int rest = int(TxtNumber->text().size()) - caret;
+    if (rest > 0)
+        TxtNumber->setSelection(caret, rest);
+}
+
+void frmchecks::showStoredWords()
+{
+    // The words always belong to the check shown: a new check has none yet,
+    // a stored one the words of its stored amount.
+    data::Recordset* rs = adoPrimaryRS.get();
+    const QVariant stored = rs->hasCurrent() && rs->editState() != data::EditState::New
+                                ? rs->value(QStringLiteral("Amount"))
+                                : QVariant();
+    const auto amount = stored.isNull() ? std::nullopt : text::toCurrency(stored);
+    txtResult->setText(amount ? AmountInWords(*amount) : QString());
+}
+
+// ---------------------------------------------------------------- modes
+
+void frmchecks::SetBrowseButtons(bool browse)
+{
+    // Nothing is hidden. While a check is being added only Save and Cancel
+    // leave it: the moves, the keys and the grid would store it unchecked.
+    for (QPushButton* b : {cmdAdd, cmdRefresh, cmdDelete, cmdClose, cmdFirst, cmdPrevious, cmdNext, cmdLast})
+        b->setEnabled(browse);
+    Grddatagrid->setEnabled(browse);
+}
+
+void frmchecks::addRecord()
+{
+    FillPayerFromCompany();
+    RecordForm::addRecord();
+    if (!IsAdding)
+        return;
+    TxtNumber->clear();
+    txtResult->clear();
+    cmdUpdate->show();
+    Command3->hide();
+}
+
+bool frmchecks::beforeSave()
+{
+    const struct {
+        int box;
+        const QString& message;
+    } required[] = {{bDate, kNoDate}, {bCheck, kNoCheckNumber}, {bABA, kNoAba}};
+    for (const auto& r : required) {
+        if (txtFields[r.box]->text().isEmpty()) {
+            ui::msgBox(r.message);
+            return false;
+        }
+    }
+    if (!m_plainSave) {
+        // The amount Save: the typed amount, rounded to cents once, and its
+        // words go into the check. No check is written for nothing or less.
+        const auto amount = checkAmount(TxtNumber->text());
+        if (!amount || *amount <= Currency()) {
+            ui::msgBox(kNoAmount);
+            return false;
+        }
+        txtFields[bAmount]->setText(plainAmount(*amount));
+        txtFields[bWords]->setText(AmountInWords(*amount));
+    }
+    // The payee's name is the name the register is searched and listed by.
+    if (adoPrimaryRS->hasCurrent() || adoPrimaryRS->editState() == data::EditState::New)
+        adoPrimaryRS->setValue(QStringLiteral("Lastname"), txtFields[bPayto]->text());
+    return true;
+}
+
+void frmchecks::afterSave(bool)
+{
+    SetBrowseButtons(true);
+    if (m_plainSave)
+        return;
+    rebindGrid();
+    cmdUpdate->hide();
+    Command3->show();
+    showStoredWords();
+}
+
+void frmchecks::plainSave()
+{
+    m_plainSave = true;
+    saveRecord();
+    m_plainSave = false;
+}
+
+void frmchecks::cancelRecord()
+{
+    cmdUpdate->hide();
+    Command3->show();
+    Grddatagrid->unbind();
+    RecordForm::cancelRecord();
+    rebindGrid();
+    showStoredWords();
+}
+
+bool frmchecks::keyMap(int key, Qt::KeyboardModifiers mods)
+{
+    if (!RecordForm::keyMap(key, mods))
+        return false;
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool toFirst = key == Qt::Key_Home || (ctrl && (key == Qt::Key_Up || key == Qt::Key_PageUp));
+    if (key != Qt::Key_Escape && !toFirst && !isUnloading())
+        TxtNumber->clear();
+    return true;
+}
+
+// ---------------------------------------------------------------- other buttons
+
+void frmchecks::findByPayee()
+{
+    patterns::FindHooks hooks;
+    hooks.beforeMove = [this] { return readyToLeaveRecord(); };
+    hooks.showCurrent = [this] {
+        showPosition();
+        binder().refresh();
+        rebindGrid();
+    };
+    m_find.run(adoPrimaryRS.get(), FindBookmark, hooks);
+}
+
+void frmchecks::post()
+{
+    if (txtFields[bDate]->text().isEmpty()) {
+        ui::msgBox(kPostWithoutDate);
+        return;
+    }
+    Forms::show(QStringLiteral("frmpostchecks"));
+}
+
+void frmchecks::showCompanySetup() { Forms::show<CompanyInformation>(); }
+
+void frmchecks::showReportPrompt() { Forms::show(QStringLiteral("FrmCheckregister")); }
+
+VH_REGISTER_FORM(frmchecks);
+
+} // namespace vh::payables

@@ -1,0 +1,456 @@
+// Checks: the company set-up, the check register with its two Saves, the
+// amount in words of the check shown, the hand-over from the bills window
+// and the posting of a check.
+#include "common/text/Formats.h"
+#include "common/text/Text.h"
+#include "payables/CompanyInformation.h"
+#include "payables/Frmpayables.h"
+#include "payables/frmchecks.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using namespace vh;
+using payables::CompanyInformation;
+using payables::frmchecks;
+using payables::Frmpayables;
+
+namespace {
+
+const QString kWords1234_50 = QStringLiteral("One  thousand, Two  hundred thirty-Four  and 50/100");
+
+const QStringList kCheckColumns = {"AccountNumber", "ABA", "Date", "Check", "Payto", "Amount", "Dollaramount", "Memo"};
+
+void addCheck(test::TestDb& db, const QString& account, int number, const QString& payto, const QString& amount,
+              const QString& words, const QString& date = QStringLiteral("12/1/2026"))
+{
+    db.insert(QStringLiteral("Echeck"), kCheckColumns, {account, "125000024", date, number, payto, amount, words, "memo"});
+}
+
+void addCompany(test::TestDb& db, const QString& name = QStringLiteral("Varnholt Trading Co"))
+{
+    db.insert(QStringLiteral("CompanyInformation"),
+              {"CompanyName", "Address", "City", "StateOrProvince", "PostalCode", "Country"},
+              {name, "210 Harbor Ave", "Tacoma", "WA", "98402", "USA"});
+}
+
+frmchecks& showChecks()
+{
+    frmchecks& w = Forms::show<frmchecks>();
+    test::activate(&w);
+    return w;
+}
+
+void typeInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// Date, check number and ABA of a new check, as typed.
+void fillCheck(frmchecks& w, const QString& date = QStringLiteral("12/14/2026"), const QString& number = "2001",
+               const QString& aba = "125000024")
+{
+    typeInto(w.txtFields[frmchecks::bDate], date);
+    typeInto(w.txtFields[frmchecks::bCheck], number);
+    typeInto(w.txtFields[frmchecks::bABA], aba);
+}
+
+QVariant storedOf(test::TestDb& db, const QString& column, int number)
+{
+    return db.scalar(QStringLiteral("SELECT \"%1\" FROM Echeck WHERE \"Check\" = ?").arg(column), {number});
+}
+
+} // namespace
+
+class TestChecks : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { test::TestEnv::unloadAll(); }
+
+    // ------------------------------------------------------------ company set-up
+
+    // One row only, and the guard asks the table: an empty name no longer
+    // lets a second row in.
+    void companySetupKeepsOneRow()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        auto& c = Forms::show<CompanyInformation>();
+        QVERIFY(!c.picStatBox->isVisible());
+        c.cmdAdd->click();
+        QVERIFY(c.IsAdding);
+        QCOMPARE(c.lblStatus->text(), QStringLiteral("Add record"));
+        c.cmdUpdate->click(); // every box empty: saved as it is
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QCOMPARE(db.count("CompanyInformation"), 1);
+        QVERIFY(!c.IsAdding);
+
+        for (const QString& name : {QString(), QStringLiteral("Varnholt Trading Co")}) {
+            c.txtFields[CompanyInformation::bCompanyName]->setText(name);
+            env.ui.clear();
+            c.cmdAdd->click();
+            QCOMPARE(env.ui.messages(), QStringList{"You have existing Company information fields in the database.\r"
+                                                    "You must delete (or edit) any information before you can add "
+                                                    "new information!"});
+            QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Set Company information !"));
+            QCOMPARE(env.ui.lastMessage().icon, ui::Icon::Critical);
+            QVERIFY(!c.IsAdding);
+        }
+        QCOMPARE(db.count("CompanyInformation"), 1);
+
+        // Delete asks; No keeps the row, Yes deletes it, and Add begins again.
+        env.ui.clear();
+        env.ui.answer(ui::Answer::No);
+        c.cmdDelete->click();
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Delete the Current Record? "));
+        QCOMPARE(env.ui.lastMessage().icon, ui::Icon::Exclamation);
+        QCOMPARE(db.count("CompanyInformation"), 1);
+        env.ui.answer(ui::Answer::Yes);
+        c.cmdDelete->click();
+        QCOMPARE(db.count("CompanyInformation"), 0);
+        c.cmdAdd->click();
+        QVERIFY(c.IsAdding);
+    }
+
+    // The register's payer block: the set-up's boxes as they stand, saved or
+    // not, read at load, on activation and at Add; blank without a row.
+    void payerBlockComesFromTheCompanySetup()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        frmchecks& w = showChecks();
+        QCOMPARE(w.txtFields[frmchecks::bPayerName]->text(), QString());
+        QVERIFY(Forms::isLoaded("CompanyInformation"));
+        QVERIFY(!Forms::find("CompanyInformation")->isVisible());
+        Forms::unload("frmchecks");
+        Forms::unload("CompanyInformation");
+
+        addCompany(db);
+        frmchecks& v = showChecks();
+        const QStringList expected = {"Varnholt Trading Co", "210 Harbor Ave", "Tacoma", "WA", "98402"};
+        const int payer[] = {frmchecks::bPayerName, frmchecks::bPayerAddress, frmchecks::bPayerCity,
+                             frmchecks::bPayerState, frmchecks::bPayerZip};
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(v.txtFields[payer[i]]->text(), expected[i]);
+
+        // Register Setup shows the set-up; an unsaved name reaches the next Add.
+        v.Command2->click();
+        auto* c = qobject_cast<CompanyInformation*>(Forms::find("CompanyInformation"));
+        QVERIFY(c && c->isVisible());
+        c->txtFields[CompanyInformation::bCompanyName]->setText(QStringLiteral("Varnholt & Sons"));
+        v.cmdAdd->click();
+        QCOMPARE(v.txtFields[frmchecks::bPayerName]->text(), QStringLiteral("Varnholt & Sons"));
+    }
+
+    // ------------------------------------------------------------ the amount Save
+
+    void typedAmountIsStoredWithItsWords_data()
+    {
+        QTest::addColumn<QString>("typed");     // keystrokes into the amount box
+        QTest::addColumn<QString>("shown");     // what the box then holds
+        QTest::addColumn<qint64>("storedRaw");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("display form: $ and , are dropped")
+            << "$1,234.50" << "1234.50" << qint64(12345000) << kWords1234_50;
+        QTest::newRow("rounded to cents once") << "12.999" << "12.999" << qint64(130000) << "Thirteen  and 00/100";
+        QTest::newRow("half a cent up") << "1.005" << "1.005" << qint64(10100) << "One  and 01/100";
+        QTest::newRow("letters, a late minus, a second point dropped")
+            << "7x.1-2.5" << "7.125" << qint64(71300) << "Seven  and 13/100";
+    }
+    void typedAmountIsStoredWithItsWords()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(qint64, storedRaw);
+        QFETCH(QString, words);
+        test::TestEnv env;
+        test::TestDb db(env);
+        frmchecks& w = showChecks();
+        w.cmdAdd->click();
+        QVERIFY(w.IsAdding);
+        QVERIFY(w.cmdUpdate->isVisible() && !w.Command3->isVisible());
+        fillCheck(w);
+        typeInto(w.txtFields[frmchecks::bPayto], QStringLiteral("Cascade Coffee Roasters"));
+        typeInto(w.TxtNumber, typed);
+        QCOMPARE(w.TxtNumber->text(), shown);
+        QCOMPARE(w.txtResult->text(), words);
+        w.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QVERIFY(!w.IsAdding);
+        QCOMPARE(db.count("Echeck"), 1);
+        QCOMPARE(storedOf(db, "Amount", 2001).toLongLong(), storedRaw);
+        QCOMPARE(storedOf(db, "Dollaramount", 2001).toString(), words);
+        QCOMPARE(storedOf(db, "Date", 2001).toString(), QStringLiteral("2026-12-14"));
+        QCOMPARE(storedOf(db, "Lastname", 2001).toString(), QStringLiteral("Cascade Coffee Roasters"));
+        // The window shows what it stored, the grid too; Save swaps back.
+        QCOMPARE(w.txtFields[frmchecks::bWords]->text(), words);
+        QCOMPARE(w.txtFields[frmchecks::bAmount]->text(), text::format(QVariant::fromValue(Currency::fromRaw(storedRaw)), text::formats::money));
+        QCOMPARE(w.Grddatagrid->model()->rowCount(), 1);
+        QVERIFY(!w.cmdUpdate->isVisible() && w.Command3->isVisible());
+        QVERIFY(w.cmdAdd->isEnabled() && w.cmdClose->isEnabled() && w.cmdNext->isEnabled());
+    }
+
+    // The tests of Save in their order; each stops Save with nothing stored.
+    void saveNamesTheFirstMissingField_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("aba");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("all empty") << "" << "" << "" << "" << frmchecks::kNoDate;
+        QTest::newRow("date only") << "12/14/2026" << "" << "" << "10" << frmchecks::kNoCheckNumber;
+        QTest::newRow("no ABA") << "12/14/2026" << "2001" << "" << "10" << frmchecks::kNoAba;
+        QTest::newRow("no amount") << "12/14/2026" << "2001" << "125000024" << "" << frmchecks::kNoAmount;
+        QTest::newRow("zero") << "12/14/2026" << "2001" << "125000024" << "0.00" << frmchecks::kNoAmount;
+        QTest::newRow("rounds to zero") << "12/14/2026" << "2001" << "125000024" << "0.004" << frmchecks::kNoAmount;
+        QTest::newRow("negative") << "12/14/2026" << "2001" << "125000024" << "-5" << frmchecks::kNoAmount;
+        QTest::newRow("date the database cannot read")
+            << "13/45/26" << "2001" << "125000024" << "10" << "date";
+    }
+    void saveNamesTheFirstMissingField()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, number);
+        QFETCH(QString, aba);
+        QFETCH(QString, amount);
+        QFETCH(QString, message);
+        test::TestEnv env;
+        test::TestDb db(env);
+        frmchecks& w = showChecks();
+        w.cmdAdd->click();
+        fillCheck(w, date, number, aba);
+        typeInto(w.TxtNumber, amount);
+        w.cmdUpdate->click();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY2(env.ui.lastMessage().text.contains(message, Qt::CaseInsensitive), qPrintable(env.ui.lastMessage().text));
+        QCOMPARE(env.ui.lastMessage().buttons, ui::Buttons::Ok);
+        QCOMPARE(db.count("Echeck"), 0);
+        QVERIFY(w.IsAdding);
+        QVERIFY(w.cmdUpdate->isVisible());
+        QCOMPARE(w.txtFields[frmchecks::bDate]->text(), date);
+    }
+
+    // While a check is being added it leaves only through Save or Cancel:
+    // the moves, their keys and the grid store nothing unchecked.
+    void movesAreRefusedWhileAdding()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
+        addCheck(db, "2", 1002, "Northwest Tool Supply", "$1,234.50", kWords1234_50);
+        frmchecks& w = showChecks();
+        w.cmdAdd->click();
+        typeInto(w.txtFields[frmchecks::bPayto], QStringLiteral("Half typed"));
+        for (QPushButton* b : {w.cmdFirst, w.cmdPrevious, w.cmdNext, w.cmdLast, w.cmdAdd, w.cmdRefresh, w.cmdDelete,
+                               w.cmdClose}) {
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+            b->click();
+        }
+        QVERIFY(!w.Grddatagrid->isEnabled());
+        w.setFocus();
+        for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_Escape})
+            QTest::keyClick(&w, Qt::Key(key));
+        QVERIFY(Forms::isLoaded("frmchecks"));
+        QVERIFY(w.IsAdding);
+        QCOMPARE(db.count("Echeck"), 2);
+        QCOMPARE(w.txtFields[frmchecks::bPayto]->text(), QStringLiteral("Half typed"));
+
+        // Cancel returns to the check shown before, with every button back.
+        w.cmdCancel->click();
+        QVERIFY(!w.IsAdding);
+        QCOMPARE(db.count("Echeck"), 2);
+        QCOMPARE(w.txtFields[frmchecks::bPayto]->text(), QStringLiteral("Cascade Coffee Roasters"));
+        QVERIFY(w.cmdNext->isEnabled() && w.Grddatagrid->isEnabled() && w.cmdAdd->isEnabled());
+        QVERIFY(!w.cmdUpdate->isVisible() && w.Command3->isVisible());
+        QCOMPARE(env.ui.messages(), QStringList{});
+    }
+
+    // The hidden words belong to the check shown: cleared on Add, made from
+    // the stored amount on every move. The amount box is emptied by every
+    // move but the one to the first check.
+    void wordsFollowTheCheckShown()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
+        addCheck(db, "2", 1002, "Northwest Tool Supply", "$1,234.50", "words typed elsewhere");
+        addCheck(db, "3", 1003, "Harbor Cleaning Co", "", "");
+        frmchecks& w = showChecks();
+        QCOMPARE(w.txtResult->text(), QStringLiteral("Five  hundred and 00/100"));
+        w.TxtNumber->setText(QStringLiteral("77"));
+        QCOMPARE(w.txtResult->text(), QStringLiteral("Seventy-Seven  and 00/100"));
+        w.cmdNext->click();
+        QCOMPARE(w.txtResult->text(), kWords1234_50);
+        QCOMPARE(w.TxtNumber->text(), QString());
+        w.cmdNext->click();
+        QCOMPARE(w.txtResult->text(), QString()); // no amount, no words
+        w.TxtNumber->setText(QStringLiteral("5"));
+        w.cmdFirst->click();
+        QCOMPARE(w.TxtNumber->text(), QStringLiteral("5"));
+        QCOMPARE(w.txtResult->text(), QStringLiteral("Five  hundred and 00/100"));
+        w.setFocus();
+        QTest::keyClick(&w, Qt::Key_End);
+        QCOMPARE(w.TxtNumber->text(), QString());
+        QCOMPARE(w.txtFields[frmchecks::bCheck]->text(), QStringLiteral("1003"));
+        w.cmdAdd->click();
+        QCOMPARE(w.txtResult->text(), QString());
+        QCOMPARE(w.TxtNumber->text(), QString());
+    }
+
+    // The plain Save keeps the boxes of a shown check and leaves its amount.
+    void plainSaveLeavesTheAmount()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
+        frmchecks& w = showChecks();
+        typeInto(w.txtFields[frmchecks::bMemo], QStringLiteral("Beans, December"));
+        w.TxtNumber->setText(QStringLiteral("9"));
+        w.Command3->click();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QCOMPARE(storedOf(db, "Memo", 1001).toString(), QStringLiteral("Beans, December"));
+        QCOMPARE(storedOf(db, "Amount", 1001).toLongLong(), 5000000);
+        QCOMPARE(storedOf(db, "Dollaramount", 1001).toString(), QStringLiteral("Five  hundred and 00/100"));
+        w.txtFields[frmchecks::bABA]->clear();
+        w.Command3->click();
+        QCOMPARE(env.ui.messages(), QStringList{frmchecks::kNoAba});
+        QCOMPARE(storedOf(db, "ABA", 1001).toString(), QStringLiteral("125000024"));
+    }
+
+    // Delete asks nothing; the next check shows, or the new last one.
+    void deleteRemovesAtOnce()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCheck(db, "1", 1001, "A", "$1.00", "");
+        addCheck(db, "2", 1002, "B", "$2.00", "");
+        addCheck(db, "3", 1003, "C", "$3.00", "");
+        frmchecks& w = showChecks();
+        w.cmdDelete->click();
+        QCOMPARE(w.txtFields[frmchecks::bCheck]->text(), QStringLiteral("1002"));
+        w.cmdLast->click();
+        w.cmdDelete->click();
+        QCOMPARE(w.txtFields[frmchecks::bCheck]->text(), QStringLiteral("1002"));
+        QCOMPARE(db.count("Echeck"), 1);
+        QCOMPARE(env.ui.messages(), QStringList{});
+    }
+
+    // The find looks in the payee's name; a quote is only a character.
+    void findSearchesThePayee()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "");
+        addCheck(db, "2", 1002, "O'Brien Tool Supply", "$20.00", "");
+        frmchecks& w = showChecks();
+        env.ui.answerText(QStringLiteral("'brien"));
+        w.cmdfind->click();
+        QCOMPARE(w.txtFields[frmchecks::bCheck]->text(), QStringLiteral("1002"));
+        QCOMPARE(env.ui.callsOf("input").first().text, QStringLiteral("Enter Business or Individuals Name"));
+        w.cmdFirst->click();
+        env.ui.answerText(QStringLiteral("Zenith"));
+        w.cmdfind->click();
+        QCOMPARE(env.ui.messages(), QStringList{"Could not find the Person by Last Name. Zenith"});
+        QCOMPARE(w.txtFields[frmchecks::bCheck]->text(), QStringLiteral("1001"));
+    }
+
+    // ------------------------------------------------------------ from the bills
+
+    void payByCheckStartsACheckForTheBalance()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("Supplier", {"SupplierID", "Name", "Address", "City", "State", "Zip", "Phone", "Due", "AmountDue",
+                               "Paid", "Balance"},
+                  {4, "Harbor Cleaning Co", "77 Pier St", "Seattle", "WA", "98101", "555", "12/31/2026", "$150.00",
+                   "$24.60", "$125.40"});
+        addCompany(db);
+        auto& bills = Forms::show<Frmpayables>();
+        bills.Command5->click();
+        test::settle();
+        auto* w = qobject_cast<frmchecks*>(Forms::find("frmchecks"));
+        QVERIFY(w && w->isVisible());
+        QVERIFY(w->IsAdding);
+        QCOMPARE(w->TxtNumber->text(), QStringLiteral("$125.40"));
+        QCOMPARE(w->txtResult->text(), QStringLiteral("One  hundred twenty-Five  and 40/100"));
+        QCOMPARE(w->txtFields[frmchecks::bPayto]->text(), QStringLiteral("Harbor Cleaning Co"));
+        QCOMPARE(w->txtFields[frmchecks::bAccountNumber]->text(), QStringLiteral("4"));
+        QCOMPARE(w->txtFields[frmchecks::bPayerName]->text(), QStringLiteral("Varnholt Trading Co"));
+        QVERIFY(w->cmdUpdate->isVisible() && !w->Command3->isVisible());
+        for (QPushButton* b : {w->cmdAdd, w->cmdRefresh, w->cmdDelete, w->cmdClose})
+            QVERIFY(!b->isEnabled());
+        fillCheck(*w);
+        w->cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QCOMPARE(storedOf(db, "Amount", 2001).toLongLong(), 1254000);
+        QCOMPARE(storedOf(db, "AccountNumber", 2001).toString(), QStringLiteral("4"));
+        // Writing a check records no payment on the bill.
+        QCOMPARE(db.scalar("SELECT Balance FROM Supplier").toLongLong(), 1254000);
+
+        // The register button shows the register with the plain Save alone.
+        bills.Command4->click();
+        QVERIFY(!w->cmdUpdate->isVisible() && w->Command3->isVisible());
+    }
+
+    // No check is started for a bill that is not there or owes nothing.
+    void payByCheckIsRefusedWithoutABalance_data()
+    {
+        QTest::addColumn<QString>("balance"); // "none": no bill at all
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no bill") << "none" << Frmpayables::kNoBillToPay;
+        QTest::newRow("paid") << "$0.00" << Frmpayables::kNothingToPay;
+        QTest::newRow("overpaid") << "-$12.00" << Frmpayables::kNothingToPay;
+        QTest::newRow("new bill") << "adding" << Frmpayables::kNothingToPay;
+    }
+    void payByCheckIsRefusedWithoutABalance()
+    {
+        QFETCH(QString, balance);
+        QFETCH(QString, message);
+        test::TestEnv env;
+        test::TestDb db(env);
+        if (balance != "none")
+            db.insert("Supplier", {"Name", "AmountDue", "Balance"}, {"Harbor Cleaning Co", "$150.00",
+                                                                      balance == "adding" ? "$150.00" : balance});
+        auto& bills = Forms::show<Frmpayables>();
+        if (balance == "adding")
+            bills.cmdAdd->click();
+        bills.Command5->click();
+        test::settle();
+        QCOMPARE(env.ui.messages(), QStringList{message});
+        QVERIFY(!Forms::isLoaded("frmchecks"));
+    }
+
+    // ------------------------------------------------------------ posting
+
+    void postStoresOneDebitRow()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
+        frmchecks& w = showChecks();
+        w.Command6->click();
+        test::settle();
+        QVERIFY(Forms::isLoaded("frmpostchecks"));
+        QCOMPARE(db.count("BusinessLedger"), 1);
+        QCOMPARE(db.scalar("SELECT TransactionAmountNeg FROM BusinessLedger").toLongLong(), 5000000);
+        QCOMPARE(db.scalar("SELECT PaymentID FROM BusinessLedger").toLongLong(), 1001);
+        QCOMPARE(db.scalar("SELECT AccountType FROM BusinessLedger").toString(), QStringLiteral("Checks"));
+        QVERIFY(db.scalar("SELECT TransactionAmount FROM BusinessLedger").isNull());
+        Forms::unload("frmpostchecks");
+
+        // Without a date nothing is posted.
+        w.txtFields[frmchecks::bDate]->clear();
+        w.Command6->click();
+        QCOMPARE(env.ui.messages(), QStringList{frmchecks::kPostWithoutDate});
+        QVERIFY(!Forms::isLoaded("frmpostchecks"));
+        QCOMPARE(db.count("BusinessLedger"), 1);
+    }
+};
+
+QTEST_MAIN(TestChecks)
+#include "tst_checks.moc"
