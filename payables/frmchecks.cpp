@@ -111,22 +111,22 @@ void frmchecks::buildControls()
             place(l, left, top + 15, width, 255);
     };
     // The memo.
-    label(bMemo, 120, 540, 1300);
-    place(txtFields[bMemo], 1440, 510, 8100, 400);
+    label(bMemo, 120, 540, 1400);
+    place(txtFields[bMemo], 1560, 510, 7980, 400);
     QPalette blue = txtFields[bMemo]->palette();
     blue.setColor(QPalette::Base, kLightBlue);
     txtFields[bMemo]->setPalette(blue);
 
     // Account number, date, "#" check number, ABA.
-    label(bAccountNumber, 120, 1020, 1400);
-    place(txtFields[bAccountNumber], 1560, 1020, 1500, kBoxHeight);
+    label(bAccountNumber, 120, 1020, 1620);
+    place(txtFields[bAccountNumber], 1760, 1020, 1300, kBoxHeight);
     txtFields[bAccountNumber]->setToolTip(QStringLiteral("Create a unique account # "));
-    label(bDate, 3180, 1020, 500);
-    place(txtFields[bDate], 3720, 1020, 1200, kBoxHeight);
-    Textsign = lockedCaption("Textsign", QStringLiteral("#"), 5040, 1020, 240);
-    label(bCheck, 5340, 1020, 600);
+    label(bDate, 3160, 1020, 540);
+    place(txtFields[bDate], 3700, 1020, 1200, kBoxHeight);
+    Textsign = lockedCaption("Textsign", QStringLiteral("#"), 5000, 1020, 240);
+    label(bCheck, 5300, 1020, 660);
     place(txtFields[bCheck], 5960, 1020, 1100, kBoxHeight);
-    label(bABA, 7180, 1020, 500);
+    label(bABA, 7180, 1020, 520);
     place(txtFields[bABA], 7700, 1020, 1840, kBoxHeight);
 
     // The payer block.
@@ -143,15 +143,15 @@ void frmchecks::buildControls()
 
     // "Pay To" with the payee, the amount entry box at the right.
     Textpayto = lockedCaption("Textpayto", QStringLiteral("Pay To"), 120, 2280, 720);
-    place(txtFields[bPayto], 900, 2280, 4500, kBoxHeight);
+    place(txtFields[bPayto], 900, 2280, 4480, kBoxHeight);
     auto* enter = new QLabel(QStringLiteral("Enter Amount ->:"), this);
     enter->setObjectName(QStringLiteral("Label8"));
     enter->setFont(boldFont(8.25));
-    place(enter, 5580, 2295, 1500, 255);
+    place(enter, 5500, 2295, 1760, 255);
     TxtNumber = new QLineEdit(this);
     TxtNumber->setObjectName(QStringLiteral("TxtNumber"));
     TxtNumber->setFont(boldFont(8.25));
-    place(TxtNumber, 7140, 2280, 2400, kBoxHeight);
+    place(TxtNumber, 7300, 2280, 2240, kBoxHeight);
     InstallNumericKeyFilter(TxtNumber, QStringLiteral("Real"));
     connect(TxtNumber, &QLineEdit::textChanged, this, [this] { amountTyped(); });
     txtResult = new QLineEdit(this);
@@ -159,8 +159,8 @@ void frmchecks::buildControls()
     txtResult->hide();
 
     // The words with "$" and the amount.
-    label(bWords, 120, 2700, 700);
-    place(txtFields[bWords], 840, 2700, 6300, 500);
+    label(bWords, 120, 2700, 840);
+    place(txtFields[bWords], 960, 2700, 6180, 500);
     lockedCaption("Text1", QStringLiteral("$"), 7260, 2700, 240);
     place(txtFields[bAmount], 7560, 2700, 1980, kBoxHeight);
     txtFields[bSignature]->hide();
