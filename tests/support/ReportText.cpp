@@ -37,6 +37,8 @@ QStringList layoutText(const print::Document& doc)
                     style += QStringLiteral(" italic");
                 if (t->align & Qt::AlignHCenter)
                     style += QStringLiteral(" centred");
+                else if (t->align & Qt::AlignRight)
+                    style += QStringLiteral(" right");
                 if (t->wordWrap)
                     style += QStringLiteral(" wrapped");
                 out << QStringLiteral("  text %1 %2 %3 \"%4\"").arg(rect(t->rect), style, colour(t->style.color), t->text);
