@@ -21,14 +21,14 @@ struct Recordset::Edit {
     EditState state = EditState::Edited;
 };
 
-// A row: its cells as stored lie in the row store; only a row with pending changes
-// holds values of its own.
+// A row: its cells as stored lie in the row store; a row with pending changes has
+// an entry in m_edits under its bookmark. Sixteen bytes, since a large list holds
+// one per record.
 struct Recordset::Row {
+    static constexpr RowStore::Ref kNotStored = (RowStore::Ref(1) << 63) - 1;
     Bookmark bookmark = kNoBookmark;
-    RowStore::Ref at = RowStore::kNone; // kNone: a new row, not yet stored
-    std::unique_ptr<Edit> edit;
-
-    EditState state() const { return edit ? edit->state : EditState::None; }
+    RowStore::Ref at : 63 = kNotStored; // kNotStored: a new row, not yet stored
+    RowStore::Ref edited : 1 = 0;
 };
 
 // A stored cell that owns its bytes: a row read back after a write, on its way
@@ -299,8 +299,10 @@ void Recordset::close()
 
 void Recordset::clearRows()
 {
+    static_assert(sizeof(Row) == 16);
     // Every row and its storage is given back before new rows are read.
     std::vector<Row>().swap(m_rows);
+    m_edits.clear();
     m_store.clear();
     m_pos = -1;
     m_onDeleted = false;
@@ -310,19 +312,45 @@ void Recordset::clearRows()
 
 QVariant Recordset::cellValue(const Row& r, int slot) const
 {
-    if (r.edit)
-        return r.edit->values[size_t(slot)];
-    if (r.at == RowStore::kNone)
+    if (const Edit* e = editOf(r))
+        return e->values[size_t(slot)];
+    if (r.at == Row::kNotStored)
         return QVariant();
     const ColumnKind kind = slot < columnCount() ? m_cols[size_t(slot)].kind : ColumnKind::Long;
     return cellToValue(m_store.cell(r.at, slot), kind);
+}
+
+Recordset::Edit* Recordset::editOf(const Row& r) const
+{
+    return r.edited ? m_edits.find(r.bookmark)->second.get() : nullptr;
+}
+
+EditState Recordset::stateOf(const Row& r) const
+{
+    const Edit* e = editOf(r);
+    return e ? e->state : EditState::None;
+}
+
+Recordset::Edit& Recordset::startEdit(Row& r)
+{
+    std::unique_ptr<Edit>& e = m_edits[r.bookmark];
+    e = std::make_unique<Edit>();
+    r.edited = 1;
+    return *e;
+}
+
+void Recordset::dropEdit(Row& r)
+{
+    if (r.edited)
+        m_edits.erase(r.bookmark);
+    r.edited = 0;
 }
 
 std::vector<QVariant> Recordset::decodeRow(const Row& r) const
 {
     const int total = columnCount() + m_hidden;
     std::vector<QVariant> out(static_cast<size_t>(total));
-    if (r.at == RowStore::kNone)
+    if (r.at == Row::kNotStored)
         return out;
     std::vector<StoredCell> cells(static_cast<size_t>(total));
     m_store.cells(r.at, total, cells.data());
@@ -796,7 +824,7 @@ StoredCell Recordset::storedAt(int index, int column) const
     if (index < 0 || index >= int(m_rows.size()) || column < 0 || column >= columnCount())
         return StoredCell();
     const Row& r = m_rows[size_t(index)];
-    return r.at == RowStore::kNone || r.state() == EditState::New ? StoredCell() : m_store.cell(r.at, column);
+    return r.at == Row::kNotStored || stateOf(r) == EditState::New ? StoredCell() : m_store.cell(r.at, column);
 }
 
 QVariant Recordset::originalValue(int column) const
@@ -804,9 +832,9 @@ QVariant Recordset::originalValue(int column) const
     if (!hasCurrent() || column < 0 || column >= columnCount())
         return QVariant();
     const Row& r = m_rows[size_t(m_pos)];
-    if (r.state() == EditState::Edited)
-        return r.edit->original[size_t(column)];
-    if (r.state() == EditState::New)
+    if (stateOf(r) == EditState::Edited)
+        return editOf(r)->original[size_t(column)];
+    if (stateOf(r) == EditState::New)
         return QVariant();
     return cellValue(r, column);
 }
@@ -868,25 +896,26 @@ bool Recordset::setValueAt(int index, int column, const QVariant& value)
     if (!convertForWrite(col.kind, col.size, col.name, value, &converted, &error))
         return fail(error);
     Row& r = m_rows[size_t(index)];
-    if (!r.edit) {
-        r.edit = std::make_unique<Edit>();
-        r.edit->original = decodeRow(r);
-        r.edit->values = r.edit->original;
-        r.edit->dirty.assign(r.edit->values.size(), 0);
-        r.edit->state = EditState::Edited;
+    Edit* e = editOf(r);
+    if (!e) {
+        e = &startEdit(r);
+        e->original = decodeRow(r);
+        e->values = e->original;
+        e->dirty.assign(e->values.size(), 0);
+        e->state = EditState::Edited;
         ++m_pending;
     }
-    r.edit->values[size_t(column)] = converted;
-    r.edit->dirty[size_t(column)] = 1;
+    e->values[size_t(column)] = converted;
+    e->dirty[size_t(column)] = 1;
     emit rowChanged(index);
     return true;
 }
 
-EditState Recordset::editState() const { return hasCurrent() ? m_rows[size_t(m_pos)].state() : EditState::None; }
+EditState Recordset::editState() const { return hasCurrent() ? stateOf(m_rows[size_t(m_pos)]) : EditState::None; }
 
 EditState Recordset::editStateAt(int index) const
 {
-    return index >= 0 && index < int(m_rows.size()) ? m_rows[size_t(index)].state() : EditState::None;
+    return index >= 0 && index < int(m_rows.size()) ? stateOf(m_rows[size_t(index)]) : EditState::None;
 }
 
 // --- adding, storing, cancelling, deleting ----------------------------------
@@ -903,15 +932,15 @@ bool Recordset::addNew()
     if (m_parentRs && !m_parentRs->hasCurrent())
         return fail(QStringLiteral("There is no current record above to add a record to."));
     Row r;
-    r.edit = std::make_unique<Edit>();
-    r.edit->values.resize(size_t(columnCount() + m_hidden));
-    r.edit->original.resize(r.edit->values.size());
-    r.edit->dirty.assign(r.edit->values.size(), 0);
-    r.edit->state = EditState::New;
     r.bookmark = m_nextBookmark++;
+    Edit& e = startEdit(r);
+    e.values.resize(size_t(columnCount() + m_hidden));
+    e.original.resize(e.values.size());
+    e.dirty.assign(e.values.size(), 0);
+    e.state = EditState::New;
     if (m_parentRs && m_childColumn >= 0 && m_cols[size_t(m_childColumn)].table >= 0) {
-        r.edit->values[size_t(m_childColumn)] = m_parentValue;
-        r.edit->dirty[size_t(m_childColumn)] = 1;
+        e.values[size_t(m_childColumn)] = m_parentValue;
+        e.dirty[size_t(m_childColumn)] = 1;
     }
     m_beforeAdd = bookmark();
     m_rows.push_back(std::move(r));
@@ -928,7 +957,7 @@ bool Recordset::update()
     m_error.clear();
     if (!requireCurrent("save"))
         return false;
-    if (m_rows[size_t(m_pos)].state() == EditState::None)
+    if (stateOf(m_rows[size_t(m_pos)]) == EditState::None)
         return true;
     return storePending({m_pos});
 }
@@ -940,7 +969,7 @@ bool Recordset::updateBatch()
         return fail(QStringLiteral("The recordset is not open."));
     std::vector<int> rows;
     for (int i = 0; i < int(m_rows.size()); ++i)
-        if (m_rows[size_t(i)].state() != EditState::None)
+        if (m_rows[size_t(i)].edited)
             rows.push_back(i);
     if (rows.empty())
         return true;
@@ -981,7 +1010,8 @@ bool Recordset::storePending(const std::vector<int>& indexes)
         std::vector<Saved> saved;
         for (int i : indexes) {
             const Row& r = m_rows[size_t(i)];
-            saved.push_back({r.bookmark, r.at, r.edit->values, r.edit->original, r.edit->dirty, r.edit->state});
+            const Edit* e = editOf(r);
+            saved.push_back({r.bookmark, r.at, e->values, e->original, e->dirty, e->state});
         }
         QPointer<Recordset> self(this);
         m_conn->onRollback([self, saved = std::move(saved)]() {
@@ -992,14 +1022,14 @@ bool Recordset::storePending(const std::vector<int>& indexes)
                 if (at < 0)
                     continue;
                 Row& r = self->m_rows[size_t(at)];
-                if (!r.edit)
+                if (!r.edited)
                     ++self->m_pending;
                 r.at = sv.at;
-                r.edit = std::make_unique<Edit>();
-                r.edit->values = sv.values;
-                r.edit->original = sv.original;
-                r.edit->dirty = sv.dirty;
-                r.edit->state = sv.state;
+                Edit& e = self->startEdit(r);
+                e.values = sv.values;
+                e.original = sv.original;
+                e.dirty = sv.dirty;
+                e.state = sv.state;
                 emit self->rowChanged(at);
             }
         });
@@ -1019,7 +1049,7 @@ bool Recordset::storePending(const std::vector<int>& indexes)
 void Recordset::commitRow(int index, const CellRow* stored)
 {
     Row& r = m_rows[size_t(index)];
-    if (r.state() != EditState::None)
+    if (r.edited)
         --m_pending;
     if (stored) {
         // The row as now stored replaces the one read; the old bytes stay unused
@@ -1030,7 +1060,7 @@ void Recordset::commitRow(int index, const CellRow* stored)
             cells.push_back(c.view());
         r.at = m_store.append(cells.data(), int(cells.size()));
     }
-    r.edit.reset();
+    dropEdit(r);
 }
 
 Recordset::CellRow Recordset::ownedCells(const Row& r) const
@@ -1048,13 +1078,13 @@ Recordset::CellRow Recordset::ownedCells(const Row& r) const
 bool Recordset::writeRow(int index, QHash<int, CellRow>* fill)
 {
     Row& r = m_rows[size_t(index)];
-    if (r.state() == EditState::New)
+    if (stateOf(r) == EditState::New)
         return insertRow(r, fill, index);
     CellRow cells = ownedCells(r);
     for (int t = 0; t < int(m_tables.size()); ++t) {
         bool touched = false;
         for (int c = 0; c < columnCount(); ++c)
-            touched = touched || (m_cols[size_t(c)].table == t && r.edit->dirty[size_t(c)]);
+            touched = touched || (m_cols[size_t(c)].table == t && editOf(r)->dirty[size_t(c)]);
         if (!touched)
             continue;
         if (!updateRowTable(r, t))
@@ -1072,18 +1102,19 @@ bool Recordset::updateRowTable(Row& r, int t)
     const QVariant rowid = cellValue(r, bt.rowidSlot);
     if (rowid.isNull())
         return fail(QStringLiteral("The record cannot be found in the table '%1'.").arg(bt.name));
+    const Edit& e = *editOf(r);
     QStringList sets, checks;
     QVariantList params, checkParams;
     for (int c = 0; c < columnCount(); ++c) {
         const Column& col = m_cols[size_t(c)];
         if (col.table != t)
             continue;
-        if (r.edit->dirty[size_t(c)]) {
+        if (e.dirty[size_t(c)]) {
             sets << QStringLiteral("%1 = ?").arg(quoted(col.baseColumn));
-            params << r.edit->values[size_t(c)];
+            params << e.values[size_t(c)];
         }
         // The optimistic check: the stored row must still hold what was read.
-        const QVariant& orig = r.edit->original[size_t(c)];
+        const QVariant& orig = e.original[size_t(c)];
         if (col.kind == ColumnKind::YesNo)
             checks << QStringLiteral("(%1 <> 0) IS (? <> 0)").arg(quoted(col.baseColumn));
         else
@@ -1131,7 +1162,7 @@ bool Recordset::resync()
     if (!hasCurrent())
         return fail(QStringLiteral("There is no current record."));
     Row& r = m_rows[size_t(m_pos)];
-    if (r.state() != EditState::None)
+    if (r.edited)
         return fail(QStringLiteral("The record has changes that are not saved yet."));
     CellRow cells = ownedCells(r);
     for (int t = 0; t < int(m_tables.size()); ++t)
@@ -1151,7 +1182,7 @@ bool Recordset::storedAsRead(const Row& r, int t)
         if (m_cols[size_t(c)].table != t)
             continue;
         const QVariant now = cellToValue(stored[size_t(c)].view(), m_cols[size_t(c)].kind);
-        const QVariant& then = r.edit->original[size_t(c)];
+        const QVariant& then = editOf(r)->original[size_t(c)];
         if (now.isNull() != then.isNull() || (!now.isNull() && (now.typeId() != then.typeId() || now != then)))
             return false;
     }
@@ -1164,10 +1195,11 @@ bool Recordset::insertRow(Row& r, QHash<int, CellRow>* fill, int index)
     const BaseTable& bt = m_tables[size_t(t)];
     QStringList names, marks;
     QVariantList params;
-    const std::vector<QVariant>& values = r.edit->values;
+    const Edit& e = *editOf(r);
+    const std::vector<QVariant>& values = e.values;
     for (int c = 0; c < columnCount(); ++c) {
         const Column& col = m_cols[size_t(c)];
-        if (col.table != t || !r.edit->dirty[size_t(c)] || values[size_t(c)].isNull())
+        if (col.table != t || !e.dirty[size_t(c)] || values[size_t(c)].isNull())
             continue;
         bool duplicate = false;
         for (const QString& n : names)
@@ -1228,9 +1260,9 @@ bool Recordset::cancelUpdate()
     if (!hasCurrent())
         return true;
     Row& r = m_rows[size_t(m_pos)];
-    if (r.state() == EditState::None)
+    if (stateOf(r) == EditState::None)
         return true;
-    if (r.state() == EditState::Edited) {
+    if (stateOf(r) == EditState::Edited) {
         commitRow(m_pos);
         emit rowChanged(m_pos);
         emitCurrent();
@@ -1238,6 +1270,7 @@ bool Recordset::cancelUpdate()
     }
     // A new row: remove it and go back to where the list was before the add.
     --m_pending;
+    dropEdit(r);
     m_rows.erase(m_rows.begin() + m_pos);
     int back = indexOfBookmark(m_beforeAdd);
     m_pos = back >= 0 ? back : (m_rows.empty() ? -1 : 0);
@@ -1255,9 +1288,10 @@ bool Recordset::cancelBatch()
     if (m_pending == 0)
         return true;
     const Bookmark current = bookmark();
-    std::erase_if(m_rows, [](const Row& r) { return r.state() == EditState::New; });
+    std::erase_if(m_rows, [this](const Row& r) { return stateOf(r) == EditState::New; });
     for (Row& r : m_rows)
-        r.edit.reset();
+        r.edited = 0;
+    m_edits.clear();
     m_pending = 0;
     int at = indexOfBookmark(current);
     if (at < 0)
@@ -1277,7 +1311,7 @@ bool Recordset::del()
     if (!requireWritable())
         return false;
     Row& r = m_rows[size_t(m_pos)];
-    if (r.state() != EditState::New) {
+    if (stateOf(r) != EditState::New) {
         if (m_tables.size() != 1)
             return fail(QStringLiteral("Records cannot be deleted from a list drawn from several tables."));
         const BaseTable& bt = m_tables.front();
@@ -1288,8 +1322,9 @@ bool Recordset::del()
         if (m_conn->changes() == 0)
             m_error = QStringLiteral("The record had already been deleted by another user or window.");
     }
-    if (r.state() != EditState::None)
+    if (r.edited)
         --m_pending;
+    dropEdit(r);
     m_rows.erase(m_rows.begin() + m_pos);
     m_onDeleted = true;
     emit rowsChanged();

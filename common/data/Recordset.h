@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace vh::data {
@@ -206,6 +207,12 @@ private:
     void clearRows();
     QVariant cellValue(const Row& row, int slot) const;
     std::vector<QVariant> decodeRow(const Row& row) const;
+    // A row's pending changes (nullptr when it has none) and its edit state.
+    Edit* editOf(const Row& row) const;
+    EditState stateOf(const Row& row) const;
+    // Gives the row a fresh, empty entry of pending changes; dropEdit takes it away.
+    Edit& startEdit(Row& row);
+    void dropEdit(Row& row);
     // A row's cells as read (or last stored), copied out of the store.
     CellRow ownedCells(const Row& r) const;
     bool writeRow(int index, QHash<int, CellRow>* fill);
@@ -240,6 +247,7 @@ private:
     // Rows stay in the order of their bookmarks (read order, new rows last), so a
     // bookmark is found by a binary search.
     std::vector<Row> m_rows;
+    std::unordered_map<Bookmark, std::unique_ptr<Edit>> m_edits; // rows with pending changes
     RowStore m_store;
     std::vector<StoredCell> m_scratch; // one row on its way from the statement into the store
     int m_pos = -1;            // -1: BOF; m_rows.size(): EOF
