@@ -5,7 +5,7 @@
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "customers/DataReport1C.h"
-#include "customers/InventoryCsv.h"
+#include "customers/rules/InventoryCsv.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "common/data/Connection.h"
 #include "common/forms/Form.h"
 #include "customers/FrmInventory.h"
-#include "customers/InventoryCsv.h"
+#include "customers/rules/InventoryCsv.h"
 #include "common/text/Text.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
@@ -339,6 +339,11 @@ private slots:
         QTest::newRow("negative money with cents") << QVariant(1234567.5) << -123456789LL << "x"
                                                    << QByteArray("1234567.5,-12345.6789,");
         QTest::newRow("no quantity") << QVariant() << 0LL << "\"q\"" << QByteArray(",0,");
+        QTest::newRow("fraction binary cannot hold") << QVariant(0.1) << 10000LL << "y" << QByteArray("0.1,1,");
+        QTest::newRow("fraction past four places") << QVariant(0.00001) << 0LL << "y" << QByteArray("1E-05,0,");
+        QTest::newRow("many decimal places") << QVariant(-123.456789) << 0LL << "y" << QByteArray("-123.456789,0,");
+        QTest::newRow("large with four places") << QVariant(98765432109.5) << 0LL << "y"
+                                                << QByteArray("98765432109.5,0,");
     }
     void exportWritesEachValueInItsPlainForm()
     {

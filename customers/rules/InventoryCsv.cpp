@@ -1,4 +1,4 @@
-#include "customers/InventoryCsv.h"
+#include "customers/rules/InventoryCsv.h"
 
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
@@ -7,8 +7,14 @@
 
 #include <QSaveFile>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
+
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace vh::customers {
 namespace {
@@ -39,14 +45,18 @@ QString plain(const QVariant& v)
     return v.toString();
 }
 
-void appendInteger(QByteArray& out, qint64 v)
+// The file's text on its way out: a plain byte string, whose memory is kept from
+// one piece of the file to the next.
+using Buffer = std::string;
+
+void appendInteger(Buffer& out, qint64 v)
 {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-    out.append(digits, end - digits);
+    out.append(digits, size_t(end - digits));
 }
 
-bool mustQuote(QByteArrayView text)
+bool mustQuote(std::string_view text)
 {
     for (char c : text)
         if (c == ',' || c == '"' || c == '\n' || c == '\r')
@@ -54,28 +64,28 @@ bool mustQuote(QByteArrayView text)
     return false;
 }
 
-void appendField(QByteArray& out, QByteArrayView text)
+void appendField(Buffer& out, std::string_view text)
 {
     if (!mustQuote(text)) {
         out.append(text);
         return;
     }
-    out.append('"');
+    out.push_back('"');
     for (char c : text) {
         if (c == '"')
-            out.append('"');
-        out.append(c);
+            out.push_back('"');
+        out.push_back(c);
     }
-    out.append('"');
+    out.push_back('"');
 }
 
-// Money as plain text: "-0.5", "12", "899.99".
-void appendMoney(QByteArray& out, qint64 raw)
+// A whole number of ten-thousandths as plain text: "-0.5", "12", "899.99".
+void appendTenThousandths(Buffer& out, qint64 raw)
 {
     const qint64 whole = raw / 10000;
     qint64 frac = std::abs(raw % 10000);
     if (raw < 0 && whole == 0)
-        out.append('-');
+        out.push_back('-');
     appendInteger(out, whole);
     if (frac) {
         char f[5] = {char('0' + frac / 1000), char('0' + frac / 100 % 10), char('0' + frac / 10 % 10),
@@ -83,14 +93,28 @@ void appendMoney(QByteArray& out, qint64 raw)
         int n = 4;
         while (f[n - 1] == '0')
             --n;
-        out.append('.');
-        out.append(f, n);
+        out.push_back('.');
+        out.append(f, size_t(n));
     }
+}
+
+// A real number of at most four decimal places below 10^11 is written as those
+// places: its general form (15 significant digits, no exponent in that range)
+// is the same text.
+bool appendShortReal(Buffer& out, double v)
+{
+    if (!(std::fabs(v) < 1e11))
+        return false;
+    const double scaled = v * 10000;
+    if (scaled != std::trunc(scaled))
+        return false;
+    appendTenThousandths(out, qint64(scaled));
+    return true;
 }
 
 // One value of the current row, written straight from the stored cell where its
 // plain form is the stored text or a whole number; other values go the general way.
-void appendValue(QByteArray& out, const data::Recordset& rs, int row, int col)
+void appendValue(Buffer& out, const data::Recordset& rs, int row, int col)
 {
     const data::StoredCell cell = rs.storedAt(row, col);
     const data::ColumnKind kind = rs.columnKind(col);
@@ -100,13 +124,13 @@ void appendValue(QByteArray& out, const data::Recordset& rs, int row, int col)
         return;
     case data::StoredCell::Text:
         if (kind == ColumnKind::Text || kind == ColumnKind::Unknown) {
-            appendField(out, cell.view());
+            appendField(out, std::string_view(cell.bytes, size_t(cell.size)));
             return;
         }
         break;
     case data::StoredCell::Integer:
         if (kind == ColumnKind::Currency) {
-            appendMoney(out, cell.integer);
+            appendTenThousandths(out, cell.integer);
             return;
         }
         if (kind == ColumnKind::Long || kind == ColumnKind::AutoNumber || kind == ColumnKind::Unknown
@@ -116,15 +140,14 @@ void appendValue(QByteArray& out, const data::Recordset& rs, int row, int col)
         }
         break;
     case data::StoredCell::Real:
-        if (kind == ColumnKind::Double && std::fabs(cell.real) < 1e15 && cell.real == std::trunc(cell.real)) {
-            appendInteger(out, qint64(cell.real));
+        if (kind == ColumnKind::Double && appendShortReal(out, cell.real))
             return;
-        }
         break;
     default:
         break;
     }
-    appendField(out, plain(rs.valueAt(row, col)).toUtf8());
+    const QByteArray general = plain(rs.valueAt(row, col)).toUtf8();
+    appendField(out, std::string_view(general.constData(), size_t(general.size())));
 }
 } // namespace
 
@@ -151,38 +174,46 @@ bool writeInventoryCsv(data::Connection& db, const QString& path, const QString&
         *reason = file.errorString();
         return false;
     }
-    // One buffer for the whole file, written out in large pieces.
-    QByteArray out;
+    // One buffer for the whole file, written out in large pieces. Each piece is
+    // handed to the disk at once, so that the sync before the rename into place
+    // waits only for the last ones.
+    Buffer out;
     out.reserve(kFlushAt + 4096);
+    qint64 written = 0;
     auto flush = [&] {
-        const bool ok = file.write(out) == out.size();
+        const bool ok = file.write(out.data(), qint64(out.size())) == qint64(out.size()) && file.flush();
+#ifdef Q_OS_LINUX
+        if (ok && file.handle() >= 0)
+            sync_file_range(file.handle(), written, qint64(out.size()), SYNC_FILE_RANGE_WRITE);
+#endif
+        written += qint64(out.size());
         out.clear();
         return ok;
     };
-    out.append((QStringLiteral("CVS Export- (") + webSite + QLatin1Char(')')).toUtf8());
+    out.append((QStringLiteral("CVS Export- (") + webSite + QLatin1Char(')')).toStdString());
     out.append(kCrLf);
     for (const char* caption : {"ItemID", "Inventory Item", "Description", "Quantity", "Price", "ItemID1"}) {
         appendField(out, caption);
-        out.append(',');
+        out.push_back(',');
     }
     out.append(kCrLf);
-    bool written = true;
+    bool ok = true;
     const int columns = rs.columnCount();
-    for (; written && !rs.eof(); rs.moveNext()) {
+    for (; ok && !rs.eof(); rs.moveNext()) {
         if (!rs.hasCurrent())
             continue;
         const int row = rs.currentIndex();
         for (int c = 0; c < columns; ++c) {
             appendValue(out, rs, row, c);
-            out.append(',');
+            out.push_back(',');
         }
         out.append(kCrLf);
-        if (out.size() >= kFlushAt)
-            written = flush();
+        if (qsizetype(out.size()) >= kFlushAt)
+            ok = flush();
     }
-    written = written && flush();
-    if (!rs.lastError().isEmpty() || !written) {
-        *reason = !written ? file.errorString() : rs.lastError();
+    ok = ok && flush();
+    if (!rs.lastError().isEmpty() || !ok) {
+        *reason = !ok ? file.errorString() : rs.lastError();
         file.cancelWriting();
         return false;
     }
