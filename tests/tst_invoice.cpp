@@ -4,6 +4,7 @@
 #include "common/forms/Form.h"
 #include "common/print/Printer.h"
 #include "receivables/frmreceive1.h"
+#include "support/ReadBackPrinter.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -29,7 +30,7 @@ struct World {
                    "Date1", "Date3"},
                   {112, "112", "AAA", "Alder Cafe", "11/2/2026", "$100.00", "True", "$10.00", "11/20/2026",
                    "12/24/2026"});
-        print::printer().setOutputNone();
+        test::keepForReadingBack(print::printer());
     }
 
     frmreceive1& detail()

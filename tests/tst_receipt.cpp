@@ -5,6 +5,7 @@
 #include "common/print/Printer.h"
 #include "customers/Customers.h"
 #include "orders/frmOrders.h"
+#include "support/ReadBackPrinter.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -45,7 +46,7 @@ struct World {
             db.insert("OrderDetails", lc, kinds[i % 3]);
         w = &Forms::show<Customers>();
         test::settle();
-        print::printer().setOutputNone();
+        test::keepForReadingBack(print::printer());
     }
 
     frmOrders* checkout()
