@@ -4,6 +4,7 @@
 #include "common/procs/Procs.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
+#include "payables/CheckPrint.h"
 #include "payables/CompanyInformation.h"
 #include "payables/rules/AmountInWords.h"
 #include "payables/rules/BillBalance.h"
@@ -205,6 +206,7 @@ void frmchecks::buildControls()
     Grddatagrid->setColumns(columns);
 
     connect(Command2, &QPushButton::clicked, this, [this] { showCompanySetup(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { printCheck(); });
     connect(Command1, &QPushButton::clicked, this, [this] { showReportPrompt(); });
     connect(cmdfind, &QPushButton::clicked, this, [this] { findByPayee(); });
     connect(Command6, &QPushButton::clicked, this, [this] { post(); });
@@ -395,6 +397,26 @@ void frmchecks::post()
 void frmchecks::showCompanySetup() { Forms::show<CompanyInformation>(); }
 
 void frmchecks::showReportPrompt() { Forms::show(QStringLiteral("FrmCheckregister")); }
+
+void frmchecks::printCheck()
+{
+    // The check shown, as its boxes stand; its words are those stored with it.
+    auto box = [this](Box b) { return txtFields[b]->text(); };
+    PrintCheck(CommonDialog1, {.date = box(bDate),
+                               .payerName = box(bPayerName),
+                               .payerAddress = box(bPayerAddress),
+                               .payerCity = box(bPayerCity),
+                               .payerState = box(bPayerState),
+                               .payerZip = box(bPayerZip),
+                               .aba = box(bABA),
+                               .sign = Textsign->text(),
+                               .checkNumber = box(bCheck),
+                               .payToCaption = Textpayto->text(),
+                               .payee = box(bPayto),
+                               .words = box(bWords),
+                               .amount = box(bAmount),
+                               .signature = box(bSignature)});
+}
 
 VH_REGISTER_FORM(frmchecks);
 

@@ -2,6 +2,7 @@
 #include "common/bind/DataGrid.h"
 #include "common/patterns/FindByLike.h"
 #include "common/patterns/RecordForm.h"
+#include "common/print/PromptPrinter.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +40,7 @@ public:
     QPushButton* Command3 = nullptr; // the plain Save, on the place of cmdUpdate
 
     patterns::FindBookmark FindBookmark;
+    print::PrintDialog CommonDialog1;
 
     // The payer block from the company set-up's boxes, as they stand.
     void FillPayerFromCompany();
@@ -52,6 +54,7 @@ public:
     void post();              // Command6
     void showCompanySetup();  // Command2
     void showReportPrompt();  // Command1
+    void printCheck();        // Command9
 
     static const QString kNoDate;
     static const QString kNoCheckNumber;

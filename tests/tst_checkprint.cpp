@@ -2,16 +2,20 @@
 #include "common/print/Printer.h"
 #include "common/print/PromptPrinter.h"
 #include "payables/CheckPrint.h"
+#include "payables/frmchecks.h"
+#include "support/TestDb.h"
 #include "support/ReadBackPrinter.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace vh;
 using namespace vh::payables;
 using print::Printer;
 using print::TextRun;
+using payables::frmchecks;
 
 namespace {
 
@@ -46,6 +50,15 @@ CheckTexts fullCheck()
     c.words = QStringLiteral("One  thousand, Two  hundred thirty-Four  and 50/100");
     c.amount = QStringLiteral("$1,234.50");
     return c;
+}
+
+// The texts of a printed check in printing order.
+QStringList printedTexts(const print::Document& doc)
+{
+    QStringList texts;
+    for (const TextRun& r : doc.pages.value(0).runs())
+        texts << r.text;
+    return texts;
 }
 
 struct Expected {
@@ -205,6 +218,58 @@ private slots:
         QVERIFY(env.ui.messages().isEmpty());
         if (qEnvironmentVariableIsSet("VARNHOLT_KEEP_CHECK_PDF"))
             QFile::copy(pdf, qEnvironmentVariable("VARNHOLT_KEEP_CHECK_PDF"));
+    }
+
+    // The register's Print prints the check shown as its boxes stand: the
+    // payer block from the company set-up and the words stored with the check,
+    // never the words of an amount typed meanwhile.
+    void printFromTheRegister()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert(QStringLiteral("CompanyInformation"),
+                  {"CompanyName", "Address", "City", "StateOrProvince", "PostalCode"},
+                  {"Varnholt Trading Co", "210 Harbor Ave", "Tacoma", "WA", "98402"});
+        const QStringList columns = {"AccountNumber", "ABA", "Date", "Check", "Payto", "Amount", "Dollaramount"};
+        db.insert(QStringLiteral("Echeck"), columns,
+                  {"1", "125000024", "12/1/2026", 1001, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100"});
+        db.insert(QStringLiteral("Echeck"), columns,
+                  {"2", "125000024", "12/3/2026", 1002, "Northwest Tool Supply", "$1,234.50",
+                   "One  thousand, Two  hundred thirty-Four  and 50/100"});
+        Printer& p = test::keepForReadingBack(print::printer());
+        p.clearJobs();
+        const int before = p.jobsEnded();
+        auto& w = Forms::show<frmchecks>();
+        test::activate(&w);
+        w.cmdNext->click();
+        w.TxtNumber->setText(QStringLiteral("77")); // typed, not saved
+
+        env.ui.answerPrint(false);
+        w.Command9->click();
+        QCOMPARE(p.jobsEnded(), before);
+
+        env.ui.answerPrint(true);
+        w.Command9->click();
+        QCOMPARE(p.jobsEnded(), before + 1);
+        QCOMPARE(printedTexts(*p.lastJob()),
+                 (QStringList{"12/3/2026", "Varnholt Trading Co", "210 Harbor Ave", "Tacoma", "WA", "98402",
+                              "125000024", "#", "1002", "Pay To", "Northwest Tool Supply",
+                              "One  thousand, Two  hundred thirty-Four  and 50/100", "$1,234.50",
+                              QString(200, QLatin1Char('-'))}));
+
+        // A check being added has no stored words or amount yet: it prints
+        // neither, and the typed amount's words not at all.
+        w.cmdAdd->click();
+        w.TxtNumber->setText(QStringLiteral("125.40"));
+        w.txtFields[frmchecks::bPayto]->setText(QStringLiteral("Harbor Cleaning Co"));
+        env.ui.answerPrint(true);
+        w.Command9->click();
+        const QStringList texts = printedTexts(*p.lastJob());
+        QVERIFY2(texts.filter(QStringLiteral("and 40/100")).isEmpty(), qPrintable(texts.join('|')));
+        QVERIFY(texts.contains(QStringLiteral("Harbor Cleaning Co")));
+        QVERIFY(!texts.contains(QStringLiteral("$125.40")));
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.count(QStringLiteral("Echeck")), 2); // printing saves nothing
     }
 };
 
