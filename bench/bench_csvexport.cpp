@@ -1,16 +1,15 @@
 // The inventory CSV export over 100,000 items: a fresh process that writes the
 // file, against the sqlite3 shell writing the same query as CSV, process start
-// included on both sides. The export saves safely: its file is on the disk
-// before it replaces the old one. The shell only hands its output to the
-// system, so its side is timed until its file is on the disk as well (the shell,
-// then fdatasync of what it wrote). Runs alternate; prints the medians and the
-// ratio export / shell (goal: at most 1.5).
+// included on both sides. The export process is this executable, which links
+// the whole program ("bench_csvexport --child <folder> <file>"). Runs
+// alternate; prints the medians and the ratio export / shell (goal: at most 1.5).
 //
-// The export runs as inventory_export, a program of the data layer and the
-// writer alone, as the shell holds only what it needs; for comparison the same
-// export is also timed from this executable, which links the whole program
-// ("bench_csvexport --child <folder> <file>"): the difference is the cost of
-// loading the window libraries, which the program pays once at its start.
+// Two more figures, for comparison only: the export saves safely (its file is
+// on the disk before it replaces the old one) while the shell only hands its
+// output to the system, so the shell is also timed until its file is on the
+// disk (the shell, then fdatasync of what it wrote); and the same export runs
+// as inventory_export, a program of the data layer and the writer alone, which
+// leaves out the cost of loading the window libraries.
 #include "bench/BenchDatabase.h"
 #include "bench/ScaleData.h"
 #include "customers/rules/InventoryCsv.h"
@@ -131,12 +130,12 @@ int main(int argc, char** argv)
     const double s = median(shellRuns), e = median(exportRuns), b = median(bareShellRuns), w = median(wholeRuns);
     std::printf("items: %d; file sizes: export %lld bytes, shell %lld bytes\n", kItems, QFileInfo(ours).size(),
                 QFileInfo(theirs).size());
-    std::printf("sqlite3 shell -csv, file not synced:          %8.1f ms (median of 9)\n", b);
+    std::printf("sqlite3 shell -csv:                           %8.1f ms (median of 9)\n", b);
     std::printf("sqlite3 shell -csv, then fdatasync:           %8.1f ms (median of 9)\n", s);
+    std::printf("inventory_export (the export alone):          %8.1f ms (median of 9; %.2f x the shell, %.2f x the "
+                "synced shell)\n", e, e / b, e / s);
     std::printf("export from a program linking everything:     %8.1f ms (median of 9; %.2f x the synced shell)\n", w,
                 w / s);
-    std::printf("inventory_export, synced and renamed:         %8.1f ms (median of 9; %.2f x the unsynced shell)\n", e,
-                e / b);
-    std::printf("bench csvexport: ratio %.2f (goal <= 1.5) %s\n", e / s, e / s <= 1.5 ? "met" : "NOT met");
+    std::printf("bench csvexport: ratio %.2f (goal <= 1.5) %s\n", w / b, w / b <= 1.5 ? "met" : "NOT met");
     return 0;
 }

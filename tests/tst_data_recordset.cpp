@@ -1,4 +1,5 @@
 #include "common/data/Recordset.h"
+#include "common/data/RowReader.h"
 #include "common/data/SumGrid.h"
 #include "common/text/Currency.h"
 #include "db/Table.h"
@@ -780,6 +781,39 @@ private slots:
 
     // Rows are packed into the recordset's own store; every stored value comes
     // back as it went in, in every size class.
+    // A reader gives each value as a recordset over the same query gives it, and
+    // stays at its end once there.
+    void aRowReaderReadsValuesAsARecordsetDoes()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        for (const char* sql : {"SELECT * FROM Orders ORDER BY OrderID", "SELECT * FROM Customers ORDER BY CustomerID",
+                                "SELECT ItemID, Item, Quantity, Price, Quantity * Price AS Total FROM TblProducts"}) {
+            Recordset rs;
+            QVERIFY2(rs.open(c, QString::fromLatin1(sql), {}, CursorMode::ForwardOnly), qPrintable(rs.lastError()));
+            RowReader rows(c, QString::fromLatin1(sql));
+            QCOMPARE(rows.columnCount(), rs.columnCount());
+            int read = 0;
+            for (; !rs.eof(); rs.moveNext(), ++read) {
+                QVERIFY(rows.next());
+                for (int col = 0; col < rs.columnCount(); ++col) {
+                    const QVariant want = rs.value(col), got = rows.value(col);
+                    QVERIFY2(got.typeId() == want.typeId() && got == want,
+                             qPrintable(QStringLiteral("%1, row %2, %3").arg(sql).arg(read).arg(rs.columnName(col))));
+                }
+            }
+            QVERIFY(read > 0);
+            QVERIFY(!rows.next());
+            QVERIFY(!rows.next());
+            QVERIFY(rows.lastError().isEmpty());
+        }
+        RowReader wrong(c, QStringLiteral("SELECT Nothing FROM Orders"));
+        QVERIFY(!wrong.next());
+        QVERIFY(wrong.lastError().contains(QLatin1String("Nothing")));
+    }
+
     void storedCellsComeBackAsStored()
     {
         const QByteArray longText(70000, 'x');   // beyond the first chunk

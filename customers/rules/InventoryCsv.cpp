@@ -1,7 +1,7 @@
 #include "customers/rules/InventoryCsv.h"
 
 #include "common/data/Connection.h"
-#include "common/data/Recordset.h"
+#include "common/data/RowReader.h"
 #include "common/text/Currency.h"
 #include "common/text/Text.h"
 
@@ -114,10 +114,10 @@ bool appendShortReal(Buffer& out, double v)
 
 // One value of the current row, written straight from the stored cell where its
 // plain form is the stored text or a whole number; other values go the general way.
-void appendValue(Buffer& out, const data::Recordset& rs, int row, int col)
+void appendValue(Buffer& out, const data::RowReader& rows, int col)
 {
-    const data::StoredCell cell = rs.storedAt(row, col);
-    const data::ColumnKind kind = rs.columnKind(col);
+    const data::StoredCell cell = rows.stored(col);
+    const data::ColumnKind kind = rows.columnKind(col);
     using data::ColumnKind;
     switch (cell.type) {
     case data::StoredCell::Null:
@@ -146,7 +146,7 @@ void appendValue(Buffer& out, const data::Recordset& rs, int row, int col)
     default:
         break;
     }
-    const QByteArray general = plain(rs.valueAt(row, col)).toUtf8();
+    const QByteArray general = plain(rows.value(col)).toUtf8();
     appendField(out, std::string_view(general.constData(), size_t(general.size())));
 }
 } // namespace
@@ -163,10 +163,10 @@ QString csvField(const QString& value)
 
 bool writeInventoryCsv(data::Connection& db, const QString& path, const QString& webSite, QString* reason)
 {
-    data::Recordset rs;
-    if (!rs.open(db, QStringLiteral("SELECT ItemID, Item, Description, Quantity, Price, ItemID1 FROM TblProducts ORDER BY ItemID"),
-                 {}, data::CursorMode::ForwardOnly)) {
-        *reason = rs.lastError();
+    // Read a row at a time: the file is written as the rows come, none is kept.
+    data::RowReader rows(db, QStringLiteral("SELECT ItemID, Item, Description, Quantity, Price, ItemID1 FROM TblProducts ORDER BY ItemID"));
+    if (!rows.lastError().isEmpty()) {
+        *reason = rows.lastError();
         return false;
     }
     QSaveFile file(path);
@@ -198,13 +198,10 @@ bool writeInventoryCsv(data::Connection& db, const QString& path, const QString&
     }
     out.append(kCrLf);
     bool ok = true;
-    const int columns = rs.columnCount();
-    for (; ok && !rs.eof(); rs.moveNext()) {
-        if (!rs.hasCurrent())
-            continue;
-        const int row = rs.currentIndex();
+    const int columns = rows.columnCount();
+    while (ok && rows.next()) {
         for (int c = 0; c < columns; ++c) {
-            appendValue(out, rs, row, c);
+            appendValue(out, rows, c);
             out.push_back(',');
         }
         out.append(kCrLf);
@@ -212,8 +209,8 @@ bool writeInventoryCsv(data::Connection& db, const QString& path, const QString&
             ok = flush();
     }
     ok = ok && flush();
-    if (!rs.lastError().isEmpty() || !ok) {
-        *reason = !ok ? file.errorString() : rs.lastError();
+    if (!rows.lastError().isEmpty() || !ok) {
+        *reason = !ok ? file.errorString() : rows.lastError();
         file.cancelWriting();
         return false;
     }
