@@ -12,7 +12,7 @@
 // leaves out the cost of loading the window libraries.
 #include "bench/BenchDatabase.h"
 #include "bench/ScaleData.h"
-#include "customers/rules/InventoryCsv.h"
+#include "bench/export/InventoryExport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,15 +38,7 @@ const int kItems = 100000;
 int child(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    setProgramFolder(QString::fromLocal8Bit(argv[2]));
-    data::Connection c;
-    QString reason;
-    if (!c.openWorkingDatabase()
-        || !customers::writeInventoryCsv(c, QString::fromLocal8Bit(argv[3]), QStringLiteral("example.com"), &reason)) {
-        std::fprintf(stderr, "export failed: %s %s\n", qPrintable(c.lastError()), qPrintable(reason));
-        return 1;
-    }
-    return 0;
+    return bench::exportInventory(argv[2], argv[3]);
 }
 
 double timed(const QString& program, const QStringList& args, const QString& output = QString())
