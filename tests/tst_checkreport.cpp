@@ -95,6 +95,24 @@ private slots:
         QVERIFY(f.isVisible());
     }
 
+    // The footer adds the amounts as money: cents are kept where a sum in
+    // floating point would lose them.
+    void footerSumIsExact()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCheck(db, QStringLiteral("Large"), QStringLiteral("1/2/2003"), QStringLiteral("$900,000,000,000,000.10"));
+        addCheck(db, QStringLiteral("Small"), QStringLiteral("1/3/2003"), QStringLiteral("$0.20"));
+        test::ShownReports shown;
+        test::watchPreviews(shown, db.path());
+        auto& f = Forms::show<payables::FrmCheckregister>();
+        f.Txtfields48->setText(QStringLiteral("1/1/03"));
+        f.Txtfields49->setText(QStringLiteral("1/31/03"));
+        f.Command1->click();
+        QCOMPARE(shown.previews, 1);
+        QCOMPARE(footer(shown.doc), QStringLiteral("$900,000,000,000,000.30"));
+    }
+
     // Ranges that select nothing show the report without blocks; text that is
     // not a range shows a message and no report.
     void rangesThatListNothing_data()
