@@ -91,7 +91,7 @@ EmpSched::EmpSched()
         {bBegin, QStringLiteral("DateScheduledBegin"), {}, kDateFormat},
         {bEnd, QStringLiteral("DateScheduledEnd"), {}, kDateFormat},
         {bTotalHours, QStringLiteral("AllTotalHours"), {}, kHoursFormat, true},
-        {bMemo, QStringLiteral("Memo")},
+        {.index = bMemo, .column = "Memo", .multiLine = true, .scrollBars = bind::ScrollBars::Vertical},
     });
     const QStringList days = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     for (int d = 0; d < 7; ++d) {
@@ -251,10 +251,9 @@ void EmpSched::buildMemoPanel()
     Picture2->setFrameShape(QFrame::Panel);
     Picture2->setFrameShadow(QFrame::Sunken);
     place(Picture2, 8220, 1260, 3240, 2040);
-    bind::TextBox* memo = txtFields[bMemo];
+    bind::MemoBox* memo = memoFields[bMemo];
     memo->setParent(Picture2);
     memo->setToolTip(QStringLiteral("Type in Memo"));
-    memo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(memo, 60, 60, 2640, 1920);
     Command3 = new QPushButton(QStringLiteral("C"), Picture2);
     Command3->setObjectName(QStringLiteral("Command3"));

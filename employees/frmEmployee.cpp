@@ -124,11 +124,11 @@ frmEmployee::frmEmployee()
         {bTermination, QStringLiteral("TerminationDate"), {}, kDateFormat},
         {bTitle, QStringLiteral("Title"), {}},
         {bReportsTo, QStringLiteral("ReportsTo"), {}},
-        {bReason, QStringLiteral("ReasonForTermination"), {}},
+        {.index = bReason, .column = "ReasonForTermination", .multiLine = true, .scrollBars = bind::ScrollBars::Both},
         {bEmployeeID, QStringLiteral("EmployeeID"), {}, text::kEmployeeIdFormat, true, true},
         {bEmployeeID1, QStringLiteral("EmployeeID1"), {}, text::kEmployeeIdFormat, true},
         {bPhoto, QStringLiteral("Photo"), {}, {}, false, false, 255},
-        {bNotes, QStringLiteral("Notes"), {}},
+        {.index = bNotes, .column = "Notes", .multiLine = true, .scrollBars = bind::ScrollBars::Vertical},
     });
     buildControls();
     lblStatus->hide();
@@ -166,8 +166,7 @@ void frmEmployee::buildControls()
     reason->setObjectName(QStringLiteral("lblLabels(15)"));
     lblLabels[15] = reason;
     place(reason, kLeftLabel, reasonTop + 30, kLabelWidth, 255);
-    place(txtFields[bReason], kLeftBox, reasonTop, kRightBox + kRightWidth - kLeftBox, 600);
-    txtFields[bReason]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(memoFields[bReason], kLeftBox, reasonTop, kRightBox + kRightWidth - kLeftBox, 600);
 
     // The finds and the grid panel's button above the boxes.
     BttnFind = pictureButton(this, "BttnFind", QStyle::SP_FileDialogContentsView);
@@ -193,9 +192,8 @@ void frmEmployee::buildControls()
     QLabel* notes = captionLabel(QStringLiteral("Notes:"), Picture2);
     notes->setObjectName(QStringLiteral("Label7"));
     place(notes, 60, 60, 1200, 255);
-    txtFields[bNotes]->setParent(Picture2);
-    place(txtFields[bNotes], 60, 360, 2775, 1530);
-    txtFields[bNotes]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    memoFields[bNotes]->setParent(Picture2);
+    place(memoFields[bNotes], 60, 360, 2775, 1530);
 
     // The tab order: Dependents, PayRate, TypeRate, Married, EmployeeSS, then the rest.
     const int order[] = {bDependents, bPayRate,  bTypeRate,  bMarried,   bEmployeeSS, bLastName,   bFirstName,
@@ -203,7 +201,7 @@ void frmEmployee::buildControls()
                          bExtension,  bBirthDate, bGender,   bHireDate,  bTermination, bTitle,    bReportsTo,
                          bReason};
     for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(txtFields[order[i - 1]], txtFields[order[i]]);
+        setTabOrder(fieldBox(order[i - 1]), fieldBox(order[i]));
 }
 
 void frmEmployee::buildOptions()
@@ -601,7 +599,7 @@ void frmEmployee::printRecord()
 {
     QList<SheetLine> lines;
     for (const auto& [label, box] : kSheet)
-        lines.append({lblLabels[label]->text(), txtFields[box]->text()});
+        lines.append({lblLabels[label]->text(), fieldText(box)});
     PrintEmployeeSheet(CommonDialog1, m_picture, lines);
 }
 

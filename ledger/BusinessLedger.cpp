@@ -112,7 +112,7 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
         {9, QStringLiteral("WithdrawalAmount"), QStringLiteral("Withdrawal Amount:"), money, false, false, 0, kReal},
         {4, QStringLiteral("TransactionDate"), QStringLiteral("TransactionDate:"), text::formats::shortDate},
         {5, QStringLiteral("TransactionDescription"), QStringLiteral("Description:")},
-        {10, QStringLiteral("notes"), QStringLiteral("Notes:")},
+        {.index = 10, .column = "notes", .caption = "Notes:", .multiLine = true, .scrollBars = bind::ScrollBars::Both},
         {12, {}, QStringLiteral("Deposit Totals:"), {}, true},
         {13, {}, QStringLiteral("Debit Totals:"), {}, true},
         {11, {}, QStringLiteral("Balance:"), {}, true},
@@ -135,8 +135,7 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
     row(4, 5, boxLeft, 1800);
     row(5, 6, boxLeft, 4160);
     place(lblLabels[10], 7080, top + 30, 1200, 255);
-    place(txtFields[10], 7080, top + 300, 4560, 2100);
-    txtFields[10]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(memoFields[10], 7080, top + 300, 4560, 2100);
 
     accountTypePicker = new patterns::PickRecordByCombo(this);
     accountTypePicker->setObjectName(QStringLiteral("accountTypePicker"));

@@ -1,5 +1,6 @@
 #include "common/bind/Binding.h"
 #include "common/bind/DataGrid.h"
+#include "common/bind/MemoBox.h"
 #include "common/bind/TextBox.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
@@ -8,15 +9,19 @@
 #include "common/text/Text.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
+#include "support/Typing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace vh;
 using vh::bind::Binder;
 using vh::bind::DataGrid;
+using vh::bind::MemoBox;
 
 namespace {
 
@@ -207,6 +212,106 @@ private slots:
         QVERIFY(b.commit());
         b.setRecordset(nullptr);
         QCOMPARE(box.text(), QString());
+    }
+
+    // ------------------------------------------------------------ multi-line boxes
+
+    void memoBoxKeepsTheStoredLineBreaks_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("afterTyping"); // "X", Enter, "Y" typed at the end
+        QTest::newRow("CR LF") << "12 Dock Road\r\nSuite 4" << "12 Dock Road\r\nSuite 4X\r\nY";
+        QTest::newRow("LF alone") << "12 Dock Road\nSuite 4" << "12 Dock Road\nSuite 4X\nY";
+        QTest::newRow("one line gets CR LF") << "12 Dock Road" << "12 Dock RoadX\r\nY";
+        QTest::newRow("empty lines and a last break") << "A\r\n\r\nB\r\n" << "A\r\n\r\nB\r\nX\r\nY";
+        QTest::newRow("nothing stored") << "" << "X\r\nY";
+    }
+    void memoBoxKeepsTheStoredLineBreaks()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, afterTyping);
+        Rows r(QStringLiteral("select ShipperID,Address from Shippers order by ShipperID"));
+        r.db.exec(QStringLiteral("update Shippers set Address = ? where ShipperID = 1"), {stored});
+        QVERIFY(r.rs.requery());
+        MemoBox box;
+        box.setScrollBars(bind::ScrollBars::Vertical);
+        Binder b;
+        b.setRecordset(&r.rs);
+        b.bind(&box, QStringLiteral("Address"));
+        QCOMPARE(box.text(), stored);
+        QCOMPARE(box.blockCount(), int(stored.count(QLatin1Char('\n'))) + 1); // one line each
+        // Shown and written back untouched: nothing to store.
+        QVERIFY(b.commit());
+        QCOMPARE(r.rs.editState(), data::EditState::None);
+
+        box.show();
+        box.setFocus();
+        box.moveCursor(QTextCursor::End);
+        test::typeLines(&box, QStringLiteral("X\nY"));
+        QVERIFY(b.isDirty(&box));
+        QString error;
+        QVERIFY2(bind::leaveRow(&r.rs, &error), qPrintable(error));
+        QCOMPARE(r.db.scalar("select Address from Shippers where ShipperID = 1").toString(), afterTyping);
+        r.rs.moveNext();
+        r.rs.movePrevious();
+        QCOMPARE(box.text(), afterTyping);
+        QVERIFY(!b.isDirty());
+    }
+
+    void memoBoxEnterBreaksTheLineAndTabMovesOn()
+    {
+        test::TestEnv env;
+        QDialog d;
+        MemoBox memo(&d), locked(&d);
+        locked.setLocked(true);
+        locked.setText(QStringLiteral("x\r\ny"));
+        QPushButton ok(QStringLiteral("OK"), &d);
+        ok.setDefault(true);
+        QSignalSpy pressed(&ok, &QPushButton::clicked);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        memo.setFocus();
+        test::typeLines(&memo, QStringLiteral("a\nb"));
+        QTest::keyClick(&memo, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(memo.text(), QStringLiteral("a\r\nb\r\n"));
+        QCOMPARE(pressed.count(), 0);
+        QVERIFY(d.isVisible());
+        // Tab goes on to the next control instead of typing a tab; a locked
+        // box can be entered and its text is selected, but not typed over.
+        QTest::keyClick(&memo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &locked);
+        QCOMPARE(memo.text(), QStringLiteral("a\r\nb\r\n"));
+        QCOMPARE(locked.textCursor().selectedText(), QStringLiteral("x\u2029y"));
+        test::typeLines(&locked, QStringLiteral("z\n"));
+        QCOMPARE(locked.text(), QStringLiteral("x\r\ny"));
+        QCOMPARE(pressed.count(), 0);
+    }
+
+    void memoBoxLimitCountsTheStoredCharacters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("letters stop at the limit") << "abcdefghijkl" << "" << "abcdefghij";
+        QTest::newRow("a line break counts two") << "abcd\nefghijk" << "" << "abcd\r\nefgh";
+        QTest::newRow("a break that does not fit") << "abcdefghi\nX" << "" << "abcdefghiX";
+        QTest::newRow("a paste keeps its beginning") << "ab" << "0123456789ABC" << "ab01234567";
+        QTest::newRow("a pasted break counts two") << "" << "abcdefgh\nXYZ" << "abcdefgh\r\n";
+    }
+    void memoBoxLimitCountsTheStoredCharacters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, expected);
+        test::TestEnv env;
+        MemoBox box;
+        box.setMaxLength(10);
+        box.show();
+        box.setFocus();
+        test::typeLines(&box, typed);
+        box.insertPlainText(pasted);
+        QCOMPARE(box.text(), expected);
+        QVERIFY(env.ui.beeps() > 0);
     }
 
     // ------------------------------------------------------------ the data grid

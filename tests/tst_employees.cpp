@@ -475,8 +475,9 @@ private slots:
         addEmployee(db, QStringLiteral("Adams"), QStringLiteral("1"), pictureFile(env, "a.bmp", 300, 100));
         frmEmployee& f = showEmployees();
         // The sheet prints the screen as it stands, saved or not.
-        for (int box : {3, 4, 5, 6, 7, 8, 12, 14, 17})
+        for (int box : {3, 4, 5, 6, 7, 8, 12, 17})
             f.txtFields[box]->setText(QStringLiteral("Box %1").arg(box));
+        f.memoFields[14]->setText(QStringLiteral("Box 14"));
         f.txtFields[18]->setText(QStringLiteral("Unsaved Contact"));
         print::Printer& p = print::printer();
         p.setOutputNone();

@@ -3,6 +3,7 @@
 #include "customers/frmShippers.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -536,6 +537,52 @@ private slots:
         QCOMPARE(f.lblStatus->text(), status);
         QCOMPARE(name(f), QStringLiteral("Typed"));
         QCOMPARE(f.adoPrimaryRS->absolutePosition(), adding ? 4 : 2);
+    }
+
+    void aMultiLineBoxKeepsTheCaretKeys()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 3);
+        db.exec(QStringLiteral("update Shippers set Address = ? where CompanyName = 'Shipper 2'"),
+                {QStringLiteral("Line 1\r\nLine 2\r\nLine 3")});
+        Probe* p = new Probe(kShippersSql, {{0, QStringLiteral("CompanyName"), QStringLiteral("CompanyName:")},
+                                            {.index = 3, .column = "Address", .caption = "Address:", .multiLine = true,
+                                             .scrollBars = bind::ScrollBars::Both}});
+        loadProbe(p);
+        QApplication::setActiveWindow(p);
+        QVERIFY(!p->txtFields[3]);
+        bind::MemoBox* memo = p->memoFields[3];
+        QCOMPARE(p->fieldBox(3), static_cast<QWidget*>(memo));
+        QCOMPARE(memo->objectName(), QStringLiteral("txtFields(3)"));
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        p->cmdNext->click();
+        QCOMPARE(memo->text(), QStringLiteral("Line 1\r\nLine 2\r\nLine 3"));
+
+        memo->setFocus();
+        QVERIFY(memo->textCursor().hasSelection()); // entering selects the whole text, as a line box does
+        memo->moveCursor(QTextCursor::Start);
+        const struct {
+            Qt::Key key;
+            int line; // the caret's line after the key
+        } keys[] = {{Qt::Key_Down, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_Up, 1}, {Qt::Key_PageUp, 0},
+                    {Qt::Key_End, 0},  {Qt::Key_Home, 0}};
+        for (const auto& k : keys) {
+            press(*p, k.key);
+            QCOMPARE(p->lblStatus->text(), QStringLiteral("Record: 2"));
+            QCOMPARE(memo->textCursor().blockNumber(), k.line);
+        }
+        // The same keys in a line box move the record; Enter in the memo
+        // types a line break that a move stores as the value's own breaks.
+        memo->moveCursor(QTextCursor::End);
+        test::typeLines(memo, QStringLiteral("\nLine 4"));
+        p->txtFields[0]->setFocus();
+        press(*p, Qt::Key_Down);
+        QCOMPARE(p->lblStatus->text(), QStringLiteral("Record: 3"));
+        QCOMPARE(db.scalar("select Address from Shippers where CompanyName = 'Shipper 2'").toString(),
+                 QStringLiteral("Line 1\r\nLine 2\r\nLine 3\r\nLine 4"));
+        QCOMPARE(env.ui.beeps(), 0);
     }
 
     void withoutKeyPreviewTheMapActsOnlyWithoutFocusedControl()

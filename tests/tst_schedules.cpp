@@ -539,9 +539,9 @@ private slots:
         QCOMPARE(w.txtFields[EmpSched::bEmpSchedID]->text(), QStringLiteral("3"));
         QCOMPARE(env.ui.callsOf("input").first().text, QStringLiteral("Enter a Employee schedule ID # Number"));
 
-        w.txtFields[EmpSched::bMemo]->setText(QStringLiteral("note"));
+        w.memoFields[EmpSched::bMemo]->setText(QStringLiteral("note"));
         w.Command3->click();
-        QCOMPARE(w.txtFields[EmpSched::bMemo]->text(), QString());
+        QCOMPARE(w.memoFields[EmpSched::bMemo]->text(), QString());
         QVERIFY(w.Picture2->isVisible());
         w.Command5->click();
         QVERIFY(!w.Picture2->isVisible());

@@ -1,5 +1,6 @@
 #include "common/bind/Binding.h"
 
+#include "common/bind/MemoBox.h"
 #include "common/text/Text.h"
 
 #include <QCheckBox>
@@ -64,6 +65,9 @@ void Binder::add(QWidget* control, Kind kind, const QString& column, const QStri
     case Kind::Text:
         connect(static_cast<QLineEdit*>(control), &QLineEdit::textChanged, this, markDirty);
         break;
+    case Kind::Memo:
+        connect(static_cast<MemoBox*>(control), &QPlainTextEdit::textChanged, this, markDirty);
+        break;
     case Kind::Check:
         connect(static_cast<QCheckBox*>(control), &QCheckBox::stateChanged, this, markDirty);
         break;
@@ -79,6 +83,7 @@ void Binder::add(QWidget* control, Kind kind, const QString& column, const QStri
 }
 
 void Binder::bind(QLineEdit* box, const QString& column, const QString& format) { add(box, Kind::Text, column, format); }
+void Binder::bind(MemoBox* box, const QString& column) { add(box, Kind::Memo, column, QString()); }
 void Binder::bind(QCheckBox* box, const QString& column) { add(box, Kind::Check, column, QString()); }
 void Binder::bind(QComboBox* box, const QString& column) { add(box, Kind::Combo, column, QString()); }
 
@@ -119,6 +124,13 @@ void Binder::show(Item& item)
             // A value longer than the box shows its beginning.
             box->setCursorPosition(0);
         }
+        break;
+    }
+    case Kind::Memo: {
+        auto* box = static_cast<MemoBox*>(item.control.data());
+        const QString t = text::format(v, QString());
+        if (box->text() != t)
+            box->setText(t);
         break;
     }
     case Kind::Check:
@@ -179,6 +191,7 @@ bool Binder::commit()
         QVariant v;
         switch (item.kind) {
         case Kind::Text: v = static_cast<QLineEdit*>(item.control.data())->text(); break;
+        case Kind::Memo: v = static_cast<MemoBox*>(item.control.data())->text(); break;
         case Kind::Check: v = static_cast<QCheckBox*>(item.control.data())->isChecked(); break;
         case Kind::Combo: v = static_cast<QComboBox*>(item.control.data())->currentText(); break;
         }

@@ -14,7 +14,9 @@ class QWidget;
 
 namespace vh::bind {
 
-// Binds text boxes, check boxes and combos to the columns of one recordset.
+class MemoBox;
+
+// Binds text boxes (single- and multi-line), check boxes and combos to the columns of one recordset.
 // Every control shows its column of the current row after each move (with
 // the box's display format); what is typed (or set by code) into a control
 // is written back into the row by commit(), which the record window runs
@@ -32,6 +34,8 @@ public:
     data::Recordset* recordset() const { return m_rs; }
 
     void bind(QLineEdit* box, const QString& column, const QString& format = QString());
+    // A multi-line box shows its column as stored, line breaks included.
+    void bind(MemoBox* box, const QString& column);
     void bind(QCheckBox* box, const QString& column);
     // An editable combo shows and writes its edit text; a list-only combo
     // selects the entry with the column's text.
@@ -54,7 +58,7 @@ public:
     static bool commitAll(data::Recordset* rs, QString* error);
 
 private:
-    enum class Kind { Text, Check, Combo };
+    enum class Kind { Text, Memo, Check, Combo };
     struct Item {
         QPointer<QWidget> control;
         Kind kind;

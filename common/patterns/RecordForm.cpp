@@ -67,6 +67,36 @@ QIcon arrowIcon(Arrow a)
 
 QFont boxFont() { return boldFont(8.25); }
 
+// What a single-line and a multi-line box of the field list take alike.
+template <class Box>
+void setUpBox(Box* box, const FieldSpec& f)
+{
+    box->setObjectName(QStringLiteral("txtFields(%1)").arg(f.index));
+    box->setDataField(f.column);
+    box->setLocked(f.locked);
+    box->setGrey(f.grey);
+    box->setFont(boxFont());
+    if (f.maxLength > 0)
+        box->setMaxLength(f.maxLength);
+}
+
+// Keys that move the caret inside a multi-line box; in a single-line box the
+// key map moves the record with them.
+bool movesTheCaret(const QWidget* focus, int key)
+{
+    if (!qobject_cast<const bind::MemoBox*>(focus))
+        return false;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 RecordForm::RecordForm(QWidget* parent)
@@ -169,6 +199,24 @@ void RecordForm::setSizeTwips(int width, int height)
     layoutStrips();
 }
 
+QWidget* RecordForm::fieldBox(int index) const
+{
+    if (index >= 0 && index < txtFields.size() && txtFields[index])
+        return txtFields[index];
+    if (index >= 0 && index < memoFields.size())
+        return memoFields[index];
+    return nullptr;
+}
+
+QString RecordForm::fieldText(int index) const
+{
+    if (index >= 0 && index < txtFields.size() && txtFields[index])
+        return txtFields[index]->text();
+    if (index >= 0 && index < memoFields.size() && memoFields[index])
+        return memoFields[index]->text();
+    return QString();
+}
+
 void RecordForm::addFields(std::initializer_list<FieldSpec> fields)
 {
     for (const auto& f : fields)
@@ -183,18 +231,24 @@ void RecordForm::addField(const FieldSpec& f)
         txtFields.resize(f.index + 1, nullptr);
     if (lblLabels.size() <= f.index)
         lblLabels.resize(f.index + 1, nullptr);
-    auto* box = new bind::TextBox(this);
-    box->setObjectName(QStringLiteral("txtFields(%1)").arg(f.index));
-    box->setDataField(f.column);
-    box->setDataFormat(f.format);
-    box->setLocked(f.locked);
-    box->setGrey(f.grey);
-    box->setFont(boxFont());
-    if (f.maxLength > 0)
-        box->setMaxLength(f.maxLength);
-    if (!f.numeric.isEmpty())
-        InstallNumericKeyFilter(box, f.numeric);
-    txtFields[f.index] = box;
+    if (memoFields.size() <= f.index)
+        memoFields.resize(f.index + 1, nullptr);
+    QWidget* box = nullptr;
+    if (f.multiLine) {
+        auto* memo = new bind::MemoBox(this);
+        setUpBox(memo, f);
+        memo->setScrollBars(f.scrollBars);
+        memoFields[f.index] = memo;
+        box = memo;
+    } else {
+        auto* line = new bind::TextBox(this);
+        setUpBox(line, f);
+        line->setDataFormat(f.format);
+        if (!f.numeric.isEmpty())
+            InstallNumericKeyFilter(line, f.numeric);
+        txtFields[f.index] = line;
+        box = line;
+    }
     const int top = m_fieldsTop + m_nextRow * kRowStep;
     place(box, kBoxLeft, top, kBoxWidth, kBoxHeight);
     if (!f.caption.isEmpty()) {
@@ -240,6 +294,9 @@ void RecordForm::onLoad()
     for (auto* box : txtFields)
         if (box)
             box->setSelectAllOnFocus(variant.selectAllOnFocus);
+    for (auto* box : memoFields)
+        if (box)
+            box->setSelectAllOnFocus(variant.selectAllOnFocus);
     if (!variant.hasEdit)
         cmdEdit->hide();
     if (variant.topMost)
@@ -253,6 +310,9 @@ void RecordForm::onLoad()
     for (auto* box : txtFields)
         if (box && !box->dataField().isEmpty())
             m_binder->bind(box, box->dataField(), box->dataFormat());
+    for (auto* box : memoFields)
+        if (box && !box->dataField().isEmpty())
+            m_binder->bind(box, box->dataField());
     m_binder->setRecordset(adoPrimaryRS.get());
     connect(adoPrimaryRS.get(), &data::Recordset::currentChanged, this, [this] { showPosition(); });
     showPosition();
@@ -661,6 +721,8 @@ bool RecordForm::eventFilter(QObject* watched, QEvent* e)
     if (!variant.keyPreview && first != this)
         return false; // without key preview the window sees keys only when no control has the focus
     auto* ke = static_cast<QKeyEvent*>(e);
+    if (movesTheCaret(w, ke->key()))
+        return false;
     const QPointer<QWidget> target(w);
     switch (ke->key()) {
     case Qt::Key_Escape:

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/bind/Binding.h"
+#include "common/bind/MemoBox.h"
 #include "common/bind/TextBox.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
@@ -28,6 +29,10 @@ struct FieldSpec {
     bool grey = false;       // grey ground (boxes of keys the database assigns)
     int maxLength = 0;       // 0: no limit
     QString numeric = {};    // "Real" or "Int": typed keys go through the number filter
+    // Several lines (a bind::MemoBox in memoFields, shown as stored; Enter
+    // types a line break and the arrow keys move the caret, not the record).
+    bool multiLine = false;
+    bind::ScrollBars scrollBars = bind::ScrollBars::None; // of a multi-line box
 };
 
 // How Save reports a refused write.
@@ -133,6 +138,12 @@ public:
     // Controls. txtFields and lblLabels are indexed as the window's design
     // numbers them; an index without a box holds nullptr.
     QVector<bind::TextBox*> txtFields;
+    // The multi-line boxes, indexed as txtFields, which holds nullptr there.
+    QVector<bind::MemoBox*> memoFields;
+    // The box with this index, single- or multi-line; nullptr if none.
+    QWidget* fieldBox(int index) const;
+    // The text of that box ("" if none).
+    QString fieldText(int index) const;
     QVector<QLabel*> lblLabels;
     QWidget* picButtons = nullptr;
     QPushButton* cmdAdd = nullptr;
