@@ -29,7 +29,7 @@ struct CheckTexts {
 // to 200 characters; a longer signature stands alone.
 QString signatureLine(const QString& signature);
 
-// Prints the check's fifteen lines from the top of the printer's page, in
+// Prints the check's fifteen lines from the printer's current position, in
 // italic Arial placed by runs of blanks. The words are printed once, on the
 // line of the amount.
 void printCheckLines(const CheckTexts& check, print::Printer& p);
