@@ -1,5 +1,7 @@
 #include "employees/EmployeeSheet.h"
 
+#include "common/print/PlainDocument.h"
+
 namespace vh::employees {
 
 namespace {
@@ -11,19 +13,18 @@ void PrintEmployeeSheet(print::PrintDialog& dialog, const QImage& picture, const
                         print::Printer& p)
 {
     using print::PrintItem;
-    if (print::PromptPrinter(dialog, true, false, p)) {
-        p.setFontBold(true);
-        p.setFontName(QStringLiteral("Arial"));
-        p.setFontSize(10);
-        p.print({});
-        if (!picture.isNull())
-            p.paintPicture(picture, 0, 0, kPictureSide, kPictureSide);
-        for (int i = 0; i < kLinesUnderPicture; ++i)
-            p.print({});
-        for (const SheetLine& line : lines)
-            p.print({PrintItem::tab(1), PrintItem::tab(), line.caption, PrintItem::tab(), line.value});
-    }
-    p.endDoc();
+    print::printPlainDocument(
+        dialog,
+        [&](print::Printer& out) {
+            out.print({});
+            if (!picture.isNull())
+                out.paintPicture(picture, 0, 0, kPictureSide, kPictureSide);
+            for (int i = 0; i < kLinesUnderPicture; ++i)
+                out.print({});
+            for (const SheetLine& line : lines)
+                out.print({PrintItem::tab(1), PrintItem::tab(), line.caption, PrintItem::tab(), line.value});
+        },
+        p);
 }
 
 } // namespace vh::employees
