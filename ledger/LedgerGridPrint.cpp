@@ -47,9 +47,7 @@ void printLine(print::Printer& p, const QStringList& cells, const std::array<int
 
 void printLedgerRows(print::Printer& p, data::Recordset& rows)
 {
-    p.setFontBold(true);
-    p.setFontName(QStringLiteral("Arial"));
-    p.setFontSize(8);
+    p.setPlainFont(QStringLiteral("Arial"), 8, true);
     p.print({});
     const int width = p.scaleWidth();
     std::array<int, 10> lefts{};

@@ -1,4 +1,5 @@
 #include "common/print/PageModel.h"
+#include "common/print/PlainDocument.h"
 #include "common/print/PrintRichText.h"
 #include "common/print/Printer.h"
 #include "common/print/PromptPrinter.h"
@@ -297,6 +298,32 @@ private slots:
         tp.p.print({"receipt line"});
         tp.p.endDoc();
         QCOMPARE(tp.p.lastJob()->textLines(), QStringList{"receipt line"});
+    }
+
+    // A plain document prints in Arial 10 bold upright, whatever font the
+    // document printed before (a check: Arial 8 italic) left on the printer.
+    void plainDocumentSetsItsWholeFont()
+    {
+        test::TestEnv env;
+        TestPrinter tp;
+        tp.p.setFontName(QStringLiteral("arial"));
+        tp.p.setFontSize(8);
+        tp.p.setFontItalic(true);
+        tp.p.setFontUnderline(true);
+        PrintDialog dlg;
+        env.ui.answerPrint(true);
+        printPlainDocument(dlg, [](Printer& p) { p.print({"Subtotal"}); }, tp.p);
+        const auto job = tp.p.lastJob();
+        QVERIFY(job);
+        const TextRun* run = nullptr;
+        for (const PageItem& item : job->pages.front().items)
+            if (const auto* t = std::get_if<TextRun>(&item); t && t->text == QStringLiteral("Subtotal"))
+                run = t;
+        QVERIFY(run);
+        QCOMPARE(run->style.pointSize, 10.0);
+        QVERIFY(run->style.bold);
+        QVERIFY(!run->style.italic);
+        QVERIFY(!run->style.underline);
     }
 
     // --- rich-text printing ---

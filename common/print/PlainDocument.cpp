@@ -29,9 +29,7 @@ void printCaptionLines(Printer& p, const QList<CaptionLine>& lines)
 void printPlainDocument(PrintDialog& dialog, const std::function<void(Printer&)>& body, Printer& p)
 {
     if (PromptPrinter(dialog, true, false, p)) {
-        p.setFontBold(true);
-        p.setFontName(QStringLiteral("Arial"));
-        p.setFontSize(10);
+        p.setPlainFont(QStringLiteral("Arial"), 10, true);
         body(p);
     }
     p.endDoc();

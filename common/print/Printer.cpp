@@ -54,6 +54,16 @@ void Printer::setOutputPdf(const QString& path)
 
 void Printer::setOutputNone() { m_output = Output::None; }
 
+void Printer::setPlainFont(const QString& name, double points, bool bold)
+{
+    setFontName(name);
+    setFontSize(points);
+    m_style.bold = bold;
+    m_style.italic = false;
+    m_style.underline = false;
+    m_style.strikeOut = false;
+}
+
 void Printer::setFontName(const QString& name)
 {
     if (!name.trimmed().isEmpty())

@@ -74,6 +74,9 @@ public:
     QString pdfPath() const { return m_pdfPath; }
 
     // Font and colour of the next texts.
+    // A whole font at once: name, size and weight, upright, neither underlined
+    // nor struck out (whatever the document before left on the printer).
+    void setPlainFont(const QString& name, double points, bool bold);
     QString fontName() const { return m_style.fontName; }
     void setFontName(const QString& name);
     double fontSize() const { return m_style.pointSize; }
