@@ -50,7 +50,7 @@ frmchecks::frmchecks()
     using text::formats::money;
     // index, column, caption, format, locked, grey, maxLength
     addFields({
-        {bMemo, QStringLiteral("Memo"), QStringLiteral("Internal Memo")},
+        {.index = bMemo, .column = "Memo", .caption = "Internal Memo", .multiLine = true},
         {bAccountNumber, QStringLiteral("AccountNumber"), QStringLiteral("Account Number:")},
         // Eight characters were meant for "M/d/yy"; a stored date shows with
         // its four-digit year and must fit whole.
@@ -64,7 +64,7 @@ frmchecks::frmchecks()
         {bPayerState, {}, QStringLiteral("State:")},
         {bPayerZip, {}, QStringLiteral("Zip:")},
         {bPayto, QStringLiteral("Payto"), {}, {}, false, false, 50},
-        {bWords, QStringLiteral("Dollaramount"), QStringLiteral("Amount:"), {}, true, true},
+        {.index = bWords, .column = "Dollaramount", .caption = "Amount:", .locked = true, .grey = true, .multiLine = true},
         {bAmount, QStringLiteral("Amount"), {}, money, true, true},
         {bSignature, QStringLiteral("Signature"), {}, {}, true},
     });
@@ -113,10 +113,10 @@ void frmchecks::buildControls()
     };
     // The memo.
     label(bMemo, 120, 540, 1400);
-    place(txtFields[bMemo], 1560, 510, 7980, 400);
-    QPalette blue = txtFields[bMemo]->palette();
+    place(memoFields[bMemo], 1560, 510, 7980, 400);
+    QPalette blue = memoFields[bMemo]->palette();
     blue.setColor(QPalette::Base, kLightBlue);
-    txtFields[bMemo]->setPalette(blue);
+    memoFields[bMemo]->setPalette(blue);
 
     // Account number, date, "#" check number, ABA.
     label(bAccountNumber, 120, 1020, 1620);
@@ -161,7 +161,7 @@ void frmchecks::buildControls()
 
     // The words with "$" and the amount.
     label(bWords, 120, 2700, 840);
-    place(txtFields[bWords], 960, 2700, 6180, 500);
+    place(memoFields[bWords], 960, 2700, 6180, 500);
     lockedCaption("Text1", QStringLiteral("$"), 7260, 2700, 240);
     place(txtFields[bAmount], 7560, 2700, 1980, kBoxHeight);
     txtFields[bSignature]->hide();
@@ -324,7 +324,7 @@ bool frmchecks::beforeSave()
             return false;
         }
         txtFields[bAmount]->setText(plainAmount(*amount));
-        txtFields[bWords]->setText(AmountInWords(*amount));
+        memoFields[bWords]->setText(AmountInWords(*amount));
     }
     // The payee's name is the name the register is searched and listed by.
     if (adoPrimaryRS->hasCurrent() || adoPrimaryRS->editState() == data::EditState::New)
@@ -401,7 +401,7 @@ void frmchecks::showReportPrompt() { Forms::show(QStringLiteral("FrmCheckregiste
 void frmchecks::printCheck()
 {
     // The check shown, as its boxes stand; its words are those stored with it.
-    auto box = [this](Box b) { return txtFields[b]->text(); };
+    auto box = [this](Box b) { return fieldText(b); };
     PrintCheck(CommonDialog1, {.date = box(bDate),
                                .payerName = box(bPayerName),
                                .payerAddress = box(bPayerAddress),

@@ -87,7 +87,7 @@ frmreceive1::frmreceive1()
     using text::formats::money;
     const QString real = QStringLiteral("Real");
     addFields({
-        {.index = bCreditCard, .column = "CreditCard", .locked = true},
+        {.index = bCreditCard, .column = "CreditCard", .locked = true, .multiLine = true},
         {.index = bCustomerID, .column = "CustomerID", .locked = true},
         {.index = bOrderID, .column = "OrderID"},
         {.index = bShipName, .column = "ShipName", .locked = true},
@@ -103,7 +103,7 @@ frmreceive1::frmreceive1()
         {.index = bDate2, .column = "Date2", .format = kDayDate},
         {.index = bDate3, .column = "Date3", .format = kDayDate},
         {.index = bBalanceOwed, .column = "BalanceOwed", .format = money, .locked = true},
-        {.index = bMemo, .column = "Memo", .maxLength = 255},
+        {.index = bMemo, .column = "Memo", .maxLength = 255, .multiLine = true, .scrollBars = bind::ScrollBars::Vertical},
         {.index = bOrderID1, .column = "OrderID1"},
         {.index = bTerms, .column = "Terms", .locked = true},
         {.index = bTermsText, .locked = true},
@@ -180,7 +180,7 @@ void frmreceive1::buildWindow()
         {bPaid2, 11, 1, kBoxWidth},      {bPaid3, 11, 2, kBoxWidth},       {bBalanceOwed, 12, 0, kBoxWidth},
     };
     for (const auto& b : boxes)
-        place(txtfields[b.box], kBoxLeft + b.column * (kBoxWidth + 100), row(b.r), b.width, 285);
+        place(fieldBox(b.box), kBoxLeft + b.column * (kBoxWidth + 100), row(b.r), b.width, 285);
     txtfields[bOrderID]->setFont(boldFont(12));
     place(txtfields[bOrderID], kBoxLeft + kBoxWidth + 100, row(0) - 60, kBoxWidth, 405);
 
@@ -246,9 +246,8 @@ void frmreceive1::buildWindow()
     lblNotes->setFrameShadow(QFrame::Raised);
     lblNotes->setAlignment(Qt::AlignCenter);
     place(lblNotes, kRight, row(1) + 60, 900, 285);
-    txtfields[bMemo]->setToolTip(QStringLiteral("Type in Memo"));
-    place(txtfields[bMemo], kRight, row(2), 3500, 1485);
-    txtfields[bMemo]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    memoFields[bMemo]->setToolTip(QStringLiteral("Type in Memo"));
+    place(memoFields[bMemo], kRight, row(2), 3500, 1485);
 
     // The flags: hidden, overdue ones above the reminders.
     for (const auto* list : {kOverdue, kReminders})

@@ -8,6 +8,7 @@
 #include "payables/frmchecks.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -187,7 +188,7 @@ private slots:
         QCOMPARE(storedOf(db, "Date", 2001).toString(), QStringLiteral("2026-12-14"));
         QCOMPARE(storedOf(db, "Lastname", 2001).toString(), QStringLiteral("Cascade Coffee Roasters"));
         // The window shows what it stored, the grid too; Save swaps back.
-        QCOMPARE(w.txtFields[frmchecks::bWords]->text(), words);
+        QCOMPARE(w.memoFields[frmchecks::bWords]->text(), words);
         QCOMPARE(w.txtFields[frmchecks::bAmount]->text(), text::format(QVariant::fromValue(Currency::fromRaw(storedRaw)), text::formats::money));
         QCOMPARE(w.Grddatagrid->model()->rowCount(), 1);
         QVERIFY(!w.cmdUpdate->isVisible() && w.Command3->isVisible());
@@ -309,11 +310,12 @@ private slots:
         test::TestDb db(env);
         addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
         frmchecks& w = showChecks();
-        typeInto(w.txtFields[frmchecks::bMemo], QStringLiteral("Beans, December"));
+        w.memoFields[frmchecks::bMemo]->setFocus();
+        test::typeLines(w.memoFields[frmchecks::bMemo], QStringLiteral("Beans,\nDecember"));
         w.TxtNumber->setText(QStringLiteral("9"));
         w.Command3->click();
         QCOMPARE(env.ui.messages(), QStringList{});
-        QCOMPARE(storedOf(db, "Memo", 1001).toString(), QStringLiteral("Beans, December"));
+        QCOMPARE(storedOf(db, "Memo", 1001).toString(), QStringLiteral("Beans,\r\nDecember"));
         QCOMPARE(storedOf(db, "Amount", 1001).toLongLong(), 5000000);
         QCOMPARE(storedOf(db, "Dollaramount", 1001).toString(), QStringLiteral("Five  hundred and 00/100"));
         w.txtFields[frmchecks::bABA]->clear();

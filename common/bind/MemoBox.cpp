@@ -1,11 +1,10 @@
 #include "common/bind/MemoBox.h"
+#include "common/bind/TextBox.h"
 
 #include "common/ui/Ui.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QPalette>
 #include <QTextBlock>
 
 namespace vh::bind {
@@ -52,12 +51,7 @@ void MemoBox::setLocked(bool locked)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-void MemoBox::setGrey(bool grey)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Base, grey ? QColor(0xC0, 0xC0, 0xC0) : QApplication::palette(this).color(QPalette::Base));
-    setPalette(p);
-}
+void MemoBox::setGrey(bool grey) { setGreyGround(this, grey); }
 
 void MemoBox::setScrollBars(ScrollBars bars)
 {

@@ -8,15 +8,17 @@ namespace vh::bind {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
 
-void TextBox::setGrey(bool grey)
+void setGreyGround(QWidget* box, bool grey)
 {
-    QPalette p = palette();
+    QPalette p = box->palette();
     if (grey)
         p.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     else
-        p.setColor(QPalette::Base, QApplication::palette(this).color(QPalette::Base));
-    setPalette(p);
+        p.setColor(QPalette::Base, QApplication::palette(box).color(QPalette::Base));
+    box->setPalette(p);
 }
+
+void TextBox::setGrey(bool grey) { setGreyGround(this, grey); }
 
 void TextBox::focusInEvent(QFocusEvent* e)
 {

@@ -7,6 +7,10 @@
 
 namespace vh::bind {
 
+// Grey ground for a box (or the normal ground again), as the boxes of keys
+// the database assigns show.
+void setGreyGround(QWidget* box, bool grey);
+
 // The text box of the record windows: a line edit that can be bound to a
 // column (its data field), shows the column with a display format, can be
 // locked (readable, selectable, not typeable) and selects its whole text when
