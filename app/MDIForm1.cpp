@@ -4,6 +4,7 @@
 #include "common/forms/Icons.h"
 #include "app/Outside.h"
 #include "app/SettingsStore.h"
+#include "app/StartUpWork.h"
 #include "common/forms/Form.h"
 #include "common/data/ProgramFolder.h"
 #include "common/text/Text.h"
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -58,27 +60,34 @@ const char* const kToolbarGlyphs[13] = {"calculator", "truck", "help", "reports"
                                         "databases", "web", "mail", "print", "tips", "exit"};
 const char* const kSideBarGlyphs[13] = {nullptr, "customers", "suppliers", "truck", "employees", "inventory", "schedule",
                                         "payroll", "receivables", "payables", "ledger", "closeall", "exit"};
+const char* const kSideBarCaptions[13] = {nullptr, "Customers", "Suppliers", "Shippers", "Employees", "Inventory",
+                                          "Schedules", "Payroll", "Receivables", "Payables", "Ledger", "Close All", "Exit"};
 const int kToolbarIcon = 28;
 QSize sideBarPictureSize() { return QSize(tw(1845) - 8, tw(450)); }
 
 } // namespace
 
-// Drawn on a worker thread while the menus are built.
+// The frame's pictures: the toolbar's, the side bar's (with their captions)
+// and the logo. They are drawn on a worker thread while the frame is built
+// and laid out; the frame takes them when it is first shown.
 struct MDIForm1::FrameImages {
     QImage toolbar[13];
     QImage sideBar[13];
-    QImage windowIcon;
+    QImage logo[3]; // 16, 32 and 48 pixels
 
     static FrameImages draw()
     {
         FrameImages f;
         for (int i = 0; i < 13; ++i)
             f.toolbar[i] = icons::glyphImage(QString::fromLatin1(kToolbarGlyphs[i]), kToolbarIcon);
+        const int logoSizes[3] = {16, 32, 48};
+        for (int i = 0; i < 3; ++i)
+            f.logo[i] = icons::glyphImage(QStringLiteral("logo"), logoSizes[i]);
         const QSize size = sideBarPictureSize();
         for (int i = 0; i < 13; ++i)
-            f.sideBar[i] = kSideBarGlyphs[i] ? icons::sideBarImage(QString::fromLatin1(kSideBarGlyphs[i]), size)
-                                             : icons::logoImage(size);
-        f.windowIcon = icons::glyphImage(QStringLiteral("logo"), 32);
+            f.sideBar[i] = kSideBarGlyphs[i] ? icons::sideBarImage(QString::fromLatin1(kSideBarGlyphs[i]),
+                                                                   QString::fromLatin1(kSideBarCaptions[i]), size)
+                                             : icons::logoImage(kApp, size);
         return f;
     }
 };
@@ -96,24 +105,10 @@ void PictureBox::setPicture(const QPixmap& pm)
 
 QSize PictureBox::sizeHint() const { return m_picture.deviceIndependentSize().toSize(); }
 
-void PictureBox::setPictureText(const QString& text, const QFont& font, const QColor& colour, int x)
-{
-    m_text = text;
-    m_textFont = font;
-    m_textColour = colour;
-    m_textX = x;
-    update();
-}
-
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawPixmap(0, 0, m_picture);
-    if (!m_text.isEmpty()) {
-        p.setFont(m_textFont);
-        p.setPen(m_textColour);
-        p.drawText(QRect(m_textX, 0, width() - m_textX - 2, height()), Qt::AlignVCenter | Qt::AlignLeft, m_text);
-    }
     if (isDown()) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 40));
@@ -127,13 +122,15 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 // ---- MDIForm1 ------------------------------------------------------------
 
-MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea)
+struct MDIForm1::PendingImages {
+    std::future<FrameImages> images = std::async(std::launch::async | std::launch::deferred, &FrameImages::draw);
+};
+
+MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea), m_images(new PendingImages)
 {
     current() = this;
     setObjectName(staticFormName());
     setWindowTitle(kApp);
-    // The pictures are drawn meanwhile on a worker thread (images only).
-    auto pictures = std::async(std::launch::async | std::launch::deferred, &FrameImages::draw);
     // The design placement: what the window takes when it is restored.
     setGeometry(tw(315), tw(765), tw(11205), tw(8310));
 
@@ -163,10 +160,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea)
     Forms::setMdiArea(m_area);
 
     buildMenus();
-    const FrameImages images = pictures.get();
-    setWindowIcon(QIcon(QPixmap::fromImage(images.windowIcon)));
-    buildToolbar(images);
-    buildSideBar(images);
+    buildToolbar();
+    buildSideBar();
 
     for (const Setup& s : setups())
         s(*this);
@@ -176,6 +171,34 @@ MDIForm1::~MDIForm1()
 {
     if (current() == this)
         current() = nullptr;
+    startup::finish();
+}
+
+void MDIForm1::showEvent(QShowEvent* e)
+{
+    takePictures();
+    QMainWindow::showEvent(e);
+}
+
+void MDIForm1::takePictures()
+{
+    if (!m_images)
+        return;
+    const FrameImages images = m_images->images.get();
+    m_images.reset();
+    // Every window of the program carries the logo, not only this one and
+    // the windows it owns.
+    QIcon logo;
+    for (const QImage& image : images.logo)
+        logo.addPixmap(QPixmap::fromImage(image));
+    QApplication::setWindowIcon(logo);
+    setWindowIcon(logo);
+    const QList<QToolButton*> buttons = toolbar();
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons[i]->setIcon(QIcon(QPixmap::fromImage(images.toolbar[i])));
+    const QList<PictureBox*> pictures = sideBar();
+    for (int i = 0; i < pictures.size(); ++i)
+        pictures[i]->setPicture(QPixmap::fromImage(images.sideBar[i]));
 }
 
 MDIForm1* MDIForm1::instance() { return current(); }
@@ -206,8 +229,26 @@ void MDIForm1::load()
     storedPlacement.top = readTwips(QStringLiteral("MainTop"), QStringLiteral("1000"));
     storedPlacement.width = readTwips(QStringLiteral("MainWidth"), QStringLiteral("6500"));
     storedPlacement.height = readTwips(QStringLiteral("MainHeight"), QStringLiteral("6500"));
-    // The start-up tips window closes itself when its option is off.
-    Forms::show(QStringLiteral("frmTip1"));
+    // The start-up tips window (which closes itself when its option is off)
+    // opens once the frame has been painted: the frame is on the screen
+    // first, the tips over it a moment later.
+    if (isVisible() && !m_painted)
+        m_tipsAfterPaint = true;
+    else
+        Forms::show(QStringLiteral("frmTip1"));
+}
+
+bool MDIForm1::event(QEvent* e)
+{
+    if (e->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        if (m_tipsAfterPaint) {
+            m_tipsAfterPaint = false;
+            QMetaObject::invokeMethod(
+                this, [] { Forms::show(QStringLiteral("frmTip1")); }, Qt::QueuedConnection);
+        }
+    }
+    return QMainWindow::event(e);
 }
 
 QList<PictureBox*> MDIForm1::sideBar() const
@@ -277,7 +318,7 @@ void MDIForm1::buildMenus()
     mnuView->setObjectName(QStringLiteral("mnuView"));
 }
 
-void MDIForm1::buildToolbar(const FrameImages& images)
+void MDIForm1::buildToolbar()
 {
     Toolbar1->setAutoFillBackground(true);
     QPalette pal = Toolbar1->palette();
@@ -310,7 +351,6 @@ void MDIForm1::buildToolbar(const FrameImages& images)
         auto* btn = new QToolButton(Toolbar1);
         btn->setObjectName(QString::fromLatin1(b.name));
         btn->setToolTip(b.tooltip);
-        btn->setIcon(QIcon(QPixmap::fromImage(images.toolbar[i])));
         btn->setIconSize(QSize(kToolbarIcon, kToolbarIcon));
         btn->setFixedSize(tw(615), tw(550));
         btn->move(tw(120 + 720 * i), (tw(630) - tw(550)) / 2);
@@ -339,7 +379,7 @@ void MDIForm1::buildToolbar(const FrameImages& images)
     connect(Command10, &QToolButton::clicked, this, [] { CloseProgram(); });
 }
 
-void MDIForm1::buildSideBar(const FrameImages& images)
+void MDIForm1::buildSideBar()
 {
     Picture1->setAutoFillBackground(true);
     QPalette pal = Picture1->palette();
@@ -350,43 +390,23 @@ void MDIForm1::buildSideBar(const FrameImages& images)
         PictureBox** member;
         const char* name;
         int top;
-        const char* caption; // none for the logo
     };
+    // The pictures (with their captions) are drawn by FrameImages.
     const Entry entries[] = {
-        {&Picture8, "Picture8", 0, nullptr},
-        {&Picture3, "Picture3", 480, "Customers"},
-        {&Picture6, "Picture6", 1080, "Suppliers"},
-        {&Picture11, "Picture11", 1680, "Shippers"},
-        {&Picture12, "Picture12", 2280, "Employees"},
-        {&Picture5, "Picture5", 2880, "Inventory"},
-        {&Picture9, "Picture9", 3480, "Schedules"},
-        {&Picture7, "Picture7", 4080, "Payroll"},
-        {&Picture2, "Picture2", 4680, "Receivables"},
-        {&Picture4, "Picture4", 5280, "Payables"},
-        {&Picture14, "Picture14", 5880, "Ledger"},
-        {&Picture10, "Picture10", 6360, "Close All"},
-        {&Picture13, "Picture13", 6920, "Exit"},
+        {&Picture8, "Picture8", 0},       {&Picture3, "Picture3", 480},     {&Picture6, "Picture6", 1080},
+        {&Picture11, "Picture11", 1680},  {&Picture12, "Picture12", 2280},  {&Picture5, "Picture5", 2880},
+        {&Picture9, "Picture9", 3480},    {&Picture7, "Picture7", 4080},    {&Picture2, "Picture2", 4680},
+        {&Picture4, "Picture4", 5280},    {&Picture14, "Picture14", 5880},  {&Picture10, "Picture10", 6360},
+        {&Picture13, "Picture13", 6920},
     };
     const QSize size = sideBarPictureSize();
-    QFont captionFont = font();
-    captionFont.setBold(true);
-    captionFont.setPixelSize(11);
-    QFont logoFont = font();
-    logoFont.setBold(true);
-    logoFont.setItalic(true);
-    logoFont.setPixelSize(15);
-    int index = 0;
     for (const Entry& e : entries) {
         auto* pic = new PictureBox(Picture1);
         pic->setObjectName(QString::fromLatin1(e.name));
-        pic->setPicture(QPixmap::fromImage(images.sideBar[index++]));
-        if (e.caption) {
-            pic->setPictureText(QString::fromLatin1(e.caption), captionFont, QColor(0x20, 0x28, 0x38), icons::captionLeft(size));
-        } else {
-            pic->setPictureText(kApp, logoFont, QColor(0x1b, 0x46, 0x86), icons::captionLeft(size) + 2);
-        }
+        pic->setFixedSize(size);
         pic->move(4, tw(e.top));
-        if (e.caption)
+        // All but the logo act on a click.
+        if (e.member != &Picture8)
             pic->setCursor(Qt::PointingHandCursor);
         *e.member = pic;
     }

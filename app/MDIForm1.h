@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -20,9 +21,6 @@ public:
     explicit PictureBox(QWidget* parent = nullptr);
     void setPicture(const QPixmap& pm);
     QPixmap picture() const { return m_picture; }
-    // Text that is part of the picture (drawn over it from x on), not a caption.
-    void setPictureText(const QString& text, const QFont& font, const QColor& colour, int x);
-    QString pictureText() const { return m_text; }
     QSize sizeHint() const override;
 
 protected:
@@ -30,10 +28,6 @@ protected:
 
 private:
     QPixmap m_picture;
-    QString m_text;
-    QFont m_textFont;
-    QColor m_textColour;
-    int m_textX = 0;
 };
 
 // The main window: the program's frame. Child windows of the business areas
@@ -61,7 +55,7 @@ public:
     static bool registerSetup(Setup setup);
 
     // The load: reads the stored placement (which cannot move the maximised
-    // window) and shows the start-up tips window.
+    // window) and shows the start-up tips window once the frame is painted.
     void load();
 
     QMdiArea* area() const { return m_area; }
@@ -154,17 +148,26 @@ signals:
     void programEnded();
 
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void buildMenus();
-    struct FrameImages;
-    void buildToolbar(const FrameImages& images);
-    void buildSideBar(const FrameImages& images);
+    void buildToolbar();
+    void buildSideBar();
+    // The toolbar's and side bar's pictures and the window's icon, drawn on a
+    // worker thread since the construction began; taken when first shown.
+    void takePictures();
     void shutDown();
 
+    struct FrameImages;
+    struct PendingImages;
     QMdiArea* m_area;
+    std::unique_ptr<PendingImages> m_images; // until taken
     bool m_ended = false;
+    bool m_painted = false;
+    bool m_tipsAfterPaint = false;
     QList<QAction*> m_windowList;
 };
 

@@ -1,9 +1,13 @@
 #pragma once
-// Ends a start-up benchmark's child at the first paint of the window it
-// watches: prints "shown" on stdout and leaves at once.
+// Reports a start-up benchmark child's first paints on stdout: "shown" once
+// the watched window has been painted, then, when it waits for one, "also"
+// once the named top-level window has been painted too, and leaves at once.
+// Install it on the watched window, or on the application to wait for the
+// other window as well.
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,21 +16,48 @@ namespace vh::bench {
 
 class FirstPaint : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* e) override
+    // alsoWait: the object name of a second top-level window to wait for
+    // after the first (empty: leave after the first).
+    explicit FirstPaint(QString alsoWait = {}) : m_also(std::move(alsoWait)) {}
+
+    void watch(QObject* window) { m_window = window; }
+
+    bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            QTimer::singleShot(0, [] {
-                std::fputs("shown\n", stdout);
-                std::fflush(stdout);
-                std::_Exit(0);
+        if (e->type() != QEvent::Paint)
+            return false;
+        if (!m_shown && (o == m_window || !m_window)) {
+            m_shown = true;
+            // After the whole frame (its children too) has been painted.
+            QTimer::singleShot(0, [this] {
+                say("shown");
+                if (m_also.isEmpty() || m_alsoShown)
+                    std::_Exit(0);
+            });
+        } else if (auto* w = qobject_cast<QWidget*>(o);
+                   !m_alsoShown && !m_also.isEmpty() && w && w->isWindow() && w->objectName() == m_also) {
+            m_alsoShown = true;
+            QTimer::singleShot(0, [this] {
+                say("also");
+                if (m_shown)
+                    std::_Exit(0);
             });
         }
         return false;
     }
 
 private:
-    bool m_done = false;
+    static void say(const char* what)
+    {
+        std::fputs(what, stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+
+    QString m_also;
+    QObject* m_window = nullptr;
+    bool m_shown = false;
+    bool m_alsoShown = false;
 };
 
 } // namespace vh::bench

@@ -1,13 +1,16 @@
 // Start-up time: from process start until the main window has been painted,
-// for the program's own start (the maximised frame with its side bar, toolbar
-// and menus, the placement read and the start-up tips window) against a bare
-// Qt program that shows an empty QMainWindow: bare_window, a separate small
-// executable built beside this one with nothing but Qt linked in. Both are
-// started as fresh processes, alternately, several times; prints the medians
-// and the ratio program / bare (goal: at most 1.5).
+// for the program's own start (main() itself: the maximised frame with its
+// side bar, toolbar and menus, the placement read) against a bare Qt program
+// that shows an empty QMainWindow: bare_window, a separate small executable
+// built beside this one with nothing but Qt linked in. Both are started as
+// fresh processes, alternately, several times; prints the medians and the
+// ratio program / bare (goal: at most 1.5). The start-up tips window, which
+// opens once the frame has been painted, is timed as well (until it has been
+// painted too) and shown beside, with its own ratio.
 //
 // This executable is the program's child: "bench_startup --child program".
 #include "app/MDIForm1.h"
+#include "app/Program.h"
 #include "bench/FirstPaint.h"
 #include "common/data/ProgramFolder.h"
 
@@ -15,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -29,27 +33,28 @@ namespace {
 
 using vh::bench::FirstPaint;
 
-int child(int argc, char** argv, const QString& kind)
+// The program's own start (runProgram, as main() runs it), its folder the
+// build's program folder, watched from the main window's creation on.
+int child(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    FirstPaint watch;
-    Q_UNUSED(kind);
-    // The program's folder: beside the executable, or the build's program folder.
-    const QString built = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../program"));
+    FirstPaint watch(QStringLiteral("frmTip1"));
+    const QString built = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/../program");
     if (QFile::exists(QDir(built).filePath(QStringLiteral("TIPOFDAY1.TXT"))))
         vh::setProgramFolder(QDir(built).absolutePath());
-    QMainWindow* w = nullptr;
-    // Watch the main window from its creation on.
     vh::app::MDIForm1::registerSetup([&](vh::app::MDIForm1& m) {
-        m.installEventFilter(&watch);
-        w = &m;
+        watch.watch(&m);
+        qApp->installEventFilter(&watch);
     });
-    vh::app::MDIForm1::startProgram();
-    Q_UNUSED(w);
-    return app.exec();
+    return vh::app::runProgram(argc, argv);
 }
 
-double runOnce(const QString& exe, const QStringList& args, const QProcessEnvironment& env)
+// The times (ms) from the start until the child said "shown" and, when it
+// says it, "also".
+struct Times {
+    double shown = 0, also = 0;
+};
+
+Times runOnce(const QString& exe, const QStringList& args, const QProcessEnvironment& env)
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -57,17 +62,24 @@ double runOnce(const QString& exe, const QStringList& args, const QProcessEnviro
     QElapsedTimer t;
     t.start();
     p.start(exe, args);
+    Times times;
+    QByteArray said;
     while (p.waitForReadyRead(10000)) {
-        if (p.readAllStandardOutput().contains("shown"))
+        said += p.readAllStandardOutput();
+        const double ms = t.nsecsElapsed() / 1e6;
+        if (times.shown == 0 && said.contains("shown"))
+            times.shown = ms;
+        if (times.also == 0 && said.contains("also"))
+            times.also = ms;
+        if (times.shown != 0 && (times.also != 0 || args.isEmpty()))
             break;
     }
-    const double ms = t.nsecsElapsed() / 1e6;
     p.waitForFinished(5000);
     if (p.state() != QProcess::NotRunning) {
         p.kill();
         p.waitForFinished();
     }
-    return ms;
+    return times;
 }
 
 double median(std::vector<double> v)
@@ -81,7 +93,7 @@ double median(std::vector<double> v)
 int main(int argc, char** argv)
 {
     if (argc >= 3 && QString::fromLatin1(argv[1]) == QLatin1String("--child"))
-        return child(argc, argv, QString::fromLatin1(argv[2]));
+        return child(argc, argv);
 
     QCoreApplication app(argc, argv);
     const QString exe = QCoreApplication::applicationFilePath();
@@ -104,16 +116,19 @@ int main(int argc, char** argv)
     const int runs = argc >= 2 ? std::max(3, std::atoi(argv[1])) : 15;
     runOnce(bareExe, {}, env); // warm the file cache
     runOnce(exe, program, env);
-    std::vector<double> bareRuns, programRuns;
+    std::vector<double> bareRuns, programRuns, tipsRuns;
     for (int i = 0; i < runs; ++i) {
-        bareRuns.push_back(runOnce(bareExe, {}, env));
-        programRuns.push_back(runOnce(exe, program, env));
+        bareRuns.push_back(runOnce(bareExe, {}, env).shown);
+        const Times t = runOnce(exe, program, env);
+        programRuns.push_back(t.shown);
+        tipsRuns.push_back(t.also);
     }
-    const double b = median(bareRuns), p = median(programRuns);
+    const double b = median(bareRuns), p = median(programRuns), tips = median(tipsRuns);
     std::printf("platform: %s, %d runs each (medians)\n",
                 qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("default"))), runs);
     std::printf("bare QMainWindow shown (bare_window):  %8.1f ms\n", b);
     std::printf("Varnholt main window:                  %8.1f ms\n", p);
+    std::printf("and its start-up tips window:          %8.1f ms (ratio %.2f)\n", tips, tips / b);
     std::printf("bench startup: ratio %.2f (goal <= 1.5) %s\n", p / b, p / b <= 1.5 ? "met" : "NOT met");
     return 0;
 }

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using namespace vh;
 using namespace vh::app;
@@ -124,6 +125,42 @@ private slots:
         QVERIFY(env.ui.calls.isEmpty());
         // Nothing was written by the start.
         QVERIFY(!QSettings(kApp, kApp).contains(QStringLiteral("Settings/MainLeft")));
+    }
+
+    // The frame is painted first; the tips window opens over it right after.
+    // A load run on a frame that is not shown opens it at once.
+    void tipsWindowFollowsTheFramesFirstPaint()
+    {
+        test::TestEnv env;
+        writeTips(env);
+        struct Order : QObject {
+            QObject* frame = nullptr;
+            bool framePainted = false;
+            std::optional<bool> tipsAfterPaint;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint && o == frame)
+                    framePainted = true;
+                if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmTip1") && !tipsAfterPaint)
+                    tipsAfterPaint = framePainted;
+                return false;
+            }
+        } order;
+        qApp->installEventFilter(&order);
+        {
+            std::unique_ptr<MDIForm1> w(MDIForm1::startProgram());
+            order.frame = w.get();
+            QVERIFY(!Forms::isLoaded(QStringLiteral("frmTip1")));
+            test::settle();
+            QVERIFY(Forms::isLoaded(QStringLiteral("frmTip1")));
+            QVERIFY(Forms::find(QStringLiteral("frmTip1"))->isVisible());
+            QCOMPARE(order.tipsAfterPaint, std::optional<bool>(true));
+            Forms::unload(QStringLiteral("frmTip1"));
+        }
+        qApp->removeEventFilter(&order);
+        MDIForm1 hidden;
+        hidden.load();
+        QVERIFY(Forms::isLoaded(QStringLiteral("frmTip1")));
     }
 
     void tipsOptionOffLeavesNoTipsWindow()

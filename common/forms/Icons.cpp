@@ -1,5 +1,7 @@
 #include "common/forms/Icons.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -566,7 +568,22 @@ QIcon icon(const QString& name, int size)
     return QIcon(glyph(name, size));
 }
 
-QImage sideBarImage(const QString& glyphName, QSize size)
+namespace {
+
+int captionLeft(QSize size) { return size.height() + 3; }
+
+// Text that is part of a picture, from x on, centred in its height.
+void pictureText(QImage& img, const QString& text, const QFont& font, const QColor& colour, int x)
+{
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(QRect(x, 0, img.width() - x - 2, img.height()), Qt::AlignVCenter | Qt::AlignLeft, text);
+}
+
+} // namespace
+
+QImage sideBarImage(const QString& glyphName, const QString& caption, QSize size)
 {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -581,23 +598,28 @@ QImage sideBarImage(const QString& glyphName, QSize size)
     p.drawRoundedRect(r, 4, 4);
     const int gs = size.height() - 6;
     p.drawImage(4, 3, glyphImage(glyphName, gs));
+    p.end();
+    QFont font = QGuiApplication::font();
+    font.setBold(true);
+    font.setPixelSize(11);
+    pictureText(img, caption, font, kInk, captionLeft(size));
     return img;
 }
 
-QPixmap sideBarPicture(const QString& glyphName, QSize size) { return QPixmap::fromImage(sideBarImage(glyphName, size)); }
-
-QImage logoImage(QSize size)
+QImage logoImage(const QString& name, QSize size)
 {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     const int gs = size.height() - 4;
     p.drawImage(4, 2, glyphImage(QStringLiteral("logo"), gs));
+    p.end();
+    QFont font = QGuiApplication::font();
+    font.setBold(true);
+    font.setItalic(true);
+    font.setPixelSize(15);
+    pictureText(img, name, font, QColor(0x1b, 0x46, 0x86), captionLeft(size) + 2);
     return img;
 }
-
-QPixmap logoPicture(QSize size) { return QPixmap::fromImage(logoImage(size)); }
-
-int captionLeft(QSize size) { return size.height() + 3; }
 
 } // namespace vh::icons

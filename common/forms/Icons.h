@@ -19,18 +19,14 @@ QPixmap glyph(const QString& name, int size);
 // An icon drawn at the one size it is shown at.
 QIcon icon(const QString& name, int size);
 
-// A side-bar picture: a raised plate with the glyph at its left. Its caption
-// is drawn over it from captionLeft() on (by the picture box, at paint time,
-// so that all text of the frame shares one glyph cache).
-QPixmap sideBarPicture(const QString& glyphName, QSize size);
-// The logo picture at the top of the side bar (the glyph; the name beside it
-// is drawn like a caption).
-QPixmap logoPicture(QSize size);
-int captionLeft(QSize size);
-
-// The same pictures as images: these may be drawn on any thread.
+// The same pictures as images, and the side bar's: these may be drawn on any
+// thread (the frame draws its pictures beside its own construction).
 QImage glyphImage(const QString& name, int size);
-QImage sideBarImage(const QString& glyphName, QSize size);
-QImage logoImage(QSize size);
+// A side-bar picture: a raised plate with the glyph at its left and the
+// caption beside it (the application's font, bold, 11 pixels).
+QImage sideBarImage(const QString& glyphName, const QString& caption, QSize size);
+// The logo picture at the top of the side bar: the glyph and the name beside
+// it (bold italic, 15 pixels).
+QImage logoImage(const QString& name, QSize size);
 
 } // namespace vh::icons
