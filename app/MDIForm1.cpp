@@ -126,7 +126,10 @@ struct MDIForm1::PendingImages {
     std::future<FrameImages> images = std::async(std::launch::async | std::launch::deferred, &FrameImages::draw);
 };
 
-MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea), m_images(new PendingImages)
+MDIForm1::MDIForm1(QWidget* parent) : MDIForm1(std::make_unique<PendingImages>(), parent) {}
+
+MDIForm1::MDIForm1(std::unique_ptr<PendingImages> images, QWidget* parent)
+    : QMainWindow(parent), m_area(new QMdiArea), m_images(std::move(images))
 {
     current() = this;
     setObjectName(staticFormName());
@@ -211,9 +214,11 @@ bool MDIForm1::registerSetup(Setup setup)
 
 MDIForm1* MDIForm1::startProgram()
 {
+    // The pictures are drawn from here on, beside everything else the start does.
+    auto images = std::make_unique<PendingImages>();
     QLocale::setDefault(text::locale());
     QApplication::setApplicationName(kApp);
-    auto* w = new MDIForm1;
+    auto* w = new MDIForm1(std::move(images));
     QObject::connect(w, &MDIForm1::programEnded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     w->setWindowState(Qt::WindowMaximized);
     w->show();

@@ -153,6 +153,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    struct PendingImages;
+    MDIForm1(std::unique_ptr<PendingImages> images, QWidget* parent = nullptr);
     void buildMenus();
     void buildToolbar();
     void buildSideBar();
@@ -162,7 +164,6 @@ private:
     void shutDown();
 
     struct FrameImages;
-    struct PendingImages;
     QMdiArea* m_area;
     std::unique_ptr<PendingImages> m_images; // until taken
     bool m_ended = false;

@@ -22,6 +22,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -56,6 +57,9 @@ struct Times {
 
 Times runOnce(const QString& exe, const QStringList& args, const QProcessEnvironment& env)
 {
+    // Each start on a settled machine: the previous child's exit (its memory
+    // given back) does not overlap the next one's start.
+    QThread::msleep(50);
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
@@ -113,7 +117,7 @@ int main(int argc, char** argv)
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
 
-    const int runs = argc >= 2 ? std::max(3, std::atoi(argv[1])) : 15;
+    const int runs = argc >= 2 ? std::max(3, std::atoi(argv[1])) : 31;
     runOnce(bareExe, {}, env); // warm the file cache
     runOnce(exe, program, env);
     std::vector<double> bareRuns, programRuns, tipsRuns;
