@@ -346,6 +346,22 @@ private slots:
         QCOMPARE(g.text(2), QStringLiteral("$7.10"));
     }
 
+    // A column without a width of its own shows its whole caption; a short
+    // caption keeps the default width.
+    void aColumnWithoutWidthShowsItsWholeCaption()
+    {
+        Rows r(kProducts);
+        DataGrid g;
+        const QString caption = QStringLiteral("A caption longer than any default column");
+        g.setColumns({{.name = QStringLiteral("ProductName"), .caption = caption}});
+        g.setDataSource(&r.rs);
+        const QHeaderView* header = g.horizontalHeader();
+        QVERIFY(g.columnWidth(1) >= header->fontMetrics().horizontalAdvance(caption));
+        QCOMPARE(g.columnWidth(0), header->defaultSectionSize());
+        g.setDataSource(&r.rs);
+        QVERIFY(g.columnWidth(1) >= header->fontMetrics().horizontalAdvance(caption));
+    }
+
     void gridColumnsDeclaredByName()
     {
         // Declared before any rows, out of the query's order and in another

@@ -281,14 +281,20 @@ void DataGrid::setColumnWidthTwips(int column, int twips)
     else
         m_widths.insert(column, twips);
     if (column < m_model->columnCount())
-        setColumnWidth(column, twips < 0 ? horizontalHeader()->defaultSectionSize() : tw(twips));
+        setColumnWidth(column, twips < 0 ? defaultWidth(column) : tw(twips));
+}
+
+int DataGrid::defaultWidth(int column) const
+{
+    return std::max(horizontalHeader()->defaultSectionSize(), horizontalHeader()->sectionSizeHint(column));
 }
 
 void DataGrid::applyWidths()
 {
-    for (auto it = m_widths.cbegin(); it != m_widths.cend(); ++it)
-        if (it.key() < m_model->columnCount())
-            setColumnWidth(it.key(), tw(it.value()));
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        const auto width = m_widths.constFind(c);
+        setColumnWidth(c, width != m_widths.cend() ? tw(*width) : defaultWidth(c));
+    }
     for (int c = 0; c < m_model->columnCount(); ++c)
         if (m_model->columnAt(c).hidden)
             setColumnHidden(c, true);

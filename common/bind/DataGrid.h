@@ -90,8 +90,8 @@ public:
     // Columns by index.
     void setCaption(int column, const QString& caption);
     void setColumnFormat(int column, const QString& format);
-    // Width in twips; -1 leaves the grid's default. Kept when the grid is
-    // bound again.
+    // Width in twips; -1 leaves the grid's default, widened to its caption
+    // where the caption is longer. Kept when the grid is bound again.
     void setColumnWidthTwips(int column, int twips);
     void setColumnLocked(int column, bool locked);
     bool isColumnLocked(int column) const;
@@ -157,6 +157,8 @@ private:
     void onCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
     void report(const QString& description);
     void applyWidths();
+    // A column without a width of its own: the default, or its caption's width.
+    int defaultWidth(int column) const;
     void applyColumnSpecs();
     RecordsetModel* m_model;
     ColumnSpecs m_pendingColumns; // declared, not yet found in bound rows
