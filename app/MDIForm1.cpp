@@ -58,10 +58,16 @@ std::optional<int> readTwips(const QString& key, const QString& def)
 // bottom; the logo first).
 const char* const kToolbarGlyphs[13] = {"calculator", "truck", "help", "reports", "backup", "receivables", "folder",
                                         "databases", "web", "mail", "print", "tips", "exit"};
-const char* const kSideBarGlyphs[13] = {nullptr, "customers", "suppliers", "truck", "employees", "inventory", "schedule",
-                                        "payroll", "receivables", "payables", "ledger", "closeall", "exit"};
-const char* const kSideBarCaptions[13] = {nullptr, "Customers", "Suppliers", "Shippers", "Employees", "Inventory",
-                                          "Schedules", "Payroll", "Receivables", "Payables", "Ledger", "Close All", "Exit"};
+struct SideBarPicture {
+    const char* glyph; // none for the logo
+    const char* caption;
+};
+const SideBarPicture kSideBarPictures[13] = {
+    {nullptr, nullptr},         {"customers", "Customers"}, {"suppliers", "Suppliers"},     {"truck", "Shippers"},
+    {"employees", "Employees"}, {"inventory", "Inventory"}, {"schedule", "Schedules"},      {"payroll", "Payroll"},
+    {"receivables", "Receivables"}, {"payables", "Payables"}, {"ledger", "Ledger"},         {"closeall", "Close All"},
+    {"exit", "Exit"},
+};
 const int kToolbarIcon = 28;
 QSize sideBarPictureSize() { return QSize(tw(1845) - 8, tw(450)); }
 
@@ -84,10 +90,11 @@ struct MDIForm1::FrameImages {
         for (int i = 0; i < 3; ++i)
             f.logo[i] = icons::glyphImage(QStringLiteral("logo"), logoSizes[i]);
         const QSize size = sideBarPictureSize();
-        for (int i = 0; i < 13; ++i)
-            f.sideBar[i] = kSideBarGlyphs[i] ? icons::sideBarImage(QString::fromLatin1(kSideBarGlyphs[i]),
-                                                                   QString::fromLatin1(kSideBarCaptions[i]), size)
-                                             : icons::logoImage(kApp, size);
+        for (int i = 0; i < 13; ++i) {
+            const SideBarPicture& p = kSideBarPictures[i];
+            f.sideBar[i] = p.glyph ? icons::sideBarImage(QString::fromLatin1(p.glyph), QString::fromLatin1(p.caption), size)
+                                   : icons::logoImage(kApp, size);
+        }
         return f;
     }
 };
