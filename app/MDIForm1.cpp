@@ -1,7 +1,7 @@
 #include "app/MDIForm1.h"
 
 #include "app/CloseLists.h"
-#include "common/forms/Icons.h"
+#include "app/FramePictures.h"
 #include "app/Outside.h"
 #include "app/SettingsStore.h"
 #include "app/StartUpWork.h"
@@ -17,12 +17,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
-#include <QShowEvent>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <future>
 
 namespace vh::app {
 
@@ -54,50 +52,7 @@ std::optional<int> readTwips(const QString& key, const QString& def)
     return int(qRound64(*v));
 }
 
-// The pictures of the toolbar (left to right) and of the side bar (top to
-// bottom; the logo first).
-const char* const kToolbarGlyphs[13] = {"calculator", "truck", "help", "reports", "backup", "receivables", "folder",
-                                        "databases", "web", "mail", "print", "tips", "exit"};
-struct SideBarPicture {
-    const char* glyph; // none for the logo
-    const char* caption;
-};
-const SideBarPicture kSideBarPictures[13] = {
-    {nullptr, nullptr},         {"customers", "Customers"}, {"suppliers", "Suppliers"},     {"truck", "Shippers"},
-    {"employees", "Employees"}, {"inventory", "Inventory"}, {"schedule", "Schedules"},      {"payroll", "Payroll"},
-    {"receivables", "Receivables"}, {"payables", "Payables"}, {"ledger", "Ledger"},         {"closeall", "Close All"},
-    {"exit", "Exit"},
-};
-const int kToolbarIcon = 28;
-QSize sideBarPictureSize() { return QSize(tw(1845) - 8, tw(450)); }
-
 } // namespace
-
-// The frame's pictures: the toolbar's, the side bar's (with their captions)
-// and the logo. They are drawn on a worker thread while the frame is built
-// and laid out; the frame takes them when it is first shown.
-struct MDIForm1::FrameImages {
-    QImage toolbar[13];
-    QImage sideBar[13];
-    QImage logo[3]; // 16, 32 and 48 pixels
-
-    static FrameImages draw()
-    {
-        FrameImages f;
-        for (int i = 0; i < 13; ++i)
-            f.toolbar[i] = icons::glyphImage(QString::fromLatin1(kToolbarGlyphs[i]), kToolbarIcon);
-        const int logoSizes[3] = {16, 32, 48};
-        for (int i = 0; i < 3; ++i)
-            f.logo[i] = icons::glyphImage(QStringLiteral("logo"), logoSizes[i]);
-        const QSize size = sideBarPictureSize();
-        for (int i = 0; i < 13; ++i) {
-            const SideBarPicture& p = kSideBarPictures[i];
-            f.sideBar[i] = p.glyph ? icons::sideBarImage(QString::fromLatin1(p.glyph), QString::fromLatin1(p.caption), size)
-                                   : icons::logoImage(kApp, size);
-        }
-        return f;
-    }
-};
 
 // ---- PictureBox -----------------------------------------------------------
 
@@ -129,14 +84,7 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 // ---- MDIForm1 ------------------------------------------------------------
 
-struct MDIForm1::PendingImages {
-    std::future<FrameImages> images = std::async(std::launch::async | std::launch::deferred, &FrameImages::draw);
-};
-
-MDIForm1::MDIForm1(QWidget* parent) : MDIForm1(std::make_unique<PendingImages>(), parent) {}
-
-MDIForm1::MDIForm1(std::unique_ptr<PendingImages> images, QWidget* parent)
-    : QMainWindow(parent), m_area(new QMdiArea), m_images(std::move(images))
+MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea)
 {
     current() = this;
     setObjectName(staticFormName());
@@ -172,6 +120,7 @@ MDIForm1::MDIForm1(std::unique_ptr<PendingImages> images, QWidget* parent)
     buildMenus();
     buildToolbar();
     buildSideBar();
+    takePictures();
 
     for (const Setup& s : setups())
         s(*this);
@@ -184,18 +133,10 @@ MDIForm1::~MDIForm1()
     startup::finish();
 }
 
-void MDIForm1::showEvent(QShowEvent* e)
-{
-    takePictures();
-    QMainWindow::showEvent(e);
-}
-
 void MDIForm1::takePictures()
 {
-    if (!m_images)
-        return;
-    const FrameImages images = m_images->images.get();
-    m_images.reset();
+    std::optional<FramePictures> built = FramePictures::built();
+    const FramePictures images = built ? std::move(*built) : FramePictures::draw();
     // Every window of the program carries the logo, not only this one and
     // the windows it owns.
     QIcon logo;
@@ -221,13 +162,15 @@ bool MDIForm1::registerSetup(Setup setup)
 
 MDIForm1* MDIForm1::startProgram()
 {
-    // The pictures are drawn from here on, beside everything else the start does.
-    auto images = std::make_unique<PendingImages>();
     QLocale::setDefault(text::locale());
     QApplication::setApplicationName(kApp);
-    auto* w = new MDIForm1(std::move(images));
+    auto* w = new MDIForm1;
     QObject::connect(w, &MDIForm1::programEnded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     w->setWindowState(Qt::WindowMaximized);
+    // Showing lays the frame out, the first use of the fonts: the font
+    // configuration begun at the start must be loaded by then, or fontconfig
+    // would load a second one beside it instead of waiting.
+    startup::finish();
     w->show();
     w->load();
     return w;
@@ -363,7 +306,7 @@ void MDIForm1::buildToolbar()
         auto* btn = new QToolButton(Toolbar1);
         btn->setObjectName(QString::fromLatin1(b.name));
         btn->setToolTip(b.tooltip);
-        btn->setIconSize(QSize(kToolbarIcon, kToolbarIcon));
+        btn->setIconSize(QSize(FramePictures::toolbarIconSize(), FramePictures::toolbarIconSize()));
         btn->setFixedSize(tw(615), tw(550));
         btn->move(tw(120 + 720 * i), (tw(630) - tw(550)) / 2);
         btn->setCursor(Qt::PointingHandCursor);
@@ -411,7 +354,7 @@ void MDIForm1::buildSideBar()
         {&Picture4, "Picture4", 5280},    {&Picture14, "Picture14", 5880},  {&Picture10, "Picture10", 6360},
         {&Picture13, "Picture13", 6920},
     };
-    const QSize size = sideBarPictureSize();
+    const QSize size = FramePictures::sideBarSize();
     for (const Entry& e : entries) {
         auto* pic = new PictureBox(Picture1);
         pic->setObjectName(QString::fromLatin1(e.name));

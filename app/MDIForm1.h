@@ -4,7 +4,6 @@
 #include <QPixmap>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QAction;
@@ -150,22 +149,17 @@ signals:
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
-    struct PendingImages;
-    MDIForm1(std::unique_ptr<PendingImages> images, QWidget* parent = nullptr);
     void buildMenus();
     void buildToolbar();
     void buildSideBar();
-    // The toolbar's and side bar's pictures and the window's icon, drawn on a
-    // worker thread since the construction began; taken when first shown.
+    // The toolbar's and side bar's pictures and the window's icon, as the
+    // build drew them.
     void takePictures();
     void shutDown();
 
-    struct FrameImages;
     QMdiArea* m_area;
-    std::unique_ptr<PendingImages> m_images; // until taken
     bool m_ended = false;
     bool m_painted = false;
     bool m_tipsAfterPaint = false;

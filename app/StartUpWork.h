@@ -8,8 +8,10 @@ namespace vh::app::startup {
 // First thing in main(), before the QApplication is made. Once per process.
 void beginFontConfiguration();
 
-// Waits until the work has ended (the main window's destructor calls it,
-// before the QApplication goes).
+// Waits until the work has ended: before anything uses the fonts (the start
+// calls it before showing the main window; fontconfig, asked while its
+// configuration is still loading, would load a second one beside it) and
+// before the QApplication goes (the main window's destructor).
 void finish();
 
 } // namespace vh::app::startup

@@ -19,8 +19,8 @@ QPixmap glyph(const QString& name, int size);
 // An icon drawn at the one size it is shown at.
 QIcon icon(const QString& name, int size);
 
-// The same pictures as images, and the side bar's: these may be drawn on any
-// thread (the frame draws its pictures beside its own construction).
+// The same pictures as images, and the side bar's (the build draws the main
+// window's pictures with these: app/FramePictures).
 QImage glyphImage(const QString& name, int size);
 // A side-bar picture: a raised plate with the glyph at its left and the
 // caption beside it (the application's font, bold, 11 pixels).
