@@ -21,7 +21,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-
 namespace vh::app {
 
 namespace {
