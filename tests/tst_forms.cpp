@@ -1,7 +1,12 @@
+#include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
 #include "support/TestEnv.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace vh;
@@ -54,6 +59,45 @@ public:
     bool isMdiChild() const override { return true; }
 };
 VH_REGISTER_FORM(Child);
+
+// A window with captions at their designed sizes, some too narrow for their
+// text, the text set in the load as well as in the construction.
+class Captions : public Form {
+    VH_FORM(Captions)
+public:
+    QString text = QStringLiteral("SalesTaxCountyPercent:");
+    QLabel* narrow = caption<QLabel>(10, 120);
+    QLabel* roomy = caption<QLabel>(40, 400);
+    QLabel* wrapped = caption<QLabel>(70, 60);
+    QPushButton* button = caption<QPushButton>(100, 130);
+    QCheckBox* check = caption<QCheckBox>(130, 120);
+    QLabel* setInLoad = caption<QLabel>(160, 120);
+    QLabel* tooLong = caption<QLabel>(190, 20);
+    QLabel* laidOut = new QLabel(text);
+    Captions()
+    {
+        setFont(boldFont(8.25));
+        wrapped->setWordWrap(true);
+        setInLoad->setText(QString());
+        tooLong->setText(text + text);
+        auto* box = new QWidget(this);
+        box->setGeometry(0, 220, 40, 30);
+        (new QHBoxLayout(box))->addWidget(laidOut);
+    }
+
+protected:
+    void onLoad() override { setInLoad->setText(text); }
+
+private:
+    template <typename T>
+    T* caption(int top, int width)
+    {
+        auto* w = new T(text, this);
+        w->setGeometry(4, top, width, 24);
+        return w;
+    }
+};
+VH_REGISTER_FORM(Captions);
 } // namespace
 
 class TestForms : public QObject {
@@ -163,6 +207,31 @@ private slots:
         Forms::showForm(&q);
         QVERIFY(near(q.geometry(), q.screen()->availableGeometry().center()));
     }
+    // A caption too wide for its designed box takes a smaller font, down to
+    // three quarters of its size; one that fits, a wrapped one and one a
+    // layout sizes keep theirs.
+    void captionsTooWideForTheirBoxesTakeASmallerFont()
+    {
+        test::TestEnv env;
+        auto& w = Forms::get<Captions>();
+        const QFont usual = w.font();
+        const auto fits = [](QWidget* c, int room) { return c->fontMetrics().horizontalAdvance(QStringLiteral("SalesTaxCountyPercent:")) <= room; };
+        QVERIFY(QFontMetrics(usual).horizontalAdvance(w.text) > 130); // wider than the narrow boxes
+        for (QWidget* c : {static_cast<QWidget*>(w.narrow), static_cast<QWidget*>(w.setInLoad)}) {
+            QVERIFY2(c->font().pointSizeF() < usual.pointSizeF(), qPrintable(c->objectName()));
+            QVERIFY(fits(c, c->width()));
+        }
+        QVERIFY(w.button->font().pointSizeF() < usual.pointSizeF());
+        QVERIFY(fits(w.button, w.button->width() - 4));
+        QVERIFY(w.check->font().pointSizeF() < usual.pointSizeF());
+        for (QWidget* c : {static_cast<QWidget*>(w.roomy), static_cast<QWidget*>(w.wrapped), static_cast<QWidget*>(w.laidOut)})
+            QCOMPARE(c->font(), usual);
+        // Never below three quarters, even where that still does not fit.
+        const qreal smallest = w.tooLong->font().pointSizeF();
+        QVERIFY(smallest >= usual.pointSizeF() * 0.75 && smallest < usual.pointSizeF() * 0.75 + 0.25);
+        Forms::unload(QStringLiteral("Captions"));
+    }
+
     void closeBoxUnloads()
     {
         test::TestEnv env;

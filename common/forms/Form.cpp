@@ -1,5 +1,7 @@
 #include "common/forms/Form.h"
 
+#include "common/forms/FitCaptions.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -129,6 +131,8 @@ void Forms::attach(Form* form, const QString& name)
     // A window may close itself while it loads (it did its work, or could not):
     // it then stays unloaded and is never shown.
     form->m_loaded = !form->m_unloading;
+    if (form->m_loaded)
+        fitCaptions(form);
 }
 
 void Forms::unloadToShowAgain(const QString& name)

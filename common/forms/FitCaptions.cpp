@@ -1,0 +1,104 @@
+#include "common/forms/FitCaptions.h"
+
+#include "common/forms/Fonts.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+namespace vh {
+
+namespace {
+
+bool holds(const QLayout* layout, const QWidget* w)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w || (item->layout() && holds(item->layout(), w)))
+            return true;
+    }
+    return false;
+}
+
+// A layout gives the widget its size from its text: nothing to fit.
+bool laidOut(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    return parent && parent->layout() && holds(parent->layout(), w);
+}
+
+// The caption as drawn: "&&" is an ampersand, a single "&" marks the access key.
+QString shown(const QString& text)
+{
+    QString t;
+    t.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        t += text[i];
+    }
+    return t;
+}
+
+// The widest line of the caption and the room the widget gives it; nothing
+// to do (room 0 or less) where the widget does not draw one line of plain text.
+struct Caption {
+    QString text;
+    int room = 0;
+};
+
+Caption labelCaption(const QLabel* l)
+{
+    if (l->wordWrap() || !l->pixmap().isNull() || l->textFormat() == Qt::RichText
+        || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+        return {};
+    int indent = l->indent();
+    if (indent < 0)
+        indent = l->frameWidth() > 0 ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    return {l->text(), l->contentsRect().width() - 2 * l->margin() - indent};
+}
+
+Caption buttonCaption(const QAbstractButton* b)
+{
+    int room = b->width();
+    if (qobject_cast<const QPushButton*>(b)) {
+        room -= 4; // the bevel
+    } else {
+        const bool check = qobject_cast<const QCheckBox*>(b);
+        room -= b->style()->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, b)
+              + b->style()->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
+    }
+    if (!b->icon().isNull())
+        room -= b->iconSize().width() + 4;
+    return {shown(b->text()), room};
+}
+
+void fit(QWidget* w, const Caption& c)
+{
+    if (c.text.isEmpty() || c.room <= 0 || laidOut(w))
+        return;
+    const QStringList lines = c.text.split(QLatin1Char('\n'));
+    const QFontMetrics fm = w->fontMetrics();
+    const QString* widest = &lines.first();
+    for (const QString& line : lines)
+        if (fm.horizontalAdvance(line) > fm.horizontalAdvance(*widest))
+            widest = &line;
+    if (fm.horizontalAdvance(*widest) > c.room)
+        w->setFont(fittedFont(w->font(), *widest, c.room));
+}
+
+} // namespace
+
+void fitCaptions(QWidget* window)
+{
+    for (QLabel* l : window->findChildren<QLabel*>())
+        fit(l, labelCaption(l));
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+            fit(b, buttonCaption(b));
+}
+
+} // namespace vh
