@@ -1,5 +1,6 @@
 #include "app/FramePictures.h"
 
+#include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
 #include "common/forms/Icons.h"
 
@@ -26,7 +27,6 @@ const SideBarPicture kSideBarPictures[FramePictures::kSideBarCount] = {
     {"exit", "Exit"},
 };
 
-const char kProgramName[] = "Varnholt";
 const char kMark[4] = {'V', 'H', 'F', 'P'};
 constexpr int kCount = FramePictures::kToolbarCount + FramePictures::kSideBarCount + FramePictures::kLogoCount;
 constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
@@ -69,7 +69,7 @@ FramePictures FramePictures::draw()
     for (int i = 0; i < kSideBarCount; ++i) {
         const SideBarPicture& s = kSideBarPictures[i];
         p.sideBar[i] = s.glyph ? icons::sideBarImage(QString::fromLatin1(s.glyph), QString::fromLatin1(s.caption), sideBarSize())
-                               : icons::logoImage(QString::fromLatin1(kProgramName), sideBarSize());
+                               : icons::logoImage(appName(), sideBarSize());
     }
     for (int i = 0; i < kLogoCount; ++i)
         p.logo[i] = icons::glyphImage(QStringLiteral("logo"), logoSize(i));

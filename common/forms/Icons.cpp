@@ -564,7 +564,7 @@ QPixmap glyph(const QString& name, int size) { return QPixmap::fromImage(glyphIm
 
 QIcon icon(const QString& name, int size)
 {
-    // One size only: drawing is the main cost of the frame's start-up.
+    // One size only: a window that shows the icon pays for drawing it.
     return QIcon(glyph(name, size));
 }
 
