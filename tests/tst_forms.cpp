@@ -65,7 +65,7 @@ VH_REGISTER_FORM(Child);
 class Captions : public Form {
     VH_FORM(Captions)
 public:
-    QString text = QStringLiteral("SalesTaxCountyPercent:");
+    QString text = QStringLiteral("SalesTaxCountyPercentRate:");
     QLabel* narrow = caption<QLabel>(10, 120);
     QLabel* roomy = caption<QLabel>(40, 400);
     QLabel* wrapped = caption<QLabel>(70, 60);
@@ -215,7 +215,7 @@ private slots:
         test::TestEnv env;
         auto& w = Forms::get<Captions>();
         const QFont usual = w.font();
-        const auto fits = [](QWidget* c, int room) { return c->fontMetrics().horizontalAdvance(QStringLiteral("SalesTaxCountyPercent:")) <= room; };
+        const auto fits = [](QWidget* c, int room) { return c->fontMetrics().horizontalAdvance(QStringLiteral("SalesTaxCountyPercentRate:")) <= room; };
         QVERIFY(QFontMetrics(usual).horizontalAdvance(w.text) > 130); // wider than the narrow boxes
         for (QWidget* c : {static_cast<QWidget*>(w.narrow), static_cast<QWidget*>(w.setInLoad)}) {
             QVERIFY2(c->font().pointSizeF() < usual.pointSizeF(), qPrintable(c->objectName()));
@@ -230,6 +230,30 @@ private slots:
         const qreal smallest = w.tooLong->font().pointSizeF();
         QVERIFY(smallest >= usual.pointSizeF() * 0.75 && smallest < usual.pointSizeF() * 0.75 + 0.25);
         Forms::unload(QStringLiteral("Captions"));
+    }
+
+    // The faces the designs name come out as the installed stand-ins decided
+    // for them (the tests see only the fonts the set-up installs).
+    void designedFacesHaveTheirStandIns_data()
+    {
+        QTest::addColumn<QString>("designed");
+        QTest::addColumn<QString>("installed");
+        QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+        QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+        QTest::newRow("Verdana") << "Verdana" << "DejaVu Sans";
+        QTest::newRow("Arial Narrow") << "Arial Narrow" << "Liberation Sans Narrow";
+        QTest::newRow("anything else") << "No Such Face" << "DejaVu Sans";
+    }
+    void designedFacesHaveTheirStandIns()
+    {
+        QFETCH(QString, designed);
+        QFETCH(QString, installed);
+        QFont f(designed);
+        f.setPointSizeF(8.25);
+        QCOMPARE(QFontInfo(f).family(), installed);
+        QCOMPARE(QFontInfo(sansFont(8.25)).family(), QStringLiteral("Liberation Sans"));
     }
 
     void closeBoxUnloads()

@@ -1,16 +1,15 @@
 #include "app/FrmHelp2.h"
 #include "app/MDIForm1.h"
 #include "common/print/Printer.h"
+#include "support/PdfWords.h"
 #include "support/ReadBackPrinter.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -247,23 +246,16 @@ private slots:
         readBackPrinter();
         QVERIFY(QFile::exists(pdf));
 
-        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is needed to read the printed words back");
-        QProcess run;
-        run.start(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-        QVERIFY(run.waitForFinished(60000));
-        const QString boxes = QString::fromUtf8(run.readAllStandardOutput());
-        static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" "
-                                                            "xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+        QString error;
+        const QList<test::PdfWord> printed = test::pdfWords(pdf, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         const double rightEdge = 595.28 - 10.0;  // A4, in points
         int words = 0;
         double widest = 0;
-        for (auto it = word.globalMatch(boxes); it.hasNext();) {
-            const auto m = it.next();
+        for (const test::PdfWord& w : printed) {
             ++words;
-            const double xMax = m.captured(2).toDouble();
-            widest = std::max(widest, xMax);
-            QVERIFY2(xMax <= rightEdge + 0.5, qPrintable(QStringLiteral("\"%1\" ends at %2 points").arg(m.captured(3)).arg(xMax)));
+            widest = std::max(widest, w.box.right());
+            QVERIFY2(w.box.right() <= rightEdge + 0.5, qPrintable(QStringLiteral("\"%1\" ends at %2 points").arg(w.text).arg(w.box.right())));
         }
         QVERIFY(words > 500);
         // Wrapped lines do reach close to the edge, so the check above means something.

@@ -11,12 +11,15 @@
 #include "ledger/LedgerReport.h"
 #include "ledger/frmfindledger.h"
 #include "receivables/frmreceive1.h"
+#include "support/PdfWords.h"
 #include "support/Previews.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPageSize>
+#include <QPrinter>
 #include <QtTest>
 
 using namespace vh;
@@ -358,6 +361,67 @@ private slots:
         QCOMPARE(lines.size(), 121);
         QVERIFY(lines.first().startsWith(QStringLiteral("1|1|Type 001|")));
         QVERIFY(lines.last().contains(QStringLiteral("ZZZ Late")));
+    }
+
+    // The grid print as drawn, read back from the PDF: every column name whole
+    // on every page, and every word of the rows whole and inside the printable
+    // area, even with a description too long for any column (it wraps).
+    void gridPrintKeepsEveryWordWholeInsideThePage()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        QStringList story;
+        for (int i = 1; i <= 19; ++i)  // as long as a description may be
+            story << QStringLiteral("Reconciled%1").arg(i);
+        for (int i = 1; i <= 120; ++i)
+            addEntry(db, i, QStringLiteral("Office Supplies %1").arg(i), "$123,456.78", "", "12/31/2026",
+                     i == 7 ? story.join(QLatin1Char(' ')) : QStringLiteral("Entry %1").arg(i));
+        BusinessLedger& f = showLedger();
+        print::Printer& p = print::printer();
+        p.device().setPageSize(QPageSize(QPageSize::Letter));
+        p.setUnprintableMargins(360, 360, 360, 360);  // 18 points each side
+        const QString pdf = env.file("ledger.pdf");
+        p.setOutputPdf(pdf);
+        env.ui.answerPrint(true);
+        f.Command16->click();
+        p.setOutputNone();
+        const print::Document doc = *p.lastJob();
+        QVERIFY(doc.pageCount() >= 2);
+
+        // The page model: every run inside the printable area.
+        const QSize paper = doc.pages.first().paperSize;
+        QVERIFY(paper.width() > paper.height());
+        const QRect area(360, 360, paper.width() - 720, paper.height() - 720);
+        for (const print::Page& page : doc.pages)
+            for (const print::TextRun& r : page.runs())
+                QVERIFY2(area.contains(r.rect), qPrintable(r.text));
+
+        // The PDF as drawn.
+        QString error;
+        const QList<test::PdfWord> words = test::pdfWords(pdf, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QRectF inside(18, 18, paper.width() / 20.0 - 36, paper.height() / 20.0 - 36);
+        QHash<QString, int> seen;
+        QList<QHash<QString, int>> perPage(doc.pageCount());
+        for (const test::PdfWord& w : words) {
+            QVERIFY2(inside.adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box),
+                     qPrintable(QStringLiteral("\"%1\" at %2,%3-%4,%5 on page %6").arg(w.text).arg(w.box.left()).arg(w.box.top())
+                                    .arg(w.box.right()).arg(w.box.bottom()).arg(w.page + 1)));
+            ++seen[w.text];
+            QVERIFY(w.page < perPage.size());
+            ++perPage[w.page][w.text];
+        }
+        const QStringList heading{"TransactionID", "PaymentID", "AccountType", "DepositAmount", "WithdrawalAmount",
+                                  "TransactionAmount", "TransactionAmountNeg", "TransactionDate",
+                                  "TransactionDescription", "Notes"};
+        for (int page = 0; page < perPage.size(); ++page)
+            for (const QString& name : heading)
+                QVERIFY2(perPage[page].value(name) == 1, qPrintable(QStringLiteral("%1 on page %2").arg(name).arg(page + 1)));
+        for (const QString& word : story)
+            QVERIFY2(seen.value(word) == 1, qPrintable(word));
+        QCOMPARE(seen.value(QStringLiteral("Supplies")), 120);
+        QCOMPARE(seen.value(QStringLiteral("Entry")), 119);
+        QCOMPARE(seen.value(QStringLiteral("12/31/2026")), 120);
     }
 
     // ------------------------------------------------------------ payroll entry

@@ -3,6 +3,7 @@
 #include "common/print/PrintRichText.h"
 #include "common/print/Printer.h"
 #include "common/print/PromptPrinter.h"
+#include "common/print/TextTable.h"
 #include "support/ReadBackPrinter.h"
 #include "support/TestEnv.h"
 
@@ -209,6 +210,81 @@ private slots:
         QCOMPARE(doc.pages[1].count(3), 1);
         const auto& item = std::get<PictureItem>(doc.pages[1].items.back());
         QCOMPARE(item.rect, QRect(360, 360, 300, 150));
+    }
+
+    // A text table on Letter paper: as it is where it fits, in a smaller font
+    // where it is a little too wide, wrapped in its columns where no size
+    // down to the smallest fits. Every heading stays whole on one line, every
+    // cell's words come back whole and in order, nothing leaves the printable
+    // area, and a table longer than a page repeats its heading.
+    void textTableFitsThePage_data()
+    {
+        QTest::addColumn<int>("cellLength");  // characters of the widest cell
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<bool>("wraps");
+        QTest::newRow("fits") << 10 << 3 << false << false;
+        QTest::newRow("smaller font") << 110 << 3 << true << false;
+        QTest::newRow("wraps") << 600 << 3 << true << true;
+        QTest::newRow("several pages") << 10 << 150 << false << false;
+    }
+    void textTableFitsThePage()
+    {
+        QFETCH(int, cellLength);
+        QFETCH(int, rows);
+        QFETCH(bool, smaller);
+        QFETCH(bool, wraps);
+        TestPrinter tp;
+        Printer& p = tp.p;
+        p.setPlainFont(QStringLiteral("Arial"), 8, true);
+        TextTable table;
+        table.heading = QStringList{"ID", "AccountType", "Description", "Amount"};
+        QStringList words;
+        for (int i = 0; words.join(QLatin1Char(' ')).size() < cellLength; ++i)
+            words << QStringLiteral("word%1").arg(i);
+        const QString long_ = words.join(QLatin1Char(' '));
+        for (int r = 0; r < rows; ++r)
+            table.rows << QStringList{QString::number(r + 1), QStringLiteral("Office"), r == 0 ? long_ : QStringLiteral("x"),
+                                      QStringLiteral("$1,234.50")};
+        printTextTable(p, table);
+        p.endDoc();
+        const Document doc = *p.lastJob();
+        QCOMPARE(p.fontSize() < 8, smaller);
+        QVERIFY(p.fontSize() >= table.minPoints);
+
+        const QRect area = p.printableArea();
+        QStringList texts;  // the long cell's pieces, top to bottom
+        for (const Page& page : doc.pages) {
+            QVERIFY2(page.textLines().first().startsWith(QStringLiteral("ID AccountType Description Amount")),
+                     qPrintable(page.textLines().first()));
+            for (const TextRun& run : page.sortedRuns()) {
+                QVERIFY2(area.contains(run.rect), qPrintable(run.text));
+                if (run.text.startsWith(QStringLiteral("word")))
+                    texts << run.text;
+            }
+        }
+        QCOMPARE(texts.size() > 1, wraps);
+        QCOMPARE(texts.join(QLatin1Char(' ')), long_);
+        QCOMPARE(doc.pageCount() > 1, rows > 100);
+        int lines = 0;
+        for (const Page& page : doc.pages)
+            lines += int(page.textLines().size()) - 1;
+        QCOMPARE(lines, rows + int(texts.size()) - 1);
+    }
+
+    // A word wider than its column is broken; blanks where the line breaks go.
+    void wrapToWidthBreaksAtBlanks()
+    {
+        TestPrinter tp;
+        Printer& p = tp.p;
+        const int w = p.textWidth(QStringLiteral("alpha beta"));
+        QCOMPARE(wrapToWidth(p, QStringLiteral("alpha beta gamma"), w), (QStringList{"alpha beta", "gamma"}));
+        QCOMPARE(wrapToWidth(p, QString(), w), QStringList{QString()});
+        const QStringList pieces = wrapToWidth(p, QStringLiteral("x").repeated(200), w);
+        QVERIFY(pieces.size() > 1);
+        QCOMPARE(pieces.join(QString()), QStringLiteral("x").repeated(200));
+        for (const QString& piece : pieces)
+            QVERIFY(p.textWidth(piece) <= w);
     }
 
     void printerSettings()
