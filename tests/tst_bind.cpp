@@ -4,6 +4,7 @@
 #include "common/bind/TextBox.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
+#include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
@@ -360,6 +361,40 @@ private slots:
         QCOMPARE(g.columnWidth(0), header->defaultSectionSize());
         g.setDataSource(&r.rs);
         QVERIFY(g.columnWidth(1) >= header->fontMetrics().horizontalAdvance(caption));
+    }
+
+    // A caption wider than its designed column is drawn whole in a smaller
+    // font, and so is it in bold while its column's cells are selected.
+    void aCaptionWiderThanItsColumnIsDrawnWhole()
+    {
+        Rows r(kProducts);
+        DataGrid g;
+        g.setFont(sansFont(8.25));
+        g.setColumns({{.name = QStringLiteral("ProductName"), .caption = QStringLiteral("Fed Witholding Allowance"),
+                       .widthTwips = 1800}});
+        g.setDataSource(&r.rs);
+        g.resize(500, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QHeaderView* header = g.horizontalHeader();
+        QVERIFY(header->fontMetrics().horizontalAdvance(QStringLiteral("Fed Witholding Allowance")) > tw(1800) - 8);
+        for (bool selected : {false, true}) {
+            if (selected)
+                g.selectRow(1);
+            QTest::qWait(0);
+            const QImage shot = header->grab().toImage();
+            const int left = header->sectionViewportPosition(1);
+            const int right = left + header->sectionSize(1) - 1;
+            int first = -1, last = -1;
+            for (int x = left; x <= right; ++x)
+                for (int y = 2; y < shot.height() - 2; ++y)
+                    if (qGray(shot.pixel(x, y)) < 100) {
+                        first = first < 0 ? x : first;
+                        last = x;
+                    }
+            QVERIFY2(first > left + 1 && last < right - 1,
+                     qPrintable(QStringLiteral("selected %1: ink %2..%3 in %4..%5").arg(selected).arg(first).arg(last).arg(left).arg(right)));
+        }
     }
 
     void gridColumnsDeclaredByName()

@@ -68,7 +68,8 @@ public:
     QString text = QStringLiteral("SalesTaxCountyPercentRate:");
     QLabel* narrow = caption<QLabel>(10, 120);
     QLabel* roomy = caption<QLabel>(40, 400);
-    QLabel* wrapped = caption<QLabel>(70, 60);
+    QLabel* wrapped = caption<QLabel>(70, 100, 60, 300);       // its lines fit
+    QLabel* wrappedTight = caption<QLabel>(130, 100, 24, 300); // three lines' text, one line's room
     QPushButton* button = caption<QPushButton>(100, 130);
     QCheckBox* check = caption<QCheckBox>(130, 120);
     QLabel* setInLoad = caption<QLabel>(160, 120);
@@ -77,7 +78,10 @@ public:
     Captions()
     {
         setFont(boldFont(8.25));
-        wrapped->setWordWrap(true);
+        for (QLabel* l : {wrapped, wrappedTight}) {
+            l->setText(QStringLiteral("Sales Tax County Percent for the year:"));
+            l->setWordWrap(true);
+        }
         setInLoad->setText(QString());
         tooLong->setText(text + text);
         auto* box = new QWidget(this);
@@ -90,10 +94,10 @@ protected:
 
 private:
     template <typename T>
-    T* caption(int top, int width)
+    T* caption(int top, int width, int height = 24, int left = 4)
     {
         auto* w = new T(text, this);
-        w->setGeometry(4, top, width, 24);
+        w->setGeometry(left, top, width, height);
         return w;
     }
 };
@@ -208,8 +212,9 @@ private slots:
         QVERIFY(near(q.geometry(), q.screen()->availableGeometry().center()));
     }
     // A caption too wide for its designed box takes a smaller font, down to
-    // three quarters of its size; one that fits, a wrapped one and one a
-    // layout sizes keep theirs.
+    // three quarters of its size, and so does a wrapped one whose lines are
+    // taller than its box; one that fits, a wrapped one whose lines fit and
+    // one a layout sizes keep theirs.
     void captionsTooWideForTheirBoxesTakeASmallerFont()
     {
         test::TestEnv env;
@@ -224,6 +229,11 @@ private slots:
         QVERIFY(w.button->font().pointSizeF() < usual.pointSizeF());
         QVERIFY(fits(w.button, w.button->width() - 4));
         QVERIFY(w.check->font().pointSizeF() < usual.pointSizeF());
+        // A wrapped label whose lines are taller than its box.
+        QVERIFY(w.wrappedTight->font().pointSizeF() < usual.pointSizeF());
+        const QRect lines = w.wrappedTight->fontMetrics().boundingRect(QRect(0, 0, w.wrappedTight->width(), 1000),
+                                                                       Qt::TextWordWrap, w.wrappedTight->text());
+        QVERIFY2(lines.height() <= w.wrappedTight->height(), qPrintable(QString::number(lines.height())));
         for (QWidget* c : {static_cast<QWidget*>(w.roomy), static_cast<QWidget*>(w.wrapped), static_cast<QWidget*>(w.laidOut)})
             QCOMPARE(c->font(), usual);
         // Never below three quarters, even where that still does not fit.

@@ -1,5 +1,6 @@
 #include "app/Frmdatabases.h"
 #include "common/bind/FlexGrid.h"
+#include "common/forms/Form.h"
 #include "customers/CustomersGrid.h"
 #include "customers/SuppliersDatabase.h"
 #include "support/TestDb.h"
@@ -279,6 +280,43 @@ private slots:
         QCOMPARE(g.paintCount(), before);
         g.setRedraw(true);
         QTRY_VERIFY(g.paintCount() > before);
+    }
+
+    // A heading too wide for its column widens the column (a width of 0 still
+    // hides one); a heading or cell too wide for its room is drawn in a
+    // smaller font, whole and inside its cell.
+    void textsWiderThanTheirColumnsAreDrawnWhole()
+    {
+        FlexGrid g;
+        g.resize(400, 120);
+        fill(g, {"Thursday End", "Hidden", "A"}, {{"10:00:00 PM"}, {"x"}, {"1"}});
+        g.setColWidth(0, 705);
+        g.setColWidth(1, 0);
+        g.setFillStyle(FlexGrid::FillStyle::Repeat);
+        g.setRow(0);
+        g.setCol(0);
+        g.setRowSel(0);
+        g.setColSel(2);
+        g.setCellFontBold(true);
+        QCOMPARE(g.colWidth(0), 705);
+        QVERIFY(g.cellRect(0, 0).width() > tw(705));
+        QCOMPARE(g.cellRect(0, 1).width(), 0);
+        QCOMPARE(g.cellRect(0, 2).width(), tw(FlexGrid::kDefaultColWidth));
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        const QImage shot = g.viewport()->grab().toImage();
+        for (int row : {0, 1}) {
+            const QRect cell = g.cellRect(row, 0);
+            int first = -1, last = -1;
+            for (int x = cell.left(); x < cell.right(); ++x)
+                for (int y = cell.top() + 1; y < cell.bottom() - 1; ++y)
+                    if (qGray(shot.pixel(x, y)) < 100) {
+                        first = first < 0 ? x : first;
+                        last = x;
+                    }
+            QVERIFY2(first >= cell.left() + 2 && last <= cell.right() - 3,
+                     qPrintable(QStringLiteral("row %1: ink %2..%3 in %4..%5").arg(row).arg(first).arg(last).arg(cell.left()).arg(cell.right())));
+        }
     }
 
     // ---- the browse windows --------------------------------------------

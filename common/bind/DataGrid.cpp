@@ -1,6 +1,7 @@
 #include "common/bind/DataGrid.h"
 
 #include "common/bind/Binding.h"
+#include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
 #include "common/text/Text.h"
 #include "common/ui/Ui.h"
@@ -8,6 +9,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -198,8 +201,41 @@ Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const
 
 // ---------------------------------------------------------------- grid
 
+namespace {
+
+// The column headings: a caption wider than its column takes a smaller font
+// (fittedFont) rather than being cut, measured bold where the style draws the
+// heading of a selected column bold.
+class FittedHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        initStyleOptionForIndex(&opt, logicalIndex);
+        const int room = rect.width() - 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, &opt, this) - 2;
+        QFont shown = painter->font();
+        shown.setBold(shown.bold() || (opt.state & QStyle::State_On));
+        if (room > 0 && !opt.text.isEmpty() && QFontMetrics(shown).horizontalAdvance(opt.text) > room) {
+            QFont fitted = fittedFont(shown, opt.text, room);
+            fitted.setBold(painter->font().bold());  // the style adds the bold itself
+            painter->setFont(fitted);
+        }
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+    }
+};
+
+} // namespace
+
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetModel(this))
 {
+    auto* header = new FittedHeader(Qt::Horizontal, this);
+    header->setSectionsClickable(true);  // as the table view's own header
+    header->setHighlightSections(true);
+    setHorizontalHeader(header);
     setModel(m_model);
     setRecordSelectors(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -1,4 +1,5 @@
 #include "common/bind/FlexGrid.h"
+#include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
 
 #include <QApplication>
@@ -165,6 +166,7 @@ void FlexGrid::setFixedRows(int fixedRows)
     for (Column& c : m_cols)
         materialize(c);
     m_fixedRows = std::clamp(fixedRows, 0, m_rowCount);
+    headingsChanged();
     changed();
 }
 
@@ -213,7 +215,7 @@ void FlexGrid::resetShape(int total)
     m_col = m_colSel = 0;
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
-    updateScrollBars();
+    headingsChanged();
     changed();
 }
 
@@ -248,6 +250,8 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
         return;
     materialize(m_cols[size_t(col)]);
     m_cols[size_t(col)].cells[size_t(stored(row))] = text;
+    if (row < m_fixedRows)
+        headingsChanged();
     changed();
 }
 
@@ -372,6 +376,8 @@ void FlexGrid::applyFormat(const std::function<void(Format&)>& set)
                 set(col.cell[stored(r)]);
         }
     }
+    if (r1 < m_fixedRows)
+        headingsChanged();
     changed();
 }
 
@@ -458,7 +464,43 @@ void FlexGrid::sort(SortKind)
 
 // ---- geometry --------------------------------------------------------------
 
-int FlexGrid::widthPx(int col) const { return tw(colWidth(col)); }
+int FlexGrid::widthPx(int col) const
+{
+    const int designed = tw(colWidth(col));
+    return designed > 0 ? std::max(designed, headingWidthPx(col)) : designed;  // 0 hides the column
+}
+
+int FlexGrid::headingWidthPx(int col) const
+{
+    const Column& c = m_cols[size_t(col)];
+    if (c.headingPx < 0) {
+        c.headingPx = 0;
+        for (int r = 0; r < m_fixedRows && r < m_rowCount; ++r) {
+            const QString text = cellText(c, stored(r));
+            if (text.isEmpty())
+                continue;
+            QFont f = font();
+            f.setBold(cellFontBoldAt(r, col));
+            const QFont smallest = fittedFont(f, text, 0);
+            c.headingPx = std::max(c.headingPx, QFontMetrics(smallest).horizontalAdvance(text) + 5);  // the cell's padding
+        }
+    }
+    return c.headingPx;
+}
+
+void FlexGrid::headingsChanged()
+{
+    for (const Column& c : m_cols)
+        c.headingPx = -1;
+    updateScrollBars();
+}
+
+void FlexGrid::changeEvent(QEvent* e)
+{
+    QAbstractScrollArea::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        headingsChanged();
+}
 int FlexGrid::rowHeightPx() const { return tw(kRowHeight); }
 
 int FlexGrid::contentWidthPx() const
@@ -569,10 +611,14 @@ void FlexGrid::paintEvent(QPaintEvent*)
                 p.drawLine(r.bottomLeft(), r.bottomRight());
                 const QString text = cellText(m_cols[size_t(c)], stored(row));
                 if (!text.isEmpty()) {
-                    p.setFont(cellFontBoldAt(row, c) ? bold : normal);
+                    const QRect tr = r.adjusted(2, 0, -3, -1);
+                    // A text wider than its cell takes a smaller font rather than being cut.
+                    const QFont& font = cellFontBoldAt(row, c) ? bold : normal;
+                    p.setFont(font);
+                    if (p.fontMetrics().horizontalAdvance(text) > tr.width())
+                        p.setFont(fittedFont(font, text, tr.width()));
                     p.setPen(palette().color(QPalette::WindowText));
                     const bool number = !fixed && readsAsNumber(text, nullptr);
-                    const QRect tr = r.adjusted(2, 0, -3, -1);
                     p.save();
                     p.setClipRect(r.adjusted(0, 0, -1, -1));
                     p.drawText(tr, Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine, text);

@@ -129,6 +129,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     struct Format {
@@ -140,12 +141,17 @@ private:
         std::vector<QString> cells;
         int source = -1;            // the source's column, -1: cells hold every row
         int width = -1;
+        mutable int headingPx = -1;  // the fixed rows' room (headingWidthPx), -1: to measure
         bool merge = false;
         Format data;                // every non-fixed row without a format of its own
         QHash<int, Format> cell;    // by stored row
     };
 
+    // A column is drawn at its width, or wider where its fixed rows' texts
+    // would not be whole in it even at their smallest fitted font.
     int widthPx(int col) const;
+    int headingWidthPx(int col) const;
+    void headingsChanged();
     int rowHeightPx() const;
     int contentWidthPx() const;
     int colLeftPx(int col) const; // before scrolling

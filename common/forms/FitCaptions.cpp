@@ -50,15 +50,49 @@ struct Caption {
     int room = 0;
 };
 
+bool plainText(const QLabel* l)
+{
+    return l->pixmap().isNull() && l->textFormat() != Qt::RichText
+        && !(l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+}
+
+int labelIndent(const QLabel* l)
+{
+    const int indent = l->indent();
+    if (indent >= 0)
+        return indent;
+    return l->frameWidth() > 0 ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+}
+
 Caption labelCaption(const QLabel* l)
 {
-    if (l->wordWrap() || !l->pixmap().isNull() || l->textFormat() == Qt::RichText
-        || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+    if (l->wordWrap() || !plainText(l))
         return {};
-    int indent = l->indent();
-    if (indent < 0)
-        indent = l->frameWidth() > 0 ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
-    return {l->text(), l->contentsRect().width() - 2 * l->margin() - indent};
+    return {l->text(), l->contentsRect().width() - 2 * l->margin() - labelIndent(l)};
+}
+
+// A word-wrapped label takes a smaller font (as fittedFont does) until its
+// lines fit its box in height, and each word in width.
+void fitWrapped(QLabel* l)
+{
+    if (!l->wordWrap() || !plainText(l) || l->text().isEmpty() || laidOut(l))
+        return;
+    QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    room.setWidth(room.width() - labelIndent(l));
+    if (room.width() <= 0 || room.height() <= 0)
+        return;
+    const int flags = int(l->alignment()) | Qt::TextWordWrap;
+    auto fits = [&](const QFont& f) {
+        const QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, room.width(), 100000), flags, l->text());
+        return need.height() <= room.height() && need.width() <= room.width();
+    };
+    QFont font = l->font();
+    if (fits(font))
+        return;
+    const double smallest = font.pointSizeF() * 0.75;
+    while (!fits(font) && font.pointSizeF() - 0.25 >= smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    l->setFont(font);
 }
 
 Caption buttonCaption(const QAbstractButton* b)
@@ -94,8 +128,10 @@ void fit(QWidget* w, const Caption& c)
 
 void fitCaptions(QWidget* window)
 {
-    for (QLabel* l : window->findChildren<QLabel*>())
+    for (QLabel* l : window->findChildren<QLabel*>()) {
         fit(l, labelCaption(l));
+        fitWrapped(l);
+    }
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
         if (qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
             fit(b, buttonCaption(b));
