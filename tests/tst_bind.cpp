@@ -8,6 +8,7 @@
 #include "common/forms/Form.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
+#include "support/Ink.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 #include "support/Typing.h"
@@ -385,15 +386,9 @@ private slots:
             const QImage shot = header->grab().toImage();
             const int left = header->sectionViewportPosition(1);
             const int right = left + header->sectionSize(1) - 1;
-            int first = -1, last = -1;
-            for (int x = left; x <= right; ++x)
-                for (int y = 2; y < shot.height() - 2; ++y)
-                    if (qGray(shot.pixel(x, y)) < 100) {
-                        first = first < 0 ? x : first;
-                        last = x;
-                    }
-            QVERIFY2(first > left + 1 && last < right - 1,
-                     qPrintable(QStringLiteral("selected %1: ink %2..%3 in %4..%5").arg(selected).arg(first).arg(last).arg(left).arg(right)));
+            const test::InkSpan ink = test::inkSpan(shot, QRect(left, 2, right - left + 1, shot.height() - 4));
+            QVERIFY2(ink.first > left + 1 && ink.last < right - 1,
+                     qPrintable(QStringLiteral("selected %1: ink %2..%3 in %4..%5").arg(selected).arg(ink.first).arg(ink.last).arg(left).arg(right)));
         }
     }
 

@@ -3,6 +3,7 @@
 #include "common/forms/Form.h"
 #include "customers/CustomersGrid.h"
 #include "customers/SuppliersDatabase.h"
+#include "support/Ink.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -307,15 +308,10 @@ private slots:
         const QImage shot = g.viewport()->grab().toImage();
         for (int row : {0, 1}) {
             const QRect cell = g.cellRect(row, 0);
-            int first = -1, last = -1;
-            for (int x = cell.left(); x < cell.right(); ++x)
-                for (int y = cell.top() + 1; y < cell.bottom() - 1; ++y)
-                    if (qGray(shot.pixel(x, y)) < 100) {
-                        first = first < 0 ? x : first;
-                        last = x;
-                    }
-            QVERIFY2(first >= cell.left() + 2 && last <= cell.right() - 3,
-                     qPrintable(QStringLiteral("row %1: ink %2..%3 in %4..%5").arg(row).arg(first).arg(last).arg(cell.left()).arg(cell.right())));
+            // Inside the cell's lines.
+            const test::InkSpan ink = test::inkSpan(shot, cell.adjusted(0, 1, -1, -2));
+            QVERIFY2(ink.first >= cell.left() + 2 && ink.last <= cell.right() - 3,
+                     qPrintable(QStringLiteral("row %1: ink %2..%3 in %4..%5").arg(row).arg(ink.first).arg(ink.last).arg(cell.left()).arg(cell.right())));
         }
     }
 
