@@ -9,14 +9,14 @@
 
 namespace vh::db {
 
-namespace {
-
 QString quoted(const QString& identifier)
 {
     QString s = identifier;
     s.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
+
+namespace {
 
 std::vector<TableDefinition>& registry()
 {
@@ -101,55 +101,72 @@ const Table* findTable(const QString& name)
     return nullptr;
 }
 
-QStringList createStatements(const Table& t)
+QString columnDefinition(const Table& t, const Column& c)
 {
-    QStringList parts;
-    for (const Column& c : t.columns) {
-        QString s = quoted(c.name) + QLatin1Char(' ') + data::declaredTypeOf(c.kind, c.size);
-        const bool isKey = c.name.compare(t.key, Qt::CaseInsensitive) == 0;
-        if (c.kind == ColumnKind::AutoNumber) {
-            s += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
-        } else {
-            if (c.isRequired || isKey)
-                s += QStringLiteral(" NOT NULL");
-            if (c.kind == ColumnKind::Text)
-                s += QStringLiteral(" COLLATE NOCASE");
-            if (isKey)
-                s += QStringLiteral(" PRIMARY KEY");
-            else if (c.isUnique)
-                s += QStringLiteral(" UNIQUE");
-            if (c.kind == ColumnKind::YesNo)
-                s += QStringLiteral(" NOT NULL DEFAULT 0");
-        }
-        if (c.kind == ColumnKind::Text && c.size > 0)
-            s += QStringLiteral(" CONSTRAINT %1 CHECK (length(%2) <= %3)")
-                     .arg(quoted(QStringLiteral("%1 holds at most %2 characters").arg(c.name).arg(c.size)),
-                          quoted(c.name))
-                     .arg(c.size);
-        parts << s;
+    QString s = quoted(c.name) + QLatin1Char(' ') + data::declaredTypeOf(c.kind, c.size);
+    const bool isKey = c.name.compare(t.key, Qt::CaseInsensitive) == 0;
+    if (c.kind == ColumnKind::AutoNumber) {
+        s += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
+    } else {
+        if (c.isRequired || isKey)
+            s += QStringLiteral(" NOT NULL");
+        if (c.kind == ColumnKind::Text)
+            s += QStringLiteral(" COLLATE NOCASE");
+        if (isKey)
+            s += QStringLiteral(" PRIMARY KEY");
+        else if (c.isUnique)
+            s += QStringLiteral(" UNIQUE");
+        if (c.kind == ColumnKind::YesNo)
+            s += QStringLiteral(" NOT NULL DEFAULT 0");
     }
-    for (const QStringList& together : t.uniqueTogether) {
-        QStringList cols;
-        for (const QString& c : together)
-            cols << quoted(c);
-        parts << QStringLiteral("UNIQUE (%1)").arg(cols.join(QStringLiteral(", ")));
-    }
-    for (const Relation& r : t.relations) {
-        parts << QStringLiteral("FOREIGN KEY (%1) REFERENCES %2 (%3) ON DELETE %4 ON UPDATE CASCADE")
-                     .arg(quoted(r.column), quoted(r.refTable), quoted(r.refColumn),
-                          r.onDelete == OnDelete::Cascade ? QStringLiteral("CASCADE") : QStringLiteral("RESTRICT"));
-    }
-    QStringList out;
-    out << QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(quoted(t.name), parts.join(QStringLiteral(",\n  ")));
+    if (c.kind == ColumnKind::Text && c.size > 0)
+        s += QStringLiteral(" CONSTRAINT %1 CHECK (length(%2) <= %3)")
+                 .arg(quoted(QStringLiteral("%1 holds at most %2 characters").arg(c.name).arg(c.size)), quoted(c.name))
+                 .arg(c.size);
+    return s;
+}
+
+QString relationClause(const Relation& r)
+{
+    return QStringLiteral("REFERENCES %1 (%2) ON DELETE %3 ON UPDATE CASCADE")
+        .arg(quoted(r.refTable), quoted(r.refColumn),
+             r.onDelete == OnDelete::Cascade ? QStringLiteral("CASCADE") : QStringLiteral("RESTRICT"));
+}
+
+QStringList indexedColumns(const Table& t)
+{
     QStringList indexed;
     for (const Relation& r : t.relations)
         indexed << r.column;
     for (const QString& c : t.indexes)
         if (!indexed.contains(c, Qt::CaseInsensitive))
             indexed << c;
-    for (const QString& c : indexed)
-        out << QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                   .arg(quoted(QStringLiteral("IX_%1_%2").arg(t.name, c)), quoted(t.name), quoted(c));
+    return indexed;
+}
+
+QString indexStatement(const Table& t, const QString& column)
+{
+    return QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+        .arg(quoted(QStringLiteral("IX_%1_%2").arg(t.name, column)), quoted(t.name), quoted(column));
+}
+
+QStringList createStatements(const Table& t)
+{
+    QStringList parts;
+    for (const Column& c : t.columns)
+        parts << columnDefinition(t, c);
+    for (const QStringList& together : t.uniqueTogether) {
+        QStringList cols;
+        for (const QString& c : together)
+            cols << quoted(c);
+        parts << QStringLiteral("UNIQUE (%1)").arg(cols.join(QStringLiteral(", ")));
+    }
+    for (const Relation& r : t.relations)
+        parts << QStringLiteral("FOREIGN KEY (%1) ").arg(quoted(r.column)) + relationClause(r);
+    QStringList out;
+    out << QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(quoted(t.name), parts.join(QStringLiteral(",\n  ")));
+    for (const QString& c : indexedColumns(t))
+        out << indexStatement(t, c);
     return out;
 }
 
@@ -170,49 +187,56 @@ bool createSchema(data::Connection& connection)
     return connection.commit();
 }
 
+bool insertExampleRows(data::Connection& connection, const Table& t)
+{
+    if (t.exampleRows.empty())
+        return true;
+    QStringList names, marks;
+    std::vector<const Column*> cols;
+    for (const QString& n : t.exampleColumns) {
+        const Column* c = t.column(n);
+        if (!c) {
+            connection.setLastError(QStringLiteral("The example data of %1 names a column %2 it does not have.").arg(t.name, n));
+            return false;
+        }
+        cols.push_back(c);
+        names << quoted(c->name);
+        marks << QStringLiteral("?");
+    }
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(quoted(t.name), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    int rowNumber = 0;
+    for (const QVariantList& row : t.exampleRows) {
+        ++rowNumber;
+        QVariantList params;
+        for (size_t i = 0; i < cols.size(); ++i) {
+            QVariant v;
+            QString error;
+            const QVariant in = i < size_t(row.size()) ? row[qsizetype(i)] : QVariant();
+            if (!data::convertForWrite(cols[i]->kind, cols[i]->size, cols[i]->name, in, &v, &error)) {
+                connection.setLastError(QStringLiteral("Example row %1 of %2: %3").arg(rowNumber).arg(t.name, error));
+                return false;
+            }
+            params << v;
+        }
+        if (!connection.exec(sql, params, data::Operation::Insert)) {
+            connection.setLastError(QStringLiteral("Example row %1 of %2: %3").arg(rowNumber).arg(t.name, connection.lastError()));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool loadExampleData(data::Connection& connection)
 {
     if (!connection.begin())
         return false;
     for (const Table* t : allTables()) {
-        if (t->exampleRows.empty())
-            continue;
-        QStringList names, marks;
-        std::vector<const Column*> cols;
-        for (const QString& n : t->exampleColumns) {
-            const Column* c = t->column(n);
-            if (!c) {
-                connection.rollback();
-                connection.setLastError(QStringLiteral("The example data of %1 names a column %2 it does not have.").arg(t->name, n));
-                return false;
-            }
-            cols.push_back(c);
-            names << quoted(c->name);
-            marks << QStringLiteral("?");
-        }
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(quoted(t->name), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-        int rowNumber = 0;
-        for (const QVariantList& row : t->exampleRows) {
-            ++rowNumber;
-            QVariantList params;
-            for (size_t i = 0; i < cols.size(); ++i) {
-                QVariant v;
-                QString error;
-                const QVariant in = i < size_t(row.size()) ? row[qsizetype(i)] : QVariant();
-                if (!data::convertForWrite(cols[i]->kind, cols[i]->size, cols[i]->name, in, &v, &error)) {
-                    connection.rollback();
-                    connection.setLastError(QStringLiteral("Example row %1 of %2: %3").arg(rowNumber).arg(t->name, error));
-                    return false;
-                }
-                params << v;
-            }
-            if (!connection.exec(sql, params, data::Operation::Insert)) {
-                QString why = connection.lastError();
-                connection.rollback();
-                connection.setLastError(QStringLiteral("Example row %1 of %2: %3").arg(rowNumber).arg(t->name, why));
-                return false;
-            }
+        if (!insertExampleRows(connection, *t)) {
+            const QString why = connection.lastError();
+            connection.rollback();
+            connection.setLastError(why);
+            return false;
         }
     }
     return connection.commit();

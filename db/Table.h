@@ -65,6 +65,10 @@ struct Table {
     // person would type them ("3/5/2024", "$12.50").
     QStringList exampleColumns;
     std::vector<QVariantList> exampleRows;
+    // The example rows are reference rows an area needs to work (the account types the
+    // ledger offers): they also go into a database made before the table was, which the
+    // example business rows never do.
+    bool exampleRowsAreReference = false;
 
     const Column* column(const QString& name) const;
 };
@@ -77,8 +81,19 @@ bool registerTable(TableDefinition definition);
 std::vector<const Table*> allTables();
 const Table* findTable(const QString& name);
 
+// An identifier in double quotes, as SQL takes a table or column name.
+QString quoted(const QString& identifier);
 // The SQL that creates a table with its keys, rules, relations and indexes.
 QStringList createStatements(const Table& table);
+// One column's definition in the table's CREATE TABLE: its type, key, rules and default.
+QString columnDefinition(const Table& table, const Column& column);
+// The REFERENCES clause of a relation (after its column).
+QString relationClause(const Relation& relation);
+// The columns that get an index of their own (relation columns first), and the SQL of one.
+QStringList indexedColumns(const Table& table);
+QString indexStatement(const Table& table, const QString& column);
+// Inserts a table's example rows inside the caller's transaction.
+bool insertExampleRows(data::Connection& connection, const Table& table);
 
 // Creates every table in an empty database.
 bool createSchema(data::Connection& connection);

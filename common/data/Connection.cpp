@@ -3,6 +3,7 @@
 #include "common/data/Recordset.h"
 #include "common/data/Value.h"
 #include "common/data/ProgramFolder.h"
+#include "common/data/WorkingDatabaseStep.h"
 #include "common/text/Currency.h"
 
 #include <QDir>
@@ -17,7 +18,19 @@ QString sqliteText(sqlite3* db)
 {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
 }
+
+WorkingDatabaseStep& workingDatabaseStep()
+{
+    static WorkingDatabaseStep step = nullptr;
+    return step;
+}
 } // namespace
+
+bool setWorkingDatabaseStep(WorkingDatabaseStep step)
+{
+    workingDatabaseStep() = step;
+    return true;
+}
 
 int bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
 {
@@ -74,6 +87,13 @@ bool Connection::openWorkingDatabase()
         const QString shown = QDir::toNativeSeparators(m_path);
         close();
         m_error = QStringLiteral("The file '%1' is not the program's working database; nothing was opened.").arg(shown);
+        return false;
+    }
+    // A file made by an earlier build is brought up to the schema here.
+    if (WorkingDatabaseStep step = workingDatabaseStep(); step && !step(*this)) {
+        const QString why = m_error;
+        close();
+        m_error = why;
         return false;
     }
     return true;

@@ -15,6 +15,7 @@ const Table& AccountType()
         t.exampleColumns = QStringList{"AccountTypeID", "AccountType"};
         t.exampleRows = {{1, "Opening Balance"}, {2, "Rent"},   {3, "Utilities"},
                          {4, "Office Supplies"}, {5, "Freight"}, {6, "Sales Income"}};
+        t.exampleRowsAreReference = true;
         return t;
     }();
     return t;

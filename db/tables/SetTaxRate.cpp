@@ -18,6 +18,8 @@ const Table& SetTaxRate()
         // The settings the example pays were computed with.
         t.exampleColumns = QStringList{"Weekly", "WitholdingAllowance", "MedicareTaxRate", "SSTaxRate"};
         t.exampleRows = {{"Weekly", "$59.62", "1.45", "6.20"}};
+        // Payroll cannot compute a pay without them; the firm changes them in the settings window.
+        t.exampleRowsAreReference = true;
         return t;
     }();
     return t;

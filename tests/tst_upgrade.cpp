@@ -1,0 +1,387 @@
+// A working database made by an earlier build: opened, it gets the tables and columns
+// it lacks with the reference rows, keeps every row it had, and every area opens on it;
+// what cannot be added is named with what the user can do, and nothing is opened.
+#include "app/CloseLists.h"
+#include "common/data/Connection.h"
+#include "common/forms/Form.h"
+#include "db/Table.h"
+#include "db/Upgrade.h"
+#include "support/TestEnv.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+using namespace vh;
+using data::Connection;
+
+namespace {
+
+// The tables the first release made, with its fixture rows.
+const QStringList kFirstReleaseTables = {"Categories", "Customers", "OrderDetails", "Orders",     "Products",
+                                         "Shippers",   "Suppliers", "TaxTable",     "TblProducts"};
+
+QString firstReleaseSql()
+{
+    QFile f(qEnvironmentVariable("VARNHOLT_TEST_SOURCE") + QStringLiteral("/tests/fixtures/first-release.sql"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Writes the working database of the test's program folder from SQL text (the first
+// release's, changed by edits), plus extra statements.
+void makeDatabase(test::TestEnv& env, const QString& sql)
+{
+    const QString path = env.file(QString::fromLatin1(data::kWorkingDatabaseName));
+    QFile::remove(path);
+    Connection c;
+    QVERIFY2(c.create(path), qPrintable(c.lastError()));
+    QVERIFY2(!sql.isEmpty() && c.execScript(sql), qPrintable(c.lastError()));
+}
+
+void makeFirstRelease(test::TestEnv& env, const QString& extra = QString())
+{
+    makeDatabase(env, firstReleaseSql() + QLatin1Char('\n') + extra);
+}
+
+// Every row of a table in rowid order, each value with its stored type, exactly.
+QStringList rowsOf(Connection& c, const QString& table)
+{
+    QStringList out;
+    data::Statement st(c, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db::quoted(table)));
+    while (st.next()) {
+        QStringList row;
+        for (int i = 0; i < st.columnCount(); ++i) {
+            const QVariant v = st.value(i);
+            const QString shown = v.isNull()                       ? QStringLiteral("NULL")
+                                  : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17)
+                                  : v.typeId() == QMetaType::QByteArray ? QString::fromLatin1(v.toByteArray().toHex())
+                                                                     : v.toString();
+            row << (v.isNull() ? shown : QStringLiteral("%1:%2").arg(QString::fromLatin1(v.typeName()), shown));
+        }
+        out << row.join(QLatin1Char('|'));
+    }
+    if (st.failed())
+        out << QStringLiteral("failed: ") + c.lastError();
+    return out;
+}
+
+// The stored definitions (type, name, root page, SQL) of the objects the file holds.
+QStringList schemaOf(Connection& c)
+{
+    QStringList out;
+    data::Statement st(c, QStringLiteral("SELECT type, name, rootpage, sql FROM sqlite_schema ORDER BY name"));
+    while (st.next())
+        out << QStringLiteral("%1 %2 %3 %4").arg(st.value(0).toString(), st.value(1).toString(),
+                                                st.value(2).toString(), st.value(3).toString());
+    return out;
+}
+
+// Everything the first release's tables hold, row by row.
+QMap<QString, QStringList> oldRows(Connection& c)
+{
+    QMap<QString, QStringList> rows;
+    for (const QString& t : kFirstReleaseTables)
+        rows[t] = rowsOf(c, t);
+    return rows;
+}
+
+// The definitions of a table and its indexes in a database the build makes new.
+QStringList freshDefinitionOf(const QString& table)
+{
+    QTemporaryDir fresh;
+    const QString path = fresh.filePath(QStringLiteral("fresh.mdb"));
+    QString error;
+    if (!db::createDatabase(path, false, &error))
+        return {error};
+    Connection c;
+    c.open(path);
+    QStringList out;
+    data::Statement st(c, QStringLiteral("SELECT type, name, sql FROM sqlite_schema WHERE tbl_name = ? ORDER BY name"));
+    st.bind({table});
+    while (st.next())
+        out << QStringLiteral("%1 %2 %3").arg(st.value(0).toString(), st.value(1).toString(), st.value(2).toString());
+    return out;
+}
+
+QStringList definitionOf(Connection& c, const QString& table)
+{
+    QStringList out;
+    data::Statement st(c, QStringLiteral("SELECT type, name, sql FROM sqlite_schema WHERE tbl_name = ? ORDER BY name"));
+    st.bind({table});
+    while (st.next())
+        out << QStringLiteral("%1 %2 %3").arg(st.value(0).toString(), st.value(1).toString(), st.value(2).toString());
+    return out;
+}
+
+// The windows of the areas: the side bar's, the shippers, and those the areas open
+// from their buttons over the newer tables.
+QStringList areaWindows()
+{
+    QStringList names;
+    for (const app::SideBarArea& a : app::sideBarAreas())
+        names << a.shows;
+    names << "frmShippers" << "Form6" << "Frmdatabases" << "PP" << "frmPayroll2" << "Addressbook" << "frmchecks"
+          << "CompanyInformation" << "AccountType" << "EmployeeDatabase" << "PayrollDatabase" << "PayablesDatabase"
+          << "ReceivablesDatabase" << "CustomersGrid" << "SuppliersDatabase";
+    return names;
+}
+
+} // namespace
+
+class TestUpgrade : public QObject {
+    Q_OBJECT
+private slots:
+    void firstReleaseGetsTheNewerTablesAndKeepsItsRows()
+    {
+        test::TestEnv env;
+        makeFirstRelease(env);
+        QMap<QString, QStringList> before;
+        QStringList schemaBefore;
+        {
+            Connection c;
+            QVERIFY(c.open(env.file("Varnholt2.mdb")));
+            before = oldRows(c);
+            schemaBefore = schemaOf(c);
+            QVERIFY(!c.scalar("SELECT count(*) FROM sqlite_schema WHERE name = 'Employees'")->toInt());
+        }
+        QCOMPARE(before["Orders"].size(), 2);
+
+        Connection c;
+        QVERIFY2(c.openWorkingDatabase(), qPrintable(c.lastError()));
+        // Every old row and definition as it was, byte for byte.
+        QCOMPARE(oldRows(c), before);
+        const QStringList schemaAfter = schemaOf(c);
+        for (const QString& line : schemaBefore)
+            QVERIFY2(schemaAfter.contains(line), qPrintable(line));
+        // Every newer table made as a new database makes it, with its indexes, and
+        // empty but for the reference rows.
+        for (const db::Table* t : db::allTables()) {
+            if (kFirstReleaseTables.contains(t->name))
+                continue;
+            QCOMPARE(definitionOf(c, t->name), freshDefinitionOf(t->name));
+            const int rows = c.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(db::quoted(t->name)))->toInt();
+            QCOMPARE(rows, t->exampleRowsAreReference ? int(t->exampleRows.size()) : 0);
+        }
+        QCOMPARE(c.scalar("SELECT group_concat(AccountType, ', ') FROM AccountType")->toString(),
+                 QString("Opening Balance, Rent, Utilities, Office Supplies, Freight, Sales Income"));
+        QCOMPARE(c.scalar("SELECT Weekly || ' ' || WitholdingAllowance || ' ' || MedicareTaxRate || ' ' || SSTaxRate "
+                          "FROM SetTaxRate")->toString(),
+                 QString("Weekly 596200 1.45 6.2"));
+        QCOMPARE(c.scalar("SELECT count(*) FROM CompanyInformation")->toInt(), 0);
+        QVERIFY(c.scalar("PRAGMA foreign_key_check")->isNull());
+        QCOMPARE(c.scalar("PRAGMA integrity_check")->toString(), QString("ok"));
+
+        // Opened again, nothing more changes.
+        const int version = c.scalar("PRAGMA schema_version")->toInt();
+        const QStringList rowsOfLedgerTypes = rowsOf(c, "AccountType");
+        Connection again;
+        QVERIFY2(again.openWorkingDatabase(), qPrintable(again.lastError()));
+        QCOMPARE(again.scalar("PRAGMA schema_version")->toInt(), version);
+        QCOMPARE(rowsOf(again, "AccountType"), rowsOfLedgerTypes);
+    }
+
+    // The build's database maker brings an existing file up the same way and says so.
+    void makedbBringsAnOlderDatabaseUp()
+    {
+        const QString tool = QCoreApplication::applicationDirPath() + "/../makedb";
+        if (!QFileInfo(tool).isExecutable())
+            QSKIP("makedb is not built beside the tests");
+        test::TestEnv env;
+        makeFirstRelease(env);
+        QMap<QString, QStringList> before;
+        {
+            Connection c;
+            QVERIFY(c.open(env.file("Varnholt2.mdb")));
+            before = oldRows(c);
+        }
+        QProcess p;
+        p.start(tool, {env.file("Varnholt2.mdb")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).startsWith("Added the tables AccountType, AddressBook, "));
+        Connection c;
+        QVERIFY(c.open(env.file("Varnholt2.mdb")));
+        QCOMPARE(oldRows(c), before);
+        QCOMPARE(c.scalar("SELECT count(*) FROM Employees")->toInt(), 0);
+        QCOMPARE(c.scalar("SELECT count(*) FROM AccountType")->toInt(), 6);
+    }
+
+    void everyAreaOpensOnAnUpgradedDatabase_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString& name : areaWindows())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void everyAreaOpensOnAnUpgradedDatabase()
+    {
+        QFETCH(QString, window);
+        test::TestEnv env;
+        makeFirstRelease(env);
+        Forms::show(window);
+        test::settle();
+        QVERIFY(Forms::isLoaded(window));
+        QCOMPARE(env.ui.messages(), QStringList());
+    }
+
+    // A file whose tables cannot all be made: the message names the table and what the
+    // user can do, the file stays as it was, and nothing is opened.
+    void whatCannotBeMadeIsNamed_data()
+    {
+        QTest::addColumn<QString>("extra");      // SQL after the first release's
+        QTest::addColumn<QString>("hindrance");  // "": none; "read-only", "full": of the connection
+        QTest::addColumn<QStringList>("says");
+        QTest::newRow("another program's table of a newer table's name")
+            << "CREATE TABLE Supplier (Name TEXT, Phone TEXT); INSERT INTO Supplier VALUES ('Mine', '555-0100');"
+            << "" << QStringList{"a table named Supplier that is not the program's own table of that name",
+                                 "it has no column BusinessID", "rename or remove that table"};
+        QTest::newRow("a view of a newer table's name")
+            << "CREATE VIEW Echeck AS SELECT 1 AS AccountNumber;" << ""
+            << QStringList{"a view named Echeck", "rename or remove that view"};
+        QTest::newRow("a keyless table with none of its columns")
+            << "CREATE TABLE SetTaxRate (Rate DOUBLE);" << ""
+            << QStringList{"a table named SetTaxRate", "it has none of its columns"};
+        QTest::newRow("a file that cannot be written")
+            << "" << "read-only"
+            << QStringList{"lacks the tables AccountType, AddressBook, ", "Supplier and EmpSchedule, which this version",
+                           "the file cannot be written",
+                           "Make the file and its folder writable"};
+        QTest::newRow("a full disk") << "" << "full"
+                                     << QStringList{"lacks the tables AccountType, ", "the disk is full",
+                                                    "Free some space on it"};
+    }
+    void whatCannotBeMadeIsNamed()
+    {
+        QFETCH(QString, extra);
+        QFETCH(QString, hindrance);
+        QFETCH(QStringList, says);
+        test::TestEnv env;
+        makeFirstRelease(env, extra);
+        Connection c;
+        QVERIFY(c.open(env.file("Varnholt2.mdb")));
+        const QStringList schemaBefore = schemaOf(c);
+        const auto rowsBefore = oldRows(c);
+        QString message;
+        if (hindrance.isEmpty()) {
+            // As the program opens it: refused.
+            Connection opened;
+            QVERIFY(!opened.openWorkingDatabase());
+            QVERIFY(!opened.isOpen());
+            message = opened.lastError();
+            QVERIFY2(message.endsWith("Nothing was opened."), qPrintable(message));
+        } else {
+            if (hindrance == "read-only")
+                QVERIFY(c.exec("PRAGMA query_only = ON"));
+            else
+                QVERIFY(c.exec(QStringLiteral("PRAGMA max_page_count = %1")
+                                   .arg(c.scalar("PRAGMA page_count")->toInt())));
+            QVERIFY(!db::upgradeDatabase(c));
+            message = c.lastError();
+            QVERIFY(!c.inTransaction());
+        }
+        for (const QString& s : says)
+            QVERIFY2(message.contains(s), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(env.file("Varnholt2.mdb"))), qPrintable(message));
+        QVERIFY2(!message.contains("SQL") && !message.contains("no such table"), qPrintable(message));
+        Connection after;
+        QVERIFY(after.open(env.file("Varnholt2.mdb")));
+        QCOMPARE(schemaOf(after), schemaBefore);
+        QCOMPARE(oldRows(after), rowsBefore);
+    }
+
+    // An area's window on such a file shows that message and reaches no table.
+    void aWindowOnAFileThatCannotBeBroughtUpSaysWhy()
+    {
+        test::TestEnv env;
+        makeFirstRelease(env, "CREATE TABLE Supplier (Name TEXT, Phone TEXT);");
+        Forms::show("Frmpayables");
+        test::settle();
+        const QStringList messages = env.ui.messages();
+        QVERIFY(!messages.isEmpty());
+        for (const QString& m : messages) {
+            QVERIFY2(m.contains("a table named Supplier that is not the program's own"), qPrintable(m));
+            QVERIFY2(!m.contains("no such table"), qPrintable(m));
+        }
+    }
+
+    // A column a newer build added to a table that exists is added with its default
+    // where SQLite can; one it cannot add is named.
+    void aMissingColumnIsAddedWithItsDefault()
+    {
+        test::TestEnv env;
+        QString sql = firstReleaseSql();
+        // Products as if SupplierID (a relation, indexed) and Discontinued (yes/no) came later.
+        sql.replace("  \"SupplierID\" INTEGER,\n  \"CategoryID\" INTEGER,", "  \"CategoryID\" INTEGER,");
+        sql.replace("  \"Discontinued\" YESNO NOT NULL DEFAULT 0,\n", "");
+        sql.replace("  FOREIGN KEY (\"SupplierID\") REFERENCES \"Suppliers\" (\"SupplierID\") ON DELETE RESTRICT ON "
+                    "UPDATE CASCADE,\n",
+                    "");
+        sql.replace("CREATE INDEX \"IX_Products_SupplierID\" ON \"Products\" (\"SupplierID\");\n", "");
+        sql.replace("INSERT INTO \"Products\" VALUES (1, '1', 'House Blend 1 lb', 1, 1, 1.0, 85000, 40.0, 0.0, 10.0, "
+                    "129900, 85000, 50.0, 0,",
+                    "INSERT INTO \"Products\" VALUES (1, '1', 'House Blend 1 lb', 1, 1.0, 85000, 40.0, 0.0, 10.0, "
+                    "129900, 85000, 50.0,");
+        sql.replace("INSERT INTO \"Products\" VALUES (2, '2', 'Claw hammer', NULL, 2, 1.0, 60000, 7.0, 2.0, 3.0, "
+                    "99500, 60000, 7.0, 1,",
+                    "INSERT INTO \"Products\" VALUES (2, '2', 'Claw hammer', 2, 1.0, 60000, 7.0, 2.0, 3.0, 99500, "
+                    "60000, 7.0,");
+        makeDatabase(env, sql);
+        QStringList productsBefore;
+        {
+            Connection c;
+            QVERIFY(c.open(env.file("Varnholt2.mdb")));
+            QVERIFY(!c.scalar("SELECT count(*) FROM pragma_table_info('Products') WHERE name = 'SupplierID'")->toInt());
+            productsBefore = rowsOf(c, "Products");
+        }
+        Connection c;
+        QVERIFY(c.open(env.file("Varnholt2.mdb")));
+        db::Upgrade done;
+        QVERIFY2(db::upgradeDatabase(c, &done), qPrintable(c.lastError()));
+        QCOMPARE(done.columns, QStringList({"Products.SupplierID", "Products.Discontinued"}));
+        QVERIFY(done.tables.contains("Employees"));
+        // The rows keep their values; the new columns hold their defaults.
+        QStringList expected;
+        for (const QString& row : productsBefore)
+            expected << row + "|NULL|qlonglong:0";
+        QCOMPARE(rowsOf(c, "Products"), expected);
+        QCOMPARE(c.scalar("SELECT count(*) FROM sqlite_schema WHERE name = 'IX_Products_SupplierID'")->toInt(), 1);
+        // The added relation holds: a product of a supplier that does not exist is refused.
+        QVERIFY(!c.exec("UPDATE Products SET SupplierID = 99 WHERE ProductID = 1"));
+        QVERIFY(c.exec("UPDATE Products SET SupplierID = 1 WHERE ProductID = 1"));
+    }
+
+    void aColumnThatCannotBeAddedIsNamed_data()
+    {
+        QTest::addColumn<QString>("column"); // its line in the first release's table
+        QTest::addColumn<QString>("says");
+        QTest::newRow("unique") << "  \"Item\" TEXT(255) NOT NULL COLLATE NOCASE UNIQUE CONSTRAINT \"Item holds at "
+                                   "most 255 characters\" CHECK (length(\"Item\") <= 255),\n"
+                                << "Its table TblProducts lacks the column Item, which cannot be added to a "
+                                         "table that exists (its values must be unique)";
+        QTest::newRow("required") << "  \"ContactTitle\" TEXT(255) NOT NULL COLLATE NOCASE CONSTRAINT \"ContactTitle "
+                                     "holds at most 255 characters\" CHECK (length(\"ContactTitle\") <= 255),\n"
+                                  << "Its table Customers lacks the column ContactTitle, which cannot be added "
+                                           "to a table that exists (it must hold a value in every row)";
+    }
+    void aColumnThatCannotBeAddedIsNamed()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, says);
+        test::TestEnv env;
+        QString sql = firstReleaseSql();
+        QVERIFY(sql.contains(column));
+        sql.remove(column);
+        // Without rows (they come last): they would name the removed column.
+        sql.truncate(sql.indexOf("\nINSERT"));
+        makeDatabase(env, sql);
+        Connection c;
+        QVERIFY(!c.openWorkingDatabase());
+        QVERIFY2(c.lastError().contains(says), qPrintable(c.lastError()));
+        QVERIFY2(c.lastError().contains("ask for support"), qPrintable(c.lastError()));
+        Connection after;
+        QVERIFY(after.open(env.file("Varnholt2.mdb")));
+        QCOMPARE(after.scalar("SELECT count(*) FROM sqlite_schema WHERE name = 'Employees'")->toInt(), 0);
+    }
+};
+
+QTEST_MAIN(TestUpgrade)
+#include "tst_upgrade.moc"
