@@ -4,7 +4,6 @@
 #include "common/data/WorkingDatabaseStep.h"
 #include "db/Table.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QHash>
 #include <QMutex>
@@ -42,28 +41,28 @@ std::optional<StoredSchema> readStored(data::Connection& c)
     return stored;
 }
 
-// The stored schema as one fingerprint: the same text holds the same tables and columns.
-std::optional<QByteArray> fingerprint(data::Connection& c)
+// The stored schema as one text: the same text holds the same tables and columns.
+std::optional<QString> fingerprint(data::Connection& c)
 {
-    const auto text = c.scalar(QStringLiteral("SELECT group_concat(d, char(1)) FROM (SELECT type || ' ' || name || ' ' "
-                                              "|| coalesce(sql, '') AS d FROM sqlite_schema ORDER BY type, name)"));
+    const auto text = c.scalar(QStringLiteral("SELECT group_concat(type || ' ' || name || ' ' || coalesce(sql, ''), "
+                                              "char(1)) FROM sqlite_schema"));
     if (!text)
         return std::nullopt;
-    return QCryptographicHash::hash(text->toString().toUtf8(), QCryptographicHash::Sha256);
+    return text->toString();
 }
 
 // The schemas found up to date in this process: a later opening of a file with the
 // same schema costs one read of it.
 struct KnownCurrent {
     QMutex mutex;
-    QSet<QByteArray> fingerprints;
+    QSet<QString> fingerprints;
 
-    bool contains(const std::optional<QByteArray>& f)
+    bool contains(const std::optional<QString>& f)
     {
         QMutexLocker lock(&mutex);
         return f && fingerprints.contains(*f);
     }
-    void insert(const std::optional<QByteArray>& f)
+    void insert(const std::optional<QString>& f)
     {
         QMutexLocker lock(&mutex);
         if (f)
