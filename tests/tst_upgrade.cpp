@@ -85,7 +85,18 @@ QMap<QString, QStringList> oldRows(Connection& c)
     return rows;
 }
 
-// The definitions of a table and its indexes in a database the build makes new.
+// The stored definitions of a table and its indexes.
+QStringList definitionOf(Connection& c, const QString& table)
+{
+    QStringList out;
+    data::Statement st(c, QStringLiteral("SELECT type, name, sql FROM sqlite_schema WHERE tbl_name = ? ORDER BY name"));
+    st.bind({table});
+    while (st.next())
+        out << QStringLiteral("%1 %2 %3").arg(st.value(0).toString(), st.value(1).toString(), st.value(2).toString());
+    return out;
+}
+
+// The same in a database the build makes new.
 QStringList freshDefinitionOf(const QString& table)
 {
     QTemporaryDir fresh;
@@ -95,22 +106,7 @@ QStringList freshDefinitionOf(const QString& table)
         return {error};
     Connection c;
     c.open(path);
-    QStringList out;
-    data::Statement st(c, QStringLiteral("SELECT type, name, sql FROM sqlite_schema WHERE tbl_name = ? ORDER BY name"));
-    st.bind({table});
-    while (st.next())
-        out << QStringLiteral("%1 %2 %3").arg(st.value(0).toString(), st.value(1).toString(), st.value(2).toString());
-    return out;
-}
-
-QStringList definitionOf(Connection& c, const QString& table)
-{
-    QStringList out;
-    data::Statement st(c, QStringLiteral("SELECT type, name, sql FROM sqlite_schema WHERE tbl_name = ? ORDER BY name"));
-    st.bind({table});
-    while (st.next())
-        out << QStringLiteral("%1 %2 %3").arg(st.value(0).toString(), st.value(1).toString(), st.value(2).toString());
-    return out;
+    return definitionOf(c, table);
 }
 
 // The windows of the areas: the side bar's, the shippers, and those the areas open
