@@ -1,6 +1,7 @@
 #include "orders/OrderLines.h"
 
 #include "common/data/Connection.h"
+#include "orders/rules/LineBounds.h"
 
 namespace vh::orders {
 
@@ -15,6 +16,10 @@ bool OrderLines::fail(const QString& message)
 bool OrderLines::enter(const NewOrderLine& line, EnteredLine* entered)
 {
     m_error.clear();
+    if (const auto why = quantityRefusal(line.quantity))
+        return fail(*why);
+    if (const auto why = discountRefusal(line.discount))
+        return fail(*why);
     if (!m_db.begin())
         return fail(m_db.lastError());
     const auto order = m_db.scalar(QStringLiteral("SELECT 1 FROM Orders WHERE OrderID = ?"), {line.orderId});
@@ -29,7 +34,7 @@ bool OrderLines::enter(const NewOrderLine& line, EnteredLine* entered)
                        "WholesalePrice, Discount, SalesTaxPercent, SalesTaxCityPercent, SalesTaxCountyPercent, "
                        "UnitsInStock) "
                        "SELECT ?, ProductID, ProductName, ?, UnitPrice, SalesPrice, WholesalePrice, ?, SalesTaxPercent, "
-                       "SalesTaxCityPercent, SalesTaxCountyPercent, COALESCE(StartingQuantity, 0) - ? "
+                       "SalesTaxCityPercent, SalesTaxCountyPercent, ROUND(COALESCE(StartingQuantity, 0) - ?, 4) "
                        "FROM Products WHERE ProductID = ?"),
                    {line.orderId, line.quantity, line.discount, line.quantity, line.productId},
                    data::Operation::Insert))
@@ -37,7 +42,7 @@ bool OrderLines::enter(const NewOrderLine& line, EnteredLine* entered)
     if (m_db.changes() == 0)
         return fail(QStringLiteral("Product %1 no longer exists; the line was not added.").arg(line.productId));
     const qint64 key = m_db.lastInsertRowId();
-    if (!m_db.exec(QStringLiteral("UPDATE Products SET StartingQuantity = COALESCE(StartingQuantity, 0) - ? "
+    if (!m_db.exec(QStringLiteral("UPDATE Products SET StartingQuantity = ROUND(COALESCE(StartingQuantity, 0) - ?, 4) "
                                   "WHERE ProductID = ?"),
                    {line.quantity, line.productId}, data::Operation::Update))
         return fail(m_db.lastError());
@@ -56,13 +61,15 @@ bool OrderLines::enter(const NewOrderLine& line, EnteredLine* entered)
     return true;
 }
 
-bool OrderLines::giveBack(qint64 lineKey, ReturnedLine* returned)
+bool OrderLines::giveBack(const LineOnOrder& line, ReturnedLine* returned)
 {
     m_error.clear();
+    const qint64 lineKey = line.lineKey;
     if (!m_db.begin())
         return fail(m_db.lastError());
-    data::Statement read(m_db, QStringLiteral("SELECT ProductID, COALESCE(Quantity, 0) FROM OrderDetails WHERE rowid = ?"));
-    if (!read.isValid() || !read.bind({lineKey}))
+    data::Statement read(m_db, QStringLiteral("SELECT ProductID, COALESCE(Quantity, 0) FROM OrderDetails "
+                                              "WHERE rowid = ? AND OrderID = ? AND ProductID = ?"));
+    if (!read.isValid() || !read.bind({lineKey, line.orderId, line.productId}))
         return fail(m_db.lastError());
     if (!read.next())
         return fail(read.failed() ? m_db.lastError()
@@ -71,7 +78,7 @@ bool OrderLines::giveBack(qint64 lineKey, ReturnedLine* returned)
     r.productId = read.value(0).toLongLong();
     r.quantity = read.value(1).toDouble();
     read.reset();
-    if (!m_db.exec(QStringLiteral("UPDATE Products SET StartingQuantity = COALESCE(StartingQuantity, 0) + ? "
+    if (!m_db.exec(QStringLiteral("UPDATE Products SET StartingQuantity = ROUND(COALESCE(StartingQuantity, 0) + ?, 4) "
                                   "WHERE ProductID = ?"),
                    {r.quantity, r.productId}, data::Operation::Update))
         return fail(m_db.lastError());

@@ -21,6 +21,14 @@ struct EnteredLine {
     double stockLeft = 0;  // the product's stock on hand after the line
 };
 
+// The line the person picked: its key, and the order and product it showed
+// with. A key alone is not enough: keys of deleted lines are used again.
+struct LineOnOrder {
+    qint64 lineKey = 0;
+    qint64 orderId = 0;
+    qint64 productId = 0;
+};
+
 // What returning a line gave back.
 struct ReturnedLine {
     qint64 productId = 0;
@@ -39,13 +47,16 @@ public:
     // Stores one line of the order with a snapshot of the product as it stands
     // now (name, the three prices, the three tax percents, and the stock left
     // after the line), and lowers the product's stock on hand by the quantity.
-    // Stock may go below zero. The order and the product must exist.
+    // Stock may go below zero. The order and the product must exist, and the
+    // quantity and discount be within their bounds (rules/LineBounds.h).
     bool enter(const NewOrderLine& line, EnteredLine* entered = nullptr);
 
     // Gives the line's quantity back to its product's stock on hand and deletes
-    // exactly that line. Product and quantity are read from the stored line. A
-    // line whose product no longer exists is kept, and nothing changes.
-    bool giveBack(qint64 lineKey, ReturnedLine* returned = nullptr);
+    // exactly that line. Product and quantity are read from the stored line,
+    // which must still be the picked one: under its key, on its order, for its
+    // product; otherwise nothing changes. A line whose product no longer
+    // exists is kept, and nothing changes.
+    bool giveBack(const LineOnOrder& line, ReturnedLine* returned = nullptr);
 
     QString lastError() const { return m_error; }
 

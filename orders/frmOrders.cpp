@@ -1,6 +1,5 @@
 #include "orders/frmOrders.h"
 
-#include "common/data/SumGrid.h"
 #include "common/forms/Fonts.h"
 #include "common/patterns/DeleteGridRow.h"
 #include "common/patterns/GoToKey.h"
@@ -299,6 +298,9 @@ void frmOrders::buildControls()
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setWholeRowSelection(true);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Only the person's own click or key picks the line that X deletes; lines
+    // read again drop the pick.
+    DataGrid1->setPicking(true);
     DataGrid1->setAllowAddNew(false);
     DataGrid1->setAllowUpdate(false);
     DataGrid1->setAllowDelete(false);
@@ -421,10 +423,6 @@ void frmOrders::onLoad()
         return;
     }
     DataGrid1->setDataSource(lines());
-    // A line is deleted only once the person has clicked it, and only while
-    // the grid shows the lines it was clicked in.
-    connect(DataGrid1, &bind::DataGrid::click, this, [this] { lineClicked(); });
-    connect(lines(), &data::Recordset::rowsChanged, this, [this] { m_lineKey = 0; });
     connect(adoPrimaryRS.get(), &data::Recordset::currentChanged, this, [this] { orderShown(); });
     orderShown();
 }
@@ -436,19 +434,17 @@ void frmOrders::onActivate()
     if (m_refused || !adoPrimaryRS->isOpen())
         return;
     goToSelectedOrder();
+    // Another window may have added or given back lines meanwhile: the totals
+    // and the grid follow the stored lines.
     recompute(Trigger::Silent);
-    if (m_lineKey == 0)
-        DataGrid1->clearSelection();
 }
 
 void frmOrders::onUnload()
 {
     // The shown order is stored as Save stores it; a refusal is shown, and the
     // window goes all the same.
-    if (!m_refused && adoPrimaryRS->isOpen() && adoPrimaryRS->hasCurrent()) {
-        recompute(Trigger::Silent);
+    if (!m_refused && adoPrimaryRS->isOpen() && adoPrimaryRS->hasCurrent())
         saveRecord();
-    }
     RecordForm::onUnload();
 }
 
@@ -465,8 +461,6 @@ void frmOrders::orderShown()
                               moneyOf(rs->value(QStringLiteral("WholesaleTotal"))))
                    : SubtotalChoice::None;
     m_keptSubtotal = subTotal.value_or(Currency());
-    // No line shows highlighted until the person clicks one.
-    DataGrid1->clearSelection();
     const auto freight = text::parseCurrency(Txtfields[2]->text());
     Txtfields[17]->setText(freight ? text::formatCurrency(*freight) : Txtfields[2]->text());
     highlightChoice();
@@ -483,8 +477,6 @@ void frmOrders::highlightChoice()
 CheckoutInput frmOrders::input(bool* freightOk) const
 {
     CheckoutInput in;
-    if (data::Recordset* l = lines())
-        in.sums = {data::SumGrid(*l, QStringLiteral("Retail_Totals")), data::SumGrid(*l, QStringLiteral("Wholesale_Totals"))};
     in.choice = m_choice;
     in.keptSubtotal = m_keptSubtotal;
     auto rate = [this](int box) { return text::parseDecimal(Txtfields[box]->text()); };
@@ -498,29 +490,74 @@ CheckoutInput frmOrders::input(bool* freightOk) const
     return in;
 }
 
-bool frmOrders::recompute(Trigger trigger)
+frmOrders::Totalled frmOrders::recompute(Trigger trigger)
 {
+    Totalled how = Totalled::Nothing;
+    const auto totals = totalsNow(trigger, &how);
+    if (totals) {
+        show(*totals);
+        if (Txtfields[2]->text().trimmed().isEmpty() && trigger == Trigger::Retotal)
+            ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
+    }
+    return how;
+}
+
+std::optional<CheckoutTotals> frmOrders::totalsNow(Trigger trigger, Totalled* how)
+{
+    *how = Totalled::Nothing;
     if (!adoPrimaryRS->hasCurrent())
-        return false;
+        return std::nullopt;
     bool freightOk = true;
-    const CheckoutInput in = input(&freightOk);
-    const bool freightEmpty = Txtfields[2]->text().trimmed().isEmpty();
+    CheckoutInput in = input(&freightOk);
     if (!freightOk) {
         // Not an amount: nothing is totalled until it is one.
         if (trigger == Trigger::Retotal)
             ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
-        return false;
+        *how = Totalled::FreightNotAmount;
+        return std::nullopt;
     }
-    const auto totals = computeCheckout(in);
+    // The lines as they are stored now, not as the grid read them: another
+    // window may have added or given back lines since.
+    *how = Totalled::Refused;
+    QString error;
+    if (!readLineSums(*db, adoPrimaryRS->value(QStringLiteral("OrderID")).toLongLong(), &in.sums, &error)) {
+        ReportError(error);
+        return std::nullopt;
+    }
+    showStoredLines();
+    QString figure;
+    const auto totals = computeCheckout(in, &figure);
     if (!totals) {
-        ui::msgBox(QStringLiteral("The order's amounts are too large to be totalled."), ui::Buttons::Ok,
-                   ui::Icon::None, QString());
-        return false;
+        ui::msgBox(text::outOfRangeMessage(QStringLiteral("The ") + figure,
+                                           QStringLiteral("the order's totals were not worked out and the order is "
+                                                          "not stored with them")),
+                   ui::Buttons::Ok, ui::Icon::None, QString());
+        return std::nullopt;
     }
-    show(*totals);
-    if (freightEmpty && trigger == Trigger::Retotal)
-        ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
-    return true;
+    *how = Totalled::Done;
+    return totals;
+}
+
+void frmOrders::showStoredLines()
+{
+    data::Recordset* l = lines();
+    if (!l || !l->isOpen() || !adoPrimaryRS->hasCurrent())
+        return;
+    // The keys the grid holds against the keys stored for the order.
+    QList<qint64> shown;
+    const int key = l->columnIndex(QStringLiteral("LineKey"));
+    for (int i = 0; i < l->recordCount(); ++i)
+        shown << l->valueAt(i, key).toLongLong();
+    QList<qint64> stored;
+    data::Statement keys(*db, QStringLiteral("select rowid from OrderDetails where OrderID = ?"));
+    if (!keys.isValid() || !keys.bind({adoPrimaryRS->value(QStringLiteral("OrderID"))}))
+        return;
+    while (keys.next())
+        stored << keys.value(0).toLongLong();
+    std::sort(shown.begin(), shown.end());
+    std::sort(stored.begin(), stored.end());
+    if (shown != stored)
+        l->requery(); // read again: the pick, if any, is dropped
 }
 
 void frmOrders::setBox(int index, const QString& text)
@@ -613,16 +650,21 @@ void frmOrders::choosePayment(QRadioButton* option)
     }
 }
 
-void frmOrders::lineClicked()
+LineOnOrder frmOrders::pickedLine() const
 {
     data::Recordset* l = lines();
-    m_lineKey = l && l->hasCurrent() ? l->value(QStringLiteral("LineKey")).toLongLong() : 0;
+    const int row = l ? l->indexOfBookmark(DataGrid1->pickedRow()) : -1;
+    if (row < 0)
+        return {};
+    return {l->valueAt(row, l->columnIndex(QStringLiteral("LineKey"))).toLongLong(),
+            l->valueAt(row, l->columnIndex(QStringLiteral("OrderID"))).toLongLong(),
+            l->valueAt(row, l->columnIndex(QStringLiteral("ProductID"))).toLongLong()};
 }
 
 void frmOrders::deleteLine()
 {
-    const qint64 line = m_lineKey;
-    if (line == 0) {
+    const LineOnOrder line = pickedLine();
+    if (line.lineKey == 0) {
         ui::msgBox(QString::fromLatin1(patterns::kNothingToDelete), ui::Buttons::Ok, ui::Icon::None, QString());
         return;
     }
@@ -646,8 +688,10 @@ void frmOrders::deleteLine()
         error = l->lastError();
         ok = false;
     }
-    if (ok)
-        recompute(Trigger::Silent);
+    if (ok && recompute(Trigger::Silent) == Totalled::Refused) {
+        error = QStringLiteral("The line was not deleted.");
+        ok = false;
+    }
     if (ok && !bind::leaveRow(adoPrimaryRS.get(), &error))
         ok = false;
     if (ok && !db->commit()) {
@@ -663,7 +707,7 @@ void frmOrders::deleteLine()
         ReportError(error);
         return;
     }
-    DataGrid1->clearSelection();
+    DataGrid1->dropPick();
     if (auto* picker = qobject_cast<test*>(Forms::find(test::staticFormName())))
         picker->refreshStock();
     ui::msgBox(QStringLiteral("Order will be deleted from grid."), ui::Buttons::Ok, ui::Icon::None, QString());
@@ -680,6 +724,11 @@ void frmOrders::printReceipt()
         ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
         return;
     }
+    // Totals that cannot be worked out are said before the print dialog, and
+    // nothing is printed; a cancelled dialog leaves the window as it was.
+    Totalled how = Totalled::Nothing;
+    if (!totalsNow(Trigger::Silent, &how) && how == Totalled::Refused)
+        return;
     print::printPlainDocument(CommonDialog1, [this](print::Printer& out) {
         recompute(Trigger::Silent);
         orders::printReceipt(out, receiptOf(*this));
@@ -688,8 +737,7 @@ void frmOrders::printReceipt()
 
 bool frmOrders::moveWithin(const std::function<bool()>& move)
 {
-    recompute(Trigger::Silent);
-    if (!readyToLeaveRecord())
+    if (recompute(Trigger::Silent) == Totalled::Refused || !readyToLeaveRecord())
         return false;
     return move();
 }
@@ -697,10 +745,7 @@ bool frmOrders::moveWithin(const std::function<bool()>& move)
 void frmOrders::findOrder()
 {
     patterns::FindHooks hooks;
-    hooks.beforeMove = [this] {
-        recompute(Trigger::Silent);
-        return readyToLeaveRecord();
-    };
+    hooks.beforeMove = [this] { return recompute(Trigger::Silent) != Totalled::Refused && readyToLeaveRecord(); };
     m_find.run(adoPrimaryRS.get(), FindBookmark, hooks);
 }
 
@@ -743,24 +788,13 @@ void frmOrders::goToSelectedOrder()
 
 // ---------------------------------------------------------------- record steps
 
-bool frmOrders::beforeMove()
-{
-    recompute(Trigger::Silent);
-    return true;
-}
+// Totals that cannot be worked out (a figure beyond money's range) are said,
+// and the order is neither left nor stored with stale ones.
+bool frmOrders::beforeMove() { return recompute(Trigger::Silent) != Totalled::Refused; }
 
-bool frmOrders::beforeSave()
-{
-    recompute(Trigger::Silent);
-    return true;
-}
+bool frmOrders::beforeSave() { return recompute(Trigger::Silent) != Totalled::Refused; }
 
-void frmOrders::afterSave(bool)
-{
-    cmdEdit->setEnabled(true);
-    if (m_lineKey == 0)
-        DataGrid1->clearSelection();
-}
+void frmOrders::afterSave(bool) { cmdEdit->setEnabled(true); }
 
 void frmOrders::editRecord()
 {

@@ -4,6 +4,7 @@
 #include "common/patterns/FindByLike.h"
 #include "common/patterns/RecordForm.h"
 #include "common/print/PromptPrinter.h"
+#include "orders/OrderLines.h"
 #include "orders/rules/CheckoutTotals.h"
 
 #include <QCheckBox>
@@ -95,12 +96,20 @@ private:
     // Why the totals are worked out: the person's own re-totals say when the
     // header freight is empty; the steps before a write do not.
     enum class Trigger { Retotal, Silent };
+    // How working them out went: done; nothing to total (no order); the
+    // freight is no amount (the write then refuses it); refused, said (a
+    // figure beyond money's range, the lines unreadable): nothing is stored.
+    enum class Totalled { Done, Nothing, FreightNotAmount, Refused };
 
     void buildControls();
     void layoutGrid();
-    // Runs the calculation on what the window shows and writes its result into
-    // the boxes; false when it could not run (a freight that is not an amount).
-    bool recompute(Trigger trigger);
+    // Runs the calculation on the order's stored lines and what the window
+    // shows, and writes its result into the boxes.
+    Totalled recompute(Trigger trigger);
+    // The same calculation without showing its result; *how says how it went.
+    std::optional<CheckoutTotals> totalsNow(Trigger trigger, Totalled* how);
+    // Reads the lines grid again when the stored lines are not the ones it shows.
+    void showStoredLines();
     CheckoutInput input(bool* freightOk) const;
     void show(const CheckoutTotals& totals);
     void setBox(int index, const QString& text);
@@ -111,8 +120,8 @@ private:
     bool leaveOrder();
     // A move of the window's own (find, go-to), with the order left stored first.
     bool moveWithin(const std::function<bool()>& move);
-    // A click in the lines grid: that line is the one X deletes.
-    void lineClicked();
+    // The line the person picked in the grid (the one X deletes); a key of 0 for none.
+    LineOnOrder pickedLine() const;
     // Whether the order is stored (another window may have deleted it).
     bool orderExists(qint64 key);
     void highlightChoice();
@@ -121,7 +130,6 @@ private:
     Currency m_keptSubtotal;
     patterns::FindBookmark FindBookmark;
     patterns::FindByLike m_find;
-    qint64 m_lineKey = 0; // the line the person highlighted; 0 for none
     QString m_lastMissed; // the selection last said to be missing (said once)
     bool m_opened = false;
     bool m_refused = false; // no order selected at load: the window goes

@@ -9,7 +9,6 @@
 #include "orders/OrderLines.h"
 #include "orders/test.h"
 
-#include <QItemSelectionModel>
 #include <QStyle>
 
 namespace vh::orders {
@@ -94,6 +93,8 @@ frmOrders1::frmOrders1() : Txtfields(txtFields)
     grdDataGrid = new bind::DataGrid(this);
     grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
     grdDataGrid->setWholeRowSelection(true);
+    // Only the person's own click or key picks the line to return.
+    grdDataGrid->setPicking(true);
     grdDataGrid->setAllowAddNew(false);
     grdDataGrid->setAllowDelete(false);
     grdDataGrid->setAllowUpdate(false);
@@ -184,15 +185,14 @@ void frmOrders1::findSelectedOrder()
     }
 }
 
-qint64 frmOrders1::highlightedLine() const
+LineOnOrder frmOrders1::pickedLine() const
 {
     data::Recordset* l = lines();
-    if (!l || !grdDataGrid->selectionModel())
-        return 0;
-    const QModelIndexList rows = grdDataGrid->selectionModel()->selectedRows();
-    if (rows.size() != 1 || rows.first().row() >= l->recordCount())
-        return 0;
-    return l->valueAt(rows.first().row(), kLineKey).toLongLong();
+    const int row = l ? l->indexOfBookmark(grdDataGrid->pickedRow()) : -1;
+    if (row < 0)
+        return {};
+    return {l->valueAt(row, kLineKey).toLongLong(), l->valueAt(row, l->columnIndex(QStringLiteral("OrderID"))).toLongLong(),
+            l->valueAt(row, l->columnIndex(QStringLiteral("ProductID"))).toLongLong()};
 }
 
 void frmOrders1::lineClicked()
@@ -208,8 +208,8 @@ void frmOrders1::lineClicked()
 
 void frmOrders1::returnToStock()
 {
-    const qint64 line = highlightedLine();
-    if (line == 0) {
+    const LineOnOrder line = pickedLine();
+    if (line.lineKey == 0) {
         ui::msgBox(QString::fromLatin1(patterns::kNothingToDelete));
         return;
     }

@@ -3,6 +3,7 @@
 #include "common/patterns/FindByLike.h"
 #include "common/patterns/RecordForm.h"
 #include "common/patterns/ShowHint.h"
+#include "orders/OrderLines.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -45,8 +46,8 @@ protected:
     bool consumesMappedKey(QWidget* focus) const override;
 
 private:
-    // The key of the highlighted line; 0 for none.
-    qint64 highlightedLine() const;
+    // The line the person picked in the grid; a key of 0 for none.
+    LineOnOrder pickedLine() const;
     QString m_lastMissed; // the selection that was last not found (said once)
 };
 

@@ -10,6 +10,7 @@
 #include "orders/Dialog2.h"
 #include "orders/OrderDetails.h"
 #include "orders/frmOrders1.h"
+#include "orders/rules/LineBounds.h"
 
 #include <QStyle>
 
@@ -237,6 +238,14 @@ void test::OrderLineEntry()
     if (discount.isEmpty()) {
         Dialog::showMessage(Dialog::Message::Discount);
         return;
+    }
+    // Within the bounds that keep every figure of the line exact; nothing is
+    // copied, lowered or stored otherwise.
+    for (const auto& why : {quantityRefusal(quantity), discountRefusal(discount)}) {
+        if (why) {
+            ui::msgBox(*why, ui::Buttons::Ok, ui::Icon::Exclamation, QString());
+            return;
+        }
     }
     OrderDetails& writer = Forms::get<OrderDetails>();
     writer.cmdUpdate->setEnabled(true);

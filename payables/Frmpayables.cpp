@@ -309,7 +309,10 @@ bool Frmpayables::beforeSave()
                                       Txtfields[bPaid3]->text()},
                                      &bad);
     if (!balance) {
-        ui::msgBox(QStringLiteral("%1 is not an amount. Correct it or click cancel.").arg(bad));
+        ui::msgBox(bad == QLatin1String("Balance")
+                       ? text::outOfRangeMessage(QStringLiteral("The balance"),
+                                                 QStringLiteral("nothing was saved. Correct the amounts or click cancel"))
+                       : QStringLiteral("%1 is not an amount. Correct it or click cancel.").arg(bad));
         return false;
     }
     Txtfields[bBalance]->setText(plainAmount(*balance));

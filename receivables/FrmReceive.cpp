@@ -3,6 +3,7 @@
 #include "common/forms/CloseReceivables.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Icons.h"
+#include "common/patterns/GoToKey.h"
 #include "common/patterns/ReloadForm.h"
 #include "common/report/ShowReport.h"
 #include "common/text/Formats.h"
@@ -273,8 +274,24 @@ void FrmReceive::onUnload()
 
 void FrmReceive::onActivate()
 {
+    rereadOrders();
     SumGrid();
     SyncOrderIdCopy();
+}
+
+void FrmReceive::rereadOrders()
+{
+    // The detail window stores balances and payments: the orders and the two
+    // balances show what is stored whenever this window is shown again. Rows
+    // with typed changes not yet stored are left as they are.
+    data::Recordset* orders = customerOrders();
+    if (!orders || orders->hasPendingChanges())
+        return;
+    const QVariant selected = orders->hasCurrent() ? orders->value(kOrderColumn) : QVariant();
+    if (!orders->requery())
+        return;
+    if (!selected.isNull())
+        patterns::goToKey(*orders, kOrderColumn, selected.toLongLong());
 }
 
 // ---------------------------------------------------------------- orders and sums

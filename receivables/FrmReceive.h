@@ -76,6 +76,8 @@ protected:
 private:
     void buildWindow();
     void bindOrders();
+    // Reads the customer's orders again as stored, staying on the selected one.
+    void rereadOrders();
 
     patterns::FindBookmark FindBookmark;
     patterns::FindByLike m_findBusiness;

@@ -394,32 +394,46 @@ int frmreceive1::unreadableAmount() const
 bool frmreceive1::amountsReadable(const QString& notDone)
 {
     const int bad = unreadableAmount();
-    if (bad < 0)
-        return true;
-    const AmountBox& a = kAmounts[bad];
-    ui::msgBox(QStringLiteral("\"%1\" does not hold an amount (\"%2\"). Correct it or clear it; %3.")
-                   .arg(QLatin1String(a.name), txtfields[a.box]->text(), notDone),
-               ui::Buttons::Ok, ui::Icon::None, QString());
-    return false;
+    if (bad >= 0) {
+        const AmountBox& a = kAmounts[bad];
+        ui::msgBox(QStringLiteral("\"%1\" does not hold an amount (\"%2\"). Correct it or clear it; %3.")
+                       .arg(QLatin1String(a.name), txtfields[a.box]->text(), notDone),
+                   ui::Buttons::Ok, ui::Icon::None, QString());
+        return false;
+    }
+    if (balanceOfBoxes().isOutOfRange()) {
+        ui::msgBox(text::outOfRangeMessage(QStringLiteral("The balance on order"), notDone), ui::Buttons::Ok,
+                   ui::Icon::None, QString());
+        return false;
+    }
+    return true;
+}
+
+Currency frmreceive1::balanceOfBoxes() const
+{
+    Currency amounts[std::size(kAmounts)];
+    for (size_t i = 0; i < std::size(kAmounts); ++i)
+        // What is stored is what the box shows: whole cents.
+        amounts[i] = CurOrZero(txtfields[kAmounts[i].box]->text()).value_or(Currency())
+                         .roundedToCents();
+    return balanceOwed({.allTotal = amounts[2],
+                        .lateCharges = amounts[0],
+                        .paidOnAccount = amounts[1],
+                        .paid1 = amounts[3],
+                        .paid2 = amounts[4],
+                        .paid3 = amounts[5]});
 }
 
 bool frmreceive1::RecomputeBalance()
 {
     if (unreadableAmount() >= 0)
         return false;
-    Currency amounts[std::size(kAmounts)];
-    for (size_t i = 0; i < std::size(kAmounts); ++i)
-        // What is stored is what the box shows: whole cents.
-        amounts[i] = CurOrZero(txtfields[kAmounts[i].box]->text())->roundedToCents();
-    const ReceivableAmounts r{.allTotal = amounts[2],
-                              .lateCharges = amounts[0],
-                              .paidOnAccount = amounts[1],
-                              .paid1 = amounts[3],
-                              .paid2 = amounts[4],
-                              .paid3 = amounts[5]};
-    txtfields[bBalanceOwed]->setText(text::formatCurrency(balanceOwed(r)));
-    for (size_t i = 0; i < std::size(kAmounts); ++i)
-        txtfields[kAmounts[i].box]->setText(text::formatCurrency(amounts[i]));
+    const Currency balance = balanceOfBoxes();
+    if (balance.isOutOfRange())
+        return false;
+    txtfields[bBalanceOwed]->setText(text::formatCurrency(balance));
+    for (const AmountBox& a : kAmounts)
+        txtfields[a.box]->setText(text::formatCurrency(CurOrZero(txtfields[a.box]->text())->roundedToCents()));
     return true;
 }
 
@@ -506,6 +520,11 @@ void frmreceive1::findByOrderId()
 
 void frmreceive1::compute()
 {
+    // A balance beyond money's range is said; an amount that is no amount
+    // leaves every box as it is.
+    if (unreadableAmount() < 0 && balanceOfBoxes().isOutOfRange())
+        ui::msgBox(text::outOfRangeMessage(QStringLiteral("The balance on order"), QStringLiteral("it was not computed")),
+                   ui::Buttons::Ok, ui::Icon::None, QString());
     RecomputeBalance();
     runFlags();
 }

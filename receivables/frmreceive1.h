@@ -3,6 +3,7 @@
 #include "common/patterns/FindByLike.h"
 #include "common/patterns/RecordForm.h"
 #include "common/print/PromptPrinter.h"
+#include "common/text/Currency.h"
 #include "receivables/MaximisedChild.h"
 #include "receivables/rules/Flags.h"
 
@@ -88,6 +89,9 @@ private:
     // Whether every amount box reads as an amount; when one does not, says
     // which, followed by what was not done.
     bool amountsReadable(const QString& notDone);
+    // The balance the amount boxes give (each read as whole cents, an
+    // unreadable one as 0); out of range beyond money's range.
+    Currency balanceOfBoxes() const;
     FlagInputs flagInputs() const;
 
     patterns::FindBookmark FindBookmark;

@@ -3,6 +3,7 @@
 // Close and the orders it goes to; the database read back after.
 #include "common/forms/Form.h"
 #include "customers/Customers.h"
+#include "orders/OrderLines.h"
 #include "orders/frmOrders.h"
 #include "orders/test.h"
 #include "support/TestDb.h"
@@ -344,6 +345,117 @@ private slots:
         QCOMPARE(f->DataGrid1->model()->rowCount(), 1);
         QCOMPARE(f->Txtfields[32]->text(), QString("$68.60"));
         QCOMPARE(t.storedMoney("AllTotal"), QString("68.60"));
+    }
+
+    // Storing an order's totals stores the balance owed the receivables rule
+    // gives for them, and the totals follow the lines as stored: a line the
+    // product picker adds while the checkout is open is counted on Save.
+    void theStoredTotalsAndBalanceFollowTheStoredLines()
+    {
+        World t;
+        // Checked out before at $79.25, $45.00 paid on account since.
+        t.db.exec("update Orders set AllTotal = 792500, PaidOnAccount = 450000, BalanceOwed = 342500 "
+                  "where OrderID = 5");
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        f->Check2->click();
+        f->Command4->click(); // retail: $80.00 + $4.80 tax + $5.00 freight
+        t.type(f->Txtfields[2], "25");
+        QTest::keyClick(f->Txtfields[2], Qt::Key_Tab);
+        f->cmdUpdate->click();
+        QCOMPARE(t.storedMoney("AllTotal"), QString("109.80"));
+        QCOMPARE(t.storedMoney("BalanceOwed"), QString("64.80"));
+
+        // Add Products from the Customers window: 2 × Coffee ($10.00) on order 5.
+        t.w->Command2->click();
+        test::settle();
+        auto* p = &Forms::get<orders::test>();
+        QCOMPARE(p->txtfields[5]->text(), QString("1"));
+        t.type(p->txtfields[3], "2");
+        t.type(p->txtfields[4], "0");
+        p->Command1->click();
+        QCOMPARE(t.db.count("OrderDetails", "OrderID = 5"), 3);
+        t.env.ui.clear();
+        t.backTo(f);
+        QCOMPARE(f->DataGrid1->model()->rowCount(), 3);
+        f->cmdUpdate->click();
+        QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
+        QStringList got;
+        for (const char* c : {"RetailTotal", "SubTotal", "SalesTaxState", "AllTotal", "BalanceOwed"})
+            got << t.storedMoney(c);
+        QCOMPARE(got, (QStringList{"100.00", "100.00", "6.00", "131.00", "86.00"}));
+    }
+
+    // X gives back only the line the person picked, and only while it is still
+    // that line: lines read again drop the pick, and a key another window gave
+    // to another order's line is refused.
+    void xGivesBackOnlyThePickedLineOfThisOrder()
+    {
+        World t;
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        highlightLine(f, 1); // Coffee, key 2
+        // Elsewhere: that line given back, and a line entered for order 15,
+        // which the database gives the same key.
+        orders::OrderLines other(t.db.connection());
+        QVERIFY(other.giveBack({2, 5, 1}));
+        orders::EnteredLine entered;
+        QVERIFY(other.enter({15, 7, 1, 0}, &entered));
+        QCOMPARE(entered.lineKey, qint64(2));
+        t.env.ui.clear();
+        t.env.ui.answer(ui::Answer::Yes);
+        f->Command12->click();
+        QVERIFY2(t.env.ui.lastMessage().text.contains("no longer on the order"),
+                 qPrintable(t.env.ui.lastMessage().text));
+        QCOMPARE(t.db.count("OrderDetails", "OrderID = 15"), 1);
+        QCOMPARE(t.stock(7), 9.0);
+        QCOMPARE(t.stock(1), 12.0);
+        // The grid shows the stored lines, none picked.
+        QCOMPARE(f->DataGrid1->model()->rowCount(), 1);
+        QVERIFY(f->DataGrid1->selectionModel()->selectedRows().isEmpty());
+
+        // A pick, then the lines read again when the checkout is active again
+        // (another window changed them): the pick is gone, not moved.
+        highlightLine(f, 0);
+        QVERIFY(other.enter({5, 1, 1, 0}));
+        t.backTo(f);
+        QCOMPARE(f->DataGrid1->model()->rowCount(), 2);
+        QVERIFY(f->DataGrid1->selectionModel()->selectedRows().isEmpty());
+        t.env.ui.clear();
+        f->Command12->click();
+        QCOMPARE(t.env.ui.messages(), QStringList{"You have nothing to delete."});
+        QCOMPARE(t.db.count("OrderDetails", "OrderID = 5"), 2);
+    }
+
+    // A figure beyond money's range is refused with a message naming it; no
+    // line is left out of a total, nothing wraps, nothing is stored.
+    void totalsBeyondMoneysRangeAreRefused_data()
+    {
+        QTest::addColumn<QVariantList>("quantities"); // of Jackets at $64.95, stored by an earlier build
+        QTest::newRow("three lines of 7,000,000,000,000") << QVariantList{7e12, 7e12, 7e12};
+        QTest::newRow("one line too large for money") << QVariantList{2e13};
+    }
+    void totalsBeyondMoneysRangeAreRefused()
+    {
+        QFETCH(QVariantList, quantities);
+        World t;
+        for (const QVariant& q : quantities)
+            t.db.insert("OrderDetails", {"OrderID", "ProductID", "ProductName", "Quantity", "SalesPrice",
+                                         "WholesalePrice", "Discount"},
+                        {5, 7, "Jacket", q, "$64.95", "$1.00", 0});
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        const QString said = "The Retail Total is out of range: money holds at most $922,337,203,685,477.58 either "
+                             "way, so the order's totals were not worked out and the order is not stored with them.";
+        t.env.ui.clear();
+        f->Command4->click();
+        QCOMPARE(t.env.ui.messages(), QStringList{said});
+        QVERIFY(!f->Txtfields[19]->text().startsWith('(')); // never a wrapped figure
+        t.env.ui.clear();
+        f->cmdUpdate->click();
+        QCOMPARE(t.env.ui.messages(), QStringList{said});
+        for (const char* c : {"RetailTotal", "SubTotal", "AllTotal"})
+            QVERIFY2(t.stored(c).isNull(), c);
     }
 
     // The row changed by a second connection since the window read it: Save says

@@ -1,5 +1,6 @@
 #include "common/data/Recordset.h"
 #include "common/data/RowReader.h"
+#include "common/data/StoreRules.h"
 #include "common/data/SumGrid.h"
 #include "common/text/Currency.h"
 #include "db/Table.h"
@@ -210,6 +211,70 @@ private slots:
         QCOMPARE(SumGrid(rs, 1), Currency::fromCents(82000 - 700 + 39 * 25 + 9875 - 225));
         QCOMPARE(SumGrid(rs, QStringLiteral("NoSuchColumn")), Currency());
         QCOMPARE(SumGrid(rs, QStringLiteral("ProductName")), Currency());
+    }
+
+    // A total beyond money's range is out of range: neither wrapped nor short
+    // of a row.
+    void sumGridBeyondMoneysRangeIsOutOfRange()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        const QVariant half = QVariant::fromValue(Currency::fromRaw(Currency::max().raw() / 2 + 1));
+        db.insert(QStringLiteral("Products"), {"ProductName", "UnitPrice"}, {"A", half});
+        db.insert(QStringLiteral("Products"), {"ProductName", "UnitPrice"}, {"B", half});
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(rs.open(c, QStringLiteral("select ProductName, UnitPrice from Products")));
+        QVERIFY(SumGrid(rs, QStringLiteral("UnitPrice")).isOutOfRange());
+        // An amount beyond the range is not stored, and the refusal names its field.
+        QVERIFY(!rs.setValue(QStringLiteral("UnitPrice"), QVariant::fromValue(Currency::outOfRange())));
+        QVERIFY2(rs.lastError().contains("'UnitPrice'") && rs.lastError().contains("out of range"),
+                 qPrintable(rs.lastError()));
+        QVERIFY(rs.setValue(QStringLiteral("UnitPrice"), QVariant::fromValue(Currency::fromUnits(1))));
+        QVERIFY(rs.update());
+        QCOMPARE(SumGrid(rs, QStringLiteral("UnitPrice")), Currency::fromRaw(Currency::max().raw() / 2 + 1 + 10000));
+    }
+
+    // A table's store rule runs on every row the recordset writes, in the
+    // write's transaction: what it derives is stored and shown at once, and
+    // its refusal stores nothing.
+    void storeRulesDeriveFromTheValuesBeingStored()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        static const bool registered = addStoreRule(
+            QStringLiteral("Categories"), [](Connection& c, qint64 rowid, QString* error) {
+                const auto name = c.scalar(QStringLiteral("select CategoryName from Categories where rowid = ?"), {rowid});
+                if (name && name->toString() == QLatin1String("refused")) {
+                    *error = QStringLiteral("refused by the rule");
+                    return false;
+                }
+                return c.exec(QStringLiteral("update Categories set Description = upper(CategoryName) where rowid = ?"),
+                              {rowid});
+            });
+        QVERIFY(registered);
+        db.insert(QStringLiteral("Categories"), {"CategoryName", "Description"}, {"tea", "stale"});
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(rs.open(c, QStringLiteral("select CategoryName, Description from Categories")));
+        QVERIFY(rs.setValue(0, "coffee"));
+        QVERIFY(rs.update());
+        QCOMPARE(rs.value(1).toString(), QString("COFFEE"));
+        QVERIFY(rs.addNew());
+        QVERIFY(rs.setValue(0, "cocoa"));
+        QVERIFY(rs.updateBatch());
+        QCOMPARE(rs.value(1).toString(), QString("COCOA"));
+        QCOMPARE(db.scalar("select group_concat(Description, ',') from Categories").toString(), QString("COFFEE,COCOA"));
+        // Refused: nothing of the write is stored, and the row keeps its change.
+        QVERIFY(rs.moveFirst());
+        QVERIFY(rs.setValue(0, "refused"));
+        QVERIFY(!rs.update());
+        QCOMPARE(rs.lastError(), QString("refused by the rule"));
+        QCOMPARE(rs.editState(), EditState::Edited);
+        QCOMPARE(db.scalar("select group_concat(CategoryName, ',') from Categories").toString(), QString("coffee,cocoa"));
+        QVERIFY(!c.inTransaction());
     }
 
     void findTreatsEveryCharacterAsPlain_data()

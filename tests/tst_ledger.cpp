@@ -187,6 +187,35 @@ private slots:
         QVERIFY(env.ui.messages().isEmpty());
     }
 
+    // A debit changed in the grid stores its amount copy with it, in the
+    // table and so in the report.
+    void aGridEditStoresTheAmountCopies()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntry(db, 1, "Rent", "", "$1,850.00");
+        addEntry(db, 2, "Utilities", "", "$212.47");
+        db.exec("update BusinessLedger set WithdrawalAmount = TransactionAmountNeg");
+        BusinessLedger& f = showLedger();
+        auto* g = f.Grddatagrid;
+        QCOMPARE(g->model()->index(0, 2).data().toString(), QString("Rent"));
+        const QModelIndex debit = g->model()->index(0, 6);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(debit).center());
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(debit).center());
+        auto* editor = g->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "1900");
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The row left: it is stored.
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 2)).center());
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('|')));
+        QCOMPARE(db.scalar("select TransactionAmountNeg from BusinessLedger where PaymentID = 1").toLongLong(), 19000000LL);
+        QCOMPARE(db.scalar("select WithdrawalAmount from BusinessLedger where PaymentID = 1").toLongLong(), 19000000LL);
+        QCOMPARE(g->model()->index(0, 4).data().toString(), QString("$1,900.00"));
+        QCOMPARE(db.scalar("select WithdrawalAmount from BusinessLedger where PaymentID = 2").toLongLong(), 2124700LL);
+    }
+
     // ------------------------------------------------------------ save
 
     void saveChecksInOrder_data()

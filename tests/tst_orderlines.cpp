@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(t.stock(1), 6.0);
         OrderLines service(t.c);
         orders::ReturnedLine r;
-        QVERIFY2(service.giveBack(first, &r), qPrintable(service.lastError()));
+        QVERIFY2(service.giveBack({first, t.order, 1}, &r), qPrintable(service.lastError()));
         QCOMPARE(r.productId, qint64(1));
         QCOMPARE(r.quantity, 2.0);
         QCOMPARE(r.stockNow, 8.0);
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(t.db.count("OrderDetails", "rowid = ?", {twin}), 1);
         QCOMPARE(t.lines(), 2);
         // The same line a second time: nothing is given back twice.
-        QVERIFY(!service.giveBack(first));
+        QVERIFY(!service.giveBack({first, t.order, 1}));
         QVERIFY(service.lastError().contains("no longer on the order"));
         QCOMPARE(t.stock(1), 8.0);
         QCOMPARE(t.lines(), 2);
@@ -157,7 +157,7 @@ private slots:
         World t;
         const qint64 line = t.enter(21, 2.5);
         OrderLines service(t.c);
-        QVERIFY(service.giveBack(line));
+        QVERIFY(service.giveBack({line, t.order, 21}));
         QCOMPARE(t.stock(21), 10.0);
     }
 
@@ -180,7 +180,7 @@ private slots:
         const qint64 line = t.enter(1, 2);
         QVERIFY(t.c.execScript(setUp));
         OrderLines service(t.c);
-        QVERIFY(!service.giveBack(line));
+        QVERIFY(!service.giveBack({line, t.order, 1}));
         QVERIFY2(service.lastError().contains(reason), qPrintable(service.lastError()));
         QCOMPARE(t.lines(), 1);
         QCOMPARE(t.db.scalar("select coalesce(sum(StartingQuantity), 0) from Products where ProductID = 1").toDouble(),

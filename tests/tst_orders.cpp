@@ -7,6 +7,7 @@
 #include "orders/Dialog1.h"
 #include "orders/Dialog3.h"
 #include "orders/OrderDetails.h"
+#include "orders/OrderLines.h"
 #include "orders/Orders.h"
 #include "orders/frmOrders1.h"
 #include "orders/test.h"
@@ -352,6 +353,69 @@ private slots:
         QVERIFY(!Forms::isLoaded<orders::Dialog>());
     }
 
+    // A quantity above zero and at most 1,000,000 with at most four decimals,
+    // a discount from 0 to 100: anything else (here pasted) is refused with a
+    // message, and nothing is lowered or stored.
+    void aQuantityOrDiscountBeyondItsBoundsIsRefused_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("message");
+        const QString q = "The quantity must be a number above 0 and at most 1,000,000, with at most 4 decimals";
+        const QString d = "The discount must be a percent from 0 to 100, with at most 4 decimals";
+        QTest::newRow("twenty nines") << "99999999999999999999" << "0" << q;
+        QTest::newRow("exponent") << "1e308" << "0" << q;
+        QTest::newRow("a date") << "12/31/9999" << "0" << q;
+        QTest::newRow("just above the bound") << "1000000.0001" << "0" << q;
+        QTest::newRow("five decimals") << "1.00001" << "0" << q;
+        QTest::newRow("grouped") << "1,000" << "0" << q;
+        QTest::newRow("discount 250") << "2" << "250" << d;
+        QTest::newRow("discount -5") << "2" << "-5" << d;
+        QTest::newRow("discount just above 100") << "2" << "100.0001" << d;
+    }
+    void aQuantityOrDiscountBeyondItsBoundsIsRefused()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, discount);
+        QFETCH(QString, message);
+        World t([](test::TestDb& db) { db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"}); });
+        orders::test* p = openPicker(t, 0);
+        QVERIFY(p);
+        t.env.ui.clear();
+        p->txtfields[3]->setText(quantity);
+        p->txtfields[4]->setText(discount);
+        p->Command1->click();
+        QCOMPARE(t.env.ui.messages(),
+                 QStringList{QString("%1 (\"%2\" was typed). Nothing was entered.")
+                                 .arg(message, message.startsWith("The quantity") ? quantity : discount)});
+        QCOMPARE(t.stock(1), 10.0);
+        QCOMPARE(t.db.count("OrderDetails"), 0);
+        QCOMPARE(p->txtfields[3]->text(), quantity); // kept to be corrected
+    }
+
+    // The bounds themselves are taken, and every figure of the line is exact.
+    void theBoundsThemselvesAreTakenExactly()
+    {
+        World t([](test::TestDb& db) { db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"}); });
+        orders::test* p = openPicker(t, 0);
+        QVERIFY(p);
+        enterLine(p, "1000000", "100");
+        enterLine(p, "0.0001", "0");
+        enterLine(p, "2.3", "12.5");
+        QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
+        QCOMPARE(t.db.count("OrderDetails"), 3);
+        // 10 − 1,000,000 − 0.0001 − 2.3, held exactly to the fourth decimal.
+        QCOMPARE(t.stock(1), -999992.3001);
+        QCOMPARE(t.db.scalar("select group_concat(UnitsInStock, ' ') from OrderDetails").toString(),
+                 QString("-999990.0 -999990.0001 -999992.3001"));
+        // Given back, the stock is exactly what it was.
+        for (qint64 key : {1, 2, 3}) {
+            orders::OrderLines service(t.db.connection());
+            QVERIFY2(service.giveBack({key, 1, 1}), qPrintable(service.lastError()));
+        }
+        QCOMPARE(t.stock(1), 10.0);
+    }
+
     void aLineTheDatabaseRefusesLeavesTheStock()
     {
         World t([](test::TestDb& db) { db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"}); });
@@ -478,6 +542,65 @@ private slots:
         QCOMPARE(t.env.ui.messages(), QStringList{"You have nothing to delete."});
         QCOMPARE(t.stock(1), 9.0);
         QCOMPARE(t.db.count("OrderDetails"), 2);
+    }
+
+    // Only the person's click or key picks the line to return: when the lines
+    // are read again (the view moved to another order and back, a hint's
+    // message and the view active again) the pick is dropped, never moved to
+    // another line.
+    void aLineIsReturnedOnlyWhenThePersonPickedIt()
+    {
+        World t([](test::TestDb& db) {
+            db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"});
+            db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "second"});
+            const QStringList lc{"OrderID", "ProductID", "ProductName", "Quantity"};
+            db.insert("OrderDetails", lc, {1, 10, "Jacket", 4});
+            db.insert("OrderDetails", lc, {2, 10, "Jacket", 3});
+            db.insert("OrderDetails", lc, {2, 1, "Coffee", 1});
+            db.insert("OrderDetails", lc, {2, 1, "Coffee", 2});
+        });
+        orders::test* p = openPicker(t, 1);
+        QVERIFY(p);
+        p->Command6->click();
+        auto* v = World::shown<orders::frmOrders1>();
+        QVERIFY(v);
+        test::activate(v);
+        QCOMPARE(v->Txtfields[1]->text(), QString("2"));
+        auto* g = v->grdDataGrid;
+        const auto clickLine = [g](int row) {
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, 2)).center());
+        };
+        QVERIFY(g->selectionModel()->selectedRows().isEmpty()); // nothing highlighted at first
+        // The third line picked; the hint's message, and the view active again.
+        clickLine(2);
+        v->Picture1->showHint();
+        p->activateWindow();
+        test::activate(v);
+        QVERIFY(g->selectionModel()->selectedRows().size() <= 1);
+        if (!g->selectionModel()->selectedRows().isEmpty())
+            QCOMPARE(g->selectionModel()->selectedRows().first().row(), 2);
+        // Up to the first order: its lines show, none picked.
+        clickLine(2);
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(v->Txtfields[1]->text(), QString("1"));
+        QVERIFY(g->selectionModel()->selectedRows().isEmpty());
+        t.env.ui.clear();
+        v->Command7->click();
+        QCOMPARE(t.env.ui.messages(), QStringList{"You have nothing to delete."});
+        QCOMPARE(t.db.count("OrderDetails"), 4);
+        QCOMPARE(t.stock(10), 10.0);
+        // Back to the second order, the line clicked: exactly that one goes back.
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(v->Txtfields[1]->text(), QString("2"));
+        clickLine(2);
+        t.env.ui.clear();
+        v->Command7->click();
+        QCOMPARE(t.env.ui.messages(),
+                 QStringList{"Product was placed back in inventory.Selection will be deleted from grid."});
+        QCOMPARE(t.stock(1), 12.0);
+        QCOMPARE(t.stock(10), 10.0);
+        QCOMPARE(t.db.count("OrderDetails", "OrderID = 2 and ProductID = 1 and Quantity = 2"), 0);
+        QCOMPARE(t.db.count("OrderDetails"), 3);
     }
 
     void theViewGoesToTheSelectedOrderByItsNumber()

@@ -189,6 +189,31 @@ private slots:
         QCOMPARE(w.Txtfields[Frmpayables::bBalance]->text(), QStringLiteral("-$50.25"));
     }
 
+    // A bill invoiced at the top of money's range with a payment of −1: the
+    // balance is beyond the range, Save says so and stores nothing.
+    void aBalanceBeyondMoneysRangeIsRefused()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        QString bad;
+        QVERIFY(!payables::billBalance({"922337203685477", "-1", "", "", ""}, &bad));
+        QCOMPARE(bad, QStringLiteral("Balance"));
+        QCOMPARE(payables::billBalance({"922337203685477", "1", "", "", ""})->raw(), 9223372036854760000);
+        Frmpayables& w = showPayables();
+        fillNewBill(w);
+        typeInto(w.Txtfields[Frmpayables::bAmountDue], QStringLiteral("922337203685477"));
+        w.Txtfields[Frmpayables::bPaid]->clear(); // the minus is taken only in an empty box
+        typeInto(w.Txtfields[Frmpayables::bPaid], QStringLiteral("-1"));
+        QCOMPARE(w.Txtfields[Frmpayables::bPaid]->text(), QStringLiteral("-1"));
+        env.ui.clear();
+        w.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(),
+                 QStringList{"The balance is out of range: money holds at most $922,337,203,685,477.58 either way, "
+                             "so nothing was saved. Correct the amounts or click cancel."});
+        QCOMPARE(db.count("Supplier"), 0);
+        QVERIFY(w.IsAdding);
+    }
+
     void editedPaymentThenCancelKeepsTheStoredBalance()
     {
         test::TestEnv env;

@@ -106,6 +106,10 @@ private slots:
         QTest::newRow("three payments") << QStringList{"$1,000.00", "", "", "$300", "$300.10", "$0.01"} << "$399.89";
         QTest::newRow("paid beyond") << QStringList{"$100.00", "", "$60", "$50", "", ""} << "($10.00)";
         QTest::newRow("cents exact") << QStringList{"$0.30", "", "$0.10", "$0.10", "$0.10", ""} << "$0.00";
+        QTest::newRow("beyond money's range")
+            << QStringList{"$900,000,000,000,000.00", "$900,000,000,000,000.00", "", "", "", ""} << "Out of range";
+        QTest::newRow("a negative payment beyond it")
+            << QStringList{"$922,337,203,685,477.00", "", "($1.00)", "", "", ""} << "Out of range";
     }
     void balanceOwed()
     {
@@ -191,7 +195,9 @@ private slots:
         QCOMPARE(w.GrdDatagrid->rows(), 81);
         QVERIFY(w.GrdDatagrid->visibleRows() < 81);
         QCOMPARE(w.txtFields[37]->text(), QStringLiteral("$900.00"));
-        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$200.00"));
+        // Order 112 stored no balance, but its text key was stored as the
+        // window opened, and with it the $100.00 its total leaves owed.
+        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$300.00"));
         QVERIFY(w.lblDate->text().startsWith(QStringLiteral("Today's date....")));
         // The user picks the third order; the sums run again and it stays chosen.
         clickRow(w.GrdDatagrid, 2);
@@ -501,6 +507,78 @@ private slots:
         QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
         QCOMPARE(db.scalar("select TodaysDate from Orders where OrderID = 12").toString(),
                  QDate::currentDate().toString(Qt::ISODate));
+    }
+
+    // Leaving an order by any path stores the balance of the amounts stored
+    // with it, Compute or not; and the accounts receivable window shows the
+    // stored balances again as soon as it is shown again.
+    void leavingAnOrderStoresTheBalanceOfItsAmounts()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        db.exec("update Orders set AllTotal = 374200, PaidOnAccount = 50000, BalanceOwed = 324200 "
+                "where OrderID = 12");
+        FrmReceive& w = showReceivables();
+        w.cmdNext->click(); // BBB: orders 12 and 40
+        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$82.67"));
+        clickRow(w.GrdDatagrid, 0);
+        QCOMPARE(*w.SelectedReceivable(), qint64(12));
+        w.Command9->click(); // Details
+        test::settle();
+        frmreceive1& d = Forms::get<frmreceive1>();
+        activate(d);
+        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("12"));
+        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$32.42"));
+        // The down payment changed to 7, then Next without Compute.
+        type(d.txtfields[5], QStringLiteral("7"));
+        d.cmdNext->click();
+        QCOMPARE(raw(db, "select PaidOnAccount from Orders where OrderID = 12"), 70000LL);
+        QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 12"), 304200LL);
+        // Back, a payment typed, and Save from the detail window.
+        d.cmdPrevious->click();
+        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("12"));
+        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$30.42"));
+        type(d.txtfields[19], QStringLiteral("10"));
+        d.cmdUpdate->click();
+        QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 12"), 204200LL);
+        // The accounts receivable window shown again: the current balance is stored one.
+        activate(w);
+        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$70.67"));
+        QCOMPARE(*w.SelectedReceivable(), qint64(12));
+    }
+
+    // A balance beyond money's range is refused with a message naming it, and
+    // nothing is stored.
+    void aBalanceBeyondMoneysRangeIsRefused()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        frmreceive1& d = showDetail();
+        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
+        type(d.txtfields[4], QStringLiteral("900000000000000"));
+        type(d.txtfields[16], QStringLiteral("900000000000000"));
+        env.ui.clear();
+        d.Command4->click();
+        QCOMPARE(env.ui.messages(),
+                 QStringList{"The balance on order is out of range: money holds at most $922,337,203,685,477.58 "
+                             "either way, so it was not computed."});
+        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$100.00")); // not a wrapped figure
+        env.ui.clear();
+        d.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(),
+                 QStringList{"The balance on order is out of range: money holds at most $922,337,203,685,477.58 "
+                             "either way, so nothing was saved."});
+        QCOMPARE(raw(db, "select AllTotal from Orders where OrderID = 112"), 1000000LL);
+        QVERIFY(db.scalar("select LateCharges from Orders where OrderID = 112").isNull());
+        // At the edge itself the balance is taken.
+        type(d.txtfields[4], QStringLiteral("922337203685477.58"));
+        type(d.txtfields[16], QStringLiteral(""));
+        env.ui.clear();
+        d.cmdUpdate->click();
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('|')));
+        QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 9223372036854775800LL);
     }
 
     // The typed find matches the order number anywhere in its text copy (12

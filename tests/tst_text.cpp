@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace vh;
 using namespace vh::text;
 
@@ -443,6 +445,66 @@ private slots:
         QCOMPARE(vh::text::keyFromDisplay("5", "0").value_or(-1), 5);
         QVERIFY(!vh::text::keyFromDisplay("5", "#").has_value());
         QVERIFY(!vh::text::keyFromDisplay("E1225", "E1220.00").has_value());
+    }
+
+    // Money's arithmetic is checked at both ends of its range: a result beyond
+    // it is out of range (never a wrapped figure), and stays so.
+    void currencyArithmeticRefusesTheRangesEdges_data()
+    {
+        QTest::addColumn<Currency>("result");
+        QTest::addColumn<qint64>("raw"); // the figure; 0 with outOfRange
+        QTest::addColumn<bool>("outOfRange");
+        const Currency max = Currency::max();
+        const Currency min = -Currency::max();
+        const Currency tick = Currency::fromRaw(1);
+        QTest::newRow("max") << max << qint64(max.raw()) << false;
+        QTest::newRow("max + 1/10000") << max + tick << qint64(0) << true;
+        QTest::newRow("max += 1/10000") << [&] { Currency c = max; c += tick; return c; }() << qint64(0) << true;
+        QTest::newRow("max - 1/10000 + 1/10000") << max - tick + tick << qint64(max.raw()) << false;
+        QTest::newRow("min") << min << qint64(min.raw()) << false;
+        QTest::newRow("min - 1/10000") << min - tick << qint64(0) << true;
+        QTest::newRow("min -= 1/10000") << [&] { Currency c = min; c -= tick; return c; }() << qint64(0) << true;
+        QTest::newRow("max - min") << max - min << qint64(0) << true;
+        QTest::newRow("max × 1") << max * 1 << qint64(max.raw()) << false;
+        QTest::newRow("max × -1") << max * -1 << qint64(min.raw()) << false;
+        QTest::newRow("max × 2") << max * 2 << qint64(0) << true;
+        QTest::newRow("$922,337,203,685,477 + $1") << Currency::fromUnits(922337203685477) + Currency::fromUnits(1)
+                                                  << qint64(0) << true;
+        QTest::newRow("$900 trillion twice") << Currency::fromUnits(900000000000000) * 2 << qint64(0) << true;
+        QTest::newRow("units beyond") << Currency::fromUnits(922337203685478) << qint64(0) << true;
+        QTest::newRow("cents beyond") << Currency::fromCents(std::numeric_limits<std::int64_t>::max() / 50)
+                                      << qint64(0) << true;
+        QTest::newRow("double beyond") << Currency::fromDouble(1e15) << qint64(0) << true;
+        QTest::newRow("rate beyond") << max.mulRaw(10001) << qint64(0) << true;
+        QTest::newRow("rate within") << max.mulRaw(10000) << qint64(max.raw()) << false;
+        QTest::newRow("out of range stays") << Currency::outOfRange() - max << qint64(0) << true;
+        QTest::newRow("out of range negated") << -Currency::outOfRange() << qint64(0) << true;
+        QTest::newRow("out of range rounded") << Currency::outOfRange().roundedToCents() << qint64(0) << true;
+    }
+    void currencyArithmeticRefusesTheRangesEdges()
+    {
+        QFETCH(Currency, result);
+        QFETCH(qint64, raw);
+        QFETCH(bool, outOfRange);
+        QCOMPARE(result.isOutOfRange(), outOfRange);
+        QCOMPARE(result.checked().has_value(), !outOfRange);
+        if (outOfRange)
+            QCOMPARE(formatCurrency(result), QString("Out of range"));
+        else
+            QCOMPARE(result.raw(), raw);
+    }
+
+    void theRangesEdgesShowAndReadBack()
+    {
+        QCOMPARE(formatCurrency(Currency::max()), QString("$922,337,203,685,477.58"));
+        QCOMPARE(formatCurrency(-Currency::max()), QString("($922,337,203,685,477.58)"));
+        QCOMPARE(parseCurrency("$922,337,203,685,477.58")->raw(), 9223372036854775800);
+        QVERIFY(!parseCurrency("$922,337,203,685,477.59").has_value());
+        QVERIFY(!parseCurrency("($922,337,203,685,477.59)").has_value());
+        QVERIFY(!toCurrency(QVariant::fromValue(Currency::outOfRange()))->checked());
+        QCOMPARE(outOfRangeMessage("The Retail Total", "nothing was saved"),
+                 QString("The Retail Total is out of range: money holds at most $922,337,203,685,477.58 either way, "
+                         "so nothing was saved."));
     }
 
     void toCurrencyFromValues()

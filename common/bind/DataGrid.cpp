@@ -248,6 +248,8 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
     connect(m_model, &RecordsetModel::writeFailed, this, [this](const QString& e) { report(e); });
     connect(m_model, &RecordsetModel::cellWritten, this, [this] { emit afterColUpdate(); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        // Rows read again: what was picked among the old ones is not picked.
+        m_pick = data::kNoBookmark;
         applyWidths();
         followRecordset();
     });
@@ -475,7 +477,13 @@ void DataGrid::followRecordset()
     } else {
         const int col = std::max(0, currentIndex().column());
         const QModelIndex idx = m_model->index(row, std::min(col, std::max(0, m_model->columnCount() - 1)));
-        if (idx != currentIndex()) {
+        if (m_picking) {
+            // The current row follows; the highlight stays the person's pick.
+            if (idx != currentIndex())
+                selectionModel()->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
+            if (m_pick == data::kNoBookmark)
+                selectionModel()->clearSelection();
+        } else if (idx != currentIndex()) {
             QItemSelectionModel::SelectionFlags cmd = QItemSelectionModel::ClearAndSelect;
             if (selectionBehavior() == QAbstractItemView::SelectRows)
                 cmd |= QItemSelectionModel::Rows;
@@ -595,8 +603,41 @@ void DataGrid::mouseReleaseEvent(QMouseEvent* e)
     QTableView::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && m_pressedOnCell) {
         m_pressedOnCell = false;
+        pickCurrent();
         emit click();
     }
+}
+
+void DataGrid::setPicking(bool on)
+{
+    m_picking = on;
+    dropPick();
+}
+
+void DataGrid::dropPick()
+{
+    m_pick = data::kNoBookmark;
+    if (selectionModel())
+        selectionModel()->clearSelection();
+    if (!m_picking)
+        followRecordset();
+}
+
+void DataGrid::pickCurrent()
+{
+    if (!m_picking)
+        return;
+    data::Recordset* rs = dataSource();
+    const int row = currentIndex().row();
+    if (!rs || row < 0 || row >= rows() || row != rs->currentIndex()) {
+        dropPick();
+        return;
+    }
+    m_pick = rs->bookmarkAt(row);
+    QItemSelectionModel::SelectionFlags cmd = QItemSelectionModel::ClearAndSelect;
+    if (selectionBehavior() == QAbstractItemView::SelectRows)
+        cmd |= QItemSelectionModel::Rows;
+    selectionModel()->select(currentIndex(), cmd);
 }
 
 void DataGrid::keyPressEvent(QKeyEvent* e)
@@ -607,7 +648,11 @@ void DataGrid::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
+    const QModelIndex before = currentIndex();
     QTableView::keyPressEvent(e);
+    // A key that moved the grid to another row picks that row.
+    if (m_picking && currentIndex().isValid() && currentIndex().row() != before.row())
+        pickCurrent();
 }
 
 void DataGrid::report(const QString& description)

@@ -125,6 +125,20 @@ public:
     int visibleRows() const;
     bool setRowFromTop(int index);
 
+    // Picking: with picking on, the highlight is the person's own pick of a
+    // row -- a click on it, or a key that moves the grid onto it -- and
+    // nothing else. A move of the rows' current row by code highlights
+    // nothing and leaves the pick as it is; reading the rows again (a
+    // requery, the parent moving, a stored row's children re-read) drops the
+    // pick and the highlight, never moves them to another row. Off (the
+    // default): the grid highlights its current row, as always.
+    void setPicking(bool on);
+    // The row the person picked, as a bookmark of the rows; kNoBookmark when
+    // nothing is picked (always with picking off).
+    data::Bookmark pickedRow() const { return m_pick; }
+    // Drops the pick and its highlight.
+    void dropPick();
+
     // What the Delete key does: deletes the selected rows (or the current
     // one) from the recordset and the database at once.
     bool deleteSelectedRows();
@@ -163,7 +177,11 @@ private:
     RecordsetModel* m_model;
     ColumnSpecs m_pendingColumns; // declared, not yet found in bound rows
     QHash<int, int> m_widths; // twips by column
+    // A click or key of the person's made the row under it the pick.
+    void pickCurrent();
     bool m_allowDelete = false;
+    bool m_picking = false;
+    data::Bookmark m_pick = data::kNoBookmark;
     bool m_syncing = false;
     bool m_pressedOnCell = false;
     QString m_error;

@@ -1,5 +1,6 @@
 #include "common/data/Recordset.h"
 
+#include "common/data/StoreRules.h"
 #include "common/data/StoredValue.h"
 
 #include "common/text/Currency.h"
@@ -1018,6 +1019,8 @@ bool Recordset::writeRow(int index, QHash<int, CellRow>* fill)
             continue;
         if (!updateRowTable(r, t))
             return false;
+        if (!applyRules(t, cellValue(r, m_tables[size_t(t)].rowidSlot).toLongLong()))
+            return false;
         if (!rereadRow(t, cellValue(r, m_tables[size_t(t)].rowidSlot).toLongLong(), &cells))
             return false;
     }
@@ -1146,6 +1149,8 @@ bool Recordset::insertRow(Row& r, QHash<int, CellRow>* fill, int index)
     if (!m_conn->exec(sql, params, Operation::Insert))
         return fail(m_conn->lastError());
     const qint64 rowid = m_conn->lastInsertRowId();
+    if (!applyRules(t, rowid))
+        return false;
     // A new row has values only in the columns of its table: all read back as stored.
     CellRow cells(values.size());
     if (!rereadRow(t, rowid, &cells))
@@ -1153,6 +1158,15 @@ bool Recordset::insertRow(Row& r, QHash<int, CellRow>* fill, int index)
     cells[size_t(bt.rowidSlot)].type = StoredCell::Integer;
     cells[size_t(bt.rowidSlot)].integer = rowid;
     fill->insert(index, std::move(cells));
+    return true;
+}
+
+// The figures table t's rules derive from the row just written, stored with it.
+bool Recordset::applyRules(int t, qint64 rowid)
+{
+    QString error;
+    if (!applyStoreRules(*m_conn, m_tables[size_t(t)].name, rowid, &error))
+        return fail(error);
     return true;
 }
 

@@ -41,7 +41,9 @@ enum class EditState { None, Edited, New };
 // ([Quantity]*[Price] AS Totals), autonumbers and every column of a grouped or
 // distinct query are read-only. Values are converted and checked by the column's
 // kind on setValue. update()/updateBatch() write only if the stored row still
-// holds what was read; otherwise nothing is written and they fail.
+// holds what was read; otherwise nothing is written and they fail. Each row
+// written runs its table's store rules (StoreRules.h) in the same transaction,
+// and is then read back, so the derived figures the rules store show at once.
 //
 // Every method that can fail returns false and leaves a description a person can
 // read in lastError(). Signals: currentChanged() after every change of the current
@@ -219,6 +221,8 @@ private:
     bool insertRow(Row& row, QHash<int, CellRow>* fill, int index);
     bool updateRowTable(Row& row, int tableIndex);
     bool rereadRow(int tableIndex, qint64 rowid, CellRow* cells);
+    // Runs the table's store rules (StoreRules.h) on the row just written.
+    bool applyRules(int tableIndex, qint64 rowid);
     // The row as stored now, read and converted as the first read did, still holds
     // the values the edit started from.
     bool storedAsRead(const Row& row, int tableIndex);

@@ -11,7 +11,8 @@ namespace vh::data {
 // rows left out. The recordset's current row stays where it is, so a grid over it
 // keeps the row the user chose. A cell that is empty or does not read as money adds
 // nothing; so does a column the recordset does not have. Forward-only recordsets
-// cannot be walked without moving and are not summed (the total is 0).
+// cannot be walked without moving and are not summed (the total is 0). A total
+// beyond money's range is out of range (Currency::isOutOfRange), never wrapped.
 Currency SumGrid(const Recordset& rs, int column);
 Currency SumGrid(const Recordset& rs, const QString& column);
 

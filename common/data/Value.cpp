@@ -97,6 +97,11 @@ QString refusal(const QString& column, ColumnKind kind, const QVariant& in)
         .arg(shown(in), column, kindDescription(kind));
 }
 
+QString outOfRangeRefusal(const QString& column)
+{
+    return text::outOfRangeMessage(QStringLiteral("The amount for '%1'").arg(column), QStringLiteral("it cannot be stored"));
+}
+
 bool isNumberType(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -147,7 +152,7 @@ std::optional<Currency> currencyOf(const QVariant& in)
     if (in.typeId() == qMetaTypeId<Currency>())
         return in.value<Currency>();
     if (isIntegerType(in))
-        return Currency::fromUnits(in.toLongLong());
+        return Currency::fromUnits(in.toLongLong()); // out of range beyond money's range
     if (isNumberType(in)) {
         double d = in.toDouble();
         if (!std::isfinite(d) || std::fabs(d) > 9.2e14)
@@ -237,6 +242,11 @@ bool convertForWrite(ColumnKind kind, int size, const QString& column, const QVa
     }
     case ColumnKind::Currency: {
         auto c = currencyOf(in);
+        if (c && c->isOutOfRange()) {
+            if (error)
+                *error = outOfRangeRefusal(column);
+            return false;
+        }
         if (!c)
             return fail();
         *out = QVariant::fromValue(*c);

@@ -6,30 +6,45 @@ namespace vh {
 
 Currency Currency::fromDouble(double value)
 {
-    return fromRaw(static_cast<std::int64_t>(std::llround(value * 10000.0)));
+    const double scaled = std::round(value * 10000.0);
+    // 2^63 itself does not fit; every double below it in size does.
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9223372036854775808.0)
+        return outOfRange();
+    return fromRaw(static_cast<std::int64_t>(scaled));
+}
+
+double Currency::toDouble() const
+{
+    return isOutOfRange() ? std::nan("") : double(m_raw) / 10000.0;
 }
 
 Currency Currency::roundedToCents() const
 {
-    std::int64_t r = m_raw;
+    if (isOutOfRange())
+        return *this;
+    const std::int64_t r = m_raw;
     std::int64_t q = r / 100;
-    std::int64_t rem = r % 100;
+    const std::int64_t rem = r % 100;
     if (rem >= 50)
         ++q;
     else if (rem <= -50)
         --q;
-    return fromRaw(q * 100);
+    return fromRaw(100).times(q);
 }
 
 Currency Currency::mulRaw(std::int64_t factor) const
 {
-    __int128 p = static_cast<__int128>(m_raw) * factor;
+    if (isOutOfRange())
+        return *this;
+    const __int128 p = static_cast<__int128>(m_raw) * factor;
     __int128 q = p / 10000;
-    __int128 rem = p % 10000;
+    const __int128 rem = p % 10000;
     if (rem >= 5000)
         ++q;
     else if (rem <= -5000)
         --q;
+    if (q > std::numeric_limits<std::int64_t>::max() || q <= std::numeric_limits<std::int64_t>::min())
+        return outOfRange();
     return fromRaw(static_cast<std::int64_t>(q));
 }
 

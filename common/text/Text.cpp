@@ -1063,12 +1063,21 @@ std::optional<QDateTime> parseDateTime(const QString& text)
 
 QString formatCurrency(Currency amount)
 {
+    // Never a wrapped figure: an amount beyond money's range says so.
+    if (amount.isOutOfRange())
+        return QStringLiteral("Out of range");
     const Dec d = decFromCurrency(amount);
     QString body = formatSection(d, QStringLiteral("\"$\"#,##0.00"));
     const Dec r = d.rounded(2);
     if (d.neg && !r.isZero())
         return u'(' + body + u')';
     return body;
+}
+
+QString outOfRangeMessage(const QString& figure, const QString& notDone)
+{
+    return QStringLiteral("%1 is out of range: money holds at most %2 either way, so %3.")
+        .arg(figure, formatCurrency(Currency::max()), notDone);
 }
 
 QString generalNumber(double value)

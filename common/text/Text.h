@@ -56,8 +56,14 @@ std::optional<QTime> parseTime(const QString& text);
 // date-time ("2024-03-05T09:05:00"). A date alone gives midnight.
 std::optional<QDateTime> parseDateTime(const QString& text);
 
-// The "Currency" format: "$1,234.50", "($5.00)", rounded to cents half away from zero.
+// The "Currency" format: "$1,234.50", "($5.00)", rounded to cents half away from zero;
+// "Out of range" for a figure beyond money's range (never a wrapped one).
 QString formatCurrency(Currency amount);
+
+// What a window says when a figure it works out is beyond money's range:
+// "<figure> is out of range: ..." followed by what was not done (for example
+// "nothing was saved").
+QString outOfRangeMessage(const QString& figure, const QString& notDone);
 
 // The general number form: up to 15 significant digits, no grouping,
 // "0.5", "-12", "1E+15", "1E-05".

@@ -24,14 +24,6 @@ std::optional<Currency> percentOf(Currency amount, const std::optional<Decimal>&
     return shifted ? shifted->toCents() : std::nullopt;
 }
 
-std::optional<Currency> plusChecked(Currency a, Currency b)
-{
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a.raw(), b.raw(), &sum))
-        return std::nullopt;
-    return Currency::fromRaw(sum);
-}
-
 std::optional<Currency> moneyOf(const QVariant& stored)
 {
     if (stored.isNull() || !stored.isValid())
@@ -110,14 +102,28 @@ std::optional<Currency> lineTotal(std::optional<Currency> price, std::optional<D
     return shifted ? shifted->toCents() : std::nullopt;
 }
 
+namespace {
+
+// One line's total added to a sum. A line whose price and quantity are there
+// but whose total does not fit in money puts the sum out of range: no line is
+// ever left out of a total.
+void addLine(Currency& sum, std::optional<Currency> price, std::optional<Decimal> quantity,
+             std::optional<Decimal> discount)
+{
+    if (!price || !quantity)
+        return;
+    const auto total = lineTotal(price, quantity, discount);
+    sum = total ? sum + *total : Currency::outOfRange();
+}
+
+} // namespace
+
 LineSums sumLines(const std::vector<CheckoutLine>& lines)
 {
     LineSums sums;
     for (const CheckoutLine& l : lines) {
-        if (const auto r = lineTotal(l.salesPrice, l.quantity, l.discount))
-            sums.retail += *r;
-        if (const auto w = lineTotal(l.wholesalePrice, l.quantity, l.discount))
-            sums.wholesale += *w;
+        addLine(sums.retail, l.salesPrice, l.quantity, l.discount);
+        addLine(sums.wholesale, l.wholesalePrice, l.quantity, l.discount);
     }
     return sums;
 }
@@ -134,11 +140,21 @@ SubtotalChoice choiceOf(std::optional<Currency> subTotal, std::optional<Currency
     return SubtotalChoice::Kept;
 }
 
-std::optional<CheckoutTotals> computeCheckout(const CheckoutInput& in)
+std::optional<CheckoutTotals> computeCheckout(const CheckoutInput& in, QString* figure)
 {
+    // The first figure beyond money's range stops the calculation, named.
+    auto outOfRange = [&](const char* name) -> std::optional<CheckoutTotals> {
+        if (figure)
+            *figure = QString::fromLatin1(name);
+        return std::nullopt;
+    };
     CheckoutTotals out;
     out.retailTotal = in.sums.retail;
     out.wholesaleTotal = in.sums.wholesale;
+    if (out.retailTotal.isOutOfRange())
+        return outOfRange("Retail Total");
+    if (out.wholesaleTotal.isOutOfRange())
+        return outOfRange("Wholesale Total");
     switch (in.choice) {
     case SubtotalChoice::None: break;
     case SubtotalChoice::Retail: out.subTotal = in.sums.retail; break;
@@ -149,28 +165,33 @@ std::optional<CheckoutTotals> computeCheckout(const CheckoutInput& in)
         // Nothing chosen: only the change can follow the stored total.
         out.allTotal = in.storedTotal;
     } else {
+        if (out.subTotal->isOutOfRange())
+            return outOfRange("SubTotal");
         const auto state = percentOf(*out.subTotal, in.rates.state);
         const auto city = percentOf(*out.subTotal, in.rates.city);
         const auto county = percentOf(*out.subTotal, in.rates.county);
-        if (!state || !city || !county)
-            return std::nullopt;
+        if (!state)
+            return outOfRange("State Tax");
+        if (!city)
+            return outOfRange("City Tax");
+        if (!county)
+            return outOfRange("County Tax");
         out.stateTax = *state;
         out.cityTax = *city;
         out.countyTax = *county;
-        const auto taxes = plusChecked(*state, *city);
-        const auto taxTotal = taxes ? plusChecked(*taxes, *county) : std::nullopt;
-        if (!taxTotal)
-            return std::nullopt;
-        out.taxTotal = *taxTotal;
-        const auto withTax = plusChecked(*out.subTotal, *taxTotal);
-        out.allTotal = withTax ? plusChecked(*withTax, in.freight) : std::nullopt;
-        if (!out.allTotal)
-            return std::nullopt;
+        out.taxTotal = *state + *city + *county;
+        if (out.taxTotal.isOutOfRange())
+            return outOfRange("Tax");
+        if (in.freight.isOutOfRange())
+            return outOfRange("Freight");
+        out.allTotal = *out.subTotal + out.taxTotal + in.freight;
+        if (out.allTotal->isOutOfRange())
+            return outOfRange("Total Order");
     }
     if (in.tendered && out.allTotal) {
-        out.change = plusChecked(*in.tendered, -*out.allTotal);
-        if (!out.change)
-            return std::nullopt;
+        out.change = *in.tendered - *out.allTotal;
+        if (out.change->isOutOfRange())
+            return outOfRange("Change");
     }
     return out;
 }
@@ -200,16 +221,47 @@ std::optional<CheckoutInput> readCheckout(data::Connection& db, qint64 orderId, 
     in.storedTotal = moneyOf(order.value(8));
 
     order.reset();
-    // The lines are summed where they are read, each total rounded as a line shows it.
-    if (!registerLineTotal(db))
-        return failed(db.lastError());
-    data::Statement sums(db, QStringLiteral("SELECT SUM(LineTotal(SalesPrice, Quantity, Discount)), "
-                                            "SUM(LineTotal(WholesalePrice, Quantity, Discount)) "
-                                            "FROM OrderDetails WHERE OrderID = ?"));
-    if (!sums.isValid() || !sums.bind({orderId}) || !sums.next())
-        return failed(db.lastError());
-    in.sums = {moneyOf(sums.value(0)).value_or(Currency()), moneyOf(sums.value(1)).value_or(Currency())};
+    if (!readLineSums(db, orderId, &in.sums, error))
+        return std::nullopt;
     return in;
+}
+
+bool readLineSums(data::Connection& db, qint64 orderId, LineSums* sums, QString* error)
+{
+    // Each total is worked out where the line is read, rounded as a line shows
+    // it, and summed here, checked: a total that does not fit is never dropped.
+    if (!registerLineTotal(db)) {
+        if (error)
+            *error = db.lastError();
+        return false;
+    }
+    data::Statement lines(db, QStringLiteral("SELECT LineTotal(SalesPrice, Quantity, Discount), "
+                                             "SalesPrice IS NOT NULL AND Quantity IS NOT NULL, "
+                                             "LineTotal(WholesalePrice, Quantity, Discount), "
+                                             "WholesalePrice IS NOT NULL AND Quantity IS NOT NULL "
+                                             "FROM OrderDetails WHERE OrderID = ?"));
+    if (!lines.isValid() || !lines.bind({orderId})) {
+        if (error)
+            *error = db.lastError();
+        return false;
+    }
+    LineSums out;
+    auto add = [](Currency& sum, const QVariant& total, bool counted) {
+        if (!counted)
+            return;
+        sum = total.isNull() ? Currency::outOfRange() : sum + Currency::fromRaw(total.toLongLong());
+    };
+    while (lines.next()) {
+        add(out.retail, lines.value(0), lines.value(1).toBool());
+        add(out.wholesale, lines.value(2), lines.value(3).toBool());
+    }
+    if (lines.failed()) {
+        if (error)
+            *error = db.lastError();
+        return false;
+    }
+    *sums = out;
+    return true;
 }
 
 bool registerLineTotal(data::Connection& db)

@@ -36,7 +36,9 @@ std::optional<Currency> lineTotal(std::optional<Currency> price, std::optional<D
 // shortest written form shows: 12.5 is 12.5, not the binary fraction beside it.
 std::optional<Decimal> exactNumber(double value);
 
-// The retail and wholesale sums of every line (a line without a total adds nothing).
+// The retail and wholesale sums of every line. A line without a price or a
+// quantity adds nothing; a line whose total does not fit in money, or a sum
+// beyond money's range, makes that sum out of range (Currency::isOutOfRange).
 struct LineSums {
     Currency retail;
     Currency wholesale;
@@ -92,14 +94,19 @@ struct CheckoutTotals {
 
 // The whole calculation. Each tax is subtotal × rate / 100 rounded to cents; the
 // tax total is the sum of the rounded taxes; the order total is subtotal + tax
-// total + freight; the change is tendered − order total. Nothing when an amount
-// does not fit in money.
-std::optional<CheckoutTotals> computeCheckout(const CheckoutInput& input);
+// total + freight; the change is tendered − order total. Nothing when a figure
+// does not fit in money; *figure then names it as the checkout captions it
+// ("Retail Total", "Tax", "Total Order", ...).
+std::optional<CheckoutTotals> computeCheckout(const CheckoutInput& input, QString* figure = nullptr);
 
 // What an order holds that the checkout computes from: its lines, its applied
 // rates, freight, amount tendered and the subtotal choice its stored figures show.
 // Nothing on a failure (the description in *error), or when the order is gone.
 std::optional<CheckoutInput> readCheckout(data::Connection& db, qint64 orderId, QString* error);
+
+// The retail and wholesale sums of the order's lines as they are stored now
+// (see LineSums). False on a failure, with the description in *error.
+bool readLineSums(data::Connection& db, qint64 orderId, LineSums* sums, QString* error);
 
 // The function the checkout's line queries call: LineTotal(price, quantity,
 // discount) gives lineTotal in money's stored form (1/10000 units), NULL when

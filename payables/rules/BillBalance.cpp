@@ -36,6 +36,11 @@ std::optional<Currency> billBalance(const BillAmounts& a, QString* bad)
         balance = first ? *v : balance - *v;
         first = false;
     }
+    if (balance.isOutOfRange()) {
+        if (bad)
+            *bad = QStringLiteral("Balance");
+        return std::nullopt;
+    }
     return balance;
 }
 

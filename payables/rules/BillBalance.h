@@ -21,7 +21,7 @@ struct BillAmounts {
 // texts count as 0; amounts may carry "$" and group separators. No lower
 // bound: an overpaid bill has a negative balance. nullopt when a text is no
 // amount; *bad then names its field ("Amount Invoiced", "Paid on account",
-// "Paid 30 Days", ...).
+// "Paid 30 Days", ...), or "Balance" when the balance is beyond money's range.
 std::optional<Currency> billBalance(const BillAmounts& amounts, QString* bad = nullptr);
 
 // The balance as the payables window writes it into its balance box: no

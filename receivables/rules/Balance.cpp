@@ -1,12 +1,62 @@
 #include "receivables/rules/Balance.h"
 
+#include "common/data/StoreRules.h"
 #include "common/data/SumGrid.h"
+#include "common/text/Text.h"
 
 namespace vh::receivables {
 
 Currency balanceOwed(const ReceivableAmounts& a)
 {
     return a.allTotal + a.lateCharges - a.paidOnAccount - a.paid1 - a.paid2 - a.paid3;
+}
+
+bool storeBalanceOwed(data::Connection& db, qint64 rowid, QString* error)
+{
+    auto failed = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    // Read with the columns' kinds, as every window reads money.
+    data::Recordset read;
+    if (!read.open(db,
+                   QStringLiteral("SELECT AllTotal, LateCharges, PaidOnAccount, Paid1, Paid2, Paid3, BalanceOwed "
+                                  "FROM Orders WHERE rowid = ?"),
+                   {rowid}, data::CursorMode::ForwardOnly))
+        return failed(read.lastError());
+    if (!read.hasCurrent())
+        return true;
+    Currency amounts[6];
+    bool any = false;
+    for (int i = 0; i < 6; ++i) {
+        const QVariant v = read.value(i);
+        any = any || !v.isNull();
+        amounts[i] = v.isNull() ? Currency() : text::toCurrency(v).value_or(Currency::outOfRange());
+    }
+    const QVariant stored = read.value(6);
+    read.close();
+    if (!any)
+        return true;
+    const Currency balance = balanceOwed({.allTotal = amounts[0],
+                                          .lateCharges = amounts[1],
+                                          .paidOnAccount = amounts[2],
+                                          .paid1 = amounts[3],
+                                          .paid2 = amounts[4],
+                                          .paid3 = amounts[5]});
+    if (balance.isOutOfRange())
+        return failed(text::outOfRangeMessage(QStringLiteral("The balance owed of the order"),
+                                              QStringLiteral("the order was not stored")));
+    if (!stored.isNull() && text::toCurrency(stored) == balance)
+        return true;
+    if (!db.exec(QStringLiteral("UPDATE Orders SET BalanceOwed = ? WHERE rowid = ?"),
+                 {QVariant::fromValue(balance), rowid}, data::Operation::Update))
+        return failed(db.lastError());
+    return true;
+}
+
+namespace {
+const bool registered = data::addStoreRule(QStringLiteral("Orders"), &storeBalanceOwed);
 }
 
 CustomerBalances customerBalances(const data::Recordset& orders)

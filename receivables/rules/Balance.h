@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/text/Currency.h"
 
@@ -17,8 +18,17 @@ struct ReceivableAmounts {
 
 // The balance owed: total plus charges, less the down payment and the three
 // payments. Nothing paid leaves the whole total owed; payments beyond the
-// total give a negative balance.
+// total give a negative balance; a balance beyond money's range is out of
+// range (Currency::isOutOfRange).
 Currency balanceOwed(const ReceivableAmounts& a);
+
+// Stores the balance owed of one order row (by rowid) as balanceOwed gives it
+// from the row's stored AllTotal, LateCharges, PaidOnAccount, Paid1, Paid2 and
+// Paid3 (an empty amount counts 0). An order without a total, charges or
+// payments keeps the balance it has. False, with the description, when the
+// balance is out of range or the database refuses. Registered as the store
+// rule of Orders, so every write of an order row stores its balance with it.
+bool storeBalanceOwed(data::Connection& db, qint64 rowid, QString* error);
 
 // The two balances of one customer over all of the customer's orders (not only
 // the rows a grid shows).

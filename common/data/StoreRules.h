@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+
+#include <functional>
+
+namespace vh::data {
+
+class Connection;
+
+// The rules that keep a row's derived figures: a stored figure that a rule
+// derives from other columns of the same row (an order's balance owed from its
+// total and payments, a ledger row's amount copies) is worked out again by its
+// rule every time the row is written, whichever window, grid or step writes
+// it. The recordset runs a table's rules after it has written one of its rows
+// and before it reads the row back, inside the write's transaction, so the
+// rule sees the values being stored and a refusal stores nothing. A rule that
+// writes such a row with its own SQL runs them itself (applyStoreRules).
+//
+// A rule reads the row by its rowid, writes the figures it derives (only when
+// they differ) and returns false with a description a person can read when
+// it cannot (a figure beyond money's range, a refusal by the database).
+using StoreRule = std::function<bool(Connection& db, qint64 rowid, QString* error)>;
+
+// Registers a rule for a table (from a static initialiser of the area's rules
+// library). Returns true, so that it can initialise a constant.
+bool addStoreRule(const QString& table, StoreRule rule);
+
+// Runs every rule registered for table on the row; true when there is none.
+bool applyStoreRules(Connection& db, const QString& table, qint64 rowid, QString* error);
+
+} // namespace vh::data
