@@ -62,20 +62,23 @@ QVariant PostingForm::shownEntryKey(QString* refusal) const
         *refusal = kNothingShown;
         return {};
     }
-    // The window must show a stored row in browse mode: no add or edit under
-    // way, not a new row. What its boxes hold beyond that (a computed box, a
-    // key's text twin, text typed but not saved) is not posted: the stored
-    // values are.
-    if (source->IsAdding || source->IsEditing || rs->editState() == data::EditState::New) {
+    // The window must show a stored row without changes it would still store
+    // (no add or edit under way, not a new row, nothing typed in a window that
+    // stores typing without Edit). What is posted is what is stored.
+    if (source->holdsUnsavedChanges()) {
         *refusal = kSaveFirst;
         return {};
     }
-    const int key = rs->columnIndex(m_setup.variant->sourceKey);
-    if (!rs->hasCurrent() || key < 0 || rs->value(key).isNull()) {
+    const QString& keyColumn = m_setup.variant->sourceKey;
+    const int key = rs->columnIndex(keyColumn);
+    const QVariant value = keyColumn == kRowId ? (rs->rowId() ? QVariant(rs->rowId()) : QVariant())
+                           : key >= 0          ? rs->value(key)
+                                               : QVariant();
+    if (!rs->hasCurrent() || value.isNull()) {
         *refusal = kNothingShown;
         return {};
     }
-    return rs->value(key);
+    return value;
 }
 
 void PostingForm::onLoad()

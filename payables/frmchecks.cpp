@@ -8,8 +8,11 @@
 #include "payables/CompanyInformation.h"
 #include "payables/rules/AmountInWords.h"
 #include "payables/rules/BillBalance.h"
+#include "payables/rules/CheckRegister.h"
 
 #include <QLabel>
+
+#include <cmath>
 
 namespace vh::payables {
 namespace {
@@ -30,6 +33,7 @@ const QString frmchecks::kNoDate = QStringLiteral(" You must enter the Date");
 const QString frmchecks::kNoCheckNumber = QStringLiteral(" You must enter the Check Number");
 const QString frmchecks::kNoAba = QStringLiteral(" You must enter the ABA Number");
 const QString frmchecks::kNoAmount = QStringLiteral(" You must enter an Amount above $0.00");
+const QString frmchecks::kAmountTooLarge = QStringLiteral(" The Amount is too large to store on a check.");
 const QString frmchecks::kPostWithoutDate =
     QStringLiteral(" You must fill in all the fields, such as Date, Check ABA number before you can post.");
 
@@ -315,12 +319,29 @@ bool frmchecks::beforeSave()
             return false;
         }
     }
+    // A check number is used once in the register.
+    if (const auto number = text::parseNumber(txtFields[bCheck]->text()); number && *number == std::round(*number) &&
+                                                                           std::fabs(*number) < 1e15) {
+        const bool isNew = IsAdding || adoPrimaryRS->editState() == data::EditState::New;
+        QString error;
+        const auto used = checkNumberUsed(*db, qint64(*number), isNew ? 0 : adoPrimaryRS->rowId(), &error);
+        if (!used) {
+            ReportError(error);
+            return false;
+        }
+        if (*used) {
+            ui::msgBox(checkNumberUsedMessage(qint64(*number)));
+            return false;
+        }
+    }
     if (!m_plainSave) {
         // The amount Save: the typed amount, rounded to cents once, and its
         // words go into the check. No check is written for nothing or less.
         const auto amount = checkAmount(TxtNumber->text());
         if (!amount || *amount <= Currency()) {
-            ui::msgBox(kNoAmount);
+            // A number that reads but does not fit is not "nothing".
+            const bool tooLarge = !amount && text::isNumeric(TxtNumber->text().trimmed());
+            ui::msgBox(tooLarge ? kAmountTooLarge : kNoAmount);
             return false;
         }
         txtFields[bAmount]->setText(plainAmount(*amount));
@@ -341,6 +362,19 @@ void frmchecks::afterSave(bool)
     cmdUpdate->hide();
     Command3->show();
     showStoredWords();
+}
+
+bool frmchecks::holdsUnsavedChanges()
+{
+    // Typing into a stored check is editing it; so is an amount typed and not saved.
+    if (RecordForm::holdsUnsavedChanges() || binder().isDirty() ||
+        adoPrimaryRS->editState() != data::EditState::None)
+        return true;
+    if (TxtNumber->text().trimmed().isEmpty())
+        return false;
+    const auto typed = checkAmount(TxtNumber->text());
+    const QVariant stored = adoPrimaryRS->hasCurrent() ? adoPrimaryRS->value(QStringLiteral("Amount")) : QVariant();
+    return !typed || stored.isNull() || text::toCurrency(stored) != typed;
 }
 
 void frmchecks::plainSave()

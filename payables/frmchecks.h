@@ -49,6 +49,7 @@ public:
     void addRecord() override;
     void cancelRecord() override;
     void SetBrowseButtons(bool browse) override;
+    bool holdsUnsavedChanges() override;
     void plainSave();         // Command3
     void findByPayee();       // cmdfind
     void post();              // Command6
@@ -60,6 +61,7 @@ public:
     static const QString kNoCheckNumber;
     static const QString kNoAba;
     static const QString kNoAmount;
+    static const QString kAmountTooLarge;
     static const QString kPostWithoutDate;
 
 protected:

@@ -3,6 +3,8 @@
 // and the posting of a check.
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
+#include "ledger/PostingForm.h"
+#include "payables/rules/CheckRegister.h"
 #include "payables/CompanyInformation.h"
 #include "payables/Frmpayables.h"
 #include "payables/frmchecks.h"
@@ -28,6 +30,13 @@ void addCheck(test::TestDb& db, const QString& account, int number, const QStrin
               const QString& words, const QString& date = QStringLiteral("12/1/2026"))
 {
     db.insert(QStringLiteral("Echeck"), kCheckColumns, {account, "125000024", date, number, payto, amount, words, "memo"});
+}
+
+// Checks 1001 ($500.00) and 1002 ($1,234.50), on accounts 1 and 2.
+void twoChecks(test::TestDb& db)
+{
+    addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
+    addCheck(db, "2", 1002, "Northwest Tool Supply", "$1,234.50", kWords1234_50);
 }
 
 void addCompany(test::TestDb& db, const QString& name = QStringLiteral("Varnholt Trading Co"))
@@ -210,6 +219,8 @@ private slots:
         QTest::newRow("zero") << "12/14/2026" << "2001" << "125000024" << "0.00" << frmchecks::kNoAmount;
         QTest::newRow("rounds to zero") << "12/14/2026" << "2001" << "125000024" << "0.004" << frmchecks::kNoAmount;
         QTest::newRow("negative") << "12/14/2026" << "2001" << "125000024" << "-5" << frmchecks::kNoAmount;
+        QTest::newRow("too large to store")
+            << "12/14/2026" << "2001" << "125000024" << "99999999999999999" << frmchecks::kAmountTooLarge;
         QTest::newRow("date the database cannot read")
             << "13/45/26" << "2001" << "125000024" << "10" << "date";
     }
@@ -242,8 +253,7 @@ private slots:
     {
         test::TestEnv env;
         test::TestDb db(env);
-        addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
-        addCheck(db, "2", 1002, "Northwest Tool Supply", "$1,234.50", kWords1234_50);
+        twoChecks(db);
         frmchecks& w = showChecks();
         w.cmdAdd->click();
         typeInto(w.txtFields[frmchecks::bPayto], QStringLiteral("Half typed"));
@@ -427,7 +437,116 @@ private slots:
         QVERIFY(!Forms::isLoaded("frmchecks"));
     }
 
+    // A register never issues two checks with one number: Save refuses a
+    // number already used, for a new check and for one edited; a check keeps
+    // its own number.
+    void checkNumberIsUsedOnce()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        twoChecks(db);
+        frmchecks& w = showChecks();
+        w.cmdAdd->click();
+        typeInto(w.txtFields[frmchecks::bAccountNumber], QStringLiteral("3"));
+        fillCheck(w, QStringLiteral("12/14/2026"), QStringLiteral("1002"));
+        typeInto(w.txtFields[frmchecks::bPayto], QStringLiteral("Harbor Cleaning Co"));
+        typeInto(w.TxtNumber, QStringLiteral("55.55"));
+        w.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{payables::checkNumberUsedMessage(1002)});
+        QVERIFY(env.ui.messages().first().contains("1002"));
+        QVERIFY(w.IsAdding);
+        QCOMPARE(db.count("Echeck"), 2);
+        env.ui.clear();
+        typeInto(w.txtFields[frmchecks::bCheck], QStringLiteral("1003"));
+        w.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QCOMPARE(db.count("Echeck", "\"Check\" = 1003"), 1);
+
+        // An edited check: its own number passes, another check's is refused.
+        w.cmdFirst->click();
+        QCOMPARE(w.txtFields[frmchecks::bCheck]->text(), QStringLiteral("1001"));
+        typeInto(w.txtFields[frmchecks::bPayto], QStringLiteral("Cascade Coffee"));
+        w.Command3->click();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QCOMPARE(storedOf(db, "Payto", 1001).toString(), QStringLiteral("Cascade Coffee"));
+        typeInto(w.txtFields[frmchecks::bCheck], QStringLiteral("1003"));
+        w.Command3->click();
+        QCOMPARE(env.ui.messages(), QStringList{payables::checkNumberUsedMessage(1003)});
+        QCOMPARE(db.count("Echeck", "\"Check\" = 1003"), 1);
+        QCOMPARE(db.count("Echeck", "\"Check\" = 1001"), 1);
+    }
+
     // ------------------------------------------------------------ posting
+
+    // Post takes the check shown by its own row, not the first check with its
+    // number: with a $0.01 check 2001 on file (kept from before numbers were
+    // checked), the other check 2001 posts its own $55.55, date and memo. A
+    // memo longer than the ledger's description posts cut to fit; the check
+    // keeps it whole.
+    void postTakesTheCheckShown()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCheck(db, "1", 2001, "Penny Co", "$0.01", "Zero dollars and 01/100", QStringLiteral("12/1/2026"));
+        const QString memo = QString(254, QLatin1Char('m')) + QString::fromUtf8("\xF0\x9F\x98\x80") + "the rest";
+        db.insert(QStringLiteral("Echeck"), kCheckColumns,
+                  {"2", "125000024", "12/14/2026", 2001, "Big Co", "$55.55", "Fifty-Five  and 55/100", memo});
+        frmchecks& w = showChecks();
+        w.cmdNext->click();
+        QCOMPARE(w.txtFields[frmchecks::bPayto]->text(), QStringLiteral("Big Co"));
+        w.Command6->click();
+        test::settle();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QVERIFY(Forms::isLoaded("frmpostchecks"));
+        QCOMPARE(db.count("BusinessLedger"), 1);
+        QCOMPARE(db.scalar("SELECT TransactionAmountNeg FROM BusinessLedger").toLongLong(), 555500);
+        QCOMPARE(db.scalar("SELECT TransactionDate FROM BusinessLedger").toString(), QStringLiteral("2026-12-14"));
+        QCOMPARE(db.scalar("SELECT PaymentID FROM BusinessLedger").toLongLong(), 2001);
+        // 254 letters and the emoji: 255 characters, the emoji whole.
+        QCOMPARE(db.scalar("SELECT TransactionDescription FROM BusinessLedger").toString(), memo.left(256));
+        QCOMPARE(db.scalar("SELECT Memo FROM Echeck WHERE Payto = 'Big Co'").toString(), memo);
+    }
+
+    // Post refuses a check shown with changes not saved, as the other
+    // windows that post do: typed boxes, a typed amount that is not the one
+    // stored. Nothing is posted.
+    void postRefusesUnsavedEdits_data()
+    {
+        QTest::addColumn<QString>("box"); // payto, memo, amount
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("posted");
+        QTest::newRow("payee typed") << "payto" << "Someone Else" << false;
+        QTest::newRow("memo typed") << "memo" << "another memo" << false;
+        QTest::newRow("amount typed, not saved") << "amount" << "55.55" << false;
+        QTest::newRow("amount typed as stored") << "amount" << "500" << true;
+        QTest::newRow("nothing typed") << "" << "" << true;
+    }
+    void postRefusesUnsavedEdits()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, posted);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
+        frmchecks& w = showChecks();
+        if (box == "payto")
+            typeInto(w.txtFields[frmchecks::bPayto], typed);
+        if (box == "memo") {
+            w.memoFields[frmchecks::bMemo]->setFocus();
+            test::typeLines(w.memoFields[frmchecks::bMemo], typed);
+        }
+        if (box == "amount")
+            typeInto(w.TxtNumber, typed);
+        w.Command6->click();
+        test::settle();
+        QCOMPARE(env.ui.messages(), posted ? QStringList{} : QStringList{ledger::PostingForm::kSaveFirst});
+        QCOMPARE(Forms::isLoaded("frmpostchecks"), posted);
+        QCOMPARE(db.count("BusinessLedger"), posted ? 1 : 0);
+        if (posted)
+            QCOMPARE(db.scalar("SELECT TransactionAmountNeg FROM BusinessLedger").toLongLong(), 5000000);
+        QCOMPARE(storedOf(db, "Payto", 1001).toString(), QStringLiteral("Cascade Coffee Roasters"));
+    }
 
     void postStoresOneDebitRow()
     {

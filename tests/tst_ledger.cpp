@@ -282,6 +282,29 @@ private slots:
         QCOMPARE(totals(f), (QStringList{"$500.00", "$750.50", "($250.50)"}));
     }
 
+    // The payment number is whole: a fraction is refused with a message, not
+    // rounded into another number.
+    void paymentNumberIsWhole()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        BusinessLedger& f = showLedger();
+        f.cmdAdd->click();
+        f.txtFields[1]->setText(QStringLiteral("77.55"));
+        type(f.txtFields[2], "Rent");
+        type(f.txtFields[4], "12/3/2026");
+        f.cmdUpdate->click();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY2(env.ui.lastMessage().text.contains("PaymentID") && env.ui.lastMessage().text.contains("whole number"),
+                 qPrintable(env.ui.lastMessage().text));
+        QVERIFY(f.IsAdding);
+        QCOMPARE(db.count("BusinessLedger"), 0);
+        f.txtFields[1]->setText(QStringLiteral("77"));
+        f.cmdUpdate->click();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QCOMPARE(db.count("BusinessLedger", "PaymentID = 77"), 1);
+    }
+
     // A save the database refuses is shown, and the window keeps the input.
     void refusedSaveIsShown()
     {

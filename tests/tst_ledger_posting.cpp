@@ -300,6 +300,39 @@ private slots:
         QCOMPARE(db.scalar("SELECT TransactionDescription FROM BusinessLedger").toString(), QStringLiteral("ALDER"));
     }
 
+    // The rule alone, for a check: the row given is posted, whatever other
+    // check shares its number; a description longer than the ledger holds is
+    // cut to fit, never split inside a character.
+    void theRulePostsTheCheckRowGiven_data()
+    {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("posted");
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("short") << "Shelving" << "Shelving";
+        QTest::newRow("255 letters") << QString(255, 'a') << QString(255, 'a');
+        QTest::newRow("300 letters") << QString(300, 'a') << QString(255, 'a');
+        QTest::newRow("an emoji as the 255th character")
+            << QString(254, 'a') + emoji + "b" << QString(254, 'a') + emoji;
+        QTest::newRow("an emoji as the 256th character")
+            << QString(255, 'a') + emoji << QString(255, 'a');
+    }
+    void theRulePostsTheCheckRowGiven()
+    {
+        QFETCH(QString, memo);
+        QFETCH(QString, posted);
+        test::TestEnv env;
+        test::TestDb db(env);
+        const QStringList cols{"Date", "Check", "Amount", "Memo"};
+        db.insert("Echeck", cols, {"12/1/2026", 2001, "$0.01", "the first"});
+        const qint64 second = db.insert("Echeck", cols, {"12/14/2026", 2001, "$55.55", memo});
+        const auto r = ledger::postToLedger(db.connection(), ledger::checksPosting(), second);
+        QCOMPARE(r.status, PostStatus::Posted);
+        QCOMPARE(db.scalar("SELECT TransactionAmountNeg FROM BusinessLedger").toLongLong(), 555500);
+        QCOMPARE(db.scalar("SELECT TransactionDate FROM BusinessLedger").toString(), QStringLiteral("2026-12-14"));
+        QCOMPARE(db.scalar("SELECT TransactionDescription FROM BusinessLedger").toString(), posted);
+        QCOMPARE(db.scalar("SELECT Memo FROM Echeck WHERE rowid = ?", {second}).toString(), memo);
+    }
+
     // The rule alone: one transaction, nothing half-written.
     void theRuleWritesAllOrNothing()
     {

@@ -250,6 +250,16 @@ QVariant Recordset::cellValue(const Row& r, int slot) const
     return cellToValue(m_store.cell(r.at, slot), kind);
 }
 
+qint64 Recordset::rowId() const
+{
+    if (!hasCurrent() || m_tables.empty() || m_tables.front().rowidSlot < 0)
+        return 0;
+    const Row& r = m_rows[size_t(m_pos)];
+    if (r.at == Row::kNotStored)
+        return 0;
+    return cellValue(r, m_tables.front().rowidSlot).toLongLong();
+}
+
 Recordset::Edit* Recordset::editOf(const Row& r) const
 {
     return r.edited ? m_edits.find(r.bookmark)->second.get() : nullptr;

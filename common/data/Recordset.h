@@ -119,6 +119,10 @@ public:
     QVariant value(const QString& column) const;
     QVariant valueAt(int index, int column) const;
     QVariant originalValue(int column) const; // as read (before pending changes)
+    // The current row's own number in the first table of the query (its rowid,
+    // the key of a table without a key column); 0 without a current row or for
+    // a new row not yet stored.
+    qint64 rowId() const;
     // The cell of row index as the database stored it when the rows were read (or
     // last stored), before pending changes; a Null cell for a new row. Its text
     // points into the recordset and stays valid until the rows change.

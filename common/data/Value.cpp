@@ -224,7 +224,10 @@ bool convertForWrite(ColumnKind kind, int size, const QString& column, const QVa
         auto d = numberOf(in);
         if (!d || !std::isfinite(*d))
             return fail();
-        double r = std::round(*d); // half away from zero
+        // A fraction is refused, never rounded away: 77.55 is no number of a check or payment.
+        double r = std::round(*d);
+        if (r != *d)
+            return fail();
         if (r < double(std::numeric_limits<qint64>::min()) || r > double(std::numeric_limits<qint64>::max())) {
             if (error)
                 *error = QStringLiteral("The number %1 is too large for the field '%2'.").arg(shown(in), column);

@@ -600,6 +600,11 @@ void RecordForm::refreshRecords()
 
 void RecordForm::closeWindow() { unloadMe(); }
 
+bool RecordForm::holdsUnsavedChanges()
+{
+    return IsAdding || IsEditing || (adoPrimaryRS && adoPrimaryRS->editState() == data::EditState::New);
+}
+
 bool RecordForm::runMove(const std::function<bool()>& move)
 {
     data::Recordset* rs = adoPrimaryRS.get();

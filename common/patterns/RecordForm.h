@@ -198,6 +198,11 @@ public:
 
     const RecordVariants& variants() const { return variant; }
 
+    // Whether the row shown holds changes that are not stored: an add or edit
+    // under way, a new row. A window that takes typing without Edit counts what
+    // was typed as well.
+    virtual bool holdsUnsavedChanges();
+
 protected:
     // --- what a window says in its constructor ---
     void setQuery(const QString& sql) { m_query = sql; }

@@ -7,8 +7,9 @@ namespace vh::db {
 // amount in words, and an internal memo. Signature is printed at the head of
 // the signature line. Lastname, Address, City, State and Zip are kept for
 // the payee's address; the register fills Lastname with the payee's name.
-// Checks are found by their number when posted and by date for the report;
-// nothing requires the numbers to be unique.
+// The table has no key column: a check is posted by its own row, under its
+// number, and found by date for the report. The register refuses a check
+// number already used; older rows may still share one.
 const Table& Echeck()
 {
     static const Table t = [] {

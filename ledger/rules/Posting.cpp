@@ -4,10 +4,14 @@
 #include "common/data/Recordset.h"
 #include "common/text/Currency.h"
 #include "common/text/Text.h"
+#include "db/Table.h"
 
 #include <QDate>
 
 namespace vh::ledger {
+
+const QString kRowId = QStringLiteral("rowid");
+
 namespace {
 
 const QString kSecondPosting = QStringLiteral(" You cannot post this transaction twice, the entry was previously made.");
@@ -18,6 +22,25 @@ QString q(const QString& identifier) { return QLatin1Char('"') + identifier + QL
 PostResult status(PostStatus s) { return PostResult{s, 0, QString()}; }
 
 PostResult failed(const QString& error) { return PostResult{PostStatus::Failed, 0, error}; }
+
+// A description cut to what the ledger's column holds, counting as the column
+// does (a surrogate pair is one character, and is never split).
+QString fitDescription(const QString& text)
+{
+    const db::Table* ledger = db::findTable(QStringLiteral("BusinessLedger"));
+    const db::Column* column = ledger ? ledger->column(QStringLiteral("TransactionDescription")) : nullptr;
+    const int limit = column ? column->size : 0;
+    if (limit <= 0)
+        return text;
+    int characters = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())
+            continue;
+        if (++characters > limit)
+            return text.left(i);
+    }
+    return text;
+}
 
 } // namespace
 
@@ -62,8 +85,9 @@ const PostingVariant& receivablesPosting()
 
 const PostingVariant& checksPosting()
 {
-    // A check is found, and posted, by its check number.
-    static const PostingVariant v{QStringLiteral("Echeck"), QStringLiteral("Check"),
+    // A check is found by its own row (the register holds no other key), and
+    // posted under its check number.
+    static const PostingVariant v{QStringLiteral("Echeck"), kRowId,
                                   QStringLiteral("Check"),  QStringLiteral("Amount"),
                                   QStringLiteral("Date"),   QStringLiteral("Memo"),
                                   QStringLiteral("Checks"), QStringLiteral("TransactionAmountNeg"),
@@ -117,7 +141,8 @@ PostResult postToLedger(data::Connection& db, const PostingVariant& v, const QVa
     const QString insert = QStringLiteral("INSERT INTO BusinessLedger (PaymentID, AccountType, %1, TransactionDate, "
                                           "TransactionDescription) VALUES (?, ?, ?, ?, ?)")
                                .arg(q(v.ledgerAmountColumn));
-    const QString descriptionText = description.isNull() ? QString() : text::format(description, QString());
+    // The source keeps its whole text; the ledger takes as much as its column holds.
+    const QString descriptionText = description.isNull() ? QString() : fitDescription(text::format(description, QString()));
     if (!db.exec(insert,
                  {number, v.accountType, QVariant::fromValue(*amount), date.toDate(),
                   descriptionText.isEmpty() ? QVariant() : QVariant(descriptionText)},

@@ -12,9 +12,12 @@ class Connection;
 // column that takes the amount and the message for a second posting.
 namespace vh::ledger {
 
+// The source key of a table without a key column: the row's own number.
+extern const QString kRowId;
+
 struct PostingVariant {
     QString sourceTable;        // the table the entry is read from
-    QString sourceKey;          // the column that finds the entry's row
+    QString sourceKey;          // the column that finds the entry's row (kRowId: the row itself)
     QString paymentIdColumn;    // -> PaymentID
     QString amountColumn;       // -> the ledger's amount column
     QString dateColumn;         // -> TransactionDate
@@ -26,7 +29,8 @@ struct PostingVariant {
 
 // The four kinds: payroll net pay (a debit dated the period start), a bill's
 // amount invoiced (a debit at its due date), an order's total (a deposit at its
-// order date) and a check's amount (a debit at the check's date).
+// order date) and a check's amount (a debit at the check's date). A description
+// longer than the ledger's column is posted cut to fit.
 const PostingVariant& payrollPosting();
 const PostingVariant& payablesPosting();
 const PostingVariant& receivablesPosting();
