@@ -150,6 +150,33 @@ QString indexStatement(const Table& t, const QString& column)
         .arg(quoted(QStringLiteral("IX_%1_%2").arg(t.name, column)), quoted(t.name), quoted(column));
 }
 
+QString keyTwinTriggerName(const Table& t)
+{
+    return t.keyTwin ? QStringLiteral("TW_%1_%2").arg(t.name, t.keyTwin->column) : QString();
+}
+
+QString keyTwinTrigger(const Table& t)
+{
+    if (!t.keyTwin)
+        return QString();
+    // The prefix comes from the table definitions, never from typed text.
+    QString prefix = t.keyTwin->prefix;
+    prefix.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 FOR EACH ROW BEGIN UPDATE %2 SET %3 = '%4' || "
+                          "NEW.%5 WHERE %5 = NEW.%5; END")
+        .arg(quoted(keyTwinTriggerName(t)), quoted(t.name), quoted(t.keyTwin->column), prefix, quoted(t.key));
+}
+
+QString keyTwinFill(const Table& t)
+{
+    if (!t.keyTwin)
+        return QString();
+    QString prefix = t.keyTwin->prefix;
+    prefix.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QStringLiteral("UPDATE %1 SET %2 = '%3' || %4 WHERE %2 IS NULL OR %2 = ''")
+        .arg(quoted(t.name), quoted(t.keyTwin->column), prefix, quoted(t.key));
+}
+
 QStringList createStatements(const Table& t)
 {
     QStringList parts;
@@ -167,6 +194,8 @@ QStringList createStatements(const Table& t)
     out << QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(quoted(t.name), parts.join(QStringLiteral(",\n  ")));
     for (const QString& c : indexedColumns(t))
         out << indexStatement(t, c);
+    if (t.keyTwin)
+        out << keyTwinTrigger(t);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <optional>
 #include <vector>
 
 namespace vh::data {
@@ -52,6 +53,14 @@ struct Relation {
     OnDelete onDelete = OnDelete::Refuse;
 };
 
+// A text copy of the table's automatic key, kept for the finds by text: the
+// database fills it, with prefix and the key's digits, in the statement that
+// inserts the row, so no row is ever stored without it.
+struct KeyTwin {
+    QString column;
+    QString prefix = {}; // as the key is shown ("E122" for employee 1 shown "E1221")
+};
+
 struct Table {
     QString name;
     std::vector<Column> columns;
@@ -61,6 +70,7 @@ struct Table {
     // Columns whose values together may occur only once in the table (each list one rule).
     std::vector<QStringList> uniqueTogether;
     QString note;                  // what the table holds
+    std::optional<KeyTwin> keyTwin;
     // Example data: the columns given, then one list of values per row, typed as a
     // person would type them ("3/5/2024", "$12.50").
     QStringList exampleColumns;
@@ -83,7 +93,8 @@ const Table* findTable(const QString& name);
 
 // An identifier in double quotes, as SQL takes a table or column name.
 QString quoted(const QString& identifier);
-// The SQL that creates a table with its keys, rules, relations and indexes.
+// The SQL that creates a table with its keys, rules, relations, indexes and the
+// trigger that fills its key twin.
 QStringList createStatements(const Table& table);
 // One column's definition in the table's CREATE TABLE: its type, key, rules and default.
 QString columnDefinition(const Table& table, const Column& column);
@@ -92,6 +103,11 @@ QString relationClause(const Relation& relation);
 // The columns that get an index of their own (relation columns first), and the SQL of one.
 QStringList indexedColumns(const Table& table);
 QString indexStatement(const Table& table, const QString& column);
+// The trigger that fills a table's key twin, and its name ("" without a twin).
+QString keyTwinTrigger(const Table& table);
+QString keyTwinTriggerName(const Table& table);
+// Fills the empty twins of the rows a table holds.
+QString keyTwinFill(const Table& table);
 // Inserts a table's example rows inside the caller's transaction.
 bool insertExampleRows(data::Connection& connection, const Table& table);
 

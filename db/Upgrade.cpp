@@ -17,7 +17,7 @@ namespace vh::db {
 
 namespace {
 
-// A table or view the file holds, with its columns (lower case).
+// A table, view or trigger the file holds, with its columns (lower case).
 struct Stored {
     QString type;
     QSet<QString> columns;
@@ -28,7 +28,7 @@ using StoredSchema = QHash<QString, Stored>;
 std::optional<StoredSchema> readStored(data::Connection& c)
 {
     data::Statement st(c, QStringLiteral("SELECT m.type, m.name, p.name FROM sqlite_schema AS m "
-                                         "LEFT JOIN pragma_table_info(m.name) AS p WHERE m.type IN ('table', 'view')"));
+                                         "LEFT JOIN pragma_table_info(m.name) AS p WHERE m.type IN ('table', 'view', 'trigger')"));
     StoredSchema stored;
     while (st.next()) {
         Stored& s = stored[st.value(1).toString().toLower()];
@@ -95,9 +95,10 @@ QString whyNotAddable(const Table& t, const Column& c)
 struct Plan {
     std::vector<const Table*> create;
     std::vector<std::pair<const Table*, const Column*>> add;
+    std::vector<const Table*> twins; // tables whose key twin the database does not fill yet
     QStringList refusals; // one sentence each, with what the user can do
 
-    bool nothingToDo() const { return create.empty() && add.empty() && refusals.isEmpty(); }
+    bool nothingToDo() const { return create.empty() && add.empty() && twins.empty() && refusals.isEmpty(); }
     // "the tables A and B and the column C of D", for the messages.
     QString named() const
     {
@@ -112,6 +113,8 @@ struct Plan {
                          + QStringLiteral(" and ") + tables.last();
         for (const auto& [t, c] : add)
             items << QStringLiteral("the column %1 of %2").arg(c->name, t->name);
+        for (const Table* t : twins)
+            items << QStringLiteral("the filling of the column %1 of %2").arg(t->keyTwin->column, t->name);
         if (items.size() <= 1)
             return items.join(QString());
         return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
@@ -158,6 +161,8 @@ Plan planFor(const StoredSchema& stored)
             else
                 plan.add.emplace_back(t, &c);
         }
+        if (t->keyTwin && !stored.contains(keyTwinTriggerName(*t).toLower()))
+            plan.twins.push_back(t);
     }
     return plan;
 }
@@ -210,6 +215,10 @@ bool carryOut(data::Connection& c, const Plan& plan, int* code)
         for (const QString& sql : addStatements(*t, *col))
             if (!run(sql))
                 return false;
+    // A twin the database did not fill before: rows stored without one get it now.
+    for (const Table* t : plan.twins)
+        if (!run(keyTwinTrigger(*t)) || !run(keyTwinFill(*t)))
+            return false;
     for (const Table* t : plan.create)
         if (t->exampleRowsAreReference && !insertExampleRows(c, *t)) {
             *code = sqlite3_extended_errcode(c.handle());

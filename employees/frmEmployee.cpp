@@ -4,6 +4,7 @@
 #include "common/forms/PictureButton.h"
 #include "common/patterns/ReloadForm.h"
 #include "common/text/KeyDisplay.h"
+#include "common/text/Text.h"
 #include "common/ui/Ui.h"
 #include "employees/DataReport7A.h"
 #include "employees/EmployeePhoto.h"
@@ -23,6 +24,8 @@ const QString kMoneyFormat = QStringLiteral("\"$\"#,##0.00");
 const QString kPictureFilter = QStringLiteral(
     "Image Files (*.jpg *.jpe *.jpeg *.bmp);;JPEG Files (*.jpg *.jpe *.jpeg);;Bitmap Files (*.bmp)");
 const QString kLastDeleted = QStringLiteral(" You have deleted the last Employee from the database !");
+const QString kNegativeDependents = QStringLiteral(" The dependents (withholding allowances) cannot be negative.");
+const QString kNegativePayRate = QStringLiteral(" The Pay Rate cannot be negative.");
 
 // Boxes by the window's numbering.
 enum Box {
@@ -477,6 +480,15 @@ bool frmEmployee::beforeSave()
     if (txtFields[bPayRate]->text().isEmpty()) {
         ui::msgBox(QStringLiteral(" You must enter a Pay Rate for this employee. If a flat rate enter Weekly or "
                                   "Bi-Weekly amount accordingly."));
+        return false;
+    }
+    // Allowances and pay are never below nothing: payroll would pay them as typed.
+    if (const auto d = text::parseNumber(dependents->text()); d && *d < 0) {
+        ui::msgBox(kNegativeDependents);
+        return false;
+    }
+    if (const auto rate = text::parseCurrency(txtFields[bPayRate]->text()); rate && *rate < Currency()) {
+        ui::msgBox(kNegativePayRate);
         return false;
     }
     if (txtFields[bTypeRate]->text().isEmpty()) {

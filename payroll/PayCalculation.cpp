@@ -34,14 +34,28 @@ public:
         if (!d)
             m_failures << (text.trimmed().isEmpty() ? QStringLiteral("The %1 is missing.").arg(name)
                                                     : QStringLiteral("The %1 \"%2\" is not a number.").arg(name, text));
-        return d;
+        else if (d->isNegative())
+            m_failures << QStringLiteral("The %1 cannot be negative (\"%2\").").arg(name, text);
+        return d && !d->isNegative() ? d : std::nullopt;
     }
 
-    std::optional<Decimal> leading(const QString& text, const QString& name)
+    // A figure of the pay (hours, overtime, rate): the whole text read as the
+    // bound box stores it, so that what is paid is what is stored; empty is 0.
+    // A negative figure is refused.
+    std::optional<Decimal> figure(const QString& text, const QString& name)
     {
-        const auto d = text::leadingDecimal(text);
-        if (!d)
-            m_failures << QStringLiteral("The %1 \"%2\" has too many digits.").arg(name, text);
+        if (text.trimmed().isEmpty())
+            return Decimal();
+        const auto d = text::parseDecimal(text);
+        if (!d) {
+            m_failures << (text::isNumeric(text) ? QStringLiteral("The %1 \"%2\" has too many digits.").arg(name, text)
+                                                 : QStringLiteral("The %1 \"%2\" is not a number.").arg(name, text));
+            return std::nullopt;
+        }
+        if (d->isNegative()) {
+            m_failures << QStringLiteral("The %1 cannot be negative (\"%2\").").arg(name, text);
+            return std::nullopt;
+        }
         return d;
     }
 
@@ -115,9 +129,9 @@ PayResult computePay(const PayInput& in, const PaySettings& settings)
     const bool flat = in.typeRate == QLatin1String("Flat");
     a.hoursWorked = flat ? QStringLiteral("1") : in.hoursWorked;
     a.overTime = flat ? QStringLiteral("0") : in.overTime;
-    const auto hours = read.leading(a.hoursWorked, QStringLiteral("hours worked"));
-    const auto overTime = read.leading(a.overTime, QStringLiteral("overtime"));
-    const auto rate = read.leading(in.payRate, QStringLiteral("pay rate"));
+    const auto hours = read.figure(a.hoursWorked, QStringLiteral("hours worked"));
+    const auto overTime = read.figure(a.overTime, QStringLiteral("overtime"));
+    const auto rate = read.figure(in.payRate, QStringLiteral("pay rate"));
 
     a.stateTax = read.deduction(in.stateTax, QStringLiteral("state income tax"));
     a.cityTax = read.deduction(in.cityTax, QStringLiteral("city income tax"));

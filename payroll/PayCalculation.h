@@ -67,9 +67,11 @@ struct PayResult {
 // Gross = hours × rate + overtime × rate × 1.5 (a flat rate: the rate once),
 // rounded to cents; every further amount is computed from the rounded gross and
 // rounded to cents once, half away from zero; totals add the rounded amounts.
-// Hours, overtime and rate are read by their leading number ("12.5 h" is 12.5,
-// "" is 0); each setting and the allowances count must read as a number as a
-// whole ("$59.62" and "1.45" do), each deduction as money.
+// Hours, overtime and rate are read as a whole by the rule the bound boxes
+// store them with ("1,000" is 1000, "" is 0, "12.5 h" is no number), so the pay
+// is that of the stored figures; each setting and the allowances count must read
+// as a number as a whole ("$59.62" and "1.45" do), each deduction as money.
+// Negative hours, overtime, rate or allowances are refused.
 PayResult computePay(const PayInput& input, const PaySettings& settings);
 
 } // namespace vh::payroll

@@ -8,6 +8,7 @@
 #include "payroll/PP.h"
 #include "payroll/PayrollDatabase.h"
 #include "payroll/frmEmployees1a.h"
+#include "payroll/rules/PayEmployee.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -30,6 +31,11 @@ const QColor kRed(0xC0, 0x00, 0x00);
 constexpr int kNumberBoxes[] = {frmPayroll2::MiscDed, frmPayroll2::StateTax, frmPayroll2::Medical,
                                 frmPayroll2::Hours,   frmPayroll2::CityTax,  frmPayroll2::OverTime,
                                 frmPayroll2::Xtra};
+// The boxes a person types into.
+constexpr int kInputBoxes[] = {frmPayroll2::From,    frmPayroll2::To,       frmPayroll2::Hours,
+                               frmPayroll2::OverTime, frmPayroll2::StateTax, frmPayroll2::CityTax,
+                               frmPayroll2::MiscDed, frmPayroll2::Medical,  frmPayroll2::Xtra,
+                               frmPayroll2::FederalTax};
 // The deductions the user types, in the order Compute fills the empty ones.
 constexpr int kDeductionBoxes[] = {frmPayroll2::StateTax, frmPayroll2::MiscDed, frmPayroll2::CityTax,
                                    frmPayroll2::Medical, frmPayroll2::Xtra};
@@ -376,6 +382,14 @@ void frmPayroll2::onActivate()
     ApplyRateTypeLocks();
 }
 
+void frmPayroll2::onUnload()
+{
+    // The chooser belongs to this window's ADD: it goes with it.
+    Forms::unload(frmEmployees1a::staticFormName());
+    setChoosing(false);
+    RecordForm::onUnload();
+}
+
 void frmPayroll2::copySettings(bool all)
 {
     // Reading the settings window loads it, hidden, when it is not loaded.
@@ -413,6 +427,7 @@ void frmPayroll2::dropTypedChanges()
 
 void frmPayroll2::lockHours(bool locked)
 {
+    locked = locked || m_choosing;
     for (int b : {Hours, OverTime}) {
         txtFields[b]->setLocked(locked);
         QPalette p = txtFields[b]->palette();
@@ -449,9 +464,28 @@ void frmPayroll2::SetNavigationEnabled(bool enabled)
 
 // ---------------------------------------------------------------- record actions
 
+void frmPayroll2::setChoosing(bool choosing)
+{
+    if (m_choosing == choosing)
+        return;
+    m_choosing = choosing;
+    if (choosing)
+        m_editBeforeChoosing = cmdEdit->isEnabled();
+    for (int b : kInputBoxes)
+        if (b != Hours && b != OverTime)
+            txtFields[b]->setLocked(choosing);
+    lockHours(choosing);
+    ApplyRateTypeLocks();
+    Command4->setEnabled(!choosing);
+    Command13->setEnabled(!choosing);
+    cmdEdit->setEnabled(choosing ? false : m_editBeforeChoosing && !IsAdding && !IsEditing);
+    SetNavigationEnabled(!choosing && !IsAdding && !IsEditing);
+}
+
 void frmPayroll2::startAdd()
 {
     UnlockFlatHours();
+    setChoosing(true);
     Forms::show<frmEmployees1a>();
     Forms::unload(QStringLiteral("frmPayroll"));
     for (QPushButton* b : {Command1, cmdUpdate, cmdRefresh, cmdClose})
@@ -538,7 +572,7 @@ void frmPayroll2::showAmounts(const PayAmounts& a)
 
 bool frmPayroll2::compute()
 {
-    if (!adoPrimaryRS->hasCurrent())
+    if (m_choosing || !adoPrimaryRS->hasCurrent())
         return false;
     if (txtFields[From]->text().isEmpty() || txtFields[To]->text().isEmpty()) {
         ui::msgBox(kNoPeriod);
@@ -557,6 +591,8 @@ bool frmPayroll2::compute()
 
 bool frmPayroll2::beforeSave()
 {
+    if (m_choosing)
+        return false;
     if (txtFields[From]->text().isEmpty() || txtFields[To]->text().isEmpty()) {
         ui::msgBox(kNoPeriod);
         return false;
@@ -576,17 +612,38 @@ bool frmPayroll2::beforeSave()
         ui::msgBox(pay.failure);
         return false;
     }
+    // The employee may have been deleted since the row was begun: say whom.
+    if (const auto employee = shownEmployeeId()) {
+        const QString refusal = missingEmployeeRefusal(
+            *db, *employee, text::format(QVariant(*employee), text::kEmployeeIdFormat),
+            txtFields[FirstName]->text() + QLatin1Char(' ') + txtFields[LastName]->text());
+        if (!refusal.isEmpty()) {
+            ui::msgBox(refusal);
+            return false;
+        }
+    }
     showAmounts(pay.amounts);
+    // A stored row whose key twin was lost gets it back with this write; a new
+    // row's twin is filled by the database as it stores the row.
+    patterns::KeyTextCopy(QStringLiteral("PayrollID")).copy(*adoPrimaryRS);
     return true;
+}
+
+std::optional<qint64> frmPayroll2::shownEmployeeId() const
+{
+    // Shown as "E1221" for a stored row, as the plain number the chooser hands over for a new one.
+    const QString shown = txtFields[EmployeeID]->text().trimmed();
+    if (const auto key = text::keyFromDisplay(shown, text::kEmployeeIdFormat))
+        return key;
+    bool ok = false;
+    const qint64 key = shown.toLongLong(&ok);
+    return ok ? std::optional<qint64>(key) : std::nullopt;
 }
 
 void frmPayroll2::afterSave(bool)
 {
-    // The key's text twin, for the find by payroll number: a new row has its
-    // number now.
-    data::Recordset* rs = adoPrimaryRS.get();
-    if (rs->hasCurrent() && !patterns::KeyTextCopy(QStringLiteral("PayrollID")).copyAndStore(*rs))
-        ReportError(rs->lastError());
+    // The key's text twin, for the find by payroll number, came with the row:
+    // the database fills it as it stores a new row.
     binder().refresh();
     for (QPushButton* b : {Command1, cmdEdit, cmdClose, cmdRefresh, cmdUpdate})
         b->setEnabled(true);
@@ -596,6 +653,8 @@ void frmPayroll2::afterSave(bool)
 
 bool frmPayroll2::beforeMove()
 {
+    if (m_choosing)
+        return false;
     dropTypedChanges();
     return true;
 }
@@ -606,6 +665,8 @@ void frmPayroll2::findPayrollId()
 {
     patterns::FindHooks hooks;
     hooks.beforeMove = [this] {
+        if (m_choosing)
+            return false;
         if (IsAdding || IsEditing)
             return readyToLeaveRecord();
         dropTypedChanges();

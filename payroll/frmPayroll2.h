@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <optional>
+
 namespace vh::payroll {
 
 // Payroll entry: one payroll row at a time. A new row is started through the
@@ -62,6 +64,10 @@ public:
     void ApplyRateTypeLocks();
     void UnlockFlatHours();
     void SetNavigationEnabled(bool enabled);
+    // The employee chooser is open over the window (from ADD until it is
+    // left): the row shown cannot be typed into, computed, stored or left.
+    void setChoosing(bool choosing);
+    bool isChoosing() const { return m_choosing; }
 
     // The settings and the inputs as the boxes hold them.
     PaySettings settings() const;
@@ -70,6 +76,7 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
+    void onUnload() override;
     bool beforeSave() override;
     void afterSave(bool added) override;
     bool beforeMove() override;
@@ -85,10 +92,14 @@ private:
     void dropTypedChanges();
     void setBox(int box, const QString& text);
     void lockHours(bool locked);
+    // The employee of the row shown, from its identifier box.
+    std::optional<qint64> shownEmployeeId() const;
     patterns::FindByLike m_find;
     QString m_federalTaxShown;   // the federal tax as the window last showed it
     int m_buttonsWidth = 0;      // the record buttons' strip (twips)
     bool m_skipClick = false;    // the mouse press's Compute stopped: the click does not run it again
+    bool m_choosing = false;     // the employee chooser is open
+    bool m_editBeforeChoosing = true;
 };
 
 } // namespace vh::payroll

@@ -1,6 +1,8 @@
 #include "common/data/Recordset.h"
 #include "common/print/Printer.h"
 #include "common/report/NamedReports.h"
+#include "common/text/KeyDisplay.h"
+#include "common/text/Text.h"
 #include "common/report/ReportLayout.h"
 #include "common/report/ReportPreview.h"
 #include "common/report/ReportData.h"
@@ -156,6 +158,12 @@ private slots:
             << " You must enter a Pay Rate for this employee. If a flat rate enter Weekly or Bi-Weekly amount "
                "accordingly."
             << "2";
+        QTest::newRow("negative dependents") << "-1" << "12.75" << "Hourly" << "Married" << "1"
+                                             << " The dependents (withholding allowances) cannot be negative." << "-1";
+        QTest::newRow("negative pay rate") << "2" << "-5.00" << "Hourly" << "Married" << "1"
+                                           << " The Pay Rate cannot be negative." << "2";
+        QTest::newRow("negative pay rate in brackets") << "2" << "($5.00)" << "Hourly" << "Married" << "1"
+                                                       << " The Pay Rate cannot be negative." << "2";
         QTest::newRow("rate type empty") << "2" << "12.75" << "" << "Married" << "1"
                                          << " You must enter either Hourly or Flat for this employee." << "2";
         QTest::newRow("filing status blanks") << "2" << "12.75" << "Flat" << "   " << "1"
@@ -267,22 +275,25 @@ private slots:
         QCOMPARE(g.txtFields[26]->text(), QString());
     }
 
-    // The finds: by the twin as shown ("E1225") once activation has filled
-    // it, and by the Social Security number with an apostrophe; a miss names
-    // the text and goes back.
+    // The finds: by the twin as shown ("E1225"), which came with the row even
+    // when it was stored without one, and by the Social Security number with
+    // an apostrophe; a miss names the text and goes back.
     void finds()
     {
         test::TestEnv env;
         test::TestDb db(env);
         fiveEmployees(db);
         frmEmployee& f = showEmployees();
-        // The fifth's twin is empty: not found yet.
         env.ui.answerText(QStringLiteral("E1225"));
         f.BttnFind->click();
         QCOMPARE(env.ui.callsOf("input").last().text, QStringLiteral("Enter an employee's ID #"));
-        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Could not find the Employee by ID#. E1225"));
+        QCOMPARE(last(f), QStringLiteral("Evans"));
+        f.cmdFirst->click();
+        env.ui.answerText(QStringLiteral("E1229"));
+        f.BttnFind->click();
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Could not find the Employee by ID#. E1229"));
         QCOMPARE(last(f), QStringLiteral("Adams"));
-        // Activated while the fifth is current, the twin is written with its next write.
+        // Activated while the fifth is current, the twin shows as stored.
         f.cmdLast->click();
         QApplication::setActiveWindow(nullptr);
         QApplication::setActiveWindow(&f);
@@ -305,6 +316,48 @@ private slots:
         QCOMPARE(last(f), QStringLiteral("O'Hara"));
         QCOMPARE(db.count("Employees"), 5);
         QVERIFY(env.ui.allAnswersUsed());
+    }
+
+    // The identifier's twin is stored by the database in the statement that
+    // stores its row, however the row is written (this window, a bare insert,
+    // one written just before the program stopped); the example employees and
+    // pays have theirs, and the finds by identifier work on a fresh database.
+    void twinsComeWithTheirRows()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        auto twinsInStep = [&](const QString& table, const QString& key, const QString& format) {
+            data::Recordset rs;
+            QVERIFY(rs.open(db.connection(),
+                            QStringLiteral("select %1, %2 from %3").arg(key, key + QLatin1Char('1'), table)));
+            QVERIFY(!rs.eof());
+            for (; !rs.eof(); rs.moveNext())
+                QCOMPARE(rs.value(1).toString(), text::format(rs.value(0), format));
+        };
+        twinsInStep(QStringLiteral("Employees"), QStringLiteral("EmployeeID"), text::kEmployeeIdFormat);
+        twinsInStep(QStringLiteral("Payroll"), QStringLiteral("PayrollID"), QString());
+        const qint64 bare = db.insert("Employees", {"LastName"}, {"Bare"});
+        const qint64 pay = db.insert("Payroll", {"EmployeeID"}, {bare});
+        QCOMPARE(db.scalar("select EmployeeID1 from Employees where EmployeeID = ?", {bare}).toString(),
+                 QStringLiteral("E122%1").arg(bare));
+        QCOMPARE(db.scalar("select PayrollID1 from Payroll where PayrollID = ?", {pay}).toString(), QString::number(pay));
+
+        frmEmployee& f = showEmployees();
+        env.ui.answerText(QStringLiteral("E1222"));
+        f.BttnFind->click();
+        QCOMPARE(last(f), QStringLiteral("Santos"));
+        // Saved through the window: found at once, with no activation between.
+        startEmployee(f, QStringLiteral("Newman"));
+        f.cmdUpdate->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        const qint64 newman = db.scalar("select EmployeeID from Employees where LastName = 'Newman'").toLongLong();
+        QCOMPARE(db.scalar("select EmployeeID1 from Employees where EmployeeID = ?", {newman}).toString(),
+                 QStringLiteral("E122%1").arg(newman));
+        f.cmdFirst->click();
+        env.ui.answerText(QStringLiteral("E122%1").arg(newman));
+        f.BttnFind->click();
+        QCOMPARE(last(f), QStringLiteral("Newman"));
+        QVERIFY(env.ui.messages().isEmpty());
     }
 
     // Delete asks its five lines; deleting the last employee says so, a

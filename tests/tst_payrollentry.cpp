@@ -433,13 +433,16 @@ private slots:
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<bool>("employeeGone");
-        QTest::newRow("the employee was deleted meanwhile") << "12/7/2026" << true;
-        QTest::newRow("a From date that is no date") << "13/45/2026" << false;
+        QTest::addColumn<QStringList>("named"); // what the message must name
+        QTest::newRow("the employee was deleted meanwhile")
+            << "12/7/2026" << true << QStringList{"E1221", "Pat Adams", "no longer in the employee file"};
+        QTest::newRow("a From date that is no date") << "13/45/2026" << false << QStringList{"13/45/2026"};
     }
     void refusedStoreIsShown()
     {
         QFETCH(QString, from);
         QFETCH(bool, employeeGone);
+        QFETCH(QStringList, named);
         PayFixture x;
         auto& [env, db] = x;
         frmPayroll2& f = adamsWorkedWeek(x);
@@ -448,7 +451,8 @@ private slots:
             db.exec("delete from Employees where LastName = 'Adams'");
         pressCompute(f);
         QCOMPARE(env.ui.messages().size(), 1);
-        QVERIFY(!env.ui.messages().first().isEmpty());
+        for (const QString& n : named)
+            QVERIFY2(env.ui.messages().first().contains(n), qPrintable(env.ui.messages().first()));
         QCOMPARE(db.count("Payroll"), 0);
         QVERIFY(f.IsAdding);
         QCOMPARE(recordButtons(f), (Buttons4{false, true, false, false}));
@@ -502,7 +506,109 @@ private slots:
         QCOMPARE(env.ui.callsOf("input").first().text, QStringLiteral("Enter a Payroll ID # Number"));
     }
 
+    // Hours and overtime are read once, by the rule their boxes store them
+    // with, so the pay is that of the stored figures; negative figures and
+    // text that is no number are refused before anything is stored.
+    void paidHoursAreStoredHours_data()
+    {
+        QTest::addColumn<QString>("hours");     // pasted into HoursWorked
+        QTest::addColumn<QString>("overtime");  // pasted into OT
+        QTest::addColumn<double>("storedHours"); // -1: refused, nothing stored
+        QTest::addColumn<QString>("gross");      // or a part of the message
+        QTest::newRow("a group separator") << "1,000" << "" << 1000.0 << "$12,500.00";
+        QTest::newRow("a dollar sign and separators") << "$1,2,3" << "" << 123.0 << "$1,537.50";
+        QTest::newRow("overtime with a separator") << "40" << "1,0" << 40.0 << "$687.50";
+        QTest::newRow("negative hours") << "-5" << "" << -1.0 << "hours worked cannot be negative";
+        QTest::newRow("negative overtime") << "40" << "-2" << -1.0 << "overtime cannot be negative";
+        QTest::newRow("a word after the hours") << "12.5 h" << "" << -1.0 << "\"12.5 h\" is not a number";
+    }
+    void paidHoursAreStoredHours()
+    {
+        QFETCH(QString, hours);
+        QFETCH(QString, overtime);
+        QFETCH(double, storedHours);
+        QFETCH(QString, gross);
+        PayFixture x;
+        auto& [env, db] = x;
+        frmPayroll2& f = openEntry();
+        startPay(env, f, QStringLiteral("Adams"));
+        typePeriod(f, QString(), QString());
+        f.txtFields[Box::Hours]->setText(hours);
+        f.txtFields[Box::OverTime]->setText(overtime);
+        pressCompute(f);
+        if (storedHours < 0) {
+            QCOMPARE(env.ui.messages().size(), 1);
+            QVERIFY2(env.ui.messages().first().contains(gross), qPrintable(env.ui.messages().first()));
+            QCOMPARE(db.count("Payroll"), 0);
+            QVERIFY(f.IsAdding);
+            return;
+        }
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join(" / ")));
+        const qint64 id = db.scalar("select PayrollID from Payroll").toLongLong();
+        QCOMPARE(db.scalar("select HoursWorked from Payroll").toDouble(), storedHours);
+        QCOMPARE(storedPay(db, id)[2], gross);
+        // The stored figures, computed again, give the stored pay.
+        payroll::PayInput in = f.input();
+        in.hoursWorked = storedPay(db, id)[0];
+        in.overTime = storedPay(db, id)[1];
+        in.stateTax = in.cityTax = in.miscDed = in.medical = in.xtraWitholding = QString();
+        QCOMPARE(storedPay(db, id), payOf(payroll::computePay(in, f.settings()).amounts));
+    }
+
     // ------------------------------------------------------------ the chooser
+
+    // While the chooser is open the row shown stays as stored: its boxes take
+    // no typing, and Compute, Save, Edit and the moves do nothing; the chosen
+    // employee's new row is typed as ever; leaving payroll entry closes the
+    // chooser with it.
+    void chooserHoldsTheRowShown()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        const QStringList before = rows(db, "Payroll", "PayrollID");
+        frmPayroll2& f = openEntry();
+        QCOMPARE(f.txtFields[Box::LastName]->text(), QStringLiteral("Miller"));
+        f.Command1->click();
+        QVERIFY(chooser() && chooser()->isVisible());
+        typeInto(f.txtFields[Box::Hours], QStringLiteral("41"));
+        typeInto(f.txtFields[Box::StateTax], QStringLiteral("5"));
+        QCOMPARE(f.txtFields[Box::Hours]->text(), QStringLiteral("40"));
+        pressCompute(f);
+        QTest::mouseClick(f.Command4, Qt::LeftButton);
+        for (QPushButton* b : {f.cmdUpdate, f.cmdEdit, f.cmdNext, f.cmdRefresh, f.cmdClose, f.Command1})
+            b->click();
+        QTest::keyClick(f.txtFields[Box::StateTax], Qt::Key_Down);
+        test::settle();
+        QVERIFY(chooser());
+        QCOMPARE(recordButtons(f), (Buttons4{false, false, false, false}));
+        QVERIFY(!f.cmdEdit->isEnabled() && !f.Command4->isEnabled() && !f.cmdNext->isEnabled());
+        QVERIFY(!f.IsEditing && !f.IsAdding);
+        QCOMPARE(f.txtFields[Box::PayrollID]->text(), QStringLiteral("1"));
+        QCOMPARE(rows(db, "Payroll", "PayrollID"), before);
+        QVERIFY(env.ui.messages().isEmpty());
+
+        // Chosen: the new row takes typing and Compute stores it.
+        env.ui.answerText(QStringLiteral("Santos"));
+        chooser()->bttnFind->click();
+        chooser()->Command1->click();
+        test::settle();
+        QVERIFY(!chooser() && f.IsAdding);
+        typePeriod(f, QStringLiteral("38"), QString());
+        QCOMPARE(f.txtFields[Box::Hours]->text(), QStringLiteral("38"));
+        pressCompute(f);
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.count("Payroll"), before.size() + 1);
+        QCOMPARE(rows(db, "Payroll", "PayrollID").mid(0, before.size()), before);
+        QVERIFY(f.cmdEdit->isEnabled() && f.Command4->isEnabled() && f.cmdNext->isEnabled());
+
+        // Leaving payroll entry while choosing takes the chooser along.
+        f.Command1->click();
+        QVERIFY(chooser());
+        Forms::unload<frmPayroll2>();
+        test::settle();
+        QVERIFY(!chooser() && !Forms::isLoaded<frmPayroll2>());
+        QCOMPARE(db.count("Payroll"), before.size() + 1);
+    }
 
     // The chooser's own ways out and what each leaves in payroll entry.
     void chooserWaysOut()

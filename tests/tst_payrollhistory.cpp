@@ -390,6 +390,20 @@ private slots:
         checkTotals(f, expected(db, 2));
     }
 
+    // On a fresh database the example employees are found by their ID as shown.
+    void findByIdOnAFreshDatabase()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        frmPayroll& f = showHistory();
+        for (const auto& [id, name] : {std::pair{"E1223", "O'Neil"}, std::pair{"E1222", "Santos"}}) {
+            env.ui.answerText(QLatin1String(id));
+            f.Command13->click();
+            QCOMPARE(f.Txtfields[2]->text(), QLatin1String(name));
+        }
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+
     // The X button deletes exactly the highlighted pay period, then says so.
     void deleteRemovesOnePayPeriod()
     {

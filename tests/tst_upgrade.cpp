@@ -345,6 +345,37 @@ private slots:
         QVERIFY(c.exec("UPDATE Products SET SupplierID = 1 WHERE ProductID = 1"));
     }
 
+    // A file of an earlier build, whose key twins the program wrote itself: the
+    // database fills them from now on, and the rows stored without one get it.
+    void keyTwinsOfAnEarlierBuildAreFilled()
+    {
+        test::TestEnv env;
+        const QString path = env.file("Varnholt2.mdb");
+        QFile::remove(path);
+        QString error;
+        QVERIFY2(db::createDatabase(path, true, &error), qPrintable(error));
+        {
+            Connection c;
+            QVERIFY(c.open(path));
+            QVERIFY(c.exec("DROP TRIGGER TW_Employees_EmployeeID1"));
+            QVERIFY(c.exec("DROP TRIGGER TW_Payroll_PayrollID1"));
+            QVERIFY(c.exec("UPDATE Employees SET EmployeeID1 = NULL WHERE EmployeeID <> 2"));
+            QVERIFY(c.exec("UPDATE Payroll SET PayrollID1 = '' WHERE PayrollID = 3"));
+        }
+        Connection c;
+        QVERIFY(c.open(path));
+        QVERIFY2(db::upgradeDatabase(c), qPrintable(c.lastError()));
+        QCOMPARE(definitionOf(c, "Employees"), freshDefinitionOf("Employees"));
+        QCOMPARE(definitionOf(c, "Payroll"), freshDefinitionOf("Payroll"));
+        QCOMPARE(c.scalar("SELECT group_concat(EmployeeID1, ' ') FROM (SELECT EmployeeID1 FROM Employees "
+                          "ORDER BY EmployeeID)")->toString(),
+                 QStringLiteral("E1221 E1222 E1223 E1224"));
+        QCOMPARE(c.scalar("SELECT PayrollID1 FROM Payroll WHERE PayrollID = 3")->toString(), QStringLiteral("3"));
+        QVERIFY(c.exec("INSERT INTO Employees (LastName) VALUES ('New')"));
+        QCOMPARE(c.scalar("SELECT EmployeeID1 FROM Employees WHERE LastName = 'New'")->toString(),
+                 QStringLiteral("E1225"));
+    }
+
     void aColumnThatCannotBeAddedIsNamed_data()
     {
         QTest::addColumn<QString>("column"); // its line in the first release's table

@@ -43,6 +43,8 @@ const Table& Employees()
                      text("Married"),
                      text("Single")};
         t.key = QStringLiteral("EmployeeID");
+        // The twin holds the identifier as the windows show it (E1221 for employee 1).
+        t.keyTwin = KeyTwin{QStringLiteral("EmployeeID1"), QStringLiteral("E122")};
         t.indexes = QStringList{"LastName", "EmployeeSS"};
         t.exampleColumns = QStringList{
             "EmployeeID", "LastName", "FirstName", "Gender", "EmployeeSS", "BirthDate", "Address", "City",
@@ -52,16 +54,16 @@ const Table& Employees()
         t.exampleRows = {
             {1, "Miller", "Karen", "Female", "123-45-6789", "4/12/1978", "18 Birch Ln", "Salem", "OR", "97302", "USA",
              "Dan Miller", "(503) 555-0121", "(503) 555-0120", "101", "$21.50", "Hourly", 2, "3/1/2015", "", "",
-             "Sales Manager", "", "Keys to the front office.", "", "", "Married", ""},
+             "Sales Manager", "", "Keys to the front office.", "", "E1221", "Married", ""},
             {2, "Santos", "Luis", "Male", "987-65-4321", "9/30/1990", "402 Cherry St", "Salem", "OR", "97301", "USA",
              "Rosa Santos", "(503) 555-0146", "(503) 555-0145", "102", "$17.25", "Hourly", 1, "6/15/2019", "", "",
-             "Sales Clerk", "Miller", "", "", "", "", "Single"},
+             "Sales Clerk", "Miller", "", "", "E1222", "", "Single"},
             {3, "O'Neil", "Bridget", "Female", "555-12-3456", "1/22/1985", "77 Oak Ct", "Keizer", "OR", "97303", "USA",
              "Sean O'Neil", "(503) 555-0163", "(503) 555-0162", "103", "$1,850.00", "Flat", 3, "8/2/2012", "", "",
-             "Bookkeeper", "Miller", "Paid bi-weekly.", "", "", "Married", ""},
+             "Bookkeeper", "Miller", "Paid bi-weekly.", "", "E1223", "Married", ""},
             {4, "Brandt", "Eric", "Male", "444-98-7654", "7/4/1995", "9 Willow Way", "Salem", "OR", "97304", "USA",
              "Anna Brandt", "(503) 555-0178", "(503) 555-0177", "", "$15.00", "Hourly", 1, "5/10/2021", "10/31/2024",
-             "Moved out of state.", "Stock Clerk", "Santos", "", "", "", "", "Single"},
+             "Moved out of state.", "Stock Clerk", "Santos", "", "", "E1224", "", "Single"},
         };
         return t;
     }();

@@ -27,6 +27,7 @@ const Table& Payroll()
             // Kept with the row, used by nothing.
             number("StateTaxRate"), number("CityTaxRate")};
         t.key = QStringLiteral("PayrollID");
+        t.keyTwin = KeyTwin{QStringLiteral("PayrollID1")};
         t.relations = {{"EmployeeID", "Employees", "EmployeeID", OnDelete::Cascade}};
         t.indexes = QStringList{"DatePaid"};
         // One week's pay under the example settings (Weekly, $59.62 per allowance,
