@@ -3,7 +3,10 @@
 #include "common/forms/ProgramFolder.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace vh::receivables {
 
@@ -39,13 +42,35 @@ QString shippedOrdersPagePath()
 
 bool writeShippedOrdersPage(const QString& path, const QString& page, QString* error)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = page.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    const QString shown = QDir::toNativeSeparators(path);
+    auto fail = [&](const QString& why) {
         if (error)
-            *error = QStringLiteral("The web page %1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+            *error = QStringLiteral("The web page %1 could not be written: %2").arg(shown, why);
         return false;
-    }
+    };
+    namespace fs = std::filesystem;
+    const fs::path target(path.toStdU16String());
+    // Only the page itself is ever replaced: a link by the page's name (to the
+    // working database, say) or a folder is somebody else's and stays as it is.
+    std::error_code failed;
+    const fs::file_type found = fs::symlink_status(target, failed).type();
+    if (found == fs::file_type::symlink)
+        return fail(QStringLiteral("that name is a link to another file, which was left as it is."));
+    if (found != fs::file_type::not_found && found != fs::file_type::regular)
+        return fail(QStringLiteral("that name is taken by something that is not a file, which was left as it is."));
+
+    // The page is written whole under a new name of its own, then renamed over
+    // the old page: a rename replaces the name itself, so even a link or a
+    // second name of another file that turns up meanwhile is never written through.
+    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
+    const QByteArray bytes = page.toUtf8();
+    if (!temp.open() || temp.write(bytes) != bytes.size() || !temp.flush())
+        return fail(temp.errorString());
+    temp.close();
+    fs::rename(fs::path(temp.fileName().toStdU16String()), target, failed);
+    if (failed)
+        return fail(QString::fromStdString(failed.message()));
+    temp.setAutoRemove(false);
     return true;
 }
 

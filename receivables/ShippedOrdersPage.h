@@ -13,8 +13,10 @@ QString shippedOrdersPage(const QList<QStringList>& rows);
 // Where the page is written: temp.htm in the program's folder.
 QString shippedOrdersPagePath();
 
-// Writes the page as UTF-8, whole or not at all (a temporary file renamed over
-// the old page). False with a description a person can read.
+// Writes the page as UTF-8, whole or not at all (a file of its own renamed over
+// the old page). A link or a folder by the page's name is refused and left as it
+// is: nothing is ever written through a link. False with a description a person
+// can read.
 bool writeShippedOrdersPage(const QString& path, const QString& page, QString* error);
 
 } // namespace vh::receivables

@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace vh;
 using namespace vh::receivables;
 
@@ -312,6 +314,64 @@ private slots:
         QCOMPARE(env.ui.messages().size(), 1);
         QVERIFY(env.ui.messages().first().startsWith("The web page "));
         QVERIFY(env.ui.callsOf("url").isEmpty());
+    }
+
+    // The page goes only where the page itself was: a link by its name (to the
+    // working database or to any other file) is refused with a message and
+    // both files stay as they were; a second name of the database is replaced
+    // by the page, the database itself untouched.
+    void webPageNeverWritesThroughALink_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("symbolic");
+        QTest::newRow("link to the database") << "Varnholt2.mdb" << true;
+        QTest::newRow("link to another file") << "notes.txt" << true;
+        QTest::newRow("second name of the database") << "Varnholt2.mdb" << false;
+    }
+    void webPageNeverWritesThroughALink()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, symbolic);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        QFile notes(env.file("notes.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("the owner's own notes\n");
+        notes.close();
+        auto contents = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray databaseBefore = contents(db.path());
+        const QByteArray notesBefore = contents(env.file("notes.txt"));
+        QVERIFY(databaseBefore.startsWith("SQLite format 3"));
+        const QString page = env.file("temp.htm");
+        if (symbolic)
+            QVERIFY(QFile::link(target, page));
+        else
+            QVERIFY(::link(QFile::encodeName(env.file(target)).constData(), QFile::encodeName(page).constData()) == 0);
+
+        Form6& w = Forms::show<Form6>();
+        emit w.MonthView2->clicked(QDate(2004, 3, 5));
+        env.ui.clear();
+        QCOMPARE(w.showHtml(), !symbolic);
+        QCOMPARE(contents(db.path()), databaseBefore);
+        QCOMPARE(contents(env.file("notes.txt")), notesBefore);
+        if (symbolic) {
+            QCOMPARE(QFileInfo(page).symLinkTarget(), env.file(target));
+            QCOMPARE(env.ui.messages().size(), 1);
+            QVERIFY2(env.ui.messages().first().startsWith("The web page ") &&
+                         env.ui.messages().first().contains("link"),
+                     qPrintable(env.ui.messages().first()));
+            QVERIFY(env.ui.callsOf("url").isEmpty());
+        } else {
+            QVERIFY(contents(page).startsWith("<HTML>"));
+            QCOMPARE(env.ui.callsOf("url").size(), 1);
+        }
+        // The database still opens and answers.
+        QVERIFY(db.count("Orders") > 0);
+        // No half-written page is left behind.
+        QCOMPARE(QDir(env.folder()).entryList({"temp.htm.*"}, QDir::Files | QDir::Hidden).size(), 0);
     }
 };
 
