@@ -1,5 +1,6 @@
 #include "employees/EmployeeDatabase.h"
 
+#include "common/text/Formats.h"
 #include "common/text/KeyDisplay.h"
 
 namespace vh::employees {
@@ -18,14 +19,12 @@ EmployeeDatabase::EmployeeDatabase()
     setQuery(kQuery);
     picButtons->hide();
     picStatBox->hide();
+    // By name: set up whenever the rows come, also after a load that could not read them.
+    grdDataGrid->setColumns({
+        {.name = QStringLiteral("PayRate"), .format = text::formats::currency},
+        {.name = QStringLiteral("EmployeeID"), .format = text::kEmployeeIdFormat},
+    });
     setSizeTwips(6975, 4245);
-}
-
-void EmployeeDatabase::onLoad()
-{
-    DatabaseGridForm::onLoad();
-    grdDataGrid->setColumnFormat(adoPrimaryRS->columnIndex(QStringLiteral("PayRate")), QStringLiteral("Currency"));
-    grdDataGrid->setColumnFormat(adoPrimaryRS->columnIndex(QStringLiteral("EmployeeID")), text::kEmployeeIdFormat);
 }
 
 void EmployeeDatabase::resizeEvent(QResizeEvent* e)

@@ -13,7 +13,6 @@ public:
     EmployeeDatabase();
 
 protected:
-    void onLoad() override;
     void resizeEvent(QResizeEvent* e) override;
 };
 

@@ -1,6 +1,11 @@
 #include "app/Frmdatabases.h"
+#include "common/bind/DataGrid.h"
 #include "common/bind/FlexGrid.h"
+#include "common/data/BusyTimeout.h"
+#include "common/data/Connection.h"
 #include "common/forms/Form.h"
+#include "common/patterns/DatabaseGridForm.h"
+#include "common/text/Formats.h"
 #include "customers/CustomersGrid.h"
 #include "customers/SuppliersDatabase.h"
 #include "support/Ink.h"
@@ -558,6 +563,87 @@ private slots:
         QCOMPARE(Forms::get<customers::CustomersGrid>().MSHFlexGrid1->rows(), 1 + db.count("Customers"));
         QCOMPARE(Forms::get<customers::SuppliersDatabase>().MSHFlexGrid1->rows(), 1 + db.count("Suppliers"));
         QVERIFY(Forms::isLoaded<app::Frmdatabases>());
+    }
+
+    // The grid windows of the Databases window over rows that could not be
+    // read: their table is missing (a working database made by an older build)
+    // or another program holds the database past the busy wait. Each says why
+    // and stays usable, whatever is pressed; once the rows can be read,
+    // Refresh shows them with the columns set up by name.
+    void gridWindowsWhoseRowsDidNotOpen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("moneyColumn");
+        QTest::addColumn<bool>("locked");
+        const struct {
+            const char* window;
+            const char* table;
+            const char* money;
+        } grids[] = {{"EmployeeDatabase", "Employees", "PayRate"},
+                     {"PayrollDatabase", "Payroll", "PayRate"},
+                     {"ReceivablesDatabase", "Orders", "Freight"},
+                     {"PayablesDatabase", "Supplier", "AmountDue"}};
+        for (const auto& g : grids) {
+            QTest::addRow("%s, table missing", g.window) << g.window << g.table << g.money << false;
+            QTest::addRow("%s, database locked", g.window) << g.window << g.table << g.money << true;
+        }
+    }
+    void gridWindowsWhoseRowsDidNotOpen()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, table);
+        QFETCH(QString, moneyColumn);
+        QFETCH(bool, locked);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        const int stored = db.count(table);
+        // The lock is held on purpose: the windows need not wait the full time.
+        struct ShortWait {
+            ShortWait() { data::setBusyTimeoutMs(50); }
+            ~ShortWait() { data::setBusyTimeoutMs(data::kBusyTimeoutMs); }
+        } shortWait;
+        data::Connection other;
+        if (locked) {
+            QVERIFY(other.open(db.path()));
+            QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        } else {
+            db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table));
+        }
+
+        auto* w = qobject_cast<patterns::DatabaseGridForm*>(Forms::show(window));
+        QVERIFY(w);
+        QCOMPARE(env.ui.messages().size(), 1);
+        QCOMPARE(w->grdDataGrid->rows(), 0);
+        QCOMPARE(w->grdDataGrid->columnIndex(moneyColumn), -1);
+        // Everything a person can press or type reports or does nothing.
+        for (QPushButton* b : {w->cmdAdd, w->cmdUpdate, w->cmdCancel, w->cmdDelete, w->cmdRefresh, w->cmdFirst,
+                               w->cmdPrevious, w->cmdNext, w->cmdLast})
+            b->click();
+        w->grdDataGrid->setFocus();
+        QTest::keyClicks(w->grdDataGrid, QStringLiteral("12"));
+        QTest::keyClick(w->grdDataGrid, Qt::Key_Delete);
+        QTest::keyClick(w->grdDataGrid, Qt::Key_Down);
+        QVERIFY(!w->grdDataGrid->setText(moneyColumn, QStringLiteral("$1.00")));
+        QVERIFY(w->grdDataGrid->text(moneyColumn).isEmpty());
+        QVERIFY(Forms::isLoaded(window));
+
+        // The rows can be read again: Refresh shows them, set up as declared.
+        if (locked)
+            QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+        else
+            db.exec(QStringLiteral("ALTER TABLE Away RENAME TO %1").arg(table));
+        env.ui.clear();
+        w->cmdRefresh->click();
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join(" | ")));
+        QCOMPARE(w->grdDataGrid->rows(), stored);
+        const int money = w->grdDataGrid->columnIndex(moneyColumn);
+        QVERIFY(money >= 0);
+        QCOMPARE(w->grdDataGrid->recordsetModel()->columnAt(money).format, text::formats::currency);
+        w->cmdClose->click();
+        test::settle();
+        QVERIFY(!Forms::isLoaded(window));
+        QCOMPARE(db.count(table), stored);
     }
 
     void resizeRule()

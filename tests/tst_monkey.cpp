@@ -17,6 +17,8 @@
 //   VARNHOLT_MONKEY_TRAPWARN=1   stop at the first warning (run under a debugger for its stack)
 // One window alone: tst_monkey window:<name>
 #include "app/MDIForm1.h"
+#include "common/bind/DataGrid.h"
+#include "common/data/BusyTimeout.h"
 #include "common/data/Connection.h"
 #include "common/forms/Form.h"
 #include "common/ui/Ui.h"
@@ -932,6 +934,17 @@ private slots:
         run(name, true);
     }
 
+    // Each window that holds a data grid, loaded while another program holds
+    // the database past the busy wait, so that its rows do not open, and then
+    // driven while the other program lets go of the database and takes it
+    // again now and then.
+    void gridWindowLockedAtLoad_data() { windows(); }
+    void gridWindowLockedAtLoad()
+    {
+        QFETCH(QString, name);
+        run(name, false, true);
+    }
+
     // Every window open at once, in the main window, each step on one of them:
     // what one window changes under another (a row deleted, a stock moved) must
     // not break the other.
@@ -1063,11 +1076,12 @@ private:
             QTest::newRow(qPrintable(name)) << name;
     }
 
-    static void run(const QString& name, bool inMainWindow)
+    static void run(const QString& name, bool inMainWindow, bool lockedAtLoad = false)
     {
         const quint64 seed = envNumber("VARNHOLT_MONKEY_SEED", 20261214);
-        const int steps = int(envNumber("VARNHOLT_MONKEY_STEPS", 300));
-        QRandomGenerator rng(quint32((seed * 1000003ULL ^ nameHash(name)) + (inMainWindow ? 7 : 0)));
+        // Under a lock every read waits: fewer steps.
+        const int steps = int(envNumber("VARNHOLT_MONKEY_STEPS", 300)) / (lockedAtLoad ? 4 : 1);
+        QRandomGenerator rng(quint32((seed * 1000003ULL ^ nameHash(name)) + (inMainWindow ? 7 : 0) + (lockedAtLoad ? 13 : 0)));
         MonkeyUi mui(rng);
         Monkey monkey(rng, mui);
         StrayDialogGuard strays;
@@ -1099,23 +1113,36 @@ private:
                 main->show();
             }
 
-            QPointer<Form> form = Forms::show(name);
-            QVERIFY2(form, qPrintable(name + QStringLiteral(" did not load")));
-            const bool standIn = qobject_cast<test::StandIn*>(form.data()) != nullptr;
-            if (standIn || (inMainWindow && !form->isMdiChild())) {
-                test::TestEnv::unloadAll();
-                delete main;
-                if (standIn)
-                    QSKIP("a stand-in, not a window of the program");
-                QSKIP("not a child window");
-            }
             // VARNHOLT_MONKEY_LOCKED=1: another program takes the database now and then
             // (an exclusive lock over a stretch of steps), as a backup tool might.
-            const bool locking = qEnvironmentVariableIntValue("VARNHOLT_MONKEY_LOCKED") != 0;
+            const bool locking = lockedAtLoad || qEnvironmentVariableIntValue("VARNHOLT_MONKEY_LOCKED") != 0;
             data::Connection other;
             bool locked = false;
             if (locking)
                 QVERIFY(other.open(db.path()));
+            // The lock is taken on purpose: a short wait tells the same.
+            struct Wait {
+                explicit Wait(bool shorter) { data::setBusyTimeoutMs(shorter ? 40 : data::kBusyTimeoutMs); }
+                ~Wait() { data::setBusyTimeoutMs(data::kBusyTimeoutMs); }
+            } wait(lockedAtLoad);
+            if (lockedAtLoad)
+                QVERIFY(locked = other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+            QPointer<Form> form = Forms::show(name);
+            QVERIFY2(form, qPrintable(name + QStringLiteral(" did not load")));
+            const bool standIn = qobject_cast<test::StandIn*>(form.data()) != nullptr;
+            const bool gridless = lockedAtLoad && !form->findChild<bind::DataGrid*>();
+            if (standIn || (inMainWindow && !form->isMdiChild()) || gridless) {
+                if (locked)
+                    other.exec(QStringLiteral("ROLLBACK"));
+                test::TestEnv::unloadAll();
+                delete main;
+                if (standIn)
+                    QSKIP("a stand-in, not a window of the program");
+                if (gridless)
+                    QSKIP("no data grid");
+                QSKIP("not a child window");
+            }
             for (int i = 0; i < steps; ++i) {
                 if (locking && rng.bounded(12) == 0) {
                     if (!locked)

@@ -57,11 +57,13 @@ void RecordsetModel::setRecordset(data::Recordset* rs)
     endResetModel();
 }
 
-GridColumn& RecordsetModel::column(int index)
+GridColumn* RecordsetModel::column(int index)
 {
+    if (index < 0)
+        return nullptr;
     if (m_columns.size() <= index)
         m_columns.resize(index + 1);
-    return m_columns[index];
+    return &m_columns[index];
 }
 
 GridColumn RecordsetModel::columnAt(int index) const
@@ -299,14 +301,20 @@ void DataGrid::rebind() { setDataSource(dataSource()); }
 
 void DataGrid::setCaption(int column, const QString& caption)
 {
-    m_model->column(column).caption = caption;
+    GridColumn* settings = m_model->column(column);
+    if (!settings)
+        return;
+    settings->caption = caption;
     emit m_model->headerDataChanged(Qt::Horizontal, column, column);
 }
 
 void DataGrid::setColumnFormat(int column, const QString& format)
 {
-    m_model->column(column).format = format;
-    if (const int rows = m_model->rowCount(); rows > 0)
+    GridColumn* settings = m_model->column(column);
+    if (!settings)
+        return;
+    settings->format = format;
+    if (const int rows = m_model->rowCount(); rows > 0 && column < m_model->columnCount())
         emit m_model->dataChanged(m_model->index(0, column), m_model->index(rows - 1, column));
 }
 
@@ -340,14 +348,19 @@ void DataGrid::applyWidths()
 
 void DataGrid::setColumnVisible(int column, bool visible)
 {
-    if (column < 0)
+    GridColumn* settings = m_model->column(column);
+    if (!settings)
         return;
-    m_model->column(column).hidden = !visible;
+    settings->hidden = !visible;
     if (column < m_model->columnCount())
         setColumnHidden(column, !visible);
 }
 
-void DataGrid::setColumnLocked(int column, bool locked) { m_model->column(column).locked = locked; }
+void DataGrid::setColumnLocked(int column, bool locked)
+{
+    if (GridColumn* settings = m_model->column(column))
+        settings->locked = locked;
+}
 
 bool DataGrid::isColumnLocked(int column) const { return m_model->columnAt(column).locked; }
 

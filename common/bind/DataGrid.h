@@ -30,7 +30,9 @@ public:
     void setRecordset(data::Recordset* rs);
     data::Recordset* recordset() const { return m_rs; }
 
-    GridColumn& column(int index);
+    // A column's settings to change, made when first asked for; nullptr for a
+    // negative index (a column name the bound rows do not have).
+    GridColumn* column(int index);
     GridColumn columnAt(int index) const;
     bool allowAddNew = false;
     bool allowUpdate = true;

@@ -1,5 +1,6 @@
 #include "common/data/Connection.h"
 
+#include "common/data/BusyTimeout.h"
 #include "common/data/Recordset.h"
 #include "common/data/Value.h"
 #include "common/data/ProgramFolder.h"
@@ -10,6 +11,9 @@
 #include <QFileInfo>
 
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <atomic>
 
 namespace vh::data {
 
@@ -24,6 +28,8 @@ WorkingDatabaseStep& workingDatabaseStep()
     static WorkingDatabaseStep step = nullptr;
     return step;
 }
+
+std::atomic<int> busyWait{kBusyTimeoutMs};
 } // namespace
 
 bool setWorkingDatabaseStep(WorkingDatabaseStep step)
@@ -31,6 +37,10 @@ bool setWorkingDatabaseStep(WorkingDatabaseStep step)
     workingDatabaseStep() = step;
     return true;
 }
+
+int busyTimeoutMs() { return busyWait.load(); }
+
+void setBusyTimeoutMs(int ms) { busyWait.store(std::max(0, ms)); }
 
 int bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
 {
@@ -137,7 +147,7 @@ bool Connection::openFile(const QString& path, bool create)
         return false;
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, busyTimeoutMs());
     m_db = db;
     m_path = fi.absoluteFilePath();
     // Check that the file is a database at all, then set the connection's rules.

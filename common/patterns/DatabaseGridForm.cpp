@@ -45,10 +45,13 @@ void DatabaseGridForm::refreshRecords()
     data::Recordset* rs = adoPrimaryRS.get();
     binder().discard();
     grdDataGrid->unbind();
-    const bool ok = rs->requery();
+    // Rows that could not be read at load (another program held the database,
+    // the table was missing) are read now.
+    QString error;
+    const bool ok = rs->isOpen() ? rs->requery() : openRecordset(&error);
     grdDataGrid->setDataSource(rs);
     if (!ok)
-        ReportError(rs->lastError());
+        ReportError(error.isEmpty() ? rs->lastError() : error);
 }
 
 void DatabaseGridForm::showGridOnly(const QColor& cells, const QColor& text)

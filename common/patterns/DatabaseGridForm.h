@@ -8,7 +8,7 @@ namespace vh::patterns {
 // grdDataGrid over adoPrimaryRS, with plain save (Save captioned "&Update")
 // and unconfirmed delete. Add appends a row and puts the focus in the grid
 // without leaving browse mode; Refresh binds the grid again after the
-// requery; the grid fills the window above the strips. A window subclasses
+// requery (or opens the rows that could not be read at load); the grid fills the window above the strips. A window subclasses
 // it and says its query and its columns (formats, widths, captions).
 class DatabaseGridForm : public RecordForm {
     Q_OBJECT
