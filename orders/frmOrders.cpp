@@ -439,12 +439,28 @@ void frmOrders::onActivate()
     recompute(Trigger::Silent);
 }
 
+bool frmOrders::leaveOrder()
+{
+    if (m_refused || !adoPrimaryRS->isOpen() || !adoPrimaryRS->hasCurrent())
+        return true;
+    return saveRecord(); // its check re-totals first
+}
+
+void frmOrders::closeWindow()
+{
+    if (leaveOrder())
+        unloadMe();
+}
+
+// The close box, as Close.
+bool frmOrders::onQueryUnload() { return leaveOrder(); }
+
 void frmOrders::onUnload()
 {
-    // The shown order is stored as Save stores it; a refusal is shown, and the
-    // window goes all the same.
-    if (!m_refused && adoPrimaryRS->isOpen() && adoPrimaryRS->hasCurrent())
-        saveRecord();
+    // Unloaded by the program (a close list, Refresh, the end): the shown
+    // order is stored as Save stores it; a refusal is shown, and the window
+    // goes all the same.
+    leaveOrder();
     RecordForm::onUnload();
 }
 

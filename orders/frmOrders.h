@@ -77,10 +77,14 @@ public:
     SubtotalChoice subtotalChoice() const { return m_choice; }
 
     void editRecord() override;
+    // Close and Escape: the shown order is stored first; a refused store keeps
+    // the window with what was typed, as its message says.
+    void closeWindow() override;
 
 protected:
     void onLoad() override;
     void onUnload() override;
+    bool onQueryUnload() override;
     void onActivate() override;
     bool openRecordset(QString* error) override;
     bool beforeMove() override;

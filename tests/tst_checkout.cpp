@@ -1,6 +1,8 @@
 // The checkout window driven as a person would: opened from the Customers
 // window, subtotal, taxes, freight, payment and change, the line delete, Save,
 // Close and the orders it goes to; the database read back after.
+#include "common/data/BusyTimeout.h"
+#include "common/data/Connection.h"
 #include "common/forms/Form.h"
 #include "customers/Customers.h"
 #include "orders/OrderLines.h"
@@ -477,12 +479,76 @@ private slots:
         QCOMPARE(f->Txtfields[7]->text(), QString("Salem"));
         QVERIFY(f->IsEditing);
         QCOMPARE(t.stored("ShipCity").toString(), QString("Elsewhere"));
-        // Closing tries once more, says so again, and goes.
+        // Closing tries once more, says so again, and keeps the window with
+        // what was typed; its Refresh shows the stored order, which then closes.
         t.env.ui.clear();
         f->cmdClose->click();
         test::settle();
         QCOMPARE(t.env.ui.messages().size(), 1);
+        QVERIFY(Forms::isLoaded<frmOrders>());
+        QCOMPARE(f->Txtfields[7]->text(), QString("Salem"));
+        t.env.ui.clear();
+        f->Command20->click();
+        test::settle();
+        QCOMPARE(t.env.ui.messages().size(), 1); // the reload's own store is refused as well
+        f = &Forms::get<frmOrders>();
+        test::activate(f);
+        QCOMPARE(f->Txtfields[7]->text(), QString("Elsewhere"));
+        t.env.ui.clear();
+        f->cmdClose->click();
+        test::settle();
+        QVERIFY(t.env.ui.messages().isEmpty());
         QVERIFY(!Forms::isLoaded<frmOrders>());
+        QCOMPARE(t.stored("ShipCity").toString(), QString("Elsewhere"));
+    }
+
+    // Another program holds the database while the person closes the window
+    // (Close, Escape, the close box): the busy store is said and the window
+    // stays with the typed change; once the database is free, closing stores it.
+    void closingWhileTheDatabaseIsBusyKeepsTheWindow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Close") << "Close";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("close box") << "close box";
+    }
+    void closingWhileTheDatabaseIsBusyKeepsTheWindow()
+    {
+        QFETCH(QString, how);
+        World t;
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        struct ShortWait {
+            ShortWait() { data::setBusyTimeoutMs(50); }
+            ~ShortWait() { data::setBusyTimeoutMs(data::kBusyTimeoutMs); }
+        } shortWait;
+        t.type(f->Txtfields[7], "Salem");
+        data::Connection other;
+        QVERIFY(other.open(t.db.path()));
+        QVERIFY(other.exec("BEGIN EXCLUSIVE"));
+        auto close = [&] {
+            if (how == "Close")
+                f->cmdClose->click();
+            else if (how == "Escape")
+                QTest::keyClick(f->Txtfields[7], Qt::Key_Escape);
+            else
+                f->frame()->close();
+            test::settle();
+        };
+        t.env.ui.clear();
+        close();
+        QCOMPARE(t.env.ui.messages().size(), 1);
+        QVERIFY2(t.env.ui.lastMessage().text.contains("busy"), qPrintable(t.env.ui.lastMessage().text));
+        QVERIFY(Forms::isLoaded<frmOrders>());
+        QVERIFY(f->frame()->isVisible());
+        QCOMPARE(f->Txtfields[7]->text(), QString("Salem"));
+
+        QVERIFY(other.exec("ROLLBACK"));
+        t.env.ui.clear();
+        close();
+        QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join(" | ")));
+        QVERIFY(!Forms::isLoaded<frmOrders>());
+        QCOMPARE(t.stored("ShipCity").toString(), QString("Salem"));
     }
 
     // Refresh and the close lists store what was typed into the shown order.
