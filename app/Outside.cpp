@@ -1,5 +1,6 @@
 #include "app/Outside.h"
 
+#include "common/data/BusyTimeout.h"
 #include "common/data/Connection.h"
 #include "common/data/ProgramFolder.h"
 #include "common/ui/Ui.h"
@@ -34,14 +35,6 @@ QString& lastBackup()
     return name;
 }
 
-bool samePath(const QString& a, const QString& b)
-{
-    QFileInfo fa(a), fb(b);
-    if (fa.exists() && fb.exists())
-        return fa.canonicalFilePath() == fb.canonicalFilePath();
-    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
-}
-
 QString sqliteMessage(sqlite3* db, int rc)
 {
     if (db)
@@ -70,7 +63,7 @@ QString runBackup(sqlite3* from, sqlite3* to, const CopyProgress& progress)
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
             if (!busy.isValid())
                 busy.start();
-            else if (busy.elapsed() >= data::kBusyTimeoutMs)
+            else if (busy.elapsed() >= data::busyTimeoutMs())
                 break;
             if (progress)
                 progress(done, total);
@@ -121,6 +114,17 @@ bool copyDatabase(const QString& source, const QString& target, QString* reason,
     sqlite3_close(to);
     sqlite3_close(from);
     if (why.isEmpty()) {
+        // The copy may be read by whoever may read the database: its mode, not
+        // the private one a new temporary file gets.
+        std::error_code failed;
+        const auto mode = std::filesystem::status(std::filesystem::path(source.toStdU16String()), failed).permissions();
+        if (!failed)
+            std::filesystem::permissions(std::filesystem::path(temp.fileName().toStdU16String()), mode,
+                                         std::filesystem::perm_options::replace, failed);
+        if (failed)
+            why = QStringLiteral("The backup's permissions could not be set: %1.").arg(QString::fromStdString(failed.message()));
+    }
+    if (why.isEmpty()) {
         // One rename replaces an existing file: the target is always either the old
         // file or the whole new copy.
         std::error_code failed;
@@ -161,7 +165,7 @@ bool BackupDatabase()
     if (target.isEmpty())
         return false;
     lastBackup() = target;
-    if (samePath(target, working))
+    if (resolvedPath(target) == resolvedPath(working))
         return false;
     // SQLite deletes a file by the name of the working database's journal as a stale
     // one; while a window writes, the live journal would be replaced.

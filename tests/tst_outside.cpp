@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QTemporaryDir>
 #include <QListView>
 #include <QTimer>
 #include <QtTest>
@@ -12,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 using namespace vh;
@@ -161,25 +163,59 @@ private slots:
     }
     // Names SQLite keeps beside the working database are refused: a backup there
     // would be deleted as a stale journal, or replace the live one.
+    // Also through a link to the program's folder: the paths are compared
+    // resolved.
     void journalNamesOfTheWorkingDatabaseAreRefused_data()
     {
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("journal") << "-journal";
-        QTest::newRow("write-ahead log") << "-wal";
-        QTest::newRow("shared memory") << "-shm";
+        QTest::addColumn<bool>("throughLink");
+        for (bool link : {false, true}) {
+            const char* how = link ? ", folder reached by a link" : "";
+            QTest::addRow("journal%s", how) << "-journal" << link;
+            QTest::addRow("write-ahead log%s", how) << "-wal" << link;
+            QTest::addRow("shared memory%s", how) << "-shm" << link;
+        }
     }
     void journalNamesOfTheWorkingDatabaseAreRefused()
     {
         QFETCH(QString, suffix);
+        QFETCH(bool, throughLink);
         test::TestEnv env;
         makeDatabase(env.file("Varnholt2.mdb"), 2);
-        const QString target = env.file("Varnholt2.mdb" + suffix);
+        QTemporaryDir elsewhere;
+        const QString folder = throughLink ? elsewhere.filePath("program") : env.folder();
+        if (throughLink)
+            QVERIFY(QFile::link(env.folder(), folder));
+        const QString target = QDir(folder).filePath("Varnholt2.mdb" + suffix);
         env.ui.answerText(env.file("x")).answerText(target);
         QVERIFY(!app::BackupDatabase());
         QVERIFY(!QFile::exists(target));
         QCOMPARE(env.ui.messages().size(), 2);
         QVERIFY2(env.ui.lastMessage().text.contains("is in use"), qPrintable(env.ui.lastMessage().text));
         QCOMPARE(rowCount(env.file("Varnholt2.mdb")), 2);
+    }
+    // A backup may be read by whoever may read the working database: it takes
+    // the database's mode.
+    void backupTakesTheDatabasesMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("0644") << 0644;
+        QTest::newRow("0640") << 0640;
+        QTest::newRow("0600") << 0600;
+    }
+    void backupTakesTheDatabasesMode()
+    {
+        QFETCH(int, mode);
+        test::TestEnv env;
+        const QString working = env.file("Varnholt2.mdb");
+        makeDatabase(working, 2);
+        namespace fs = std::filesystem;
+        fs::permissions(fs::path(working.toStdString()), fs::perms(mode), fs::perm_options::replace);
+        const QString target = env.file("copy.db");
+        env.ui.answerText(env.file("x")).answerText(target);
+        QVERIFY(app::BackupDatabase());
+        QCOMPARE(rowCount(target), 2);
+        QCOMPARE(int(fs::status(fs::path(target.toStdString())).permissions() & fs::perms::mask), mode);
     }
     // The copy is made under a name of its own: a file that happens to be called
     // like the target plus ".part" is not touched.

@@ -86,14 +86,12 @@ bool isWorkingDatabaseFile(const QString& path)
 {
     if (path.isEmpty() || programFolder().isEmpty())
         return false;
-    const QFileInfo chosen(path);
+    // Compared as resolved: a folder reached through a link names the same files.
+    const QString chosen = resolvedPath(path);
     const QString working = programFile(QString::fromLatin1(data::kWorkingDatabaseName));
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
-        const QFileInfo file(working + QLatin1String(suffix));
-        if (chosen.exists() && file.exists() ? chosen.canonicalFilePath() == file.canonicalFilePath()
-                                             : QDir::cleanPath(chosen.absoluteFilePath()) == QDir::cleanPath(file.absoluteFilePath()))
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        if (chosen == resolvedPath(working + QLatin1String(suffix)))
             return true;
-    }
     return false;
 }
 
