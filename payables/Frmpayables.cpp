@@ -6,6 +6,7 @@
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "common/ui/Ui.h"
+#include "payables/frmchecks.h"
 #include "payables/rules/BillBalance.h"
 
 #include <QFrame>
@@ -368,11 +369,7 @@ void Frmpayables::findByRecordId() { runFind(m_findRecord); }
 
 void Frmpayables::showCheckRegister()
 {
-    Form* checks = Forms::show(QStringLiteral("frmchecks"));
-    if (!checks)
-        return;
-    if (auto* save = checks->findChild<QPushButton*>(QStringLiteral("cmdUpdate")))
-        save->hide();
+    Forms::show<frmchecks>().hideAmountSave();
 }
 
 const QString Frmpayables::kNoBillToPay = QStringLiteral("There is no bill shown to pay by check.");

@@ -307,6 +307,12 @@ void frmchecks::addRecord()
     Command3->hide();
 }
 
+void frmchecks::hideAmountSave()
+{
+    if (!IsAdding)
+        cmdUpdate->hide();
+}
+
 bool frmchecks::beforeSave()
 {
     const struct {

@@ -44,6 +44,9 @@ public:
 
     // The payer block from the company set-up's boxes, as they stand.
     void FillPayerFromCompany();
+    // Shown as the register by the payables window: the amount Save is
+    // hidden, except while a check is being added, which can always be saved.
+    void hideAmountSave();
 
     // Handlers.
     void addRecord() override;

@@ -409,6 +409,32 @@ private slots:
         QVERIFY(!w->cmdUpdate->isVisible() && w->Command3->isVisible());
     }
 
+    // "Check Register" while the check started by "Check" is still being
+    // added: the check keeps its Save (and Cancel) and is stored by it.
+    void aCheckBeingAddedKeepsItsSaveWhenTheRegisterIsShown()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("Supplier", {"SupplierID", "Name", "AmountDue", "Balance"}, {4, "Harbor Cleaning Co", "$150.00", "$150.00"});
+        addCompany(db);
+        auto& bills = Forms::show<Frmpayables>();
+        bills.Command5->click();
+        bills.Command4->click();
+        test::settle();
+        auto* w = qobject_cast<frmchecks*>(Forms::find("frmchecks"));
+        QVERIFY(w && w->IsAdding);
+        QVERIFY(w->cmdUpdate->isVisible());
+        QVERIFY(w->cmdCancel->isVisible());
+        fillCheck(*w);
+        w->cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QVERIFY(!w->IsAdding);
+        QCOMPARE(storedOf(db, "Amount", 2001).toLongLong(), 1500000);
+        // Shown again once the check is stored: the register's plain Save alone.
+        bills.Command4->click();
+        QVERIFY(!w->cmdUpdate->isVisible() && w->Command3->isVisible());
+    }
+
     // No check is started for a bill that is not there or owes nothing.
     void payByCheckIsRefusedWithoutABalance_data()
     {
