@@ -17,8 +17,10 @@ Dialog1::Dialog1() : MessageDialog(QString(), false)
     Label1 = text("Label1", QStringLiteral("There has been an error adding this product. Close this form, and try "
                                            "again. "),
                   240, 240, 5040, 600);
-    Label3 = text("Label3", QStringLiteral("You can add the duplicate item back to inventory now, or on the POS "
-                                           "screen."),
+    // The line and its stock change are stored together or not at all: a
+    // failed line took nothing, and nothing is to be given back by hand.
+    Label3 = text("Label3", QStringLiteral("The line was not stored and no stock was taken for it, so there is "
+                                           "nothing to add back to inventory."),
                   240, 900, 5040, 600);
     lblReason = text("lblReason", QString(), 240, 1560, 5040, 900);
     lblReason->setFont(font());

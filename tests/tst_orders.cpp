@@ -429,6 +429,9 @@ private slots:
         QVERIFY(shown);
         QCOMPARE(shown->Label1->text(),
                  QString("There has been an error adding this product. Close this form, and try again. "));
+        // It says what happened: nothing is to be added back by hand.
+        QCOMPARE(shown->Label3->text(), QString("The line was not stored and no stock was taken for it, so there is "
+                                                "nothing to add back to inventory."));
         QVERIFY2(shown->lblReason->text().contains("no longer exists"), qPrintable(shown->lblReason->text()));
         QCOMPARE(t.stock(1), 10.0);
         QCOMPARE(t.db.count("OrderDetails"), 0);
