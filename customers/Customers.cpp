@@ -555,7 +555,7 @@ void Customers::onLoad()
     setUpGrid();
     bindOrdersToCustomer();
     lockColumns({kCustomerColumn, kOrderCopyColumn, kOrderColumn}, true);
-    SyncOrderIdCopy();
+    showOrderKey();
     SetBrowseButtons(true);
 }
 
@@ -567,7 +567,9 @@ void Customers::onUnload()
     RecordForm::onUnload();
 }
 
-void Customers::onActivate() { SyncOrderIdCopy(); }
+// Showing the window writes nothing: the key copy is stored by what the
+// person does with an order (a click, a pick, Checkout-Order).
+void Customers::onActivate() { showOrderKey(); }
 
 // ---------------------------------------------------------------- modes
 
@@ -698,7 +700,14 @@ void Customers::SyncOrderIdCopy()
     // The copy goes to the table at once, so that the windows that look the
     // order up by its text key find it there.
     m_orderIdCopy.copyAndStore(*rs);
-    Text2->setText(grdDataGrid->text(kOrderColumn));
+    showOrderKey();
+}
+
+void Customers::showOrderKey()
+{
+    data::Recordset* rs = grdDataGrid ? grdDataGrid->dataSource() : nullptr;
+    if (rs && rs->hasCurrent())
+        Text2->setText(grdDataGrid->text(kOrderColumn));
 }
 
 OrderSelection Customers::CurrentOrderSelection() const

@@ -87,8 +87,11 @@ public:
     OrderCustomer NewOrderCustomer() const;
 
     // Copies the current grid row's OrderID into its OrderID1 and stores the
-    // row at once, and puts the text into Text2.
+    // row at once (unless another window already stored it), and puts the text
+    // into Text2.
     void SyncOrderIdCopy();
+    // Puts the current order's OrderID text into Text2; writes nothing.
+    void showOrderKey();
     // Binds the grid to the current customer's orders (ending a date search's result).
     void bindOrdersToCustomer();
     // The date searches: by ShippedDate (Find Shipped) or OrderDate (Find Ordered).

@@ -573,6 +573,54 @@ private slots:
         QVERIFY(t.env.ui.messages().isEmpty());
     }
 
+    // A whole sale for a customer reached with Next, whose new order has no
+    // text key yet: the product picker's lines view writes the key, the
+    // checkout stores the order as it closes. Back in Customers every move
+    // goes through without a refusal, though two windows wrote that order.
+    void afterASaleTheCustomersWindowStillMoves()
+    {
+        World t;
+        t.db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"},
+                    {"BEE", "Bee Farm", "Bea", "Owner"});
+        t.db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"},
+                    {"CAT", "Cat Cafe", "Cy", "Chef"});
+        const qint64 id = t.db.insert("Orders", {"CustomerID", "ShipName", "Freight"}, {"BEE", "bee", "$2.00"});
+        t.w->cmdRefresh->click();
+        test::settle();
+        t.w = &Forms::get<Customers>();
+        t.w->cmdNext->click();
+        QCOMPARE(t.w->CurrentOrderSelection().orderId, QString::number(id));
+        t.w->Command2->click(); // Add Products
+        test::settle();
+        auto& picker = Forms::get<orders::test>();
+        picker.Command6->click(); // View the lines, twice
+        test::settle();
+        picker.Command6->click();
+        test::settle();
+        Forms::unload(QStringLiteral("frmOrders1"));
+        Forms::unload(QStringLiteral("test"));
+        test::settle();
+        test::activate(t.w);
+        t.w->Command4->click(); // Checkout-Order
+        test::settle();
+        QVERIFY(Forms::isLoaded<frmOrders>());
+        frmOrders* f = &Forms::get<frmOrders>();
+        test::activate(f);
+        QCOMPARE(f->Txtfields[4]->text(), QString::number(id));
+        f->cmdClose->click();
+        test::settle();
+        QVERIFY(!Forms::isLoaded<frmOrders>());
+        test::activate(t.w);
+        t.w->cmdNext->click();
+        QCOMPARE(t.w->txtfields[3]->text(), QString("CAT"));
+        t.w->cmdPrevious->click();
+        t.w->cmdPrevious->click();
+        QCOMPARE(t.w->txtfields[3]->text(), QString("ACME"));
+        QCOMPARE(t.env.ui.messages(), QStringList());
+        QCOMPARE(t.stored("OrderID1", int(id)).toString(), QString::number(id));
+        QCOMPARE(t.storedMoney("Freight", int(id)), QString("2.00"));
+    }
+
     void theCardListAndTheTipsOpenByName()
     {
         World t;

@@ -102,9 +102,12 @@ private slots:
         QVERIFY(!t.w->cmdUpdate->isVisible());
         QVERIFY(!t.w->Command6->isVisible());
         QCOMPARE(t.w->lockedColumns(), (QList<int>{0, 1, 2}));
-        // The order the window was shown on gets its text key at load.
-        QCOMPARE(t.db.scalar("select OrderID1 from Orders where OrderID = 1").toString(), QString("1"));
+        // Showing the window writes nothing: the order shown keeps its empty
+        // text key, at load and at every activation, until the person acts on it.
+        QVERIFY(t.db.scalar("select OrderID1 from Orders where OrderID = 1").isNull());
         QCOMPARE(t.w->Text2->text(), QString("1"));
+        test::activate(&Forms::get<Customers>());
+        QVERIFY(t.db.scalar("select OrderID1 from Orders where OrderID = 1").isNull());
     }
 
     void everyOrderHeadingFitsItsColumn()

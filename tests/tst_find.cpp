@@ -188,6 +188,41 @@ private slots:
                  QString::number(newId));
     }
 
+    // Another window wrote the row after it was read here: its copy, or
+    // another column. The copy neither conflicts nor stays pending, and the
+    // row shows what is stored.
+    void keyCopyAfterAnotherWindowsWrite_data()
+    {
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("shipName");
+        QTest::newRow("the copy itself") << "update Orders set OrderID1 = cast(OrderID as text)" << "first";
+        QTest::newRow("another column") << "update Orders set ShipName = 'renamed'" << "renamed";
+    }
+    void keyCopyAfterAnotherWindowsWrite()
+    {
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, shipName);
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"}, {"C1", "C", "c", "t"});
+        const qint64 id = db.insert("Orders", {"CustomerID", "ShipName"}, {"C1", "first"});
+        data::Connection conn;
+        QVERIFY(conn.openWorkingDatabase());
+        data::Recordset rs;
+        QVERIFY(rs.open(conn, "select OrderID, OrderID1, ShipName from Orders order by OrderID"));
+        db.exec(elsewhere);
+        const patterns::KeyTextCopy copy("OrderID");
+        QVERIFY2(copy.copyAndStore(rs), qPrintable(rs.lastError()));
+        QVERIFY(!rs.hasPendingChanges());
+        QCOMPARE(rs.value("OrderID1").toString(), QString::number(id));
+        QCOMPARE(rs.value("ShipName").toString(), shipName);
+        QCOMPARE(db.scalar("select OrderID1 from Orders where OrderID = ?", {id}).toString(), QString::number(id));
+        QCOMPARE(db.scalar("select ShipName from Orders where OrderID = ?", {id}).toString(), shipName);
+        // The row can be left and written again without a refusal.
+        QVERIFY(rs.setValue("ShipName", "typed"));
+        QVERIFY2(rs.update(), qPrintable(rs.lastError()));
+    }
+
     void keyCopyTimings()
     {
         using M = patterns::KeyTextCopy::Move;

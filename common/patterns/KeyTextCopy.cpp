@@ -31,17 +31,35 @@ bool KeyTextCopy::copy(data::Recordset& rs) const
     return rs.setValue(m_twin, text);
 }
 
-bool KeyTextCopy::copyAndStore(data::Recordset& rs) const
+bool KeyTextCopy::copyAndStore(data::Recordset& rs, QString* refusal) const
 {
     if (!rs.hasCurrent())
         return false;
-    const bool changed = !isInStep(rs);
+    if (isInStep(rs))
+        return true;
+    // Another window may have stored the copy, or changed the row, since it
+    // was read here: a row without typing is read again first, so that a copy
+    // already stored is not written twice and a write is checked against what
+    // is stored now, not against what was read.
+    const bool untouched = rs.editState() == data::EditState::None;
+    if (untouched) {
+        if (!rs.resync())
+            return false;
+        if (isInStep(rs))
+            return true;
+    }
     if (!copy(rs))
         return false;
     // A new row's twin waits for its key, which the first store assigns.
-    if (!changed || rs.editState() == data::EditState::New)
+    if (rs.editState() == data::EditState::New || rs.update())
         return true;
-    return rs.update();
+    // A copy the database refused is not left pending in a row that held
+    // nothing else: it would refuse every later move of the window.
+    if (refusal)
+        *refusal = rs.lastError();
+    if (untouched)
+        rs.cancelUpdate();
+    return false;
 }
 
 bool KeyTextCopy::copiesBefore(Move m) const

@@ -42,8 +42,12 @@ public:
     // row or when the recordset refuses the value; true when nothing needed to change.
     bool copy(data::Recordset& rs) const;
     // As copy, and stores the row at once when its twin changed, so that a
-    // reader that goes to the table finds the copy there.
-    bool copyAndStore(data::Recordset& rs) const;
+    // reader that goes to the table finds the copy there. A row without typing
+    // is read again first: a copy another window stored meanwhile is taken as
+    // it is, not written again. A refused store gives the database's
+    // description in refusal and, in a row that held nothing else, leaves no
+    // pending change behind.
+    bool copyAndStore(data::Recordset& rs, QString* refusal = nullptr) const;
     // Whether the current row's twin already equals the key's text.
     bool isInStep(const data::Recordset& rs) const;
 
