@@ -277,16 +277,20 @@ void frmreceive1::buildWindow()
         {.name = QStringLiteral("Wholesale_Totals"), .format = currency},
     });
 
-    // The strip holds Edit over Cancel, then Save and Close.
-    for (QPushButton* b : {cmdAdd, cmdDelete, cmdRefresh})
+    // The strip holds Edit over Cancel, then Save, Close and Refresh. Close
+    // keeps Alt+C while Cancel shows beside it, so Cancel takes Alt+A.
+    for (QPushButton* b : {cmdAdd, cmdDelete})
         b->hide();
     place(cmdEdit, 59, 0, 1095, 300);
+    cmdCancel->setText(QStringLiteral("C&ancel"));
     place(cmdCancel, 59, 0, 1095, 300);
     cmdCancel->show();
     cmdCancel->stackUnder(cmdEdit);
     place(cmdUpdate, 1213, 0, 1095, 300);
     cmdUpdate->show();
     place(cmdClose, 2367, 0, 1095, 300);
+    place(cmdRefresh, 3521, 0, 1095, 300);
+    cmdRefresh->show();
     lblStatus->resize(0, lblStatus->height());
 
     connect(Command4, &QPushButton::clicked, this, [this] { compute(); });
@@ -549,11 +553,8 @@ bool frmreceive1::beforeSave()
     cmdEdit->setEnabled(true);
     if (!adoPrimaryRS->hasCurrent())
         return true; // nothing to store
-    if (txtfields[bShipName]->text().isEmpty()) {
-        ui::msgBox(QStringLiteral("You forgot to enter information into a textfield. All fields must be filled out."),
-                   ui::Buttons::Ok, ui::Icon::None, QString());
-        return false;
-    }
+    // The ship name is not asked for: its box is locked here, so an order
+    // stored without one could otherwise never be saved or closed.
     if (!amountsReadable(QStringLiteral("nothing was saved")))
         return false;
     RecomputeBalance();
@@ -592,6 +593,25 @@ void frmreceive1::cancelRecord()
     const bool editEnabled = cmdEdit->isEnabled();
     RecordForm::cancelRecord();
     cmdEdit->setEnabled(editEnabled);
+}
+
+void frmreceive1::refreshRecords()
+{
+    // What was typed is dropped and the order shows as it is stored now: the
+    // way back after a save was refused because another window changed the
+    // order. The window stays on the order.
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (!rs->isOpen())
+        return;
+    binder().discard();
+    rs->cancelBatch();
+    IsEditing = false;
+    SetBrowseButtons(true);
+    if (rs->hasCurrent() && !rs->resync())
+        ReportError(rs->lastError());
+    binder().refresh();
+    // The row shows as it does when the window becomes active.
+    onActivate();
 }
 
 void frmreceive1::closeWindow()

@@ -63,6 +63,8 @@ public:
     void printInvoice();
 
     void cancelRecord() override;
+    // Drops what was typed and reads the order as it is stored now.
+    void refreshRecords() override;
     void closeWindow() override;
     void SetBrowseButtons(bool browse) override;
 

@@ -482,6 +482,82 @@ private slots:
         QVERIFY(db.scalar("select PaidOnAccount from Orders where OrderID = 112").isNull());
     }
 
+    // After that refusal the window gives the way its message names: Refresh
+    // drops the typing and shows the order as stored; Close then closes.
+    void refreshAfterARefusedDetailSave()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        frmreceive1& d = showDetail();
+        QVERIFY(d.cmdRefresh->isVisible());
+        d.cmdEdit->click();
+        type(d.txtfields[5], QStringLiteral("30"));
+        db.exec("update Orders set Memo = 'changed elsewhere', AllTotal = 1200000 where OrderID = 112");
+        env.ui.answer(Answer::Ok);
+        d.cmdUpdate->click();
+        QVERIFY(env.ui.lastMessage().text.contains(QStringLiteral("Refresh to see the stored record")));
+        QVERIFY(d.IsEditing);
+        d.cmdRefresh->click();
+        QVERIFY(!d.IsEditing);
+        QVERIFY(d.cmdNext->isEnabled());
+        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
+        QCOMPARE(d.txtfields[5]->text(), QStringLiteral("$0.00"));
+        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$120.00"));
+        d.cmdClose->click();
+        test::settle();
+        QVERIFY(!Forms::isLoaded<frmreceive1>());
+        QCOMPARE(env.ui.callsOf("message").size(), 1);
+        QCOMPARE(db.scalar("select Memo from Orders where OrderID = 112").toString(), QStringLiteral("changed elsewhere"));
+        QCOMPARE(raw(db, "select PaidOnAccount from Orders where OrderID = 112"), 0LL); // not the 30 typed
+        QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 1200000LL);
+    }
+
+    // In edit mode Cancel and Close show side by side, each with its own
+    // access key: Alt+A cancels, Alt+C closes.
+    void cancelAndCloseHaveTheirOwnAccessKeys()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        frmreceive1& d = showDetail();
+        d.cmdEdit->click();
+        QVERIFY(d.cmdCancel->isVisible() && d.cmdClose->isVisible());
+        QCOMPARE(d.cmdCancel->text(), QStringLiteral("C&ancel"));
+        type(d.txtfields[5], QStringLiteral("30"));
+        QTest::keyClick(&d, Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(!d.IsEditing); // an access key clicks after a short animation
+        d.cmdEdit->click();
+        type(d.txtfields[16], QStringLiteral("2"));
+        QTest::keyClick(&d, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!Forms::isLoaded<frmreceive1>());
+        QCOMPARE(raw(db, "select PaidOnAccount from Orders where OrderID = 112"), 0LL); // the cancelled 30 is gone
+        QCOMPARE(raw(db, "select LateCharges from Orders where OrderID = 112"), 20000LL);
+    }
+
+    // An order stored without a ship name: that box is locked here, so Save
+    // and Close store the order instead of asking to fill it.
+    void anOrderWithoutAShipNameSavesAndCloses()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        db.exec("update Orders set ShipName = NULL where OrderID = 112");
+        frmreceive1& d = showDetail();
+        QVERIFY(d.txtfields[12]->isReadOnly());
+        d.cmdEdit->click();
+        type(d.txtfields[16], QStringLiteral("1"));
+        d.cmdUpdate->click();
+        QVERIFY(!d.IsEditing);
+        QCOMPARE(raw(db, "select LateCharges from Orders where OrderID = 112"), 10000LL);
+        type(d.txtfields[16], QStringLiteral("3"));
+        d.cmdClose->click();
+        test::settle();
+        QVERIFY(!Forms::isLoaded<frmreceive1>());
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(raw(db, "select LateCharges from Orders where OrderID = 112"), 30000LL);
+    }
+
     // Moves: the row left gets the load date in TodaysDate; each row shown
     // gets its balance, its key copy and its terms text.
     void movesStoreTheRowLeft()
