@@ -225,9 +225,10 @@ private slots:
         QCOMPARE(w.font().pointSizeF(), size);
         QVERIFY(w.windowState() & Qt::WindowState(state));
     }
+    // A child window's screen is the client area: it is fitted to the area,
+    // never made larger than it.
     void fitFormToScreenPlacesAChildAtTheClientCorner()
     {
-        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         QMdiArea area;
         area.resize(400, 300);
         auto* inner = new QWidget;
@@ -235,9 +236,12 @@ private slots:
         sub->setGeometry(30, 40, 200, 150);
         area.show();
         sub->show();
+        const double size = inner->font().pointSizeF();
         FitFormToScreen(inner);
         QCOMPARE(sub->pos(), QPoint(0, 0));
-        QCOMPARE(sub->size(), screen);
+        QCOMPARE(sub->size(), area.viewport()->size());
+        QVERIFY(area.viewport()->rect().contains(sub->geometry()));
+        QVERIFY(qAbs(inner->font().pointSizeF() - size * area.viewport()->width() / 200.0) < 0.01);
     }
 };
 

@@ -102,6 +102,9 @@ void Forms::setMdiArea(QMdiArea* a)
     area() = a;
     if (!a)
         return;
+    // A child window opened maximised stays maximised while another child is
+    // active, and so when that one closes: the area does not restore it.
+    a->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
     QObject::connect(a, &QMdiArea::subWindowActivated, a, [](QMdiSubWindow* sub) {
         if (!sub)
             return;

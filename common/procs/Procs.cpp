@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
@@ -91,10 +92,17 @@ void FitFormToScreen(QWidget* window)
         frame = sub;
     if (frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
-    QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
-    if (!screen || frame->width() <= 0 || frame->height() <= 0)
+    // A child window's screen is the main window's client area: it is fitted
+    // to that area, never made larger than it.
+    QSize s;
+    if (frame != window) {
+        if (QMdiArea* area = static_cast<QMdiSubWindow*>(frame)->mdiArea())
+            s = area->viewport()->size();
+    } else if (QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen()) {
+        s = screen->geometry().size();
+    }
+    if (s.isEmpty() || frame->width() <= 0 || frame->height() <= 0)
         return;
-    const QSize s = screen->geometry().size();
     const float widthRatio = float(s.width()) / float(frame->width());
     window->setProperty(kBusy, true);
     frame->move(0, 0);

@@ -17,8 +17,9 @@ namespace vh {
 // brought to the top of its siblings.
 void MakeTopMost(QWidget* window);
 
-// Snaps a restored window to the screen: at 0, 0 (the client area's corner for
-// a child window), as wide and high as the screen, its own font scaled once by
+// Snaps a restored window to the screen: at 0, 0, as wide and high as the
+// screen; a child window of the main window to its client area (at its corner,
+// as wide and high as the area, never larger). Its own font is scaled once by
 // the width ratio (the fonts of its controls are left as they were). Does
 // nothing to a minimised or maximised window. Safe to call from the window's
 // resize handler: the resizes it causes itself do not scale again.
