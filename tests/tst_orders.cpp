@@ -5,6 +5,7 @@
 #include "customers/Customers.h"
 #include "orders/Dialog.h"
 #include "orders/Dialog1.h"
+#include "orders/Dialog2.h"
 #include "orders/Dialog3.h"
 #include "orders/OrderDetails.h"
 #include "orders/OrderLines.h"
@@ -14,6 +15,7 @@
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
+#include <QWindow>
 #include <QtTest>
 
 using namespace vh;
@@ -414,6 +416,34 @@ private slots:
             QVERIFY2(service.giveBack({key, 1, 1}), qPrintable(service.lastError()));
         }
         QCOMPARE(t.stock(1), 10.0);
+    }
+
+    // The picker is top-most; the windows it opens (the lines view, the
+    // message Dialog, the hint window Dialog2) are its transients, which the
+    // window manager keeps above it. Its hint picture opens Dialog2 without an
+    // empty message box.
+    void windowsThePickerOpensStayAboveIt()
+    {
+        World t([](test::TestDb& db) { db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"}); });
+        orders::test* p = openPicker(t, 0);
+        QVERIFY(p);
+        QVERIFY(Forms::isTopMost(p));
+        const auto opensAbove = [&](const std::function<void()>& open, QWidget* (*shown)()) {
+            test::activate(p);
+            open();
+            test::settle();
+            QWidget* w = shown();
+            QVERIFY(w && w->isVisible());
+            QVERIFY(w->windowHandle());
+            QCOMPARE(w->windowHandle()->transientParent(), p->windowHandle());
+            QCOMPARE(w->windowType(), Qt::Dialog); // the window system passes the relation on for dialogs
+        };
+        opensAbove([&] { p->Command6->click(); }, [] { return (QWidget*)World::shown<orders::frmOrders1>(); });
+        t.env.ui.clear();
+        opensAbove([&] { QTest::mouseClick(p->Picture4, Qt::LeftButton); },
+                   [] { return (QWidget*)World::shown<orders::Dialog2>(); });
+        QVERIFY(t.env.ui.calls.isEmpty());
+        opensAbove([&] { enterLine(p, "0", "0"); }, [] { return (QWidget*)World::shown<orders::Dialog>(); });
     }
 
     void aLineTheDatabaseRefusesLeavesTheStock()

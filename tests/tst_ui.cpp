@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QPrinter>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -34,6 +35,7 @@ struct SeenDialog {
     QWidget* parent = nullptr;
     bool onTop = false;
     bool seen = false;
+    QWindow* transientParent = nullptr; // what the window manager keeps it above
 };
 
 void watchNextDialog(SeenDialog& seen)
@@ -44,7 +46,8 @@ void watchNextDialog(SeenDialog& seen)
         auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dlg || !dlg->isVisible())
             return;
-        seen = {dlg->parentWidget(), bool(dlg->windowFlags() & Qt::WindowStaysOnTopHint), true};
+        seen = {dlg->parentWidget(), bool(dlg->windowFlags() & Qt::WindowStaysOnTopHint), true,
+                dlg->windowHandle() ? dlg->windowHandle()->transientParent() : nullptr};
         dlg->reject();
         timer->deleteLater();
     });
@@ -114,6 +117,10 @@ private slots:
         QVERIFY(seen.seen);
         QCOMPARE(seen.parent, &desk.asker);
         QVERIFY(seen.onTop);
+        // A top-most window shows: the box is its transient, so a click on it
+        // cannot bury the box under a window manager.
+        QVERIFY(desk.topMost.windowHandle());
+        QCOMPARE(seen.transientParent, desk.topMost.windowHandle());
     }
     void dialogParentChoice()
     {

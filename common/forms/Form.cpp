@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -177,11 +178,41 @@ void Forms::showForm(Form* form)
         area()->setActiveSubWindow(form->m_sub);
         form->m_sub->raise();
     } else {
+        keepAboveTopMostOwner(form);
         placeOnFirstShow(form);
         form->show();
         form->raise();
         form->activateWindow();
     }
+}
+
+void Forms::keepAboveTopMostOwner(Form* form)
+{
+    // A window opened from a top-most window (the product picker) stays above
+    // it: a click on the picker would otherwise bury it.
+    QWidget* owner = QApplication::activeWindow();
+    if (form->isVisible() || !owner || owner == form || !isTopMost(owner))
+        return;
+    keepAbove(form, owner);
+}
+
+bool Forms::isTopMost(const QWidget* w)
+{
+    return w && w->isWindow() && (w->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void Forms::keepAbove(QWidget* window, QWidget* owner)
+{
+    if (!window || !owner || !window->isWindow() || window == owner->window())
+        return;
+    owner = owner->window();
+    // The window system passes the relation on only for a dialog-type window.
+    if (window->windowType() == Qt::Window)
+        window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    window->createWinId();
+    owner->createWinId();
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(owner->windowHandle());
 }
 
 void Forms::placeOnFirstShow(Form* form)
@@ -233,6 +264,7 @@ void Forms::showModal(Form* form)
         form->setWindowFlag(Qt::Window, true);
     }
     form->setWindowModality(Qt::ApplicationModal);
+    keepAboveTopMostOwner(form);
     placeOnFirstShow(form);
     if (modalHook()) {
         form->show();

@@ -143,11 +143,19 @@ public:
     // Tests: called instead of blocking in showModal, with the shown window.
     static void setModalHook(std::function<void(Form*)> hook);
 
+    // Whether w is a window kept above the others (top-most).
+    static bool isTopMost(const QWidget* w);
+    // Makes a top-level window the window manager's transient of owner, so
+    // that it stays above owner however the person clicks: a window opened
+    // by a top-most window, or a modal box while a top-most window shows.
+    static void keepAbove(QWidget* window, QWidget* owner);
+
 private:
     static void attach(Form* form, const QString& name);
     // Before a showing: unloads an open window that loads on every show.
     static void unloadToShowAgain(const QString& name);
     static void placeOnFirstShow(Form* form);
+    static void keepAboveTopMostOwner(Form* form);
 };
 
 } // namespace vh

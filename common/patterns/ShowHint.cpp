@@ -17,6 +17,10 @@ ShowHint::ShowHint(const QString& message, QWidget* parent, ui::Buttons buttons,
 
 void ShowHint::showHint()
 {
+    // A picture whose click opens a window of its own has no message: no
+    // empty box comes with that window.
+    if (m_message.isEmpty())
+        return;
     ui::msgBox(m_message, m_buttons, m_icon, appName());
 }
 

@@ -9,7 +9,8 @@ namespace vh::patterns {
 
 // A small picture beside a field or a button: a click on it shows its one
 // fixed message in a box titled with the application name. The answer is
-// ignored and nothing else happens.
+// ignored and nothing else happens. A picture without a message shows no box
+// (its click only tells its window, which opens a hint window of its own).
 class ShowHint : public QLabel {
     Q_OBJECT
 public:

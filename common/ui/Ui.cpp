@@ -159,12 +159,36 @@ void watchActivations()
 }
 Q_COREAPP_STARTUP_FUNCTION(watchActivations)
 
+// The program's top-most window a modal box must stay above: the one active
+// last among those shown.
+QWidget* shownTopMostWindow()
+{
+    const auto shown = [](const QWidget* w) {
+        return w && w->isVisible() && !w->isMinimized() && Forms::isTopMost(w) && !qobject_cast<const QDialog*>(w);
+    };
+    const auto& history = ActivationHistory::windows();
+    for (auto it = history.crbegin(); it != history.crend(); ++it)
+        if (shown(*it))
+            return it->data();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (shown(w))
+            return w;
+    return nullptr;
+}
+
 // Puts a dialog over the window that asked and above the top-most windows: a
-// box stacked under them would take the focus while nobody can see it.
+// box stacked under them would take the focus while nobody can see it. Under
+// a window manager the top-most flag alone is not enough (a click on a
+// top-most window raises it over the box), so the box is also the transient
+// of the top-most window shown, which the window manager keeps it above.
 template <class Dialog>
 int execOver(Dialog& dlg)
 {
     dlg.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    QWidget* asking = dlg.parentWidget() ? dlg.parentWidget()->window() : nullptr;
+    if (!Forms::isTopMost(asking))
+        if (QWidget* top = shownTopMostWindow())
+            Forms::keepAbove(&dlg, top);
     return dlg.exec();
 }
 } // namespace
