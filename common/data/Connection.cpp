@@ -138,7 +138,9 @@ bool Connection::openFile(const QString& path, bool create)
         m_error = QStringLiteral("'%1' is not a database file; nothing was opened.").arg(shown);
         return false;
     }
-    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // Each connection is used by the one thread that opened it, so SQLite need not lock
+    // it around every call (a value read from a row would otherwise take a mutex).
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(fi.absoluteFilePath()).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
