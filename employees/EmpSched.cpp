@@ -295,15 +295,16 @@ void EmpSched::onLoad()
 
 bool EmpSched::openRecordset(QString* error)
 {
-    // The totals are worked out and stored before anything is shown.
-    if (!db->openWorkingDatabase()) {
-        *error = db->lastError();
+    if (!RecordForm::openRecordset(error))
         return false;
-    }
-    const HoursPass pass = computeTotalHours(*db);
+    // The totals are worked out from the rows just read and those that differ
+    // are stored, before anything is shown; the rows are read again only then.
+    const HoursPass pass = storeTotalHours(*db, *adoPrimaryRS);
     if (!pass.ok)
         ReportError(pass.error);
-    return RecordForm::openRecordset(error);
+    else if (!pass.changed.empty() && !adoPrimaryRS->requery())
+        ReportError(adoPrimaryRS->lastError());
+    return true;
 }
 
 void EmpSched::onActivate()
@@ -431,8 +432,17 @@ void EmpSched::afterSave(bool added)
     if (!pass.ok)
         ReportError(pass.error);
     binder().discard();
-    if (!rs->requery())
+    // Most saves change the total of the saved row alone: that row is read again
+    // and the list shows its first row, as after reading it whole. When other
+    // totals changed too, the whole list is read again.
+    const bool onlySaved = pass.changed.empty() || (pass.changed.size() == 1 && pass.changed.front() == saved);
+    if (onlySaved && rs->hasCurrent()) {
+        if (!pass.changed.empty() && !rs->resync())
+            ReportError(rs->lastError());
+        rs->moveFirst();
+    } else if (!rs->requery()) {
         ReportError(rs->lastError());
+    }
     browseButtonsEnabled(true);
     if (rs->hasCurrent())
         variant.keyTextCopy->copyAndStore(*rs);

@@ -268,6 +268,22 @@ private slots:
         QCOMPARE(totalOf(db, backwards).toDouble(), 8.0);
         QCOMPARE(totalOf(db, badTime).toDouble(), 99.0);
         QCOMPARE(totalOf(db, last).toDouble(), 15.0);
+
+        // Over rows already read: the same totals; run again, nothing to store.
+        db.exec(QStringLiteral("UPDATE EmpSchedule SET AllTotalHours = 99"));
+        for (const int written : {3, 0}) {
+            data::Recordset rows;
+            QVERIFY(rows.open(db.connection(), QStringLiteral("SELECT * FROM EmpSchedule")));
+            pass = employees::storeTotalHours(db.connection(), rows);
+            QVERIFY2(pass.ok, qPrintable(pass.error));
+            QCOMPARE(pass.written, written);
+            QCOMPARE(pass.unchanged, 3 - written);
+            QCOMPARE(pass.skipped, 2);
+            QCOMPARE(totalOf(db, a).toDouble(), 8.0);
+            QCOMPARE(totalOf(db, backwards).toDouble(), 8.0);
+            QCOMPARE(totalOf(db, badTime).toDouble(), 99.0);
+            QCOMPARE(totalOf(db, last).toDouble(), 15.0);
+        }
     }
 
     // ------------------------------------------------------------ schedule window
@@ -469,6 +485,59 @@ private slots:
         QCOMPARE(totalOf(db, b).toDouble(), 4.0);
         QCOMPARE(totalOf(db, c).toDouble(), 8.0);
         QCOMPARE(w.txtFields[EmpSched::bEmpSchedID]->text(), QString::number(a));
+    }
+
+    // Totals that are right already are not written again: opening stores
+    // nothing, and saving one schedule stores its own total alone while the
+    // rows after it are still worked out (one of them, changed by another
+    // program, gets its total anew).
+    void savingOneScheduleStoresOnlyChangedTotals()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        const qint64 e = addEmployee(db, QStringLiteral("Adams"));
+        const qint64 a = addSchedule(db, e, "1/6/2003", "1/6/2003", "9:00 AM", "5:00 PM", 8);
+        const qint64 b = addSchedule(db, e, "1/6/2003", "1/6/2003", "9:00 AM", "5:00 PM", 8);
+        const qint64 c = addSchedule(db, e, "1/6/2003", "1/6/2003", "9:00 AM", "5:00 PM", 8);
+        const qint64 d = addSchedule(db, e, "1/6/2003", "1/6/2003", "9:00 AM", "5:00 PM", 8);
+        db.exec(QStringLiteral("CREATE TABLE TotalsStored (EmpSchedID INTEGER)"));
+        db.exec(QStringLiteral("CREATE TRIGGER TotalStored AFTER UPDATE OF AllTotalHours ON EmpSchedule "
+                               "BEGIN INSERT INTO TotalsStored VALUES (new.EmpSchedID); END"));
+        const auto storedRows = [&db] {
+            QList<qint64> ids;
+            data::Recordset rs;
+            rs.open(db.connection(), QStringLiteral("SELECT EmpSchedID FROM TotalsStored ORDER BY rowid"));
+            for (; !rs.eof(); rs.moveNext())
+                ids << rs.value(0).toLongLong();
+            db.exec(QStringLiteral("DELETE FROM TotalsStored"));
+            return ids;
+        };
+
+        EmpSched& w = openSchedules();
+        QCOMPARE(storedRows(), QList<qint64>());
+
+        w.cmdNext->click();
+        QCOMPARE(w.txtFields[EmpSched::bEmpSchedID]->text(), QString::number(b));
+        type(w, EmpSched::outBox(1), QStringLiteral("1:00 PM"));
+        w.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList());
+        QCOMPARE(storedRows(), QList<qint64>{b});
+        QCOMPARE(totalOf(db, a).toDouble(), 8.0);
+        QCOMPARE(totalOf(db, b).toDouble(), 4.0);
+        QCOMPARE(totalOf(db, c).toDouble(), 8.0);
+        QCOMPARE(w.txtFields[EmpSched::bEmpSchedID]->text(), QString::number(a));
+        w.cmdNext->click();
+        QCOMPARE(w.txtFields[EmpSched::bTotalHours]->text(), QStringLiteral("4.00"));
+
+        db.exec(QStringLiteral("UPDATE EmpSchedule SET MondayTimeE = '15:00:00' WHERE EmpSchedID = ?"), {d});
+        type(w, EmpSched::outBox(1), QStringLiteral("2:00 PM"));
+        w.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList());
+        QCOMPARE(storedRows(), (QList<qint64>{b, d}));
+        QCOMPARE(totalOf(db, b).toDouble(), 5.0);
+        QCOMPARE(totalOf(db, d).toDouble(), 6.0);
+        w.cmdLast->click();
+        QCOMPARE(w.txtFields[EmpSched::bTotalHours]->text(), QStringLiteral("6.00"));
     }
 
     // Switching to another child window and back re-reads the table in

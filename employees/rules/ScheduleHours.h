@@ -6,10 +6,12 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace vh::data {
 class Connection;
-}
+class Recordset;
+} // namespace vh::data
 
 // The total hours of the work schedules: what one schedule's period and
 // fourteen clock times come to, and the pass that works the totals out and
@@ -56,15 +58,24 @@ QString formatHours(qint64 minutes);
 struct HoursPass {
     bool ok = true;   // false: the database refused; nothing of the pass was stored
     QString error;    // the database's description
-    int written = 0;  // rows whose total was stored
+    int written = 0;  // rows whose total was stored: it differed from the one stored before
+    int unchanged = 0; // rows whose stored total was right already; nothing is written to them
     int skipped = 0;  // rows left as they were: no valid period, or a time that is no clock time
+    std::vector<qint64> changed; // the schedule numbers of the rows written, in order
 };
 
-// Works out and stores AllTotalHours of every schedule from the schedule
-// fromScheduleId on to the last, in the order of their numbers (every
-// schedule when fromScheduleId is 0), in one transaction. A row whose period
-// is not valid or whose stored times do not read as clock times keeps its
-// total and the pass goes on with the next row.
+// Works out AllTotalHours of every schedule from the schedule fromScheduleId on
+// to the last, in the order of their numbers (every schedule when
+// fromScheduleId is 0), and stores those that differ from the stored total, in
+// one transaction: when every total is right, nothing is written. A row whose
+// period is not valid or whose stored times do not read as clock times keeps
+// its total and the pass goes on with the next row.
 HoursPass computeTotalHours(data::Connection& db, qint64 fromScheduleId = 0);
+
+// The same pass over rows already read (every schedule the recordset holds; it
+// must hold the key, the total, the period and the times): the totals that
+// differ from the ones the rows were read with are stored, in one transaction.
+// The rows themselves are left as read.
+HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows);
 
 } // namespace vh::employees
