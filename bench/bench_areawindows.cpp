@@ -61,19 +61,22 @@ bool measure(const char* title, const QString& query, const std::function<qint64
     const int times = 7;
     bare(query);
     const qint64 first = open(); // with the first-use costs (fonts, styles)
-    qint64 b = -1, w = -1;
+    qint64 b = -1, w = -1, r = -1;
     for (int i = 0; i < times; ++i) {
+        const qint64 nr = bench::rawScanQuery(query);
         const qint64 nb = bare(query);
         const qint64 nw = open();
-        if (nb < 0 || nw < 0) {
+        if (nb < 0 || nw < 0 || nr < 0) {
             std::fprintf(stderr, "%s: a run failed\n", title);
             return false;
         }
         b = b < 0 ? nb : std::min(b, nb);
         w = w < 0 ? nw : std::min(w, nw);
+        r = r < 0 ? nr : std::min(r, nr);
     }
-    std::printf("%-10s bare recordset %7.1f ms   window shown %7.1f ms (first open %7.1f ms)   ratio %.2f\n", title,
-                b / 1e6, w / 1e6, first / 1e6, double(w) / double(b));
+    std::printf("%-10s raw scan %7.1f ms   bare recordset %7.1f ms   window shown %7.1f ms (first open %7.1f ms)   "
+                "ratio %.2f (to the raw scan %.2f)\n",
+                title, r / 1e6, b / 1e6, w / 1e6, first / 1e6, double(w) / double(b), double(w) / double(r));
     worstRatio = std::max(worstRatio, double(w) / double(b));
     return true;
 }

@@ -134,22 +134,30 @@ int main(int argc, char** argv)
     int lines = 0;
     bare(orderId, &lines);
     const qint64 first = window(orderId, &total);
-    qint64 b = -1, w = -1;
+    // The raw scan: every order, and the lines of the one shown as the child recordset selects them.
+    const std::vector<bench::Scan> scans = {
+        {QStringLiteral("select * from Orders")},
+        {QStringLiteral("SELECT * FROM (%1) WHERE OrderID = ?").arg(orders::checkoutLinesQuery()), {orderId}}};
+    qint64 b = -1, w = -1, r = -1;
     for (int i = 0; i < 7; ++i) {
+        const qint64 nr = bench::rawScanQueries(scans, nullptr, orders::registerLineTotal);
         const qint64 nb = bare(orderId, &lines);
         const qint64 nw = window(orderId, &total);
-        if (nb < 0 || nw < 0 || lines != kLinesPerOrder) {
+        if (nr < 0 || nb < 0 || nw < 0 || lines != kLinesPerOrder) {
             std::fprintf(stderr, "bench checkout: a run failed\n");
             return 1;
         }
         b = b < 0 ? nb : std::min(b, nb);
         w = w < 0 ? nw : std::min(w, nw);
+        r = r < 0 ? nr : std::min(r, nr);
     }
     const double ratio = double(w) / double(b);
     std::printf("100,002 orders, %d lines; order %lld with %d lines, retail total %s\n",
                 int(100002 * kLinesPerOrder), orderId, lines, qPrintable(total));
     std::printf("bare recordsets %.1f ms   window shown %.1f ms (first open %.1f ms)   best of 7\n", b / 1e6, w / 1e6,
                 first / 1e6);
+    std::printf("raw C-API scan of both queries %.1f ms; recordsets %.2f x, window %.2f x the raw scan\n", r / 1e6,
+                double(b) / double(r), double(w) / double(r));
     std::printf("bench checkout: ratio %.2f (goal <= 1.3) %s\n", ratio, ratio <= 1.3 ? "met" : "NOT met");
     return 0;
 }

@@ -73,20 +73,24 @@ int main(int argc, char** argv)
     int rowsBare = 0, rowsList = 0;
     const qint64 firstList = list(&rowsList); // the window's first open in this process
     const qint64 firstBare = bare(&rowsBare);
-    qint64 b = -1, l = -1;
-    for (int i = 0; i < times; ++i) { // alternated, so both see the same machine
+    qint64 b = -1, l = -1, r = -1;
+    for (int i = 0; i < times; ++i) { // alternated, so all see the same machine
+        const qint64 nr = bench::rawScanQuery(kQuery);
         const qint64 nb = bare(&rowsBare);
         const qint64 nl = list(&rowsList);
-        if (nb < 0 || nl < 0 || rowsBare != kCustomers || rowsList != kCustomers) {
+        if (nr < 0 || nb < 0 || nl < 0 || rowsBare != kCustomers || rowsList != kCustomers) {
             std::fprintf(stderr, "a run failed (rows: %d %d)\n", rowsBare, rowsList);
             return 1;
         }
         b = b < 0 ? nb : std::min(b, nb);
         l = l < 0 ? nl : std::min(l, nl);
+        r = r < 0 ? nr : std::min(r, nr);
     }
     std::printf("customers: %d (first open, then best of %d alternated runs)\n", kCustomers, times);
     std::printf("forward-only recordset walked, first:  %8.1f ms   later: %8.1f ms\n", firstBare / 1e6, b / 1e6);
     std::printf("customer list shown and painted, first: %8.1f ms   later: %8.1f ms\n", firstList / 1e6, l / 1e6);
+    std::printf("raw C-API scan of the query: %8.1f ms; recordset %.2f x, list %.2f x the raw scan\n", r / 1e6,
+                double(b) / double(r), double(l) / double(r));
     const double ratio = double(l) / double(b);
     std::printf("bench customersgrid: ratio %.2f (goal <= 1.5) %s\n", ratio, ratio <= 1.5 ? "met" : "NOT met");
     return 0;

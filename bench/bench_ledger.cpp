@@ -3,9 +3,12 @@
 //           (its entries and account types read, the grid bound, the totals
 //           made), against opening its two queries as bare recordsets;
 //           goal: at most 1.3 times.
-//   totals  the window's deposit and debit totals over its rows, against a
-//           SQL SUM of both columns on a connection of its own; goal: at most
-//           2 times.
+//   totals  the window's deposit and debit totals over its rows in memory,
+//           against the same two sums over the same rows of a bare recordset
+//           (its stored whole numbers added in a plain loop); goal: at most 2
+//           times.
+// The bare recordsets are also given against the raw C-API scan of the same
+// queries, so the cost of each layer shows.
 // Each figure is the best of several alternating runs. The last line gives the
 // worse check as its ratio over its goal (so the goal there is 1.0).
 #include "bench/BenchDatabase.h"
@@ -110,23 +113,33 @@ qint64 ledgerWindow(qint64* totalsNs)
     return ns;
 }
 
-qint64 sqlSum()
-{
-    QElapsedTimer t;
-    t.start();
-    data::Connection c;
-    if (!c.openWorkingDatabase())
-        return -1;
-    data::Recordset rs;
-    rs.declareKind(QStringLiteral("Deposits"), data::ColumnKind::Currency);
-    rs.declareKind(QStringLiteral("Debits"), data::ColumnKind::Currency);
-    if (!rs.open(c, QStringLiteral("SELECT SUM(TransactionAmount) AS Deposits, SUM(TransactionAmountNeg) AS Debits "
-                                   "FROM BusinessLedger"),
-                 {}, data::CursorMode::ForwardOnly) ||
-        !rs.hasCurrent())
-        return -1;
-    return t.nsecsElapsed();
-}
+// The baseline of the totals: the rows of a bare recordset over the window's
+// query, read once; then the deposits and debits summed from their stored cells.
+class BareSum {
+public:
+    bool open()
+    {
+        return m_c.openWorkingDatabase() && m_rs.open(m_c, kLedgerQuery) && m_rs.recordCount() == kRows;
+    }
+    qint64 sum(qint64* check)
+    {
+        QElapsedTimer t;
+        t.start();
+        const int in = m_rs.columnIndex(QStringLiteral("TransactionAmount"));
+        const int out = m_rs.columnIndex(QStringLiteral("TransactionAmountNeg"));
+        qint64 deposits = 0, debits = 0;
+        for (int i = 0; i < kRows; ++i) {
+            deposits += m_rs.storedAt(i, in).integer;
+            debits += m_rs.storedAt(i, out).integer;
+        }
+        *check = deposits + debits;
+        return t.nsecsElapsed();
+    }
+
+private:
+    data::Connection m_c;
+    data::Recordset m_rs;
+};
 
 } // namespace
 
@@ -141,13 +154,19 @@ int main(int argc, char** argv)
         return 1;
     const int times = 3;
     bareRecordsets();
-    qint64 bare = -1, window = -1, totals = -1, sum = -1;
+    BareSum bareSum;
+    if (!bareSum.open()) {
+        std::fprintf(stderr, "the bare recordset could not be read\n");
+        return 1;
+    }
+    qint64 bare = -1, window = -1, totals = -1, sum = -1, raw = -1, check = 0;
     for (int i = 0; i < times; ++i) {
         qint64 tn = -1;
+        const qint64 r = bench::rawScanQueries({{kLedgerQuery}, {kTypesQuery}});
         const qint64 b = bareRecordsets();
         const qint64 w = ledgerWindow(&tn);
-        const qint64 s = sqlSum();
-        if (b < 0 || w < 0 || s < 0) {
+        const qint64 s = bareSum.sum(&check);
+        if (b < 0 || w < 0 || s < 0 || r < 0 || check <= 0) {
             std::fprintf(stderr, "a run failed\n");
             return 1;
         }
@@ -155,12 +174,15 @@ int main(int argc, char** argv)
         window = window < 0 ? w : std::min(window, w);
         totals = totals < 0 ? tn : std::min(totals, tn);
         sum = sum < 0 ? s : std::min(sum, s);
+        raw = raw < 0 ? r : std::min(raw, r);
     }
     const double windowRatio = double(window) / double(bare);
     const double totalsRatio = double(totals) / double(sum);
     std::printf("window  bare recordsets %8.1f ms   ledger window shown %8.1f ms   ratio %.2f (goal <= 1.3)\n",
                 bare / 1e6, window / 1e6, windowRatio);
-    std::printf("totals  SQL SUM         %8.1f ms   window's totals     %8.1f ms   ratio %.2f (goal <= 2)\n", sum / 1e6,
+    std::printf("        raw C-API scan  %8.1f ms   bare recordsets %.2f x, window %.2f x the raw scan\n", raw / 1e6,
+                double(bare) / double(raw), double(window) / double(raw));
+    std::printf("totals  plain loop      %8.1f ms   window's totals     %8.1f ms   ratio %.2f (goal <= 2)\n", sum / 1e6,
                 totals / 1e6, totalsRatio);
     const double worst = std::max(windowRatio / 1.3, totalsRatio / 2.0);
     std::printf("bench ledger: ratio %.2f (goal <= 1.0) %s\n", worst, worst <= 1.0 ? "met" : "NOT met");

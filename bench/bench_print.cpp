@@ -5,6 +5,7 @@
 //  2. printing that document page by page onto the page model (PrintRichText,
 //     no output device) against laying the same document out once in Qt
 //     (ratio print / layout).
+#include "bench/BenchDatabase.h"
 #include "common/print/PrintRichText.h"
 #include "common/print/Printer.h"
 #include "common/rtf/Rtf.h"
@@ -60,6 +61,7 @@ double best(F f, int runs = 3)
 
 int main(int argc, char** argv)
 {
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     const int n = 5000;
     QByteArray rtf, rtf4;

@@ -143,16 +143,22 @@ int main(int argc, char** argv)
     QString shown;
     bare(&rowsBare); // warm the file cache
     const qint64 first = window(&rowsWindow, &shown); // with the window's first-use costs (fonts, styles)
-    qint64 b = -1, w = -1;
-    for (int i = 0; i < times; ++i) { // alternate, so both see the same machine
+    // The raw scan: the customers, and the first customer's orders as the child recordset selects them.
+    const std::vector<bench::Scan> scans = {
+        {kCustomers},
+        {QStringLiteral("SELECT * FROM (%1) WHERE CustomerID = ?").arg(kOrderQuery), {QStringLiteral("AAAAA")}}};
+    qint64 b = -1, w = -1, r = -1;
+    for (int i = 0; i < times; ++i) { // alternate, so all see the same machine
+        const qint64 nr = bench::rawScanQueries(scans);
         const qint64 nb = bare(&rowsBare);
         const qint64 nw = window(&rowsWindow, &shown);
-        if (nb < 0 || nw < 0) {
+        if (nb < 0 || nw < 0 || nr < 0) {
             std::fprintf(stderr, "a run failed\n");
             return 1;
         }
         b = b < 0 ? nb : std::min(b, nb);
         w = w < 0 ? nw : std::min(w, nw);
+        r = r < 0 ? nr : std::min(r, nr);
     }
     if (rowsBare != kOrders || rowsWindow != kOrders || shown != expectedText) {
         std::fprintf(stderr, "wrong results: %d %d rows, %s shown, %s expected\n", rowsBare, rowsWindow,
@@ -163,6 +169,8 @@ int main(int argc, char** argv)
     std::printf("bare parent and child recordsets:         %8.1f ms\n", b / 1e6);
     std::printf("receivables window, first open:           %8.1f ms\n", first / 1e6);
     std::printf("receivables window shown, summed, painted: %7.1f ms\n", w / 1e6);
+    std::printf("raw C-API scan of both queries:           %8.1f ms; recordsets %.2f x, window %.2f x the raw scan\n",
+                r / 1e6, double(b) / double(r), double(w) / double(r));
     std::printf("Beginning Balance shown: %s\n", qPrintable(shown));
     const double ratio = double(w) / double(b);
     std::printf("bench receivables: ratio %.2f (goal <= 1.3) %s\n", ratio, ratio <= 1.3 ? "met" : "NOT met");

@@ -92,25 +92,28 @@ int main(int argc, char** argv)
     int rowsBare = 0, rowsWindow = 0;
     bare(&rowsBare); // warm the file cache
     const qint64 first = window(&rowsWindow); // with the window's first-use costs (fonts, styles)
-    qint64 b = -1, w = -1;
-    for (int i = 0; i < times; ++i) { // alternate, so both see the same machine
+    qint64 b = -1, w = -1, r = -1;
+    for (int i = 0; i < times; ++i) { // alternate, so all see the same machine
+        const qint64 nr = bench::rawScanQuery(kQuery);
         const qint64 nb = bare(&rowsBare);
         const qint64 nw = window(&rowsWindow);
-        if (nb < 0 || nw < 0) {
+        if (nb < 0 || nw < 0 || nr < 0) {
             std::fprintf(stderr, "a run failed\n");
             return 1;
         }
         b = b < 0 ? nb : std::min(b, nb);
         w = w < 0 ? nw : std::min(w, nw);
+        r = r < 0 ? nr : std::min(r, nr);
     }
     if (rowsBare != kShippers || rowsWindow != kShippers) {
         std::fprintf(stderr, "wrong row counts: %d %d\n", rowsBare, rowsWindow);
         return 1;
     }
     std::printf("shippers: %d (best of %d runs)\n", kShippers, times);
-    std::printf("bare recordset, all rows read at open: %8.1f ms\n", b / 1e6);
+    std::printf("raw C-API scan of the query:           %8.1f ms\n", r / 1e6);
+    std::printf("bare recordset, all rows read at open: %8.1f ms   (%.2f x the raw scan)\n", b / 1e6, double(b) / double(r));
     std::printf("shippers window, first open:           %8.1f ms\n", first / 1e6);
-    std::printf("shippers window shown and painted:     %8.1f ms\n", w / 1e6);
+    std::printf("shippers window shown and painted:     %8.1f ms   (%.2f x the raw scan)\n", w / 1e6, double(w) / double(r));
     const double ratio = double(w) / double(b);
     std::printf("bench shippers: ratio %.2f (goal <= 1.2) %s\n", ratio, ratio <= 1.2 ? "met" : "NOT met");
     return 0;

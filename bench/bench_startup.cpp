@@ -4,7 +4,8 @@
 // that shows an empty QMainWindow: bare_window, a separate small executable
 // built beside this one with nothing but Qt linked in. Both are started as
 // fresh processes, alternately, several times; prints the medians and the
-// ratio program / bare (goal: at most 1.5). The start-up tips window, which
+// ratio program / bare (goal: at most 1.5, as a user meets it: on a display;
+// without one it runs offscreen and says so). The start-up tips window, which
 // opens once the frame has been painted, is timed as well (until it has been
 // painted too) and shown beside, with its own ratio.
 //
@@ -128,8 +129,16 @@ int main(int argc, char** argv)
         tipsRuns.push_back(t.also);
     }
     const double b = median(bareRuns), p = median(programRuns), tips = median(tipsRuns);
-    std::printf("platform: %s, %d runs each (medians)\n",
-                qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("default"))), runs);
+    // Where it ran: a user meets the start on a display, so the goal is set for one.
+    const QString platform = env.value(QStringLiteral("QT_QPA_PLATFORM"));
+    const QString where = !platform.isEmpty() ? QStringLiteral("the %1 platform").arg(platform)
+                          : env.contains(QStringLiteral("WAYLAND_DISPLAY"))
+                              ? QStringLiteral("Wayland display %1").arg(env.value(QStringLiteral("WAYLAND_DISPLAY")))
+                              : QStringLiteral("X display %1").arg(env.value(QStringLiteral("DISPLAY")));
+    std::printf("run on %s, %d runs each (medians)%s\n", qPrintable(where), runs,
+                platform == QLatin1String("offscreen")
+                    ? "; the goal is set for a display: run it under one (DISPLAY) for the figure a user meets"
+                    : "");
     std::printf("bare QMainWindow shown (bare_window):  %8.1f ms\n", b);
     std::printf("Varnholt main window:                  %8.1f ms\n", p);
     std::printf("and its start-up tips window:          %8.1f ms (ratio %.2f)\n", tips, tips / b);

@@ -10,7 +10,7 @@
 //           and other first-use costs paid), then over the large one: the warm
 //           open, the peak memory it adds (getrusage max RSS growth, a refresh
 //           included), and for Customers the time of New followed by Cancel.
-// Checks and goals: first open of Customers at most 3 x the raw scan; memory at
+// Checks and goals: first open of each window at most 3 x the raw scan; memory at
 // most 2 x the rows' raw text; New/Cancel at most 5 ms. The last line gives the
 // worst check as measured / goal (goal <= 1.0 means every check is met).
 //
@@ -311,11 +311,9 @@ int main(int argc, char** argv)
             std::fflush(stdout);
             const QString at = QStringLiteral("%1 at %2 rows").arg(name).arg(rows);
             checks.push_back({QStringLiteral("memory of ") + at + QStringLiteral(" / raw text"), peakBytes / text, 2.0, ""});
-            if (isCustomers) {
-                checks.push_back({QStringLiteral("first open of ") + at + QStringLiteral(" / raw scan"), firstMs / rawMs, 3.0, ""});
-                if (rows <= 100000)
-                    checks.push_back({QStringLiteral("New then Cancel on ") + at, median(newCancel), 5.0, " ms"});
-            }
+            checks.push_back({QStringLiteral("first open of ") + at + QStringLiteral(" / raw scan"), firstMs / rawMs, 3.0, ""});
+            if (isCustomers && rows <= 100000)
+                checks.push_back({QStringLiteral("New then Cancel on ") + at, median(newCancel), 5.0, " ms"});
         }
     }
     double worst = 0;
