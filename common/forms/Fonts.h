@@ -8,7 +8,7 @@
 namespace vh {
 
 // The windows' typeface, "MS Sans Serif", at a size in points. Where it is not
-// installed the system's sans serif stands in for it.
+// installed its stand-in (FaceStandIns.h) takes its place.
 inline QFont sansFont(double points)
 {
     QFont f(QStringLiteral("MS Sans Serif"));
