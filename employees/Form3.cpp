@@ -38,6 +38,7 @@ Form3::Form3()
 
     pick = new patterns::PickRecordByCombo(this);
     pick->setObjectName(QStringLiteral("DataCombo1"));
+    pick->showPickWhiteOnNavy();
     place(pick, 3180, 480, 1665, 315);
 
     bttnFind = new QPushButton(this);

@@ -1,6 +1,7 @@
 #include "orders/Receipt.h"
 
 #include "common/data/Recordset.h"
+#include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "orders/frmOrders.h"
 
@@ -30,17 +31,19 @@ constexpr ReceiptRow kRows[] = {
 constexpr ReceiptRow kItems{1, "lblLabels(21)", -1};
 
 // The columns of the lines picture and their headings.
+// Prices show as money, as the checkout's grid shows them.
 struct PictureColumn {
     const char* column;
     const char* heading;
+    bool money = false;
 };
 constexpr PictureColumn kPictureColumns[] = {
     {"OrderID", "OrderID"},
     {"ProductID", "ProductID"},
     {"ProductName", "ProductName               "},
     {"Quantity", "Quantity"},
-    {"SalesPrice", "SalesPrice"},
-    {"WholesalePrice", "WholesalePrice"},
+    {"SalesPrice", "SalesPrice", true},
+    {"WholesalePrice", "WholesalePrice", true},
     {"Discount", "Discount"},
 };
 
@@ -60,13 +63,16 @@ print::GridPicture linesPicture(const data::Recordset* lines)
     if (!lines || !lines->isOpen())
         return picture;
     QList<int> columns;
-    for (const PictureColumn& c : kPictureColumns)
+    QStringList formats;
+    for (const PictureColumn& c : kPictureColumns) {
         columns << lines->columnIndex(QLatin1String(c.column));
+        formats << (c.money ? text::formats::currency : QString());
+    }
     const int count = std::max(0, lines->recordCount());
     for (int r = 0; r < count; ++r) {
         QStringList cells;
-        for (int c : columns)
-            cells << (c < 0 ? QString() : text::format(lines->valueAt(r, c), QString()));
+        for (int i = 0; i < columns.size(); ++i)
+            cells << (columns[i] < 0 ? QString() : text::format(lines->valueAt(r, columns[i]), formats[i]));
         picture.rows << cells;
     }
     return picture;

@@ -174,6 +174,14 @@ void frmOrders::buildControls()
     Chkfields1->setFont(boldFont(8.25));
     place(Chkfields1, 6960, row(7), 1500, kBoxHeight);
     binder().bind(Chkfields1, QStringLiteral("Terms"));
+    // Tab goes down the left column, then down the ship-to column.
+    QWidget* previous = nullptr;
+    for (int box : {0, 4, 1, 3, 5, 10, 13, 2, 9, 6, 7, 12, 11, 8, 39}) {
+        if (previous)
+            setTabOrder(previous, Txtfields[box]);
+        previous = Txtfields[box];
+    }
+    setTabOrder(previous, Chkfields1);
 
     // The totals column.
     const int tl = 10380, tb = 12660, tw_ = 2100;
@@ -244,6 +252,7 @@ void frmOrders::buildControls()
     }
     Command13 = namedButton(this, "Command13", QStringLiteral("Tax Re-total"));
     place(Command13, 3000, rateTop + 3 * kRow, 1500, 360);
+    label("lblLabels(19)", QStringLiteral("="), 2700, rateTop + 3 * kRow + 60, 240);
     for (int box : {28, 29, 30})
         Txtfields[box]->hide();
 
@@ -272,10 +281,11 @@ void frmOrders::buildControls()
     place(Txtfields[46], pl + 1860, payTop, 1500, kBoxHeight);
     Command17 = namedButton(this, "Command17", QStringLiteral("$"));
     place(Command17, pl + 3420, payTop, 450, kBoxHeight);
-    label("Label55", QStringLiteral("Change:"), pl + 3960, payTop + 30, 900);
-    place(Txtfields[45], pl + 4800, payTop, 1500, kBoxHeight);
+    label("lblLabels(18)", QStringLiteral("="), pl + 3960, payTop + 30, 240);
+    label("Label55", QStringLiteral("Change:"), pl + 4200, payTop + 30, 900);
+    place(Txtfields[45], pl + 5100, payTop, 1500, kBoxHeight);
     Command19 = namedButton(this, "Command19", QStringLiteral("Clear"));
-    place(Command19, pl + 4800, payTop + kRow, 1500, kBoxHeight);
+    place(Command19, pl + 5100, payTop + kRow, 1500, kBoxHeight);
 
     // Save, Edit, Close and Refresh.
     for (QPushButton* b : {cmdAdd, cmdCancel, cmdDelete, cmdRefresh})
@@ -685,7 +695,7 @@ void frmOrders::deleteLine()
         return;
     }
     if (ui::msgBox(kDeleteQuestion + QStringLiteral("\r\n"), ui::Buttons::YesNo, ui::Icon::Question,
-                   QStringLiteral("Delete Order"))
+                   QStringLiteral("Delete Order"), ui::TextAlign::Right)
         != ui::Answer::Yes)
         return;
     // The stock back, the line gone and the order's new totals stored: together

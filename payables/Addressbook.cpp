@@ -115,6 +115,14 @@ void Addressbook::buildControls()
     Command4 = button("Command4", QStringLiteral("Suppliers"), this);
     place(Command4, kRightLeft + 700, 3100, 1500, 375);
 
+    // The strip reads Edit, Add: Save on Edit's place, Cancel on Delete's.
+    const QRect first = cmdAdd->geometry();
+    const QRect second = cmdEdit->geometry();
+    cmdEdit->setGeometry(first);
+    cmdUpdate->setGeometry(first);
+    cmdAdd->setGeometry(second);
+    cmdCancel->setGeometry(cmdDelete->geometry());
+    QWidget::setTabOrder(cmdEdit, cmdAdd);
     // The entry Save shares the place of Add.
     Command3 = button("Command3", QStringLiteral("&Save"), picButtons);
     Command3->setGeometry(cmdAdd->geometry());

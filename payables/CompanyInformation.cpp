@@ -23,6 +23,7 @@ CompanyInformation::CompanyInformation()
     // holds its row, whatever the box shows.
     variant.guard = patterns::SingleRecordGuard::companyInformation(bCompanyName, QStringLiteral("CompanyInformation"));
 
+    cmdUpdate->setText(QStringLiteral("&Update"));
     setFieldsTop(120);
     addFields({
         {bSetupID, QStringLiteral("SetupID"), {}, {}, true},

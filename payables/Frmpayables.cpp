@@ -224,6 +224,18 @@ void Frmpayables::buildControls()
     grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
     grdDataGrid->setAllowAddNew(false);
     grdDataGrid->setAllowDelete(false);
+    using text::formats::money;
+    auto column = [](const char* name, const char* caption, const QString& format = {}) {
+        return bind::ColumnSpec{.name = QLatin1String(name), .caption = QLatin1String(caption), .format = format};
+    };
+    grdDataGrid->setColumns({column("SupplierID", "Supplier ID"), column("BusinessID", "Record ID"),
+                             column("Name", "Name"), column("Address", "Address"), column("City", "City"),
+                             column("State", "State"), column("Zip", "Zip"), column("Phone", "Phone"),
+                             column("Balance", "Balance", money),
+                             column("Due", "Due Date", text::formats::dayFirstDate),
+                             column("InvoiceNumber", "Invoice #"), column("Paid", "Paid", money),
+                             column("AmountDue", "Amount Invoiced", money)},
+                            bind::Undeclared::hidden);
     place(grdDataGrid, kRightLeft, kFieldsTop + 420, 7300, 4200);
     Command1 = button("Command1", QStringLiteral("Address Book:"), kRightLeft, kFieldsTop + 4740, 1800, 345);
     Command5 = button("Command5", QStringLiteral("Check"), kRightLeft, kFieldsTop + 5200, 1000, 345);
@@ -281,7 +293,6 @@ void Frmpayables::onLoad()
 void Frmpayables::rebindGrid()
 {
     grdDataGrid->setDataSource(adoPrimaryRS.get());
-    grdDataGrid->setColumnVisible(adoPrimaryRS->columnIndex(QStringLiteral("SupplierID1")), false);
 }
 
 void Frmpayables::showPosition()

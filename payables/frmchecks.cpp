@@ -202,12 +202,16 @@ void frmchecks::buildControls()
     Grddatagrid->setAllowDelete(false);
     Grddatagrid->setAllowUpdate(false);
     place(Grddatagrid, 0, kGridTop + 255, kWidth, kHeight - kGridTop - 255);
-    bind::ColumnSpecs columns;
-    for (const char* hidden : {"Signature", "Lastname", "Address", "City", "State", "Zip"})
-        columns.push_back({.name = QLatin1String(hidden), .hidden = true});
-    columns.push_back({.name = QStringLiteral("Date"), .format = QStringLiteral("M/d/yyyy")});
-    columns.push_back({.name = QStringLiteral("Dollaramount"), .caption = QStringLiteral("DollarAmount")});
-    Grddatagrid->setColumns(columns);
+    // The check's number before its date, whatever order the query reads them in.
+    Grddatagrid->setColumns({{.name = QStringLiteral("AccountNumber")},
+                             {.name = QStringLiteral("ABA")},
+                             {.name = QStringLiteral("Check")},
+                             {.name = QStringLiteral("Date"), .format = text::formats::shortDate},
+                             {.name = QStringLiteral("Payto")},
+                             {.name = QStringLiteral("Amount")},
+                             {.name = QStringLiteral("Dollaramount"), .caption = QStringLiteral("DollarAmount")},
+                             {.name = QStringLiteral("Memo")}},
+                            bind::Undeclared::hidden);
 
     connect(Command2, &QPushButton::clicked, this, [this] { showCompanySetup(); });
     connect(Command9, &QPushButton::clicked, this, [this] { printCheck(); });

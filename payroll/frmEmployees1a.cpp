@@ -90,11 +90,7 @@ frmEmployees1a::frmEmployees1a()
     picker->setObjectName(QStringLiteral("PickRecordByCombo"));
     DataCombo1 = picker->DataCombo1;
     Text1 = picker->Text1;
-    Text1->setFont(boldFont(8.25));
-    QPalette tp = Text1->palette();
-    tp.setColor(QPalette::Base, QColor(0x4A, 0x50, 0x93));
-    tp.setColor(QPalette::Text, Qt::white);
-    Text1->setPalette(tp);
+    picker->showPickWhiteOnNavy();
     place(picker, 120, 540, 4680, 330);
 
     // The record buttons are never shown; the moves and the status are.

@@ -191,8 +191,7 @@ void frmPayroll::buildWindow()
     Text1 = picker->Text1;
     Text1->setReadOnly(false);
     Text1->setFocusPolicy(Qt::StrongFocus);
-    Text1->setFont(boldFont(8.25));
-    paint(Text1, kNavy, Qt::white);
+    picker->showPickWhiteOnNavy();
     place(picker, 2040, 960, 3375, 315);
     picker->rebindView = [this] { GrdDataGrid->setDataSource(payRows()); };
     picker->beforeMove = [this] { return readyToLeaveRecord(); };

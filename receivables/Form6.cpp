@@ -5,6 +5,7 @@
 #include "common/patterns/FillFlexGrid.h"
 #include "common/patterns/MarkSundaysBold.h"
 #include "common/patterns/RecordForm.h"
+#include "common/patterns/TodayCircledCalendar.h"
 #include "common/procs/Procs.h"
 #include "common/text/Text.h"
 #include "common/ui/Ui.h"
@@ -57,7 +58,8 @@ Form6::Form6()
     Label1->setGeometry(tw(120), tw(60), tw(1860), tw(1440));
     Image1 = picture(this, QStringLiteral("Image1"), QStyle::SP_FileDialogDetailedView, QRect(tw(1980), tw(120), tw(480), tw(480)));
 
-    MonthView2 = new QCalendarWidget(this);
+    // Its caption points the user at today's date, circled in red.
+    MonthView2 = new patterns::TodayCircledCalendar(this);
     MonthView2->setObjectName(QStringLiteral("MonthView2"));
     MonthView2->setGeometry(tw(2640), tw(120), tw(3240), tw(2310));
     patterns::setUpMonthCalendar(*MonthView2, [this](const QDate& d) { dayClicked(d); });

@@ -325,6 +325,7 @@ private slots:
                  QString("This will delete the product from the order. This will return products back to "
                          "inventory.Continue? Refresh form when done.\r\n"));
         QCOMPARE(t.env.ui.calls.first().title, QString("Delete Order"));
+        QCOMPARE(t.env.ui.calls.first().align, ui::TextAlign::Right);
         QCOMPARE(t.env.ui.lastMessage().text, QString("Order will be deleted from grid."));
         QCOMPARE(t.stock(1), 12.0);
         QCOMPARE(t.stock(7), 10.0);
@@ -641,6 +642,27 @@ private slots:
         QTest::keyClick(f->Txtfields[7], Qt::Key_Return);
         QVERIFY(!f->Txtfields[7]->hasFocus());
         QVERIFY(f->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // Tab goes down the ship-to column as it is laid out: city, region, postal
+    // code, country; and the "=" captions of the totals are all there.
+    void tabFollowsTheShipToColumnAndTheEqualsSignsAreThere()
+    {
+        World t;
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        f->Txtfields[9]->setFocus();
+        QList<int> visited;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << int(f->Txtfields.indexOf(qobject_cast<bind::TextBox*>(QApplication::focusWidget())));
+        }
+        QCOMPARE(visited, (QList<int>{6, 7, 12, 11, 8}));
+        for (const char* name : {"lblLabels(14)", "lblLabels(18)", "lblLabels(19)"}) {
+            auto* label = f->findChild<QLabel*>(QLatin1String(name));
+            QVERIFY2(label, name);
+            QCOMPARE(label->text(), QStringLiteral("="));
+        }
     }
 };
 

@@ -8,6 +8,7 @@
 #include "payables/CompanyInformation.h"
 #include "payables/Frmpayables.h"
 #include "payables/frmchecks.h"
+#include "support/ShownGrid.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 #include "support/Typing.h"
@@ -91,6 +92,7 @@ private slots:
         test::TestDb db(env);
         auto& c = Forms::show<CompanyInformation>();
         QVERIFY(!c.picStatBox->isVisible());
+        QCOMPARE(c.cmdUpdate->text(), QStringLiteral("&Update"));
         c.cmdAdd->click();
         QVERIFY(c.IsAdding);
         QCOMPARE(c.lblStatus->text(), QStringLiteral("Add record"));
@@ -200,6 +202,9 @@ private slots:
         QCOMPARE(w.memoFields[frmchecks::bWords]->text(), words);
         QCOMPARE(w.txtFields[frmchecks::bAmount]->text(), text::format(QVariant::fromValue(Currency::fromRaw(storedRaw)), text::formats::money));
         QCOMPARE(w.Grddatagrid->model()->rowCount(), 1);
+        QCOMPARE(test::shownHeadings(*w.Grddatagrid), (QStringList{"AccountNumber", "ABA", "Check", "Date", "Payto",
+                                                                   "Amount", "DollarAmount", "Memo"}));
+        QCOMPARE(test::shownRow(*w.Grddatagrid, 0).mid(2, 2), (QStringList{"2001", "12/14/2026"}));
         QVERIFY(!w.cmdUpdate->isVisible() && w.Command3->isVisible());
         QVERIFY(w.cmdAdd->isEnabled() && w.cmdClose->isEnabled() && w.cmdNext->isEnabled());
     }

@@ -138,7 +138,7 @@ public:
         return s;
     }
 
-    ui::Answer messageBox(const QString& text, ui::Buttons buttons, ui::Icon, const QString&) override
+    ui::Answer messageBox(const QString& text, ui::Buttons buttons, ui::Icon, const QString&, ui::TextAlign) override
     {
         using A = ui::Answer;
         QList<A> offered;

@@ -10,6 +10,7 @@
 #include "payables/frmfindpayablesreport.h"
 #include "support/Previews.h"
 #include "support/ReportText.h"
+#include "support/ShownGrid.h"
 #include "payables/rules/BillBalance.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
@@ -177,6 +178,24 @@ private slots:
         QCOMPARE(w.grdDataGrid->model()->rowCount(), 2);
     }
 
+    // A payment typed over the shown "$0.00" is the amount typed, not one
+    // made of the old text's digits.
+    void paymentTypedOverTheShownAmount()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addBill(db, QStringLiteral("Zenith Paper"));
+        Frmpayables& w = showPayables();
+        QCOMPARE(w.Txtfields[Frmpayables::bPaid]->text(), QStringLiteral("$0.00"));
+        w.cmdEdit->click();
+        typeInto(w.Txtfields[Frmpayables::bPaid], QStringLiteral(".01"));
+        QCOMPARE(w.Txtfields[Frmpayables::bPaid]->text(), QStringLiteral(".01"));
+        w.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QCOMPARE(storedOf(db, "Paid", "Zenith Paper").toLongLong(), 100);
+        QCOMPARE(storedOf(db, "Balance", "Zenith Paper").toLongLong(), 999900);
+    }
+
     void overpaidBillStoresANegativeBalance()
     {
         test::TestEnv env;
@@ -325,6 +344,11 @@ private slots:
                   {"Cascade Coffee", "Jon Park", "14 Roast Ln", "Portland", "OR", "97209", "555-0200", "555-0201"});
         db.insert("AddressBook", {"CompanyName"}, {"Hand Typed Co"});
         Addressbook& book = Forms::show<Addressbook>();
+        // The strip reads Edit, Add; Save stands on Edit's place, Cancel on Delete's.
+        QVERIFY(book.cmdEdit->x() < book.cmdAdd->x() && book.cmdAdd->x() < book.cmdDelete->x());
+        QCOMPARE(book.cmdUpdate->geometry(), book.cmdEdit->geometry());
+        QCOMPARE(book.Command3->geometry(), book.cmdAdd->geometry());
+        QCOMPARE(book.cmdCancel->geometry(), book.cmdDelete->geometry());
         SuppliersAddress& picker = Forms::show<SuppliersAddress>();
         test::settle();
         picker.Command1->click();
@@ -414,6 +438,30 @@ private slots:
     }
 
     // ------------------------------------------------------------ grid view
+
+    void billsGridShowsItsThirteenColumns()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addBill(db, QStringLiteral("Able"), QStringLiteral("A-7"), QStringLiteral("1240"), QStringLiteral("1/5/2027"));
+        db.exec(QStringLiteral("UPDATE Supplier SET Paid = 3865000, Paid1 = 100000, Date1 = '2027-01-02'"));
+        Frmpayables& w = showPayables();
+        const QStringList headings{"Supplier ID", "Record ID", "Name",      "Address",  "City", "State",
+                                   "Zip",         "Phone",     "Balance",   "Due Date", "Invoice #", "Paid",
+                                   "Amount Invoiced"};
+        QCOMPARE(test::shownHeadings(*w.grdDataGrid), headings);
+        const QString id = db.scalar(QStringLiteral("SELECT BusinessID FROM Supplier")).toString();
+        const QStringList row{"0", id, "Able", "1 Main St", "Salem", "OR", "97301", "555-0100", "$1,240.00",
+                              "05/01/27", "A-7", "$386.50", "$1,240.00"};
+        QCOMPARE(test::shownRow(*w.grdDataGrid, 0), row);
+        // Saving binds the grid again: it keeps the same columns in the same order.
+        w.cmdEdit->click();
+        typeInto(w.Txtfields[Frmpayables::bPaid1], QStringLiteral("0"));
+        w.cmdUpdate->click();
+        test::settle();
+        QCOMPARE(test::shownHeadings(*w.grdDataGrid), headings);
+        QCOMPARE(test::shownRow(*w.grdDataGrid, 0)[8], QStringLiteral("$853.50"));
+    }
 
     void gridViewEditOfAPaymentUpdatesTheBalance()
     {

@@ -3,6 +3,7 @@
 // compared with the pay calculation.
 #include "app/Frmdatabases.h"
 #include "common/data/Recordset.h"
+#include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "payroll/PP.h"
 #include "payroll/PayCalculation.h"
@@ -224,6 +225,11 @@ private slots:
         QCOMPARE(f.txtFields[Box::Dependents]->text(), QStringLiteral("2"));
         QCOMPARE(f.txtFields[Box::Single]->text(), QStringLiteral("Single"));
         const bool flat = last == QLatin1String("Baker");
+        // The handed employee shows as its number, its rate also as money.
+        QCOMPARE(f.txtFields[Box::EmployeeID]->text(), flat ? QStringLiteral("E1222") : QStringLiteral("E1221"));
+        QCOMPARE(f.txtFields[Box::PayRateShown]->text(),
+                 text::format(f.txtFields[Box::PayRate]->text(), text::formats::money));
+        QVERIFY(f.txtFields[Box::PayRateShown]->text().startsWith(QLatin1Char('$')));
         QCOMPARE(f.Option2->isChecked(), flat);
         typePeriod(f, hours, overtime);
         if (flat) // the hours of a flat rate are locked at one

@@ -426,6 +426,8 @@ private slots:
         const QString question = QStringLiteral("This will delete this Payroll Period. Continue?\r\n");
         QCOMPARE(env.ui.messages(), (QStringList{question, question, "Selection will be deleted from grid."}));
         QCOMPARE(env.ui.callsOf("message").first().title, QStringLiteral("Delete Order"));
+        QCOMPARE(env.ui.callsOf("message").first().align, ui::TextAlign::Right);
+        QCOMPARE(env.ui.lastMessage().align, ui::TextAlign::Left);
         checkTotals(f, expected(db, 2));
         // The Delete key asks too.
         clickGridRow(f, 0);

@@ -51,24 +51,37 @@ private slots:
         QCOMPARE(box.text(), result);
     }
 
-    void keyFilterWholeTextNotSelection()
+    // A key typed over a selection replaces it: the filter judges the text
+    // without the selection ("." over a selected "$0.00" starts a new amount).
+    void keyFilterJudgesTheTextWithoutTheSelection_data()
     {
-        // The rules look at the whole text: typing "-" over a fully selected
-        // text is dropped, and so is "." over a selection holding the only point.
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("point over a whole amount") << "$0.00" << 0 << 5 << ".01" << ".01";
+        QTest::newRow("minus over the whole text") << "12" << 0 << 2 << "-" << "-";
+        QTest::newRow("point over the only point") << "12.5" << 2 << 2 << "." << "12.";
+        QTest::newRow("point beside a kept point") << "1.5" << 2 << 1 << "." << "1.5";
+        QTest::newRow("minus over part of the text") << "12" << 1 << 1 << "-" << "12";
+        QTest::newRow("digit over a selection") << "1.5" << 0 << 3 << "9" << "9";
+    }
+
+    void keyFilterJudgesTheTextWithoutTheSelection()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
         QLineEdit box;
         InstallNumericKeyFilter(&box, QStringLiteral("Real"));
         box.show();
-        box.setText(QStringLiteral("12"));
-        box.selectAll();
-        QTest::keyClicks(&box, QStringLiteral("-"));
-        QCOMPARE(box.text(), QStringLiteral("12"));
-        box.setText(QStringLiteral("1.5"));
-        box.selectAll();
-        QTest::keyClicks(&box, QStringLiteral("."));
-        QCOMPARE(box.text(), QStringLiteral("1.5"));
-        // A digit replaces the selection as usual.
-        QTest::keyClicks(&box, QStringLiteral("9"));
-        QCOMPARE(box.text(), QStringLiteral("9"));
+        box.setText(start);
+        box.setSelection(from, length);
+        QTest::keyClicks(&box, typed);
+        QCOMPARE(box.text(), result);
     }
 
     void keyFilterLeavesEditingKeysAlone()

@@ -197,9 +197,14 @@ private slots:
             QCOMPARE(runs.size(), value.isEmpty() ? 1 : 2);
             if (value.isEmpty())
                 continue;
+            // The value at the first zone boundary at least a blank past the caption.
             const int end = zone + p.textWidth(caption);
+            int valueAt = (end / zone + 1) * zone;
+            if (valueAt - end < p.textWidth(QStringLiteral(" ")))
+                valueAt += zone;
             QCOMPARE(runs[1].text, value);
-            QCOMPARE(runs[1].rect.left(), area.left() + (end / zone + 1) * zone);
+            QCOMPARE(runs[1].rect.left(), area.left() + valueAt);
+            QVERIFY(runs[1].rect.left() >= runs[0].rect.right() + p.textWidth(QStringLiteral(" ")));
         }
 
         // The lines picture below the last text line.
@@ -207,8 +212,8 @@ private slots:
         QVERIFY(pic.firstTop >= lines.last()[0].rect.bottom());
         QCOMPARE(pic.rows.size(), 4);
         QCOMPARE(pic.rows[0], kHeader);
-        QCOMPARE(pic.rows[1], (QStringList{"5", "7", "Hammer", "3", "20", "15", "0"}));
-        QCOMPARE(pic.rows[3], (QStringList{"5", "9", "Nails", "4", "2.5", "1.5", "0"}));
+        QCOMPARE(pic.rows[1], (QStringList{"5", "7", "Hammer", "3", "$20.00", "$15.00", "0"}));
+        QCOMPARE(pic.rows[3], (QStringList{"5", "9", "Nails", "4", "$2.50", "$1.50", "0"}));
 
         // A second press prints the same receipt again.
         const auto again = t.print(f);

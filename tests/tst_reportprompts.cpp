@@ -252,6 +252,32 @@ private slots:
     // time of day too) in fourteen columns, sized to their texts; the web page
     // escapes every cell, closes its table, declares UTF-8 and opens through
     // the shell; a day without shipments leaves the header row.
+    // The view's text points at a red circle: today's date is circled in red,
+    // and no other date is.
+    void shippedViewCirclesTodayInRed()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        Form6& w = Forms::show<Form6>();
+        QVERIFY(w.Label4->text().contains(QStringLiteral("red Circle")));
+        QCalendarWidget& calendar = *w.MonthView2;
+        auto redPixels = [&calendar] {
+            const QImage shot = calendar.grab().toImage();
+            int red = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+                }
+            return red;
+        };
+        calendar.setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
+        QVERIFY(redPixels() > 20);
+        const QDate farAway = QDate::currentDate().addYears(-3);
+        calendar.setCurrentPage(farAway.year(), farAway.month());
+        QCOMPARE(redPixels(), 0);
+    }
+
     void shippedDayAndWebPage()
     {
         test::TestEnv env;

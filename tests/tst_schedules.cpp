@@ -91,6 +91,9 @@ void startSchedule(EmpSched& w, const QString& lastName)
     QVERIFY(Forms::isLoaded<Form3>());
     QVERIFY(w.isChoosing());
     Form3& chooser = Forms::get<Form3>();
+    // The picked name in white on navy, as in the payroll chooser.
+    QCOMPARE(chooser.pick->Text1->palette().color(QPalette::Base), QColor(0x4A, 0x50, 0x93));
+    QCOMPARE(chooser.pick->Text1->palette().color(QPalette::Text), QColor(Qt::white));
     const int at = chooser.pick->DataCombo1->findText(lastName);
     QVERIFY2(at >= 0, qPrintable(lastName));
     chooser.pick->DataCombo1->setCurrentIndex(at);
@@ -674,6 +677,20 @@ private slots:
         QCOMPARE(env.ui.messages(), QStringList());
         QCOMPARE(listed(w), found);
         QCOMPARE(headings(w), kHeadings);
+    }
+
+    // A time of day shows as a time, midnight too (never as the day it has not got).
+    void listShowsTimesOfDay()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        const qint64 e = addEmployee(db, QStringLiteral("Adams"));
+        addSchedule(db, e, "5/5/2002", "5/11/2002", "6:00 PM", "12:00 AM");
+        frmEmpSchedule& w = Forms::show<frmEmpSchedule>();
+        const bind::FlexGrid& g = *w.MSHFlexGrid1;
+        const int in = int(kHeadings.indexOf(QStringLiteral("Monday")));
+        QCOMPARE(g.textMatrix(1, in), QStringLiteral("6:00:00 PM"));
+        QCOMPARE(g.textMatrix(1, in + 1), QStringLiteral("12:00:00 AM"));
     }
 
     // Find needs two dates: both empty gives the window's message, one that is

@@ -318,6 +318,9 @@ private slots:
         QTest::newRow("general date and time") << QVariant(dt) << "" << "3/5/2024 9:07:09 PM";
         QTest::newRow("general midnight") << QVariant(QDateTime(d, QTime(0, 0))) << "" << "3/5/2024";
         QTest::newRow("general time") << QVariant(QTime(9, 5)) << "" << "9:05:00 AM";
+        QTest::newRow("general time of midnight") << QVariant(QTime(0, 0)) << "" << "12:00:00 AM";
+        QTest::newRow("named general midnight") << QVariant(QTime(0, 0)) << "General Date" << "12:00:00 AM";
+        QTest::newRow("day first") << QVariant(QDate(2027, 1, 5)) << "dd/MM/yy" << "05/01/27";
         QTest::newRow("general double") << QVariant(2.50) << "" << "2.5";
         QTest::newRow("general currency") << cur(-125000) << "" << "-12.5";
         QTest::newRow("general text") << QVariant(" as is ") << "" << " as is ";

@@ -103,7 +103,7 @@ private slots:
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         const std::map<QString, std::function<void()>> open{
-            {"message", [&] { real.messageBox("Not found.", ui::Buttons::Ok, ui::Icon::None, {}); }},
+            {"message", [&] { real.messageBox("Not found.", ui::Buttons::Ok, ui::Icon::None, {}, ui::TextAlign::Left); }},
             {"input", [&] { real.inputBox("Name?", {}, {}); }},
             {"open", [&] { real.openFileName("Open", "*.mdb", env.folder()); }},
             {"save", [&] { real.saveFileName("Save", "*.csv", env.folder()); }},

@@ -18,7 +18,8 @@ namespace vh::bind {
 //   });
 //   DataGrid1->text(QStringLiteral("Price"));
 //
-// Columns left out show as the query has them. Names ignore letter case.
+// Columns left out show as the query has them, unless the declaration says
+// Undeclared::hidden. Names ignore letter case.
 struct ColumnSpec {
     QString name;           // the column's name in the query
     QString caption = {};   // the heading; empty: the name
@@ -29,5 +30,10 @@ struct ColumnSpec {
 };
 
 using ColumnSpecs = std::vector<ColumnSpec>;
+
+// What a grid does with the columns of its rows that its declaration leaves
+// out: shows them where the query has them, or shows only the declared
+// columns, in the order they are declared.
+enum class Undeclared { shown, hidden };
 
 } // namespace vh::bind

@@ -253,6 +253,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
         // Rows read again: what was picked among the old ones is not picked.
         m_pick = data::kNoBookmark;
         applyWidths();
+        applyColumnOrder();
         followRecordset();
     });
 }
@@ -267,10 +268,34 @@ void DataGrid::setDataSource(data::Recordset* rs)
     followRecordset();
 }
 
-void DataGrid::setColumns(const ColumnSpecs& columns)
+void DataGrid::setColumns(const ColumnSpecs& columns, Undeclared others)
 {
     m_pendingColumns = columns;
+    m_shownOrder.clear();
+    if (others == Undeclared::hidden)
+        for (const ColumnSpec& declared : columns)
+            if (!declared.hidden)
+                m_shownOrder << declared.name;
     applyColumnSpecs();
+}
+
+void DataGrid::applyColumnOrder()
+{
+    if (m_shownOrder.isEmpty())
+        return;
+    QHeaderView* header = horizontalHeader();
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        const QString name = dataSource()->columnName(c);
+        if (!m_shownOrder.contains(name, Qt::CaseInsensitive))
+            setColumnVisible(c, false);
+    }
+    int place = 0;
+    for (const QString& name : std::as_const(m_shownOrder)) {
+        const int c = columnIndex(name);
+        if (c < 0)
+            continue;
+        header->moveSection(header->visualIndex(c), place++);
+    }
 }
 
 void DataGrid::applyColumnSpecs()
@@ -289,6 +314,7 @@ void DataGrid::applyColumnSpecs()
         setColumnVisible(c, !declared.hidden);
     }
     m_pendingColumns = std::move(waiting);
+    applyColumnOrder();
 }
 
 int DataGrid::columnIndex(const QString& name) const

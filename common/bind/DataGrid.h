@@ -85,7 +85,9 @@ public:
     // Declares the grid's columns by name (see ColumnSpec): each is set up
     // as soon as the grid is bound to rows that have it, and then keeps its
     // settings, as those set by index do, when the grid is bound again.
-    void setColumns(const ColumnSpecs& columns);
+    // With Undeclared::hidden the grid shows the declared columns only, in
+    // their declared order, at every binding.
+    void setColumns(const ColumnSpecs& columns, Undeclared others = Undeclared::shown);
     // A column's index in the bound rows; -1 when unbound or there is none.
     int columnIndex(const QString& name) const;
 
@@ -176,8 +178,11 @@ private:
     // A column without a width of its own: the default, or its caption's width.
     int defaultWidth(int column) const;
     void applyColumnSpecs();
+    // Hides the undeclared columns and puts the declared ones in order.
+    void applyColumnOrder();
     RecordsetModel* m_model;
     ColumnSpecs m_pendingColumns; // declared, not yet found in bound rows
+    QStringList m_shownOrder;     // the only columns shown, in order; empty: all
     QHash<int, int> m_widths; // twips by column
     // A click or key of the person's made the row under it the pick.
     void pickCurrent();

@@ -31,7 +31,8 @@ bool deleteGridRow(bind::DataGrid* grid, const DeleteGridRowTexts& texts)
         ui::msgBox(texts.switchedOff, ui::Buttons::Ok, ui::Icon::Information, texts.title);
         return false;
     }
-    if (ui::msgBox(texts.question + QStringLiteral("\r\n"), ui::Buttons::YesNo, ui::Icon::Question, texts.title)
+    if (ui::msgBox(texts.question + QStringLiteral("\r\n"), ui::Buttons::YesNo, ui::Icon::Question, texts.title,
+                   ui::TextAlign::Right)
         != ui::Answer::Yes)
         return false;
     std::sort(rows.begin(), rows.end(), std::greater<int>());

@@ -23,7 +23,7 @@ struct DeleteGridRowTexts {
 // 1. When the current row's guard cell is empty, or no row is highlighted,
 //    says "You have nothing to delete." and stops.
 // 2. When the grid's deleting is switched off, says so and stops.
-// 3. Asks the window's question (Yes/No, question icon); No stops.
+// 3. Asks the window's question (Yes/No, question icon, right-aligned); No stops.
 // 4. Deletes the highlighted rows through the grid's recordset; a refusal by
 //    the database is shown with its description.
 // 5. Only after a row was really deleted, shows the window's notice.

@@ -22,8 +22,9 @@ struct BoxCopy {
 
 // The Enter of a chooser window, which hands its current record to a target
 // record window: presses the target's Add (which starts the new row there),
-// copies the boxes pair by pair into the target's bound boxes (the target's
-// own Save stores them), makes the instance's changes to the target's
+// copies the boxes pair by pair into the target's bound boxes and so into its
+// new row (the target's own Save stores them; the boxes then show the row in
+// their display formats), makes the instance's changes to the target's
 // buttons, and unloads the chooser. Nothing is handed back.
 void FillTargetForm(Form& chooser, QPushButton* targetAdd, const QList<BoxCopy>& copies,
                     const std::function<void()>& buttonChanges = {});

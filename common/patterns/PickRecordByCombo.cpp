@@ -1,6 +1,7 @@
 #include "common/patterns/PickRecordByCombo.h"
 
 #include "common/data/Value.h"
+#include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
 
 #include <QListView>
@@ -151,6 +152,15 @@ PickRecordByCombo::PickRecordByCombo(QWidget* parent) : QWidget(parent)
     Text1->raise();
     setMinimumHeight(DataCombo1->sizeHint().height());
     connect(DataCombo1, &DataCombo::clicked, this, &PickRecordByCombo::pick);
+}
+
+void PickRecordByCombo::showPickWhiteOnNavy()
+{
+    Text1->setFont(boldFont(8.25));
+    QPalette p = Text1->palette();
+    p.setColor(QPalette::Base, QColor(0x4A, 0x50, 0x93));
+    p.setColor(QPalette::Text, Qt::white);
+    Text1->setPalette(p);
 }
 
 void PickRecordByCombo::setUp(data::Recordset* rs, const QString& listField, const QString& boundColumn)

@@ -106,6 +106,9 @@ public:
     // What a click on the combo does.
     void pick();
 
+    // The employee choosers' look: the picked name in bold white on navy.
+    void showPickWhiteOnNavy();
+
     // How much narrower Text1 is than the combo: the drop-down button's width.
     static constexpr int kButtonTwips = 270;
 

@@ -108,8 +108,12 @@ void Printer::print(const QList<PrintItem>& items, bool endLine)
             m_x += textWidth(QStringLiteral(" ")) * std::clamp(item.count(), 0, kMaxCount);
             break;
         case PrintItem::Kind::NextZone: {
+            // The first boundary at least a blank beyond the position: a text
+            // ending just short of a boundary never runs into what follows.
             const int zone = zoneWidth();
-            const int next = (floorDiv(m_x, zone) + 1) * zone;
+            int next = (floorDiv(m_x, zone) + 1) * zone;
+            if (next - m_x < textWidth(QStringLiteral(" ")))
+                next += zone;
             if (next >= scaleWidth()) {
                 this->endLine();
                 breakPageIfFull();

@@ -26,7 +26,8 @@ public:
 
     // That many blanks.
     static PrintItem spc(int count) { return PrintItem(Kind::Spaces, count); }
-    // A move to the next print zone (zones are 14 columns of the current font).
+    // A move to the next print zone (zones are 14 columns of the current font):
+    // the first zone boundary at least a blank to the right of the position.
     static PrintItem tab() { return PrintItem(Kind::NextZone, 0); }
     // A move to character column n (1 is the left edge); to the next line when
     // the position is already past it.

@@ -140,7 +140,10 @@ void FilterNumericKey(QLineEdit* box, int& key, const QString& kind)
 
 int FilterRealKey(int key, QLineEdit* box)
 {
-    const QString text = box ? box->text() : QString();
+    // A typed key replaces the selection: judge the text without it.
+    QString text = box ? box->text() : QString();
+    if (box && box->hasSelectedText())
+        text.remove(box->selectionStart(), box->selectionLength());
     if (key < 45 || key > 57)
         return 0;
     if (key == '/')

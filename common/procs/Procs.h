@@ -30,8 +30,9 @@ void FitFormToScreen(QWidget* window);
 // FilterRealKey, any other kind lets every key through.
 void FilterNumericKey(QLineEdit* box, int& key, const QString& kind);
 // For "Real": returns key, or 0 to drop it. A "-" only into an empty box, one
-// "." (also into an empty box), digits; everything else is dropped. Looks at
-// the box's whole text, not at the caret or selection.
+// "." (also into an empty box), digits; everything else is dropped. Judges
+// the text the key would leave: the box's text without its selection, which
+// the key replaces.
 int FilterRealKey(int key, QLineEdit* box);
 
 // Installs FilterNumericKey on a box: typed characters are filtered; backspace,

@@ -11,6 +11,8 @@ inline const QString money = QStringLiteral("\"$\"#,##0.00");
 inline const QString currency = QStringLiteral("Currency");
 // The program's short date: "3/5/2024".
 inline const QString shortDate = QStringLiteral("M/d/yyyy");
+// Day first, two-digit year: "05/03/24" for March 5, 2024.
+inline const QString dayFirstDate = QStringLiteral("dd/MM/yy");
 // The long date: "Tuesday, March 5, 2024".
 inline const QString longDate = QStringLiteral("Long Date");
 // Two decimals, no grouping: "1234.50".

@@ -509,9 +509,10 @@ QString longTime(const QTime& t)
 
 QString generalDate(const QDateTime& dt)
 {
-    const bool hasTime = dt.time() != QTime(0, 0);
-    if (dt.date() == kZeroDate && hasTime)
+    // A value without a day (a time of day) shows as a time, midnight too.
+    if (dt.date() == kZeroDate)
         return longTime(dt.time());
+    const bool hasTime = dt.time() != QTime(0, 0);
     if (!hasTime)
         return shortDate(dt.date());
     return shortDate(dt.date()) + u' ' + longTime(dt.time());

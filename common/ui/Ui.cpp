@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -70,9 +71,9 @@ Services& services()
 
 void setServices(Services* s) { installed = s; }
 
-Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
+Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title, TextAlign align)
 {
-    return services().messageBox(text, buttons, icon, title);
+    return services().messageBox(text, buttons, icon, title, align);
 }
 
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText)
@@ -206,12 +207,16 @@ QWidget* dialogParent()
     return nullptr;
 }
 
-Answer QtServices::messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
+Answer QtServices::messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                              TextAlign align)
 {
     // Lines of a message are joined by a carriage return.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(toQt(icon), titleOrAppName(title), shown, toQt(buttons), dialogParent());
+    if (align == TextAlign::Right)
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return fromQt(execOver(box));
 }
 

@@ -11,6 +11,8 @@ namespace vh::ui {
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 enum class Icon { None, Critical, Question, Exclamation, Information };
 enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+// Where a message box sets its text's lines.
+enum class TextAlign { Left, Right };
 
 // Everything that waits for a person goes through this interface. The program
 // installs the Qt implementation; tests install a scripted one.
@@ -18,7 +20,8 @@ class Services {
 public:
     virtual ~Services() = default;
     // title empty: the application name.
-    virtual Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title) = 0;
+    virtual Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                              TextAlign align) = 0;
     // Returns the typed text; an empty text when cancelled.
     virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
     // Return the chosen file name, or an empty text when cancelled.
@@ -40,7 +43,7 @@ void setServices(Services* s);
 
 // Short forms used by every window.
 Answer msgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
-              const QString& title = QString());
+              const QString& title = QString(), TextAlign align = TextAlign::Left);
 QString inputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
 void beep();
 // The save and print dialogs for files the program writes (exports, documents,
@@ -63,7 +66,8 @@ QWidget* dialogParent();
 // the program's top-most windows.
 class QtServices : public Services {
 public:
-    Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                      TextAlign align) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     QString openFileName(const QString& title, const QString& filter, const QString& initial) override;
     QString saveFileName(const QString& title, const QString& filter, const QString& initial) override;

@@ -83,9 +83,11 @@ bool ScriptedUi::take(const QString& what, T& out)
     return true;
 }
 
-ui::Answer ScriptedUi::messageBox(const QString& text, ui::Buttons buttons, ui::Icon icon, const QString& title)
+ui::Answer ScriptedUi::messageBox(const QString& text, ui::Buttons buttons, ui::Icon icon, const QString& title,
+                                  ui::TextAlign align)
 {
-    calls << UiCall{QStringLiteral("message"), text, title.isEmpty() ? QStringLiteral("Varnholt") : title, buttons, icon};
+    calls << UiCall{QStringLiteral("message"), text, title.isEmpty() ? QStringLiteral("Varnholt") : title, buttons, icon,
+                    align};
     if (buttons == ui::Buttons::Ok) {
         // A box with OK alone needs no script; an OK scripted for it (first
         // in the queue) is taken, so that a test may say it expects the box.

@@ -16,6 +16,7 @@ struct UiCall {
     QString title;
     ui::Buttons buttons = ui::Buttons::Ok;
     ui::Icon icon = ui::Icon::None;
+    ui::TextAlign align = ui::TextAlign::Left;
 };
 
 // The UI services for tests: answers from a queue and records every call.
@@ -43,7 +44,8 @@ public:
     bool allAnswersUsed() const { return m_queue.empty(); }
     void clear();
 
-    ui::Answer messageBox(const QString& text, ui::Buttons buttons, ui::Icon icon, const QString& title) override;
+    ui::Answer messageBox(const QString& text, ui::Buttons buttons, ui::Icon icon, const QString& title,
+                          ui::TextAlign align) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     QString openFileName(const QString& title, const QString& filter, const QString& initial) override;
     QString saveFileName(const QString& title, const QString& filter, const QString& initial) override;
