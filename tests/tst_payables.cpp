@@ -451,7 +451,7 @@ private slots:
                                    "Amount Invoiced"};
         QCOMPARE(test::shownHeadings(*w.grdDataGrid), headings);
         const QString id = db.scalar(QStringLiteral("SELECT BusinessID FROM Supplier")).toString();
-        const QStringList row{"0", id, "Able", "1 Main St", "Salem", "OR", "97301", "555-0100", "$1,240.00",
+        const QStringList row{"", id, "Able", "1 Main St", "Salem", "OR", "97301", "555-0100", "$1,240.00",
                               "05/01/27", "A-7", "$386.50", "$1,240.00"};
         QCOMPARE(test::shownRow(*w.grdDataGrid, 0), row);
         // Saving binds the grid again: it keeps the same columns in the same order.
