@@ -9,6 +9,7 @@
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "support/Ink.h"
+#include "support/ShownBox.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 #include "support/Typing.h"
@@ -138,6 +139,40 @@ private slots:
             r.rs.moveNext();
         }
         QVERIFY(!b.isDirty());
+    }
+
+    // A text wider than its box takes a smaller font where that shows it
+    // whole; one that cannot fit even so, and a short one, keep the box's
+    // font, its own or the one it inherits.
+    void aWideTextTakesASmallerFontToShowWhole()
+    {
+        QWidget window;
+        window.setFont(sansFont(8.25));
+        bind::TextBox own(&window);
+        own.setFont(boldFont(8.25));
+        bind::TextBox inherited(&window);
+        for (bind::TextBox* box : {&own, &inherited})
+            box->resize(QFontMetrics(box->font()).horizontalAdvance(QStringLiteral("$1,234,567.89")) + 12, 21);
+        window.show();
+        for (bind::TextBox* box : {&own, &inherited}) {
+            const QFont designed = box->font();
+            box->setText(QStringLiteral("$1,755,389,702.39"));
+            QVERIFY(box->font().pointSizeF() < designed.pointSizeF());
+            QVERIFY2(test::showsWhole(*box), qPrintable(box->text()));
+            box->setText(QStringLiteral("A text far too long to fit in this box at any size the box allows"));
+            QCOMPARE(box->font(), designed);
+            box->setText(QStringLiteral("$1,755,389,702.39"));
+            box->setText(QStringLiteral("$2.00"));
+            QCOMPARE(box->font(), designed);
+        }
+        // The inheriting box follows its window's font again.
+        QVERIFY(!inherited.testAttribute(Qt::WA_SetFont));
+        window.setFont(sansFont(10));
+        QCOMPARE(inherited.font().pointSizeF(), 10.0);
+        // A box made wider shows the amount in its own font.
+        own.setText(QStringLiteral("$1,755,389,702.39"));
+        own.resize(own.width() * 2, own.height());
+        QCOMPARE(own.font(), boldFont(8.25));
     }
 
     void untouchedBoxesWriteNothing()

@@ -13,6 +13,7 @@
 #include "receivables/frmreceive1.h"
 #include "support/PdfWords.h"
 #include "support/Previews.h"
+#include "support/ShownBox.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -141,6 +142,31 @@ private slots:
         QVERIFY(f.Grddatagrid->recordsetModel()->writeCell(0, col, QStringLiteral("$2,000.00"), false, nullptr));
         emit f.Grddatagrid->afterColUpdate();
         QCOMPARE(totals(f), (QStringList{"$2,000.00", "$2,728.65", "($728.65)"}));
+    }
+
+    // Totals too wide for their boxes at the boxes' font show whole in a
+    // smaller one: "$1,755,389,702.39" never reads ",755,389,702.39".
+    void largeTotalsShowWhole()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntry(db, 1, QStringLiteral("Sales"), QStringLiteral("$123,456,789,012.34"), QString());
+        addEntry(db, 2, QStringLiteral("Rent"), QString(), QStringLiteral("$987,654,321,098.76"));
+        BusinessLedger& f = showLedger();
+        QCOMPARE(totals(f), (QStringList{"$123,456,789,012.34", "$987,654,321,098.76", "($864,197,532,086.42)"}));
+        for (int box : {12, 13, 11}) {
+            const bind::TextBox* shown = f.txtFields[box];
+            QVERIFY2(test::showsWhole(*shown), qPrintable(shown->text()));
+            QVERIFY(shown->font().pointSizeF() < f.txtFields[1]->font().pointSizeF());
+        }
+        // Small totals again: the boxes' own font.
+        f.adoPrimaryRS->moveFirst();
+        db.exec(QStringLiteral("DELETE FROM BusinessLedger"));
+        f.cmdRefresh->click();
+        test::settle();
+        QCOMPARE(totals(f), (QStringList{"$0.00", "$0.00", "$0.00"}));
+        for (int box : {12, 13, 11})
+            QCOMPARE(f.txtFields[box]->font(), f.txtFields[1]->font());
     }
 
     void emptyLedgerShowsZeroTotals()

@@ -1,12 +1,19 @@
 #include "common/bind/TextBox.h"
 
-#include <QFocusEvent>
+#include "common/forms/Fonts.h"
+
 #include <QApplication>
+#include <QFocusEvent>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace vh::bind {
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent), m_ownFont(font())
+{
+    connect(this, &QLineEdit::textChanged, this, &TextBox::fitText);
+}
 
 void setGreyGround(QWidget* box, bool grey)
 {
@@ -25,6 +32,50 @@ void TextBox::focusInEvent(QFocusEvent* e)
     QLineEdit::focusInEvent(e);
     if (m_selectAll)
         selectAll();
+}
+
+void TextBox::resizeEvent(QResizeEvent* e)
+{
+    QLineEdit::resizeEvent(e);
+    fitText();
+}
+
+void TextBox::changeEvent(QEvent* e)
+{
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange && !m_fitting) {
+        m_ownFont = font();
+        m_ownFontSet = testAttribute(Qt::WA_SetFont);
+        fitText();
+    }
+}
+
+void TextBox::fitText()
+{
+    if (echoMode() != QLineEdit::Normal)
+        return;
+    // The room the line edit draws its text in: its contents less the text
+    // margins, two pixels each side and one for the cursor.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const int room = contents.marginsRemoved(textMargins()).width() - 5;
+    if (room <= 0)
+        return;
+    const QString shown = text();
+    QFont wanted = m_ownFont;
+    if (QFontMetrics(wanted).horizontalAdvance(shown) > room) {
+        const QFont smaller = fittedFont(m_ownFont, shown, room);
+        if (QFontMetrics(smaller).horizontalAdvance(shown) <= room)
+            wanted = smaller;
+    }
+    const bool own = wanted == m_ownFont;
+    if (font() == wanted && testAttribute(Qt::WA_SetFont) == (own ? m_ownFontSet : true))
+        return;
+    m_fitting = true;
+    // Back to an inherited font by giving none of its own.
+    setFont(own && !m_ownFontSet ? QFont() : wanted);
+    m_fitting = false;
 }
 
 } // namespace vh::bind

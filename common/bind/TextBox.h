@@ -15,6 +15,9 @@ void setGreyGround(QWidget* box, bool grey);
 // column (its data field), shows the column with a display format, can be
 // locked (readable, selectable, not typeable) and selects its whole text when
 // it gets the focus. (Number boxes take vh::InstallNumericKeyFilter.)
+// A text wider than the box takes a smaller font where that makes it fit
+// whole (as captions do), so an amount is never shown with digits cut off;
+// one that would not fit even so keeps the box's font and scrolls.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -37,11 +40,18 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    // The box's own font, or a smaller one where its text then fits whole.
+    void fitText();
     QString m_field;
     QString m_format;
     bool m_selectAll = true;
+    QFont m_ownFont;        // the font the box was given (or inherits)
+    bool m_ownFontSet = false; // given to the box itself, not inherited
+    bool m_fitting = false;
 };
 
 } // namespace vh::bind
