@@ -326,7 +326,11 @@ void EmpSched::onActivate()
         return;
     }
     binder().discard();
-    if (!rs->requery())
+    // The list is shown again from its first schedule. Rows no one has written
+    // since they were read are shown as they are instead of read again.
+    if (rs->recordCount() > 0 && rs->unchangedSinceRead())
+        rs->moveFirst();
+    else if (!rs->requery())
         ReportError(rs->lastError());
 }
 

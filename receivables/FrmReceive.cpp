@@ -283,9 +283,10 @@ void FrmReceive::rereadOrders()
 {
     // The detail window stores balances and payments: the orders and the two
     // balances show what is stored whenever this window is shown again. Rows
-    // with typed changes not yet stored are left as they are.
+    // with typed changes not yet stored are left as they are, and so are rows
+    // no one has written since they were read.
     data::Recordset* orders = customerOrders();
-    if (!orders || orders->hasPendingChanges())
+    if (!orders || orders->hasPendingChanges() || orders->unchangedSinceRead())
         return;
     const QVariant selected = orders->hasCurrent() ? orders->value(kOrderColumn) : QVariant();
     if (!orders->requery())

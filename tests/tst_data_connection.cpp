@@ -118,6 +118,95 @@ private slots:
         QCOMPARE(db.count("Shippers", "CompanyName = 'Stray'"), 0);
     }
 
+    // Statements are kept by their text and run again: each run starts afresh
+    // (no value of the last run left bound, no row of it left to read), a
+    // statement run inside another of the same text works, a refused run leaves
+    // the next one free, and a table that another connection changes is seen as
+    // it is now, also by the table's description.
+    void keptStatementsRunAfresh()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        const QString insert = QStringLiteral("insert into Shippers (CompanyName, Phone) values (?, ?)");
+        QVERIFY(c.exec(insert, {"A", "111"}));
+        QVERIFY(c.exec(insert, {"B"})); // the phone of A is not kept for B
+        QVERIFY(db.scalar("select Phone from Shippers where CompanyName = 'B'").isNull());
+
+        const QString byName = QStringLiteral("select Phone from Shippers where CompanyName = ?");
+        {
+            Statement outer(c, byName);
+            QVERIFY(outer.bind({"A"}));
+            QVERIFY(outer.next()); // left in the middle of its rows
+            {
+                Statement inner(c, byName);
+                QVERIFY(inner.bind({"B"}));
+                QVERIFY(inner.next());
+                QVERIFY(inner.value(0).isNull());
+            }
+            QCOMPARE(outer.value(0).toString(), QStringLiteral("111"));
+        }
+        QCOMPARE(c.scalar(byName, {"A"})->toString(), QStringLiteral("111"));
+        QVERIFY(!c.scalar(byName, {"C"})->isValid()); // no row: nothing of A's run is left
+
+        // A refused write, then the same statement again.
+        QVERIFY(c.exec("create unique index ShipperNames on Shippers (CompanyName)"));
+        QVERIFY(!c.exec(insert, {"A", "222"}, Operation::Insert));
+        QVERIFY(c.lastError().contains("duplicate"));
+        QVERIFY(c.exec(insert, {"C", "333"}, Operation::Insert));
+        QCOMPARE(db.count("Shippers"), 3);
+
+        // Another connection adds a column and changes a row.
+        const QString columns = QStringLiteral("PRAGMA table_info(Shippers)");
+        auto columnCount = [&] {
+            Statement st(c, columns);
+            int n = 0;
+            while (st.next())
+                ++n;
+            return n;
+        };
+        const int before = columnCount();
+        {
+            Connection other;
+            QVERIFY(other.openWorkingDatabase());
+            QVERIFY(other.exec("alter table Shippers add column Remark TEXT"));
+            QVERIFY(other.exec("update Shippers set Phone = '999', Remark = 'new' where CompanyName = 'A'"));
+        }
+        QCOMPARE(columnCount(), before + 1);
+        QCOMPARE(c.scalar(byName, {"A"})->toString(), QStringLiteral("999"));
+        QVERIFY(c.exec(insert, {"D", "444"}));
+        QCOMPARE(db.count("Shippers"), 4);
+
+        // Closed and opened again: the statements are made anew on the new handle.
+        c.close();
+        QVERIFY(c.openWorkingDatabase());
+        QCOMPARE(c.scalar(byName, {"D"})->toString(), QStringLiteral("444"));
+        QVERIFY(c.exec(insert, {"E", "555"}));
+        QCOMPARE(db.count("Shippers"), 5);
+    }
+
+    // The change stamp moves with every row written, by this connection or
+    // another, and only then.
+    void changeStampFollowsEveryWrite()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        const Connection::ChangeStamp first = c.changeStamp();
+        QVERIFY(first.known());
+        QVERIFY(c.scalar("select count(*) from Shippers"));
+        QVERIFY(c.changeStamp() == first);
+        QVERIFY(c.exec("insert into Shippers (CompanyName) values ('Own')"));
+        const Connection::ChangeStamp own = c.changeStamp();
+        QVERIFY(own != first);
+        db.exec("insert into Shippers (CompanyName) values ('Other')");
+        QVERIFY(c.changeStamp() != own);
+        c.close();
+        QVERIFY(!c.changeStamp().known());
+    }
+
     // Files that are not the program's database are refused with a clear word and
     // left as they are.
     void filesThatAreNotTheWorkingDatabase_data()

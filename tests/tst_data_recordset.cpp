@@ -633,6 +633,43 @@ private slots:
         QCOMPARE(rs.absolutePosition(), 1);
     }
 
+    // Rows read are known to be as stored until a row is written anywhere (this
+    // connection, another window's, another program's) or one is pending here.
+    void unchangedSinceReadUntilARowIsWritten()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, {"A", "B"});
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(!rs.unchangedSinceRead());
+        QVERIFY(rs.open(c, kShippers));
+        QVERIFY(rs.unchangedSinceRead());
+        QVERIFY(rs.moveLast());
+        QVERIFY(rs.unchangedSinceRead()); // moves read nothing
+        addShippers(db, {"C"});           // another connection
+        QVERIFY(!rs.unchangedSinceRead());
+        QVERIFY(rs.requery());
+        QVERIFY(rs.unchangedSinceRead());
+        QVERIFY(rs.setValue("Phone", "555"));
+        QVERIFY(!rs.unchangedSinceRead()); // pending
+        QVERIFY(rs.update());
+        QVERIFY(!rs.unchangedSinceRead()); // written through this connection
+        QVERIFY(rs.requery());
+        QVERIFY(c.exec("update Shippers set Phone = '556' where CompanyName = 'B'"));
+        QVERIFY(!rs.unchangedSinceRead());
+        QVERIFY(rs.requery());
+        Recordset other;
+        QVERIFY(other.open(c, kShippers));
+        QVERIFY(other.moveFirst() && other.del());
+        QVERIFY(!rs.unchangedSinceRead());
+        QVERIFY(rs.requery());
+        QCOMPARE(rs.recordCount(), 2);
+        rs.close();
+        QVERIFY(!rs.unchangedSinceRead());
+    }
+
     void forwardOnlyIsReadOnly()
     {
         test::TestEnv env;

@@ -574,6 +574,13 @@ private slots:
         QCOMPARE(w.txtFields[EmpSched::bEmpSchedID]->text(), QStringLiteral("2"));
         switchAway();
         QCOMPARE(w.txtFields[EmpSched::bEmpSchedID]->text(), QStringLiteral("1"));
+        // What was stored meanwhile elsewhere shows on coming back.
+        db.exec("update EmpSchedule set LastName = 'Baker', Memo = 'moved' where EmpSchedID = 1");
+        w.cmdNext->click();
+        switchAway();
+        QCOMPARE(w.txtFields[EmpSched::bEmpSchedID]->text(), QStringLiteral("1"));
+        QCOMPARE(w.txtFields[EmpSched::bLastName]->text(), QStringLiteral("Baker"));
+        QCOMPARE(w.memoFields[EmpSched::bMemo]->text(), QStringLiteral("moved"));
 
         startSchedule(w, QStringLiteral("Cole"));
         type(w, EmpSched::bBegin, QStringLiteral("1/5/2003"));

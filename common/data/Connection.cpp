@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <iterator>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -182,9 +184,74 @@ void Connection::releaseRecordsets()
         rs->connectionClosed();
 }
 
+namespace {
+// How many prepared statements a connection keeps: the writes of the open windows'
+// recordsets and the rules' statements run over and over, each with a text of its own.
+constexpr size_t kKeptStatements = 24;
+} // namespace
+
+sqlite3_stmt* Connection::takeStatement(const QString& sql, int* rc)
+{
+    *rc = SQLITE_OK;
+    for (auto it = m_kept.rbegin(); it != m_kept.rend(); ++it) {
+        if (it->sql == sql) {
+            sqlite3_stmt* stmt = it->stmt;
+            m_kept.erase(std::next(it).base());
+            return stmt;
+        }
+    }
+    const QByteArray u = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    *rc = sqlite3_prepare_v2(m_db, u.constData(), int(u.size()), &stmt, nullptr);
+    if (*rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    return stmt;
+}
+
+void Connection::keepStatement(const QString& sql, sqlite3_stmt* stmt)
+{
+    if (!stmt)
+        return;
+    if (sqlite3_db_handle(stmt) != m_db) {
+        // Made before the connection was closed (and perhaps opened again).
+        sqlite3_finalize(stmt);
+        return;
+    }
+    // A pragma's answer is worked out when it is prepared (the columns of a table, for
+    // one), so it is asked afresh every time.
+    if (QStringView(sql).trimmed().startsWith(u"PRAGMA", Qt::CaseInsensitive)) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    // The same text taken twice at once (a statement inside another's run): one is kept.
+    for (const KeptStatement& k : m_kept) {
+        if (k.sql == sql) {
+            sqlite3_finalize(stmt);
+            return;
+        }
+    }
+    m_kept.push_back({sql, stmt});
+    if (m_kept.size() > kKeptStatements) {
+        sqlite3_finalize(m_kept.front().stmt);
+        m_kept.erase(m_kept.begin());
+    }
+}
+
+void Connection::finalizeKept()
+{
+    for (const KeptStatement& k : m_kept)
+        sqlite3_finalize(k.stmt);
+    m_kept.clear();
+}
+
 void Connection::close()
 {
     releaseRecordsets();
+    finalizeKept();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -254,10 +321,9 @@ bool Connection::exec(const QString& sql, const QVariantList& params, Operation 
         m_error = QStringLiteral("The database is not open.");
         return false;
     }
-    QByteArray u = sql.toUtf8();
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(m_db, u.constData(), int(u.size()), &stmt, nullptr);
-    if (rc != SQLITE_OK) {
+    int rc = SQLITE_OK;
+    sqlite3_stmt* stmt = takeStatement(sql, &rc);
+    if (!stmt) {
         m_error = describe(rc, op);
         return false;
     }
@@ -267,7 +333,7 @@ bool Connection::exec(const QString& sql, const QVariantList& params, Operation 
     }
     if (rc != SQLITE_DONE)
         m_error = describe(sqlite3_extended_errcode(m_db), op);
-    sqlite3_finalize(stmt);
+    keepStatement(sql, stmt);
     return rc == SQLITE_DONE;
 }
 
@@ -303,6 +369,23 @@ std::optional<QVariant> Connection::scalar(const QString& sql, const QVariantLis
 qint64 Connection::lastInsertRowId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
 
 int Connection::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
+
+Connection::ChangeStamp Connection::changeStamp() const
+{
+    ChangeStamp stamp;
+    if (!m_db)
+        return stamp;
+    // data_version moves with every commit of another connection, in this process or
+    // another; this connection's own writes are counted by total_changes.
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA data_version", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
+        stamp.others = sqlite3_column_int64(stmt, 0);
+        stamp.own = sqlite3_total_changes64(m_db);
+    }
+    sqlite3_finalize(stmt);
+    return stamp;
+}
 
 void Connection::keepDepthInStep()
 {
@@ -399,27 +482,22 @@ bool Connection::inTransaction() const { return m_depth > 0 && m_db && !sqlite3_
 // ---------------------------------------------------------------------------
 
 Statement::Statement(Connection& c, const QString& sql)
-    : m_conn(c)
+    : m_conn(c), m_sql(sql)
 {
     if (!c.handle()) {
         c.setLastError(QStringLiteral("The database is not open."));
         m_failed = true;
         return;
     }
-    QByteArray u = sql.toUtf8();
-    int rc = sqlite3_prepare_v2(c.handle(), u.constData(), int(u.size()), &m_stmt, nullptr);
+    int rc = SQLITE_OK;
+    m_stmt = c.takeStatement(sql, &rc);
     if (rc != SQLITE_OK) {
         c.setLastError(c.describe(rc, Operation::Read));
-        m_stmt = nullptr;
         m_failed = true;
     }
 }
 
-Statement::~Statement()
-{
-    if (m_stmt)
-        sqlite3_finalize(m_stmt);
-}
+Statement::~Statement() { m_conn.keepStatement(m_sql, m_stmt); }
 
 bool Statement::bind(const QVariantList& params)
 {

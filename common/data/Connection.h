@@ -26,6 +26,9 @@ enum class Operation { Read, Insert, Update, Delete, Other };
 // One connection to an SQLite database file. Every connection turns foreign keys on,
 // uses a rollback journal, synchronous=FULL and a busy timeout. Every failure leaves a
 // description a person can read in lastError(). Not copyable; a window owns its own.
+// A connection belongs to the thread that opened it: SQLite takes no lock of its own
+// for it. The statements that exec() and Statement run are prepared once per text and
+// kept for the next run.
 class Connection {
 public:
     Connection();
@@ -58,6 +61,16 @@ public:
     qint64 lastInsertRowId() const;
     int changes() const;
 
+    // Where the database's rows stand: a later stamp differs once any connection, this
+    // one or another, has written a row since (a write taken back may count too).
+    struct ChangeStamp {
+        qint64 others = -1; // commits of other connections, as SQLite counts them
+        qint64 own = -1;    // rows this connection has written
+        bool known() const { return others >= 0 && own >= 0; }
+        bool operator==(const ChangeStamp&) const = default;
+    };
+    ChangeStamp changeStamp() const;
+
     // A transaction that belongs together (nests: savepoints inside an open one).
     bool begin();
     bool commit();
@@ -73,6 +86,15 @@ public:
 
 private:
     friend class Recordset;
+    friend class Statement;
+    // A prepared statement for sql: one kept from an earlier run (reset, no bindings)
+    // or a new one; the caller hands it back with keepStatement when done. nullptr with
+    // the SQLite code in *rc when it cannot be prepared.
+    sqlite3_stmt* takeStatement(const QString& sql, int* rc);
+    // Keeps a statement taken by takeStatement for the next run of the same text; the
+    // least recently used beyond a few are finalized.
+    void keepStatement(const QString& sql, sqlite3_stmt* stmt);
+    void finalizeKept();
     // Recordsets on this connection are told when it closes, so none is left pointing at it.
     void attach(Recordset* rs);
     void detach(Recordset* rs);
@@ -83,6 +105,12 @@ private:
     // Ends the counted levels above depth, running their undo actions.
     void dropLevels(int depth);
     std::vector<Recordset*> m_recordsets;
+    struct KeptStatement {
+        QString sql;
+        sqlite3_stmt* stmt;
+    };
+    // Prepared statements by their text, the most recently used last.
+    std::vector<KeptStatement> m_kept;
     sqlite3* m_db = nullptr;
     QString m_path;
     QString m_error;
@@ -92,6 +120,8 @@ private:
 };
 
 // A prepared statement with bound parameters. Reads columns as stored (no kinds).
+// Its compiled form is the connection's to keep: a statement of the same text made
+// later starts from it instead of preparing again.
 class Statement {
 public:
     Statement(Connection& c, const QString& sql);
@@ -112,6 +142,7 @@ public:
 
 private:
     Connection& m_conn;
+    QString m_sql;
     sqlite3_stmt* m_stmt = nullptr;
     bool m_failed = false;
 };

@@ -199,6 +199,7 @@ bool Recordset::open(Connection& connection, const QString& sql, const QVariantL
         return fail(QStringLiteral("The database is not open."));
     if (!analyse(sql)) {
         m_cols.clear();
+        m_indexByName.clear();
         m_tables.clear();
         return false;
     }
@@ -229,6 +230,7 @@ void Recordset::close()
 
 void Recordset::clearRows()
 {
+    m_readStamp = {};
     static_assert(sizeof(Row) == 16);
     // Every row and its storage is given back before new rows are read.
     std::vector<Row>().swap(m_rows);
@@ -302,6 +304,7 @@ std::vector<QVariant> Recordset::decodeRow(const Row& r) const
 bool Recordset::analyse(const QString& sql)
 {
     m_cols.clear();
+    m_indexByName.clear();
     m_tables.clear();
     m_hidden = 0;
     m_updatable = m_mode == CursorMode::Static && isUpdatableQuery(sql);
@@ -433,9 +436,20 @@ bool Recordset::prepareAndRead(const QVariantList& params)
     sqlite3_clear_bindings(m_stmt);
     for (int i = 0; i < params.size(); ++i)
         bindValue(m_stmt, i + 1, params[i]);
+    // Taken before the rows are read: a write that lands while they are read makes a
+    // later stamp differ.
+    m_readStamp = m_conn->changeStamp();
     // Forward-only lists are read whole too, so no read lock outlives the open and
     // other windows can write at once; they only refuse to move back or be changed.
-    return readAll();
+    if (readAll())
+        return true;
+    m_readStamp = {};
+    return false;
+}
+
+bool Recordset::unchangedSinceRead() const
+{
+    return m_open && m_conn && m_readStamp.known() && m_pending == 0 && m_conn->changeStamp() == m_readStamp;
 }
 
 bool Recordset::readOne(Row& row)
@@ -513,10 +527,15 @@ QStringList Recordset::columnNames() const
 
 int Recordset::columnIndex(const QString& name) const
 {
-    for (int i = 0; i < columnCount(); ++i)
+    auto known = m_indexByName.constFind(name);
+    if (known != m_indexByName.constEnd())
+        return *known;
+    int found = -1;
+    for (int i = 0; i < columnCount() && found < 0; ++i)
         if (m_cols[size_t(i)].name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+            found = i;
+    m_indexByName.insert(name, found);
+    return found;
 }
 
 ColumnKind Recordset::columnKind(int c) const
@@ -765,6 +784,18 @@ StoredCell Recordset::storedAt(int index, int column) const
         return StoredCell();
     const Row& r = m_rows[size_t(index)];
     return r.at == Row::kNotStored || stateOf(r) == EditState::New ? StoredCell() : m_store.cell(r.at, column);
+}
+
+void Recordset::storedRowAt(int index, std::vector<StoredCell>* cells) const
+{
+    cells->assign(size_t(columnCount()), StoredCell());
+    if (index < 0 || index >= int(m_rows.size()))
+        return;
+    const Row& r = m_rows[size_t(index)];
+    if (r.at == Row::kNotStored || stateOf(r) == EditState::New)
+        return;
+    // The hidden rowid cells lie after the columns: the first columnCount() are the row's.
+    m_store.cells(r.at, columnCount(), cells->data());
 }
 
 QVariant Recordset::originalValue(int column) const

@@ -74,12 +74,19 @@ public:
     // pending change; the first row becomes current.
     bool requery();
     bool requery(const QVariantList& params);
+    // True when reading the rows again would give the same rows: no row of the
+    // database has been written since they were read (by this connection or any
+    // other) and none has pending changes here.
+    bool unchangedSinceRead() const;
 
     // Columns.
     int columnCount() const { return int(m_cols.size()); }
     QString columnName(int column) const;
     QStringList columnNames() const;
-    int columnIndex(const QString& name) const; // -1 when there is none; names ignore case
+    // -1 when there is none; names ignore case. Each name asked for is looked up once
+    // per query and then remembered, so reading a value by name row after row costs
+    // one hash lookup.
+    int columnIndex(const QString& name) const;
     ColumnKind columnKind(int column) const;
     int columnSize(int column) const;            // text size, 0 when not limited
     bool isReadOnly(int column) const;           // computed, autonumber or not writable
@@ -127,6 +134,9 @@ public:
     // last stored), before pending changes; a Null cell for a new row. Its text
     // points into the recordset and stays valid until the rows change.
     StoredCell storedAt(int index, int column) const;
+    // Every cell of row index as storedAt gives them, columnCount() of them, at
+    // once: for passes over many rows and columns.
+    void storedRowAt(int index, std::vector<StoredCell>* cells) const;
     bool isNull(const QString& column) const { return value(column).isNull(); }
 
     // Writes a value into the current row (or row index), checked and converted by the
@@ -248,7 +258,10 @@ private:
     int m_hidden = 0; // hidden rowid columns at the start of the statement's columns
     bool m_updatable = false;
 
+    Connection::ChangeStamp m_readStamp; // where the database stood when the rows were read
     std::vector<Column> m_cols;
+    // Names asked of columnIndex, as they were asked, with their index (or -1).
+    mutable QHash<QString, int> m_indexByName;
     std::vector<BaseTable> m_tables;
     QHash<QString, ColumnKind> m_declared;
 

@@ -64,13 +64,6 @@ struct ScheduleCells {
     int begin = -1;
     int end = -1;
     std::array<int, 14> times{};
-    // Every place, the key first.
-    std::array<int, 18> all() const
-    {
-        std::array<int, 18> a{id, total, begin, end};
-        std::copy(times.begin(), times.end(), a.begin() + 4);
-        return a;
-    }
     bool complete() const
     {
         return id >= 0 && total >= 0 && begin >= 0 && end >= 0 &&
@@ -289,10 +282,9 @@ HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows)
         return pass;
     }
     return inOneTransaction(db, [&](TotalsStore& store, HoursPass* pass, QString*) {
-        std::vector<data::StoredCell> cells(size_t(rows.columnCount()));
+        std::vector<data::StoredCell> cells;
         for (int i = 0; i < rows.recordCount(); ++i) {
-            for (int c : at.all())
-                cells[size_t(c)] = rows.storedAt(i, c);
+            rows.storedRowAt(i, &cells);
             if (cells[size_t(at.id)].type == data::StoredCell::Null)
                 continue; // a new row, not stored yet
             if (!store.row(cells.data(), at, pass))
