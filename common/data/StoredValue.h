@@ -14,4 +14,13 @@ StoredCell storedCell(sqlite3_stmt* st, int i);
 // The value of a stored cell in a column of the given kind, as every list reads it.
 QVariant cellToValue(const StoredCell& cell, ColumnKind kind);
 
+// A date stored as "yyyy-MM-dd" (ten characters at text) and a time as "HH:mm:ss"
+// (eight): *ok false when the characters are not one (the value may still be
+// invalid: a 13th month). A Date or Time column reads its stored text with these.
+QDate isoDate(const char* text, bool* ok);
+QTime isoTime(const char* text, bool* ok);
+// The minute of the day of a time stored as "HH:mm:ss"; -1 when the characters
+// are not one or the time does not exist (as isoTime would read it).
+int isoMinuteOfDay(const char* text);
+
 } // namespace vh::data

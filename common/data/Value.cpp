@@ -1,4 +1,5 @@
 #include "common/data/Value.h"
+#include "common/data/StoredValue.h"
 
 #include "common/text/Currency.h"
 #include "common/text/Text.h"
@@ -390,6 +391,8 @@ inline int digits(const char* p, int n, bool* ok)
     return r;
 }
 
+} // namespace
+
 QDate isoDate(const char* p, bool* ok)
 {
     if (p[4] != '-' || p[7] != '-') {
@@ -409,7 +412,15 @@ QTime isoTime(const char* p, bool* ok)
     int h = digits(p, 2, ok), n = digits(p + 3, 2, ok), s = digits(p + 6, 2, ok);
     return *ok ? QTime(h, n, s) : QTime();
 }
-} // namespace
+
+int isoMinuteOfDay(const char* p)
+{
+    if (p[2] != ':' || p[5] != ':')
+        return -1;
+    bool ok = true;
+    const int h = digits(p, 2, &ok), n = digits(p + 3, 2, &ok), s = digits(p + 6, 2, &ok);
+    return ok && h < 24 && n < 60 && s < 60 ? h * 60 + n : -1;
+}
 
 QVariant parseIsoDateTime(const char* p, int len)
 {

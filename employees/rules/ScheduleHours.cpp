@@ -30,29 +30,63 @@ const std::array<std::pair<const char*, const char*>, 7> kWeekColumns = {{
 
 int minuteOfDay(const QTime& t) { return t.hour() * 60 + t.minute(); }
 
-// A stored clock time: empty, or a time of day. false for anything else (a
-// value with a day part, text that is no time).
-bool readTime(const QVariant& v, std::optional<QTime>* out)
+// A clock time left empty, as a minute of the day.
+constexpr int kNoShift = -1;
+
+// The minutes from in to out (minutes of the day), past midnight when out comes
+// first; 0 when either is empty.
+int shiftLength(int in, int out)
 {
-    if (v.isNull() || !v.isValid()) {
-        out->reset();
-        return true;
-    }
-    if (v.typeId() != QMetaType::QTime || !v.toTime().isValid())
-        return false;
-    *out = v.toTime();
-    return true;
+    if (in == kNoShift || out == kNoShift)
+        return 0;
+    return out >= in ? out - in : out + kMinutesPerDay - in;
 }
 
-bool readDate(const QVariant& v, QDate* out)
+// The minutes of a period whose weekdays' shifts last week[d] minutes (Sunday 0):
+// whole weeks count each weekday once; the days left over from the begin day's
+// weekday on count once more. Nothing for a period that is not counted.
+std::optional<qint64> periodMinutes(const QDate& begin, const QDate& end, const std::array<int, 7>& week)
 {
-    if (v.isNull() || !v.isValid()) {
+    if (!periodProblem(begin, end).isEmpty())
+        return std::nullopt;
+    const qint64 days = begin.daysTo(end) + 1;
+    qint64 weekTotal = 0;
+    for (int m : week)
+        weekTotal += m;
+    qint64 total = (days / 7) * weekTotal;
+    const int first = begin.dayOfWeek() % 7; // Sunday 0 ... Saturday 6
+    for (qint64 i = 0; i < days % 7; ++i)
+        total += week[size_t((first + i) % 7)];
+    return total;
+}
+
+// A stored clock time, read as a Time column reads it, as its minute of the
+// day: -1 when empty. false for anything else (a value with a day part, text
+// that is no time).
+bool readMinute(const data::StoredCell& cell, int* minute)
+{
+    if (cell.type == data::StoredCell::Null) {
+        *minute = kNoShift;
+        return true;
+    }
+    if (cell.type != data::StoredCell::Text || cell.size != 8)
+        return false;
+    *minute = data::isoMinuteOfDay(cell.bytes);
+    return *minute >= 0;
+}
+
+// A stored date, read as a Date column reads it: empty, or a day.
+bool readDate(const data::StoredCell& cell, QDate* out)
+{
+    if (cell.type == data::StoredCell::Null) {
         *out = QDate();
         return true;
     }
-    if (v.typeId() != QMetaType::QDate || !v.toDate().isValid())
+    bool ok = cell.type == data::StoredCell::Text && cell.size == 10;
+    const QDate d = ok ? data::isoDate(cell.bytes, &ok) : QDate();
+    if (!ok || !d.isValid())
         return false;
-    *out = v.toDate();
+    *out = d;
     return true;
 }
 
@@ -96,18 +130,16 @@ ScheduleCells cellsAmong(const QStringList& names)
     return c;
 }
 
-// The schedule of one row's cells; false when a stored value is not what its
-// column should hold.
-bool readSchedule(const data::StoredCell* row, const ScheduleCells& at, SchedulePeriod* s)
+// The period and the shifts' minutes of one row's cells; false when a stored
+// value is not what its column should hold.
+bool readSchedule(const data::StoredCell* row, const ScheduleCells& at, QDate* begin, QDate* end,
+                  std::array<int, 14>* minutes)
 {
-    if (!readDate(data::cellToValue(row[at.begin], data::ColumnKind::Date), &s->begin) ||
-        !readDate(data::cellToValue(row[at.end], data::ColumnKind::Date), &s->end))
+    if (!readDate(row[at.begin], begin) || !readDate(row[at.end], end))
         return false;
-    for (size_t day = 0; day < kWeekColumns.size(); ++day) {
-        if (!readTime(data::cellToValue(row[at.times[2 * day]], data::ColumnKind::Time), &s->week[day].in) ||
-            !readTime(data::cellToValue(row[at.times[2 * day + 1]], data::ColumnKind::Time), &s->week[day].out))
+    for (size_t i = 0; i < minutes->size(); ++i)
+        if (!readMinute(row[at.times[i]], &(*minutes)[i]))
             return false;
-    }
     return true;
 }
 
@@ -121,8 +153,9 @@ qint64 hundredthsOfHour(qint64 minutes)
 // The stored total already holds hours (a number, as the pass stores it).
 bool holdsHours(const data::StoredCell& stored, double hours)
 {
-    const QVariant v = data::cellToValue(stored, data::ColumnKind::Double);
-    return !v.isNull() && v.typeId() == QMetaType::Double && v.toDouble() == hours;
+    if (stored.type == data::StoredCell::Integer)
+        return double(stored.integer) == hours;
+    return stored.type == data::StoredCell::Real && stored.real == hours;
 }
 
 // Stores the totals that changed, in one transaction that the caller began, with
@@ -139,10 +172,15 @@ public:
     // database refused.
     bool row(const data::StoredCell* cells, const ScheduleCells& at, HoursPass* pass)
     {
-        SchedulePeriod schedule;
+        QDate begin, end;
+        std::array<int, 14> clock{};
         std::optional<qint64> minutes;
-        if (readSchedule(cells, at, &schedule))
-            minutes = periodMinutes(schedule);
+        if (readSchedule(cells, at, &begin, &end, &clock)) {
+            std::array<int, 7> week{};
+            for (size_t day = 0; day < week.size(); ++day)
+                week[day] = shiftLength(clock[2 * day], clock[2 * day + 1]);
+            minutes = periodMinutes(begin, end, week);
+        }
         if (!minutes) {
             ++pass->skipped;
             return true;
@@ -205,9 +243,7 @@ int shiftMinutes(const Shift& shift)
 {
     if (!shift.in || !shift.out)
         return 0;
-    const int in = minuteOfDay(*shift.in);
-    const int out = minuteOfDay(*shift.out);
-    return out >= in ? out - in : out + kMinutesPerDay - in;
+    return shiftLength(minuteOfDay(*shift.in), minuteOfDay(*shift.out));
 }
 
 QString periodProblem(const QDate& begin, const QDate& end)
@@ -225,19 +261,10 @@ QString periodProblem(const QDate& begin, const QDate& end)
 
 std::optional<qint64> periodMinutes(const SchedulePeriod& schedule)
 {
-    if (!periodProblem(schedule.begin, schedule.end).isEmpty())
-        return std::nullopt;
-    // Whole weeks count each weekday once; the days left over from the begin
-    // day's weekday on count once more.
-    const qint64 days = schedule.begin.daysTo(schedule.end) + 1;
-    qint64 week = 0;
-    for (const Shift& s : schedule.week)
-        week += shiftMinutes(s);
-    qint64 total = (days / 7) * week;
-    const int first = schedule.begin.dayOfWeek() % 7; // Sunday 0 ... Saturday 6
-    for (qint64 i = 0; i < days % 7; ++i)
-        total += shiftMinutes(schedule.week[size_t((first + i) % 7)]);
-    return total;
+    std::array<int, 7> week{};
+    for (size_t day = 0; day < week.size(); ++day)
+        week[day] = shiftMinutes(schedule.week[day]);
+    return periodMinutes(schedule.begin, schedule.end, week);
 }
 
 QString formatHours(qint64 minutes)
