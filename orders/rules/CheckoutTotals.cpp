@@ -246,14 +246,18 @@ bool readLineSums(data::Connection& db, qint64 orderId, LineSums* sums, QString*
         return false;
     }
     LineSums out;
-    auto add = [](Currency& sum, const QVariant& total, bool counted) {
-        if (!counted)
+    // Read as SQLite hands them over (LineTotal gives a whole number of 1/10000s or
+    // NULL, the tests 0 or 1): one value a line each, no conversions.
+    sqlite3_stmt* row = lines.handle();
+    auto add = [row](Currency& sum, int total, int counted) {
+        if (sqlite3_column_int64(row, counted) == 0)
             return;
-        sum = total.isNull() ? Currency::outOfRange() : sum + Currency::fromRaw(total.toLongLong());
+        sum = sqlite3_column_type(row, total) == SQLITE_NULL ? Currency::outOfRange()
+                                                              : sum + Currency::fromRaw(sqlite3_column_int64(row, total));
     };
     while (lines.next()) {
-        add(out.retail, lines.value(0), lines.value(1).toBool());
-        add(out.wholesale, lines.value(2), lines.value(3).toBool());
+        add(out.retail, 0, 1);
+        add(out.wholesale, 2, 3);
     }
     if (lines.failed()) {
         if (error)
