@@ -117,6 +117,11 @@ RichTextPages::RichTextPages(const QTextDocument& source, int widthTwips)
     m_doc->setDocumentMargin(0);
     m_doc->setPageSize(QSizeF());  // one long page: the pages are cut here
     m_doc->setTextWidth(std::max(1.0, double(widthTwips) / kTwipsPerPixel));
+    // The lines are placed from the layout's shaped text: kept, not shaped again
+    // for every piece placed.
+    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next())
+        if (QTextLayout* layout = b.layout())
+            layout->setCacheEnabled(true);
     m_doc->documentLayout()->documentSize();  // lay it all out now
     collectLines();
 }
