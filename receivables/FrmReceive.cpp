@@ -275,7 +275,12 @@ void FrmReceive::onUnload()
 void FrmReceive::onActivate()
 {
     rereadOrders();
-    SumGrid();
+    // Balances summed over these very rows, which no one has written since,
+    // stand as they are shown.
+    const data::Recordset* orders = customerOrders();
+    if (!orders || m_watchedOrders != orders || !m_sumsFresh || orders->hasPendingChanges() ||
+        !orders->unchangedSinceRead())
+        SumGrid();
     SyncOrderIdCopy();
 }
 
@@ -312,6 +317,13 @@ void FrmReceive::SumGrid()
     const CustomerBalances b = customerBalances(*orders);
     txtFields[37]->setText(text::formatCurrency(b.beginning));
     txtFields[1]->setText(text::formatCurrency(b.current));
+    if (m_watchedOrders != orders) {
+        const auto changed = [this] { m_sumsFresh = false; };
+        connect(orders, &data::Recordset::rowsChanged, this, changed);
+        connect(orders, &data::Recordset::rowChanged, this, changed);
+        m_watchedOrders = orders;
+    }
+    m_sumsFresh = true;
 }
 
 void FrmReceive::SyncOrderIdCopy()

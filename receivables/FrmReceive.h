@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <optional>
@@ -78,6 +79,11 @@ private:
     void bindOrders();
     // Reads the customer's orders again as stored, staying on the selected one.
     void rereadOrders();
+
+    // The orders whose changes are watched, and whether the balances on screen
+    // were summed over them as they are now (any change of the rows clears it).
+    QPointer<const data::Recordset> m_watchedOrders;
+    bool m_sumsFresh = false;
 
     patterns::FindBookmark FindBookmark;
     patterns::FindByLike m_findBusiness;
