@@ -112,6 +112,8 @@ void Form8::showRows(data::Recordset& rs, int termsColumn)
     DataGrid1->setDataSource(&rs);
     for (int c = 0; c < rs.columnCount(); ++c)
         DataGrid1->setColumnFormat(c, c == termsColumn ? QStringLiteral("Yes/No") : QString());
+    // Every column wide enough to read without scrolling along it.
+    DataGrid1->autosizeColumns();
 }
 
 void Form8::getCustomers()

@@ -14,6 +14,7 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -235,6 +236,15 @@ private slots:
         QVERIFY(column(2).contains("ShipDelta"));
         const int yes = column(3).count("Yes"), no = column(3).count("No");
         QCOMPARE(yes + no, 9);
+        // Each column as wide as its heading and its widest cell.
+        const QFontMetrics cells = w.DataGrid1->fontMetrics();
+        const QFontMetrics headings = w.DataGrid1->horizontalHeader()->fontMetrics();
+        for (int c = 0; c < m.columnCount(); ++c) {
+            int widest = headings.horizontalAdvance(m.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+            for (const QString& cell : column(c))
+                widest = std::max(widest, cells.horizontalAdvance(cell));
+            QVERIFY2(w.DataGrid1->columnWidth(c) > widest, qPrintable(m.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()));
+        }
 
         db.connection().close();
         w.prompt.release();

@@ -1,5 +1,6 @@
 #include "common/bind/DataGrid.h"
 
+#include "common/bind/Autosize.h"
 #include "common/bind/Binding.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
@@ -354,6 +355,19 @@ void DataGrid::setColumnWidthTwips(int column, int twips)
         m_widths.insert(column, twips);
     if (column < m_model->columnCount())
         setColumnWidth(column, twips < 0 ? defaultWidth(column) : tw(twips));
+}
+
+void DataGrid::autosizeColumns()
+{
+    const QFontMetrics cells = fontMetrics();
+    const QFontMetrics headings = horizontalHeader()->fontMetrics();
+    const int rows = this->rows();
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        int widest = headings.horizontalAdvance(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        for (int r = 0; r < rows; ++r)
+            widest = std::max(widest, cells.horizontalAdvance(m_model->cellText(r, c)));
+        setColumnWidthTwips(c, autosizedTwips(toTwips(widest)));
+    }
 }
 
 int DataGrid::defaultWidth(int column) const

@@ -1,5 +1,6 @@
 #include "common/patterns/FillFlexGrid.h"
 
+#include "common/bind/Autosize.h"
 #include "common/bind/FlexGrid.h"
 #include "common/data/Recordset.h"
 #include "common/forms/Form.h"
@@ -47,7 +48,7 @@ void AutosizeGridColumns(bind::FlexGrid& grid, const QWidget& window)
         int widest = 0;
         for (int r = 0; r <= lastRow; ++r)
             widest = std::max(widest, toTwips(fm.horizontalAdvance(grid.textMatrix(r, c))));
-        grid.setColWidth(c, widest + 500);
+        grid.setColWidth(c, bind::autosizedTwips(widest));
     }
 }
 
