@@ -434,6 +434,8 @@ void frmEmployee::ShowEmployeePhoto()
 void frmEmployee::setPicture(const QImage& image)
 {
     m_picture = image;
+    // The thin border goes round a picture, never round an empty area.
+    PicDest->setFrameShape(QFrame::Box);
     PicDest->setPixmap(QPixmap::fromImage(image));
     const int border = 2 * PicDest->frameWidth();
     PicDest->resize(image.width() + border, image.height() + border);
@@ -443,6 +445,7 @@ void frmEmployee::clearPhotoArea()
 {
     m_picture = QImage();
     PicDest->clear();
+    PicDest->setFrameShape(QFrame::NoFrame);
 }
 
 void frmEmployee::ShowMarriedOrSingle()

@@ -82,6 +82,17 @@ QString pictureFile(test::TestEnv& env, const QString& name, int w, int h, QColo
 
 QString last(frmEmployee& f) { return f.txtFields[1]->text(); }
 
+// Whether a widget draws one colour all over: no picture, no frame, no line.
+bool showsNothing(QWidget& w)
+{
+    const QImage shot = w.grab().toImage();
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != shot.pixel(0, 0))
+                return false;
+    return true;
+}
+
 // Starts a new employee and fills every box Save checks.
 void startEmployee(frmEmployee& f, const QString& name)
 {
@@ -464,8 +475,10 @@ private slots:
         addEmployee(db, QStringLiteral("Baker"), QStringLiteral("2"), env.file("gone.bmp"));
         frmEmployee& f = showEmployees();
         QCOMPARE(f.picture().size(), QSize(120, 90));
+        QVERIFY(!showsNothing(*f.PicArea));
         f.cmdNext->click();
         QVERIFY(f.picture().isNull());
+        QVERIFY(showsNothing(*f.PicArea));
         f.cmdFirst->click();
         QVERIFY(!f.picture().isNull());
         f.cmdNext->click();
@@ -512,6 +525,8 @@ private slots:
         f.txtFields[2]->setText(QStringLiteral("Typed"));
         f.Command2->click();
         QVERIFY(f.picture().isNull());
+        // No empty frame is left where the picture was.
+        QVERIFY(showsNothing(*f.PicArea));
         QCOMPARE(f.txtFields[16]->text(), QString());
         QVERIFY(db.scalar("select Photo from Employees").toString().isEmpty());
         QCOMPARE(db.scalar("select FirstName from Employees").toString(), QStringLiteral("Pat"));
