@@ -61,6 +61,14 @@ int FramePictures::logoSize(int index)
     return sizes[index];
 }
 
+QString FramePictures::sideBarCaption(int index)
+{
+    if (index < 0 || index >= kSideBarCount)
+        return QString();
+    const char* caption = kSideBarPictures[index].caption;
+    return caption ? QString::fromLatin1(caption) : appName();
+}
+
 FramePictures FramePictures::draw()
 {
     FramePictures p;
@@ -68,7 +76,7 @@ FramePictures FramePictures::draw()
         p.toolbar[i] = icons::glyphImage(QString::fromLatin1(kToolbarGlyphs[i]), toolbarIconSize());
     for (int i = 0; i < kSideBarCount; ++i) {
         const SideBarPicture& s = kSideBarPictures[i];
-        p.sideBar[i] = s.glyph ? icons::sideBarImage(QString::fromLatin1(s.glyph), QString::fromLatin1(s.caption), sideBarSize())
+        p.sideBar[i] = s.glyph ? icons::sideBarImage(QString::fromLatin1(s.glyph), sideBarCaption(i), sideBarSize())
                                : icons::logoImage(appName(), sideBarSize());
     }
     for (int i = 0; i < kLogoCount; ++i)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 #include <optional>
 
@@ -24,6 +25,8 @@ struct FramePictures {
     static int toolbarIconSize();
     static QSize sideBarSize();
     static int logoSize(int index);
+    // The caption drawn into a side-bar picture (the program's name for the logo).
+    static QString sideBarCaption(int index);
 
     // The pictures drawn now.
     static FramePictures draw();

@@ -5,6 +5,7 @@
 #include "app/Outside.h"
 #include "app/SettingsStore.h"
 #include "app/StartUpWork.h"
+#include "common/forms/AccessibleNames.h"
 #include "common/forms/Form.h"
 #include "common/data/ProgramFolder.h"
 #include "common/text/Text.h"
@@ -120,6 +121,12 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea)
     buildToolbar();
     buildSideBar();
     takePictures();
+    // The side bar's pictures are read by the captions drawn into them; the
+    // toolbar's buttons, and whatever else, by the shared rules.
+    const QList<PictureBox*> pictures = sideBar();
+    for (int i = 0; i < pictures.size(); ++i)
+        pictures[i]->setAccessibleName(FramePictures::sideBarCaption(i));
+    nameControlsOnShow(this);
 
     for (const Setup& s : setups())
         s(*this);

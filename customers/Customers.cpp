@@ -310,6 +310,7 @@ QWidget* Customers::buildFields()
         Combo1->setFixedWidth(tw(300));
         Combo1->setFixedHeight(tw(330));
         Combo1->view()->setMinimumWidth(tw(1800));
+        Combo1->setAccessibleName(QStringLiteral("Credit Card Type"));
         h->addWidget(Combo1);
         h->addSpacing(4);
         txtfields[11]->setParent(box);
@@ -401,12 +402,14 @@ QWidget* Customers::buildButtonFrame()
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setPixmap(icons::glyph(QStringLiteral("help"), 22));
     Picture1->setCursor(Qt::PointingHandCursor);
+    Picture1->setAccessibleName(QStringLiteral("Help"));
     column(Picture1, QString());
     Command5 = new QPushButton(frame);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setIcon(icons::icon(QStringLiteral("phone"), 24));
     Command5->setIconSize(QSize(22, 22));
     Command5->setFixedSize(tw(540), tw(390));
+    Command5->setAccessibleName(QStringLiteral("Find by Phone"));
     column(Command5, QString());
     column(Command2, QStringLiteral("Add Products "));
     column(Command4, QString());

@@ -186,6 +186,7 @@ void frmSuppliers::buildControls()
     help->setPixmap(icons::glyph(QStringLiteral("help"), 26));
     help->setAlignment(Qt::AlignCenter);
     help->setCursor(Qt::PointingHandCursor);
+    help->setAccessibleName(QStringLiteral("Help"));
     connect(help, &ClickLabel::clicked, this, [] { Forms::show<Form3Help>(); });
     Picture2 = help;
     place(Picture2, 120, kStripTop + 150, 420, 420);

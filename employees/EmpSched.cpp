@@ -222,6 +222,7 @@ void EmpSched::buildTimes()
             picker->setCurrentIndex(-1);
             picker->setMaxVisibleItems(15);
             picker->view()->setMinimumWidth(tw(1200));
+            picker->setAccessibleName(day + (box == inBox(d) ? QStringLiteral(" In") : QStringLiteral(" Out")));
             place(picker, left, top, kPickerWidth, kBoxHeight);
             pickerOf[size_t(box)] = picker;
             bind::TextBox* target = txtFields[box];

@@ -150,8 +150,10 @@ void frmOrders::buildControls()
     Command9 = pictureButton(Picture2, "Command9", QStyle::SP_MediaSeekForward, QString());
     Command8 = pictureButton(Picture2, "Command8", QStyle::SP_MediaSkipForward, QString());
     int x = 0;
-    for (QPushButton* b : {Command14, Command10, Command9, Command8}) {
+    for (auto [b, name] : {std::pair{Command14, "First Record"}, {Command10, "Previous Record"},
+                           {Command9, "Next Record"}, {Command8, "Last Record"}}) {
         place(b, x, 0, 450, 375);
+        b->setAccessibleName(QLatin1String(name));
         x += 465;
     }
     QLabel* title = label("Label1(0)", QStringLiteral("Order Details and POS"), 2220, 120, 3600, 330);

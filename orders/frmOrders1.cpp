@@ -67,6 +67,7 @@ frmOrders1::frmOrders1() : Txtfields(txtFields)
     header->lower();
 
     Command7 = pictureButton(this, "Command7", QStyle::SP_ArrowBack, QString());
+    Command7->setAccessibleName(QStringLiteral("Return Item back to inventory"));
     place(Command7, 2520, 1320, 495, 375);
     Picture1 = new patterns::ShowHint(
         QStringLiteral("Highlight the row or item on the grid then press the undo button to return the item to stock "

@@ -149,6 +149,8 @@ void frmchecks::buildControls()
     // "Pay To" with the payee, the amount entry box at the right.
     Textpayto = lockedCaption("Textpayto", QStringLiteral("Pay To"), 120, 2280, 720);
     place(txtFields[bPayto], 900, 2280, 4480, kBoxHeight);
+    // Its caption is drawn as a locked box, which the shared naming does not take for a caption.
+    txtFields[bPayto]->setAccessibleName(Textpayto->text());
     auto* enter = new QLabel(QStringLiteral("Enter Amount ->:"), this);
     enter->setObjectName(QStringLiteral("Label8"));
     enter->setFont(boldFont(8.25));

@@ -45,6 +45,7 @@ PP::PP()
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setAccessibleName(QStringLiteral("Pay Periods"));
     Combo1->addItems(payPeriodWords());
     Combo1->setCurrentIndex(-1);
     place(Combo1, 4500, 1245, 1335, 315);

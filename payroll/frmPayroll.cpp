@@ -163,6 +163,9 @@ void frmPayroll::buildWindow()
     lblLabels[9]->setObjectName(QStringLiteral("lblLabels(9)"));
     place(Txtfields[48], 2040, 480, 1335, 285);
     place(Txtfields[49], 3480, 480, 1335, 285);
+    // Named as the date search's messages name them.
+    Txtfields[48]->setAccessibleName(QStringLiteral("From Date"));
+    Txtfields[49]->setAccessibleName(QStringLiteral("To Date"));
     for (int i : {48, 49}) {
         Txtfields[i]->setObjectName(QStringLiteral("Txtfields(%1)").arg(i));
         Txtfields[i]->setFont(boldFont(8.25));

@@ -195,6 +195,7 @@ void frmPayroll2::buildControls()
     Command3 = new QPushButton(QStringLiteral("Calculator"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command13 = pictureButton(this, "Command13", QStyle::SP_FileDialogContentsView);
+    Command13->setAccessibleName(QStringLiteral("Find Payroll ID"));
     Command8 = new QPushButton(QStringLiteral("Post"), this);
     Command8->setObjectName(QStringLiteral("Command8"));
     place(Command2, kStripLeft, 1080, 1100, 330);
@@ -250,6 +251,7 @@ void frmPayroll2::buildControls()
     box(To, 4380, rowTop(6), 1200);
     redStar(5640, rowTop(6));
     box(PayPeriod, 5880, rowTop(6), 1500);
+    fieldBox(PayPeriod)->setAccessibleName(QStringLiteral("Pay Period"));
     redStar(0, rowTop(7));
     Picture2 = new patterns::ShowHint(hint(), this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
@@ -292,6 +294,10 @@ void frmPayroll2::buildControls()
         label(QString::fromLatin1(r.caption), kLabel, rowTop(row), kLabelWidth);
         box(r.amount, kBox, rowTop(row), 1500);
         box(r.setting, 4800, rowTop(row), 900);
+        // Named by the caption after it, or where that is only a sign, by its amount's.
+        const QString after = QString::fromLatin1(r.after).remove(QStringLiteral("<-"));
+        fieldBox(r.setting)->setAccessibleName(after.size() > 1 ? after
+                                                                : QString::fromLatin1(r.caption).remove(QLatin1Char(':')) + QStringLiteral(" Rate"));
         label(QString::fromLatin1(r.after), 5760, rowTop(row), 2700);
         ++row;
     }

@@ -40,6 +40,7 @@ Form8::Form8()
 
     txtfields0 = new bind::TextBox(this);
     txtfields0->setObjectName(QStringLiteral("txtfields0"));
+    txtfields0->setAccessibleName(QStringLiteral("From Date"));
     txtfields0->setGeometry(tw(360), tw(120), tw(1935), tw(375));
     QFont narrow(QStringLiteral("Arial Narrow"));
     narrow.setStyleHint(QFont::SansSerif);

@@ -162,6 +162,7 @@ void FrmReceive::buildWindow()
     place(lblSearch, 7440, 600, 3000, 240);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(lblSearch->text());
     place(Text1, 7440, 1200, 2295, 285);
     DataCombo1 = new patterns::DataCombo(this);
     DataCombo1->setObjectName(QStringLiteral("DataCombo1"));

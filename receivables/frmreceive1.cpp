@@ -202,6 +202,7 @@ void frmreceive1::buildWindow()
         place(c, left, row(9), 300, 285);
         place(txtfields[ticks[i].box], left + 330, row(9), 600, 285);
         txtfields[ticks[i].box]->setAlignment(Qt::AlignCenter);
+        txtfields[ticks[i].box]->setAccessibleName(QStringLiteral("%1 Days").arg(30 * (i + 1)));
     }
     Label4 = new QLabel(QStringLiteral("Dates Paid on accn't"), this);
     Label4->setObjectName(QStringLiteral("Label4"));

@@ -1,6 +1,7 @@
 #include "common/bind/Binding.h"
 
 #include "common/bind/MemoBox.h"
+#include "common/forms/AccessibleNames.h"
 #include "common/text/Text.h"
 
 #include <QCheckBox>
@@ -50,6 +51,8 @@ void Binder::setRecordset(data::Recordset* rs)
 void Binder::add(QWidget* control, Kind kind, const QString& column, const QString& format)
 {
     unbind(control);
+    // What names the control for a screen reader when no caption does.
+    control->setProperty(kBoundColumnProperty, column);
     Item item{control, kind, column, format};
     m_items.append(item);
     Item& it = m_items.last();

@@ -1,5 +1,6 @@
 #include "common/forms/Form.h"
 
+#include "common/forms/AccessibleNames.h"
 #include "common/forms/FitCaptions.h"
 
 #include <QApplication>
@@ -131,12 +132,17 @@ void Forms::attach(Form* form, const QString& name)
         form->setWindowFlag(Qt::Window, true);
     }
     loaded().append(form);
+    nameControlsOnShow(form);
     form->onLoad();
     // A window may close itself while it loads (it did its work, or could not):
     // it then stays unloaded and is never shown.
     form->m_loaded = !form->m_unloading;
-    if (form->m_loaded)
+    if (form->m_loaded) {
         fitCaptions(form);
+        // A window that showed itself while it loaded has its controls now.
+        if (form->isVisible())
+            nameControls(form);
+    }
 }
 
 void Forms::unloadToShowAgain(const QString& name)

@@ -16,6 +16,9 @@ inline void addDateBoxes(QWidget* parent, bind::TextBox*& from, bind::TextBox*& 
     from->setObjectName(QStringLiteral("Txtfields48"));
     to = new bind::TextBox(parent);
     to->setObjectName(QStringLiteral("Txtfields49"));
+    // Named as the date search's messages name them.
+    from->setAccessibleName(QStringLiteral("First Date"));
+    to->setAccessibleName(QStringLiteral("Last Date"));
     for (auto [box, left] : {std::pair{from, fromLeft}, std::pair{to, toLeft}}) {
         box->setGeometry(tw(left), tw(top), tw(width), tw(285));
         box->setFont(boldFont(8.25));

@@ -1,6 +1,7 @@
 #include "common/patterns/PickRecordByCombo.h"
 
 #include "common/data/Value.h"
+#include "common/forms/AccessibleNames.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
 
@@ -74,6 +75,8 @@ void DataCombo::setRowSource(data::Recordset* rs, const QString& listField, cons
     m_conns.clear();
     m_rs = rs;
     m_listField = listField;
+    // Named for a screen reader by what it lists when no caption names it.
+    setProperty(kBoundColumnProperty, listField);
     m_boundColumn = boundColumn.isEmpty() ? listField : boundColumn;
     m_chosen = data::kNoBookmark;
     {

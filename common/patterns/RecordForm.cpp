@@ -154,6 +154,11 @@ void RecordForm::buildStrips()
     cmdPrevious->setIcon(arrowIcon(Arrow::Previous));
     cmdNext->setIcon(arrowIcon(Arrow::Next));
     cmdLast->setIcon(arrowIcon(Arrow::Last));
+    // The arrows' names, as a screen reader reads them.
+    cmdFirst->setAccessibleName(QStringLiteral("First Record"));
+    cmdPrevious->setAccessibleName(QStringLiteral("Previous Record"));
+    cmdNext->setAccessibleName(QStringLiteral("Next Record"));
+    cmdLast->setAccessibleName(QStringLiteral("Last Record"));
     lblStatus = new QLabel(picStatBox);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setFrameShape(QFrame::Box);

@@ -13,6 +13,9 @@ ShowHint::ShowHint(const QString& message, QWidget* parent, ui::Buttons buttons,
     setFixedSize(18, 18);
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
+    // A screen reader reads the picture as a hint, and its message as what it tells.
+    setAccessibleName(QStringLiteral("Hint"));
+    setAccessibleDescription(message);
 }
 
 void ShowHint::showHint()

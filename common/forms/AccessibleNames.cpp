@@ -1,0 +1,346 @@
+#include "common/forms/AccessibleNames.h"
+
+#include "common/forms/Form.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTextEdit>
+
+#include <cstdlib>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+
+namespace vh {
+
+namespace {
+
+// How far a caption may stand from its box (pixels): beside it on the left,
+// or above it.
+constexpr int kLeftGap = 90;
+constexpr int kAboveGap = 30;
+// A caption over (or under) its control starts where it starts, or is centred on it.
+constexpr int kAlign = 24;
+
+// The caption as read: a single "&" marks the access key, "&&" is an ampersand.
+QString readable(const QString& text)
+{
+    QString t;
+    t.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        t += text[i];
+    }
+    return t.simplified();
+}
+
+bool hasWords(const QString& text)
+{
+    for (QChar c : text)
+        if (c.isLetterOrNumber())
+            return true;
+    return false;
+}
+
+// Widgets that draw and work their own parts (a combo's edit line, a grid's
+// cells and scroll bars, a calendar's buttons): their parts are theirs.
+bool isComposite(const QWidget* w)
+{
+    if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+        || qobject_cast<const QCalendarWidget*>(w))
+        return true;
+    auto* scroll = qobject_cast<const QAbstractScrollArea*>(w);
+    return scroll && !qobject_cast<const QScrollArea*>(w) && !qobject_cast<const QMdiArea*>(w);
+}
+
+// Whether w belongs to root's own controls: not a part of a composite
+// control, nor inside another window (a child window of the main window).
+bool ownControl(const QWidget* root, const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget())
+        if (p->isWindow() || qobject_cast<const Form*>(p) || isComposite(p))
+            return false;
+    return true;
+}
+
+// A label that acts on a click (a picture button drawn as a label).
+bool actsOnClick(const QLabel* l) { return l->metaObject()->indexOfSignal("clicked()") >= 0; }
+
+// A control that takes its name from a caption beside it.
+bool isBox(const QWidget* w)
+{
+    if (auto* check = qobject_cast<const QCheckBox*>(w))
+        return readable(check->text()).isEmpty();
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w)
+        || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QCalendarWidget*>(w)
+        || (isComposite(w) && !qobject_cast<const QAbstractButton*>(w));
+}
+
+// A box or a button: what stands between a caption and its box.
+bool isControl(const QWidget* w)
+{
+    if (qobject_cast<const QAbstractButton*>(w))
+        return true;
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return actsOnClick(l);
+    return isBox(w);
+}
+
+struct Placed {
+    QWidget* widget;
+    QRect rect; // in the window's coordinates
+};
+
+class Namer {
+public:
+    explicit Namer(QWidget* root) : m_root(root)
+    {
+        const auto all = root->findChildren<QWidget*>();
+        for (QWidget* w : all) {
+            if (!ownControl(root, w))
+                continue;
+            const Placed p{w, QRect(w->mapTo(root, QPoint(0, 0)), w->size())};
+            auto* l = qobject_cast<QLabel*>(w);
+            if (l && l->buddy())
+                m_tied.insert(l->buddy(), l);
+            // A caption that acts on a click is a control and a caption.
+            if (l && l->pixmap().isNull() && hasWords(readable(l->text())))
+                m_captions << p;
+            if (isControl(w))
+                m_controls << p;
+        }
+    }
+
+    void run()
+    {
+        // Shown controls choose their captions first; a hidden one (shown
+        // later by its window) then takes what is left beside it.
+        for (bool shown : {true, false})
+            for (const Placed& c : m_controls)
+                if (c.widget->isVisibleTo(m_root) == shown)
+                    name(c);
+    }
+
+private:
+    void name(const Placed& c)
+    {
+        QWidget* w = c.widget;
+        if (auto* calendar = qobject_cast<QCalendarWidget*>(w))
+            nameMonthButtons(calendar);
+        if (!w->accessibleName().isEmpty())
+            return;
+        if (!isBox(w)) {
+            // A button or a clickable label with a caption is read by it; a
+            // picture that acts on a click by its tooltip, else by the caption
+            // beside it (on its right, as under a picture in a list of them).
+            auto* b = qobject_cast<QAbstractButton*>(w);
+            auto* l = qobject_cast<QLabel*>(w);
+            if ((b && !readable(b->text()).isEmpty()) || (l && hasWords(readable(l->text()))))
+                return;
+            QString name = readable(w->toolTip());
+            if (name.isEmpty())
+                if (QLabel* caption = captionBeside(c, {Side::Right, Side::Below, Side::Left, Side::Above}))
+                    name = readable(caption->text());
+            setName(w, name);
+            return;
+        }
+        if (QLabel* tied = m_tied.value(w); tied && hasWords(readable(tied->text()))) {
+            if (!readsBuddy(w, tied))
+                setName(w, readable(tied->text()));
+            return;
+        }
+        if (QLabel* caption = captionBeside(c, {Side::Left, Side::Above})) {
+            tie(w, caption);
+            return;
+        }
+        QString name = readable(w->toolTip());
+        if (auto* line = qobject_cast<QLineEdit*>(w); line && name.isEmpty())
+            name = readable(line->placeholderText());
+        if (name.isEmpty())
+            name = columnWords(w->property(kBoundColumnProperty).toString());
+        // A grid, a document or a calendar without a caption is the window's.
+        if (name.isEmpty() && isComposite(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractSpinBox*>(w))
+            name = readable(m_root->windowTitle());
+        setName(w, name);
+    }
+
+    // Whether the screen reader reads the tied label's text for w: it looks
+    // for the label among w's siblings, and a grid reads only its own name.
+    static bool readsBuddy(const QWidget* w, const QLabel* label)
+    {
+        return label->parentWidget() == w->parentWidget() && !qobject_cast<const QAbstractItemView*>(w)
+            && !qobject_cast<const QCalendarWidget*>(w);
+    }
+
+    void tie(QWidget* w, QLabel* caption)
+    {
+        // A label with a buddy draws its "&" as an access key: one that shows
+        // an "&" keeps its looks and lends its text instead.
+        if (!caption->buddy() && !caption->text().contains(QLatin1Char('&'))) {
+            caption->setBuddy(w);
+            m_tied.insert(w, caption);
+            if (readsBuddy(w, caption))
+                return;
+        }
+        setName(w, readable(caption->text()));
+    }
+
+    // The calendar's month arrows, which show only a picture.
+    static void nameMonthButtons(QCalendarWidget* calendar)
+    {
+        const struct {
+            const char* part;
+            const char* name;
+        } arrows[] = {{"qt_calendar_prevmonth", "Previous Month"}, {"qt_calendar_nextmonth", "Next Month"}};
+        for (const auto& a : arrows)
+            if (auto* b = calendar->findChild<QAbstractButton*>(QLatin1String(a.part)); b && b->accessibleName().isEmpty())
+                b->setAccessibleName(QLatin1String(a.name));
+    }
+
+    static void setName(QWidget* w, const QString& name)
+    {
+        if (name.isEmpty())
+            return;
+        w->setAccessibleName(name);
+        // A calendar is worked in its day grid, which the reader announces.
+        if (auto* calendar = qobject_cast<QCalendarWidget*>(w))
+            if (auto* days = calendar->findChild<QAbstractItemView*>(); days && days->accessibleName().isEmpty())
+                days->setAccessibleName(name);
+    }
+
+    enum class Side { Left, Right, Above, Below };
+
+    // The nearest caption on the control's side given, on its row (left,
+    // right) or over it (above); none where another control stands between.
+    QLabel* captionAt(const Placed& c, Side side) const
+    {
+        const bool shown = c.widget->isVisibleTo(m_root);
+        const QRect& box = c.rect;
+        const Placed* best = nullptr;
+        int bestGap = std::numeric_limits<int>::max();
+        for (const Placed& l : m_captions) {
+            if (l.widget == c.widget || (shown && !l.widget->isVisibleTo(m_root)))
+                continue;
+            const QRect& r = l.rect;
+            int gap = 0;
+            QRect between;
+            if (side == Side::Above || side == Side::Below) {
+                // Over (or under) the control and about as wide, not a heading across the window.
+                const bool above = side == Side::Above;
+                gap = above ? box.top() - r.bottom() - 1 : r.top() - box.bottom() - 1;
+                const int overlap = std::min(r.right(), box.right()) - std::max(r.left(), box.left());
+                const bool aligned = std::abs(r.left() - box.left()) <= kAlign || std::abs(r.center().x() - box.center().x()) <= kAlign;
+                if (!aligned || overlap < std::min(r.width(), box.width()) / 2 || r.width() > 2 * box.width() + 20 || gap > kAboveGap)
+                    continue;
+                const int left = std::max(r.left(), box.left()), right = std::min(r.right(), box.right());
+                between = above ? QRect(QPoint(left, r.bottom() + 1), QPoint(right, box.top() - 1))
+                                : QRect(QPoint(left, box.bottom() + 1), QPoint(right, r.top() - 1));
+            } else {
+                const bool left = side == Side::Left;
+                gap = left ? box.left() - r.right() - 1 : r.left() - box.right() - 1;
+                const int middle = r.center().y();
+                if (gap > kLeftGap || middle < box.top() || middle > box.bottom())
+                    continue;
+                between = left ? QRect(QPoint(r.right() + 1, box.top()), QPoint(box.left() - 1, box.bottom()))
+                               : QRect(QPoint(box.right() + 1, box.top()), QPoint(r.left() - 1, box.bottom()));
+            }
+            if (gap >= -4 && gap < bestGap && !blocked(between, c.widget)) {
+                best = &l;
+                bestGap = gap;
+            }
+        }
+        return best ? static_cast<QLabel*>(best->widget) : nullptr;
+    }
+
+    QLabel* captionBeside(const Placed& c, std::initializer_list<Side> sides) const
+    {
+        for (Side side : sides)
+            if (QLabel* l = captionAt(c, side))
+                return l;
+        return nullptr;
+    }
+
+    // Whether another shown control stands in the room between a caption and its box.
+    bool blocked(const QRect& room, const QWidget* box) const
+    {
+        if (room.width() <= 0 || room.height() <= 0)
+            return false;
+        for (const Placed& o : m_controls)
+            if (o.widget != box && o.rect.intersects(room) && o.widget->isVisibleTo(m_root))
+                return true;
+        return false;
+    }
+
+    QWidget* m_root;
+    QList<Placed> m_captions;
+    QList<Placed> m_controls;
+    QHash<const QWidget*, QLabel*> m_tied;
+};
+
+// Names a window's controls on each of its showings.
+class NameOnShow : public QObject {
+public:
+    static NameOnShow& instance()
+    {
+        static NameOnShow n;
+        return n;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType())
+            nameControls(static_cast<QWidget*>(o));
+        return false;
+    }
+};
+
+} // namespace
+
+void nameControls(QWidget* window)
+{
+    if (window)
+        Namer(window).run();
+}
+
+void nameControlsOnShow(QWidget* window)
+{
+    if (window)
+        window->installEventFilter(&NameOnShow::instance());
+}
+
+QString columnWords(const QString& column)
+{
+    QString words;
+    for (qsizetype i = 0; i < column.size(); ++i) {
+        const QChar c = column[i];
+        if (c == QLatin1Char('_')) {
+            words += QLatin1Char(' ');
+            continue;
+        }
+        if (i > 0) {
+            const QChar before = column[i - 1];
+            const bool next = i + 1 < column.size() && column[i + 1].isLower();
+            if ((c.isUpper() && (before.isLower() || (before.isUpper() && next))) || (c.isDigit() && before.isLetter()))
+                words += QLatin1Char(' ');
+        }
+        words += c;
+    }
+    return words.simplified();
+}
+
+} // namespace vh
