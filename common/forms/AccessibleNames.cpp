@@ -1,5 +1,6 @@
 #include "common/forms/AccessibleNames.h"
 
+#include "common/forms/FitCaptions.h"
 #include "common/forms/Form.h"
 
 #include <QAbstractButton>
@@ -34,18 +35,8 @@ constexpr int kAboveGap = 30;
 // A caption over (or under) its control starts where it starts, or is centred on it.
 constexpr int kAlign = 24;
 
-// The caption as read: a single "&" marks the access key, "&&" is an ampersand.
-QString readable(const QString& text)
-{
-    QString t;
-    t.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        t += text[i];
-    }
-    return t.simplified();
-}
+// The caption as read: as shown, blanks and line breaks as single blanks.
+QString readable(const QString& text) { return captionAsShown(text).simplified(); }
 
 bool hasWords(const QString& text)
 {

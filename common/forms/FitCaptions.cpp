@@ -30,19 +30,6 @@ bool laidOut(const QWidget* w)
     return parent && parent->layout() && holds(parent->layout(), w);
 }
 
-// The caption as drawn: "&&" is an ampersand, a single "&" marks the access key.
-QString shown(const QString& text)
-{
-    QString t;
-    t.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        t += text[i];
-    }
-    return t;
-}
-
 // The widest line of the caption and the room the widget gives it; nothing
 // to do (room 0 or less) where the widget does not draw one line of plain text.
 struct Caption {
@@ -107,7 +94,7 @@ Caption buttonCaption(const QAbstractButton* b)
     }
     if (!b->icon().isNull())
         room -= b->iconSize().width() + 4;
-    return {shown(b->text()), room};
+    return {captionAsShown(b->text()), room};
 }
 
 void fit(QWidget* w, const Caption& c)
@@ -125,6 +112,18 @@ void fit(QWidget* w, const Caption& c)
 }
 
 } // namespace
+
+QString captionAsShown(const QString& text)
+{
+    QString t;
+    t.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        t += text[i];
+    }
+    return t;
+}
 
 void fitCaptions(QWidget* window)
 {

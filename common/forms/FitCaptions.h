@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 class QWidget;
 
 namespace vh {
@@ -12,5 +14,8 @@ namespace vh {
 // their font. The registry runs it on
 // every window once its load has run.
 void fitCaptions(QWidget* window);
+
+// A caption as drawn: "&&" is an ampersand, a single "&" marks the access key.
+QString captionAsShown(const QString& text);
 
 } // namespace vh
