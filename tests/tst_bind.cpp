@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 using namespace vh;
@@ -677,6 +678,61 @@ private slots:
         clickRow(g, 0);
         QCOMPARE(r.db.count("Shippers", "CompanyName = 'Typed On The Add Line'"), 1);
         QVERIFY(!g.model()->index(3, 0).data().toString().isEmpty()); // its new key
+    }
+
+    // The grid's model keeps Qt's model contract through everything its rows
+    // go through: binding, the add line, a typed new row stored, a requery,
+    // deletes, the parent row of a child grid moving, unbinding and binding
+    // again. The model tester checks every signal and count as it happens.
+    void theGridModelKeepsTheModelContract()
+    {
+        Rows r(kShippers);
+        DataGrid g;
+        QAbstractItemModelTester tester(g.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        g.setCaption(1, QStringLiteral("Company"));
+        g.setColumnFormat(2, QStringLiteral("Currency"));
+        g.setDataSource(&r.rs);
+        QCOMPARE(g.model()->rowCount(), 3);
+        g.setAllowAddNew(true);
+        QCOMPARE(g.model()->rowCount(), 4);
+        QVERIFY(g.model()->setData(g.model()->index(3, 1), QStringLiteral("Typed Freight")));
+        QCOMPARE(g.model()->rowCount(), 5);
+        clickRow(g, 0);
+        QCOMPARE(r.db.count("Shippers", "CompanyName = 'Typed Freight'"), 1);
+        r.db.insert(QStringLiteral("Shippers"), {QStringLiteral("CompanyName")}, {QStringLiteral("Outside Freight")});
+        QVERIFY(r.rs.requery());
+        QCOMPARE(g.model()->rowCount(), 6);
+        g.setAllowDelete(true);
+        clickRow(g, 4);
+        g.selectionModel()->select(g.model()->index(4, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QVERIFY(g.deleteSelectedRows());
+        QCOMPARE(g.model()->rowCount(), 5);
+        g.setAllowAddNew(false);
+        QCOMPARE(g.model()->rowCount(), 4);
+        r.rs.moveLast();
+        r.rs.moveFirst();
+        g.unbind();
+        QCOMPARE(g.model()->rowCount(), 0);
+        g.setDataSource(&r.rs);
+        QCOMPARE(g.model()->rowCount(), 4);
+        QVERIFY(r.env.ui.messages().isEmpty());
+
+        // A child grid: its rows change with the parent row.
+        data::Recordset categories;
+        QVERIFY(categories.open(r.conn, QStringLiteral("select CategoryID,CategoryName from Categories order by CategoryID")));
+        data::Recordset* child = categories.addChild(QStringLiteral("ChildCMD"),
+                                                    QStringLiteral("select ProductID,ProductName,CategoryID from Products"),
+                                                    QStringLiteral("CategoryID"), QStringLiteral("CategoryID"));
+        QVERIFY(child);
+        DataGrid c;
+        QAbstractItemModelTester childTester(c.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        c.setDataSource(child);
+        for (int i = 0; i < 3; ++i) {
+            categories.moveNext();
+            QCOMPARE(c.model()->rowCount(), child->recordCount());
+        }
+        categories.moveFirst();
+        QCOMPARE(c.model()->rowCount(), r.db.count("Products", "CategoryID = 1"));
     }
 
     void rowsShownAtOnceAndTheRowFromTheTop()

@@ -159,8 +159,18 @@ private slots:
                               shown(out->stateTax),    shown(out->cityTax),        shown(out->countyTax),
                               shown(out->taxTotal),    shown(out->allTotal),       shown(out->change)};
         QCOMPARE(got, expected);
-        // Running it again on what it gave changes nothing.
-        QCOMPARE(computeCheckout(in), out);
+        // Run again on the order as it was stored (its total, and a subtotal kept
+        // as it was), it gives the same figures.
+        CheckoutInput again = in;
+        again.storedTotal = out->allTotal;
+        if (choice == SubtotalChoice::Kept)
+            again.keptSubtotal = out->subTotal.value_or(Currency());
+        const auto second = computeCheckout(again);
+        QVERIFY(second);
+        const QStringList gotAgain{shown(second->retailTotal), shown(second->wholesaleTotal), shown(second->subTotal),
+                                   shown(second->stateTax),    shown(second->cityTax),        shown(second->countyTax),
+                                   shown(second->taxTotal),    shown(second->allTotal),       shown(second->change)};
+        QCOMPARE(gotAgain, expected);
     }
 
     void freightChangedAfterATotalChangesTheTotal()

@@ -238,7 +238,8 @@ private slots:
         f.txtFields[9]->setText(QStringLiteral("13/45/99")); // no such birth date
         f.cmdUpdate->click();
         QCOMPARE(env.ui.messages().size(), 1);
-        QVERIFY(!env.ui.lastMessage().text.isEmpty());
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("The value \"13/45/99\" cannot be stored in the field "
+                                                           "'BirthDate': it takes a date (month/day/year)."));
         QVERIFY(f.IsAdding);
         QCOMPARE(f.txtFields[9]->text(), QStringLiteral("13/45/99"));
         QCOMPARE(last(f), QStringLiteral("Refused"));

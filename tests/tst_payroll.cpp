@@ -96,6 +96,13 @@ private slots:
         pay("typed deductions join the total, not the tax", kWeekly, kWorkedSingle,
             {"$10.00", "2.5", "", "", "0"},
             {"40", "5", "$593.75", "$8.61", "$36.81", "$119.24", "$474.51", "$57.92", "$57.88", "$477.95"});
+        // The additional withholding is a deduction like the others: it joins
+        // the deduction total and lowers the net, not the tax.
+        pay("additional withholding joins the total", kWeekly, kWorkedSingle, {"", "", "", "", "$7.50"},
+            {"40", "5", "$593.75", "$8.61", "$36.81", "$119.24", "$474.51", "$52.92", "$57.88", "$482.95"});
+        pay("additional withholding beside the other deductions", kWeekly, kWorkedSingle,
+            {"$10.00", "2.5", "1", "3.25", "20"},
+            {"40", "5", "$593.75", "$8.61", "$36.81", "$119.24", "$474.51", "$82.17", "$57.88", "$453.70"});
         pay("flat rate: paid once, typed hours ignored", kWeekly,
             with(with(with(with(kWorkedSingle, 0, "37"), 1, "4"), 2, "500.00"), 3, "Flat"), kNoDeductions,
             {"1", "0", "$500.00", "$7.25", "$31.00", "$119.24", "$380.76", "$38.25", "$43.81", "$417.94"});

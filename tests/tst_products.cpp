@@ -246,8 +246,9 @@ private slots:
         fill(p, {{Category, "99"}});
         p.cmdUpdate->click();
         QCOMPARE(env.ui.messages().size(), 1);
-        QVERIFY(env.ui.lastMessage().text != kAdded);
-        QVERIFY(!env.ui.lastMessage().text.isEmpty());
+        // The cause: the category the product names is not there.
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("The record cannot be saved because it refers to a record "
+                                                           "that does not exist in a related table."));
         QCOMPARE(env.ui.lastMessage().buttons, Buttons::Ok);
         QCOMPARE(products(db), 10);
         // Still adding, with the typed text: correct it and update again.
@@ -272,7 +273,8 @@ private slots:
         QCOMPARE(m.size(), 3);
         QCOMPARE(m[0], kNumQuantity);
         QCOMPARE(m[1], kNumQuantity);
-        QVERIFY(m[2] != kAdded);
+        QCOMPARE(m[2], QStringLiteral("The value \"abc\" cannot be stored in the field 'QuantityPerUnit': it takes "
+                                      "a number."));
         QCOMPARE(products(db), 10);
         QVERIFY(p.IsAdding);
     }

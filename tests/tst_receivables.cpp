@@ -324,7 +324,9 @@ private slots:
         env.ui.answer(Answer::Ok);
         w.Command8->click();
         QCOMPARE(env.ui.callsOf("message").size(), 1);
-        QVERIFY(!env.ui.lastMessage().text.isEmpty());
+        // The cause: another customer has that ID.
+        QVERIFY2(env.ui.lastMessage().text.contains(QStringLiteral("duplicate value in 'Customers.CustomerID'")),
+                 qPrintable(env.ui.lastMessage().text));
         QCOMPARE(w.txtFields[13]->text(), QStringLiteral("BBB"));
         QCOMPARE(db.count("Customers", "CustomerID = 'AAA'"), 1);
         // Close reports the same and keeps the window.
@@ -430,6 +432,36 @@ private slots:
         QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), -255000LL);
     }
 
+    // Amounts typed with fractions of a cent count as the whole cents they are
+    // shown and stored as, before the balance is worked out: a half cent rounds
+    // away from zero, and three payments of 0.4 cents are three payments of
+    // nothing (the unrounded amounts would owe $89.98).
+    void subCentAmountsCountAsTheirCentsInTheBalance()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        frmreceive1& d = showDetail();
+        type(d.txtfields[5], QStringLiteral("10.005"));
+        type(d.txtfields[19], QStringLiteral("0.004"));
+        type(d.txtfields[20], QStringLiteral("0.004"));
+        type(d.txtfields[22], QStringLiteral("0.004"));
+        d.Command4->click();
+        QCOMPARE(d.txtfields[5]->text(), QStringLiteral("$10.01"));
+        QCOMPARE(d.txtfields[19]->text(), QStringLiteral("$0.00"));
+        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$89.99"));
+        d.cmdUpdate->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 899900LL);
+        QCOMPARE(raw(db, "select PaidOnAccount from Orders where OrderID = 112"), 100100LL);
+        QCOMPARE(raw(db, "select Paid1 + Paid2 + Paid3 from Orders where OrderID = 112"), 0LL);
+        // Save alone, without Compute, stores the same.
+        type(d.txtfields[5], QStringLiteral("20.005"));
+        d.cmdUpdate->click();
+        QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 799900LL);
+        QCOMPARE(raw(db, "select PaidOnAccount from Orders where OrderID = 112"), 200100LL);
+    }
+
     // An amount box that does not read as an amount: Compute changes nothing,
     // Save refuses with a message naming the box and writes nothing.
     void unreadableAmountWritesNothing()
@@ -470,6 +502,8 @@ private slots:
         env.ui.answer(Answer::Ok);
         d.cmdUpdate->click();
         QCOMPARE(env.ui.callsOf("message").size(), 1);
+        QVERIFY2(env.ui.lastMessage().text.contains(QStringLiteral("changed by another user or window")),
+                 qPrintable(env.ui.lastMessage().text));
         QVERIFY(d.IsEditing);
         QVERIFY(!d.cmdNext->isEnabled());
         QCOMPARE(d.txtfields[5]->text(), QStringLiteral("$30.00"));

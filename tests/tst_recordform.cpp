@@ -188,7 +188,7 @@ private slots:
         f.cmdLast->click();
         QCOMPARE(env.ui.messages().size(), 2);
         QCOMPARE(env.ui.lastMessage().text, f.adoPrimaryRS->lastError());
-        QVERIFY(!env.ui.lastMessage().text.isEmpty());
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("There is no current record: the list is empty."));
         QCOMPARE(env.ui.lastMessage().icon, Icon::None);
         QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Varnholt"));
         // Delete answered Yes: nothing, and nothing said.
@@ -714,7 +714,8 @@ private slots:
         QCOMPARE(env.ui.messages().size(), 2);
         const test::UiCall refusal = env.ui.lastMessage();
         QCOMPARE(refusal.text, p->adoPrimaryRS->lastError());
-        QVERIFY(!refusal.text.isEmpty());
+        // The cause: products belong to the category.
+        QCOMPARE(refusal.text, QStringLiteral("The record cannot be deleted because other records refer to it."));
         QCOMPARE(refusal.buttons, Buttons::Ok);
         QCOMPARE(refusal.icon, Icon::None);
         QCOMPARE(p->txtFields[1]->text(), shown);
@@ -823,6 +824,7 @@ private slots:
         p->cmdDelete->click();
         QCOMPARE(env.ui.messages().size(), 1);
         QCOMPARE(env.ui.lastMessage().text, p->adoPrimaryRS->lastError());
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("There is no current record to delete."));
     }
 
     void buttonSwitchVariants()

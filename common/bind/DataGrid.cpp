@@ -79,6 +79,15 @@ int RecordsetModel::records() const
     return std::max(0, m_rs->recordCount());
 }
 
+void RecordsetModel::setAddLine(bool on)
+{
+    // The count of rows changes with it: the rows are shown again.
+    beginResetModel();
+    allowAddNew = on;
+    m_lastCurrent = m_rs ? m_rs->currentIndex() : -1;
+    endResetModel();
+}
+
 int RecordsetModel::addLine() const { return allowAddNew && m_rs && m_rs->isOpen() ? records() : -1; }
 
 int RecordsetModel::rowCount(const QModelIndex& parent) const
@@ -332,7 +341,8 @@ void DataGrid::setCaption(int column, const QString& caption)
     if (!settings)
         return;
     settings->caption = caption;
-    emit m_model->headerDataChanged(Qt::Horizontal, column, column);
+    if (column < m_model->columnCount())
+        emit m_model->headerDataChanged(Qt::Horizontal, column, column);
 }
 
 void DataGrid::setColumnFormat(int column, const QString& format)
@@ -466,9 +476,7 @@ void DataGrid::setAllowAddNew(bool on)
     if (m_model->allowAddNew == on)
         return;
     // The add line comes or goes: show the rows again.
-    data::Recordset* rs = dataSource();
-    m_model->allowAddNew = on;
-    m_model->setRecordset(rs);
+    m_model->setAddLine(on);
     followRecordset();
 }
 

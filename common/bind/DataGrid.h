@@ -37,6 +37,8 @@ public:
     bool allowAddNew = false;
     bool allowUpdate = true;
 
+    // Turns the add line on or off (the rows are shown again).
+    void setAddLine(bool on);
     // The empty line at the end where a new row is typed; -1 when adding is off.
     int addLine() const;
     // The displayed text of a cell.
