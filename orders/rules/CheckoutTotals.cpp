@@ -1,9 +1,8 @@
 #include "orders/rules/CheckoutTotals.h"
 
 #include "common/data/Connection.h"
+#include "common/data/SqlFunction.h"
 #include "common/text/Text.h"
-
-#include <sqlite3.h>
 
 #include <cmath>
 
@@ -40,31 +39,28 @@ std::optional<Decimal> numberOf(const QVariant& stored)
 
 // The function's arguments as the calculation takes them: money in its stored
 // 1/10000 units, numbers exact.
-std::optional<Currency> moneyArg(sqlite3_value* v)
+std::optional<Currency> moneyArg(const QVariant& v)
 {
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL: return std::nullopt;
-    case SQLITE_INTEGER: return Currency::fromRaw(sqlite3_value_int64(v));
-    default: return Currency::fromRaw(std::llround(sqlite3_value_double(v)));
-    }
+    if (!v.isValid())
+        return std::nullopt;
+    if (v.typeId() == QMetaType::LongLong)
+        return Currency::fromRaw(v.toLongLong());
+    return Currency::fromRaw(std::llround(v.toDouble()));
 }
 
-std::optional<Decimal> numberArg(sqlite3_value* v)
+std::optional<Decimal> numberArg(const QVariant& v)
 {
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL: return std::nullopt;
-    case SQLITE_INTEGER: return Decimal::fromInt(sqlite3_value_int64(v));
-    default: return exactNumber(sqlite3_value_double(v));
-    }
+    if (!v.isValid())
+        return std::nullopt;
+    if (v.typeId() == QMetaType::LongLong)
+        return Decimal::fromInt(v.toLongLong());
+    return exactNumber(v.toDouble());
 }
 
-void lineTotalFunction(sqlite3_context* context, int, sqlite3_value** args)
+QVariant lineTotalFunction(const QVariantList& args)
 {
     const auto total = lineTotal(moneyArg(args[0]), numberArg(args[1]), numberArg(args[2]));
-    if (total)
-        sqlite3_result_int64(context, total->raw());
-    else
-        sqlite3_result_null(context);
+    return total ? QVariant(qlonglong(total->raw())) : QVariant();
 }
 
 } // namespace
@@ -270,23 +266,7 @@ bool readLineSums(data::Connection& db, qint64 orderId, LineSums* sums, QString*
 
 bool registerLineTotal(data::Connection& db)
 {
-    if (!db.isOpen())
-        return false;
-    // Once per connection: defining it again would have SQLite prepare every
-    // statement of the connection anew (and it refuses while one is running).
-    sqlite3_stmt* probe = nullptr;
-    const bool known = sqlite3_prepare_v2(db.handle(), "SELECT LineTotal(NULL, NULL, NULL)", -1, &probe, nullptr)
-                       == SQLITE_OK;
-    sqlite3_finalize(probe);
-    if (known)
-        return true;
-    const int rc = sqlite3_create_function_v2(db.handle(), "LineTotal", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                              nullptr, &lineTotalFunction, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        db.setLastError(db.describe(rc, data::Operation::Other));
-        return false;
-    }
-    return true;
+    return data::defineFunction(db, QStringLiteral("LineTotal"), 3, &lineTotalFunction);
 }
 
 QString checkoutLinesQuery()

@@ -1,0 +1,82 @@
+#include "common/data/SqlFunction.h"
+
+#include "common/data/Connection.h"
+
+#include <sqlite3.h>
+
+namespace vh::data {
+
+namespace {
+
+QVariant argumentValue(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return QVariant();
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_value_double(v));
+    default:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                          sqlite3_value_bytes(v)));
+    }
+}
+
+void callFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    const auto& function = *static_cast<SqlFunction*>(sqlite3_user_data(context));
+    QVariantList args;
+    args.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        args << argumentValue(argv[i]);
+    const QVariant result = function(args);
+    switch (result.typeId()) {
+    case QMetaType::UnknownType: sqlite3_result_null(context); break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Bool: sqlite3_result_int64(context, result.toLongLong()); break;
+    case QMetaType::Double: sqlite3_result_double(context, result.toDouble()); break;
+    default: {
+        const QByteArray text = result.toString().toUtf8();
+        sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+void destroyFunction(void* function) { delete static_cast<SqlFunction*>(function); }
+
+// Whether the connection knows a function of that name and argument count.
+bool known(Connection& db, const QString& name, int argumentCount)
+{
+    QStringList nulls;
+    for (int i = 0; i < argumentCount; ++i)
+        nulls << QStringLiteral("NULL");
+    const QByteArray probeSql = QStringLiteral("SELECT %1(%2)").arg(name, nulls.join(u',')).toUtf8();
+    sqlite3_stmt* probe = nullptr;
+    const bool ok = sqlite3_prepare_v2(db.handle(), probeSql.constData(), -1, &probe, nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    return ok;
+}
+
+} // namespace
+
+bool defineFunction(Connection& db, const QString& name, int argumentCount, SqlFunction function)
+{
+    if (!db.isOpen()) {
+        db.setLastError(QStringLiteral("The database is not open."));
+        return false;
+    }
+    if (known(db, name, argumentCount))
+        return true;
+    // SQLite destroys the function's data itself, also when the definition fails.
+    auto* held = new SqlFunction(std::move(function));
+    const int rc = sqlite3_create_function_v2(db.handle(), name.toUtf8().constData(), argumentCount,
+                                              SQLITE_UTF8 | SQLITE_DETERMINISTIC, held, &callFunction, nullptr,
+                                              nullptr, &destroyFunction);
+    if (rc != SQLITE_OK) {
+        db.setLastError(db.describe(rc, Operation::Other));
+        return false;
+    }
+    return true;
+}
+
+} // namespace vh::data
