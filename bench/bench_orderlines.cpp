@@ -6,7 +6,7 @@
 // Prints the times and the ratio service / bare (goal: at most 1.2).
 #include "bench/BenchDatabase.h"
 #include "common/data/Connection.h"
-#include "orders/OrderLines.h"
+#include "orders/rules/OrderLines.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

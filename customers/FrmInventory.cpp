@@ -6,6 +6,7 @@
 #include "common/text/Text.h"
 #include "customers/DataReport1C.h"
 #include "customers/rules/InventoryCsv.h"
+#include "customers/rules/Stock.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -51,7 +52,7 @@ FrmInventory::FrmInventory()
     variant.deleteButtons = ui::Buttons::OkCancel;
     variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("ItemID"), patterns::KeyTextCopy::Timing::Inventory);
     setQuery(QStringLiteral("SELECT TblProducts.Item, TblProducts.ItemID, TblProducts.ItemID1, TblProducts.Description, "
-                            "TblProducts.Price, TblProducts.Quantity, (Quantity * Price) AS Totals "
+                            "TblProducts.Price, TblProducts.Quantity, ItemValue(Quantity, Price) AS Totals "
                             "FROM TblProducts ORDER BY Item"));
     adoPrimaryRS->declareKind(QStringLiteral("Totals"), data::ColumnKind::Currency);
 
@@ -161,6 +162,16 @@ FrmInventory::FrmInventory()
     connect(Command2, &QPushButton::clicked, this, [this] { quantityTotal(); });
 }
 
+bool FrmInventory::connectionOpened(QString* error)
+{
+    // Each item's value and the totals, exact (customers/rules/Stock).
+    if (!registerInventoryFunctions(*db)) {
+        *error = db->lastError();
+        return false;
+    }
+    return true;
+}
+
 void FrmInventory::onLoad()
 {
     RecordForm::onLoad();
@@ -232,12 +243,12 @@ bool FrmInventory::openTotal(std::unique_ptr<data::Recordset>& rs, bind::DataGri
 
 void FrmInventory::assetTotal()
 {
-    openTotal(m_assetTotals, DataGrid2, QStringLiteral("SELECT SUM(Quantity * Price) AS AllTotals FROM TblProducts"));
+    openTotal(m_assetTotals, DataGrid2, QStringLiteral("SELECT SUM(ItemValue(Quantity, Price)) AS AllTotals FROM TblProducts"));
 }
 
 void FrmInventory::quantityTotal()
 {
-    openTotal(m_quantityTotals, DataGrid3, QStringLiteral("SELECT SUM(Quantity) AS QuantityTotals FROM TblProducts"));
+    openTotal(m_quantityTotals, DataGrid3, QStringLiteral("SELECT SUM(QuantityUnits(Quantity)) / 10000.0 AS QuantityTotals FROM TblProducts"));
 }
 
 void FrmInventory::afterDelete()

@@ -47,6 +47,7 @@ public:
     data::Recordset* quantityTotals() const { return m_quantityTotals.get(); }
 
 protected:
+    bool connectionOpened(QString* error) override;
     void onLoad() override;
     void showPosition() override {}
     void afterSave(bool added) override;

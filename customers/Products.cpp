@@ -4,6 +4,7 @@
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "customers/frmSuppliers.h"
+#include "customers/rules/Stock.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -265,8 +266,12 @@ void CopySupplierToProduct()
 
 QString Products::stockText() const
 {
-    const double stock = text::val(txtFields[kQuantityPerUnit]->text()) * text::val(txtFields[kUnitsInStock]->text());
-    return text::generalNumber(stock);
+    // Each box read once, as its leading number (an empty box is 0); a
+    // product too large to hold leaves the stock box as it is.
+    const auto perUnit = text::leadingDecimal(txtFields[kQuantityPerUnit]->text());
+    const auto packages = text::leadingDecimal(txtFields[kUnitsInStock]->text());
+    const auto stock = perUnit && packages ? unitsInStock(*perUnit, *packages) : std::nullopt;
+    return stock ? quantityText(*stock) : txtFields[kStartingQuantity]->text();
 }
 
 void Products::refreshStock() { txtFields[kStartingQuantity]->setText(stockText()); }

@@ -9,6 +9,7 @@
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "customers/Form3Help.h"
+#include "customers/rules/Stock.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -318,8 +319,18 @@ void frmSuppliers::restock()
     // from a strip left over from another row.
     if (hasProduct)
         takeCurrentProduct();
-    const double sum = text::val(txtfields[15]->text()) + text::val(txtfields[14]->text());
-    const QString quantity = text::generalNumber(sum);
+    // Each box read once, as its leading number (an empty box is 0).
+    const auto added = text::leadingDecimal(txtfields[15]->text());
+    const auto onHand = text::leadingDecimal(txtfields[14]->text());
+    const auto sum = added && onHand ? restocked(*onHand, *added) : std::nullopt;
+    if (!sum) {
+        ui::msgBox(QStringLiteral("The stock \"%1\" and the quantity added \"%2\" are too large to add; nothing was "
+                                  "restocked.")
+                       .arg(txtfields[14]->text(), txtfields[15]->text()),
+                   ui::Buttons::Ok, ui::Icon::None, QString());
+        return;
+    }
+    const QString quantity = quantityText(*sum);
     txtfields[14]->setText(quantity);
     if (!hasProduct)
         return;

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/patterns/RecordForm.h"
-#include "orders/OrderLines.h"
+#include "orders/rules/OrderLines.h"
 
 namespace vh::orders {
 

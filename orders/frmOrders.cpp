@@ -11,7 +11,7 @@
 #include "customers/Customers.h"
 #include "customers/SalesTaxRates.h"
 #include "orders/Controls.h"
-#include "orders/OrderLines.h"
+#include "orders/rules/OrderLines.h"
 #include "orders/Receipt.h"
 #include "orders/test.h"
 

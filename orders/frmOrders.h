@@ -4,7 +4,7 @@
 #include "common/patterns/FindByLike.h"
 #include "common/patterns/RecordForm.h"
 #include "common/print/PromptPrinter.h"
-#include "orders/OrderLines.h"
+#include "orders/rules/OrderLines.h"
 #include "orders/rules/CheckoutTotals.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "common/patterns/ReloadForm.h"
 #include "customers/Customers.h"
 #include "orders/Controls.h"
-#include "orders/OrderLines.h"
+#include "orders/rules/OrderLines.h"
 #include "orders/test.h"
 
 #include <QStyle>

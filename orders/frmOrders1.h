@@ -3,7 +3,7 @@
 #include "common/patterns/FindByLike.h"
 #include "common/patterns/RecordForm.h"
 #include "common/patterns/ShowHint.h"
-#include "orders/OrderLines.h"
+#include "orders/rules/OrderLines.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
-#include "payroll/FederalWithholding.h"
+#include "payroll/rules/FederalWithholding.h"
 
 namespace vh::payroll {
 namespace {

@@ -567,10 +567,10 @@ void frmPayroll2::showAmounts(const PayAmounts& a)
     setBox(OverTime, a.overTime);
     const std::pair<int, Currency> amounts[] = {
         {Gross, a.totals},         {Medicare, a.medicare},       {Fica, a.fica},
-        {AllowanceAmount, a.fedTax}, {Subject, a.subjecttoWithholding}, {FederalTax, a.federalIncomeTax},
+        {AllowanceAmount, a.allowanceAmount}, {Subject, a.subjecttoWithholding}, {FederalTax, a.federalIncomeTax},
         {StateTax, a.stateTax},    {CityTax, a.cityTax},         {MiscDed, a.miscDed},
         {Medical, a.medical},      {Xtra, a.xtraWitholding},     {Deductions, a.deductionTotals},
-        {Net, a.taxableThisPeriod},
+        {Net, a.netPay},
     };
     for (const auto& [box, amount] : amounts)
         setBox(box, text::formatCurrency(amount));

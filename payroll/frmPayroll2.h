@@ -2,7 +2,7 @@
 #include "common/patterns/FindByLike.h"
 #include "common/patterns/RecordForm.h"
 #include "common/patterns/ShowHint.h"
-#include "payroll/PayCalculation.h"
+#include "payroll/rules/PayCalculation.h"
 
 #include <QLabel>
 #include <QPushButton>

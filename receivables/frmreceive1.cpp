@@ -5,22 +5,26 @@
 #include "common/forms/Icons.h"
 #include "common/patterns/GoToKey.h"
 #include "common/procs/Procs.h"
+#include "common/text/CurOrZero.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
+#include "orders/rules/CheckoutTotals.h"
 #include "receivables/FrmReceive.h"
 #include "receivables/Invoice.h"
 #include "receivables/rules/Balance.h"
 
+#include <span>
 
 namespace vh::receivables {
 
 namespace {
 
 const QString kOrderQuery = QStringLiteral("Select * from Orders Order by CustomerID");
+// Each line's totals by the orders' own rule (LineTotal): exact, to the cent.
 const QString kLinesQuery = QStringLiteral(
     "select OrderID,ProductID,ProductName,Quantity,UnitPrice,SalesPrice,WholesalePrice,Discount,"
-    "([SalesPrice]*[Quantity]*(1-Discount/100 ))as Retail_Totals,"
-    "([WholesalePrice] * [Quantity]*(1-Discount/100 ))as Wholesale_Totals  from OrderDetails");
+    "LineTotal(SalesPrice,Quantity,Discount) as Retail_Totals,"
+    "LineTotal(WholesalePrice,Quantity,Discount) as Wholesale_Totals from OrderDetails");
 const QString kNotFound = QStringLiteral("Could not find the customers order. ");
 const QString kDayDate = QStringLiteral("M/dd/yy");
 
@@ -37,11 +41,15 @@ enum Box {
 struct AmountBox {
     int box;
     const char* name;
+    Currency ReceivableAmounts::*amount;
 };
 constexpr AmountBox kAmounts[] = {
-    {bLateCharges, "Late /Other Charges:"}, {bPaidOnAccount, "DownPayment:"},
-    {bAllTotal, "Starting Balance"},        {bPaid1, "Paid On account: (first)"},
-    {bPaid2, "Paid On account: (second)"},  {bPaid3, "Paid On account: (third)"},
+    {bLateCharges, "Late /Other Charges:", &ReceivableAmounts::lateCharges},
+    {bPaidOnAccount, "DownPayment:", &ReceivableAmounts::paidOnAccount},
+    {bAllTotal, "Starting Balance", &ReceivableAmounts::allTotal},
+    {bPaid1, "Paid On account: (first)", &ReceivableAmounts::paid1},
+    {bPaid2, "Paid On account: (second)", &ReceivableAmounts::paid2},
+    {bPaid3, "Paid On account: (third)", &ReceivableAmounts::paid3},
 };
 
 // The flag labels: index, the design's caption, the caption a check sets.
@@ -333,6 +341,16 @@ void frmreceive1::showEvent(QShowEvent* e)
 
 // ---------------------------------------------------------------- load
 
+bool frmreceive1::connectionOpened(QString* error)
+{
+    // The lines' totals are the orders' own (LineTotal).
+    if (!orders::registerLineTotal(*db)) {
+        *error = db->lastError();
+        return false;
+    }
+    return true;
+}
+
 void frmreceive1::onLoad()
 {
     m_maximised.load();
@@ -388,12 +406,26 @@ QString frmreceive1::loadDate() const { return lblLabels[4]->text(); }
 
 // ---------------------------------------------------------------- balance, flags, terms
 
+std::optional<ReceivableAmounts> frmreceive1::typedAmounts(int* unreadable) const
+{
+    ReceivableAmounts a;
+    for (size_t i = 0; i < std::size(kAmounts); ++i) {
+        const auto c = CurOrZero(txtfields[kAmounts[i].box]->text());
+        if (!c) {
+            if (unreadable)
+                *unreadable = int(i);
+            return std::nullopt;
+        }
+        a.*kAmounts[i].amount = *c;
+    }
+    return a;
+}
+
 int frmreceive1::unreadableAmount() const
 {
-    for (size_t i = 0; i < std::size(kAmounts); ++i)
-        if (!CurOrZero(txtfields[kAmounts[i].box]->text()))
-            return int(i);
-    return -1;
+    int bad = -1;
+    typedAmounts(&bad);
+    return bad;
 }
 
 bool frmreceive1::amountsReadable(const QString& notDone)
@@ -416,29 +448,23 @@ bool frmreceive1::amountsReadable(const QString& notDone)
 
 Currency frmreceive1::balanceOfBoxes() const
 {
-    Currency amounts[std::size(kAmounts)];
-    for (size_t i = 0; i < std::size(kAmounts); ++i)
-        // What is stored is what the box shows: whole cents.
-        amounts[i] = CurOrZero(txtfields[kAmounts[i].box]->text()).value_or(Currency())
-                         .roundedToCents();
-    return balanceOwed({.allTotal = amounts[2],
-                        .lateCharges = amounts[0],
-                        .paidOnAccount = amounts[1],
-                        .paid1 = amounts[3],
-                        .paid2 = amounts[4],
-                        .paid3 = amounts[5]});
+    // What is stored is what the boxes show: whole cents.
+    const auto typed = typedAmounts();
+    return typed ? balanceOwedInCents(*typed) : Currency::outOfRange();
 }
 
 bool frmreceive1::RecomputeBalance()
 {
-    if (unreadableAmount() >= 0)
+    const auto typed = typedAmounts();
+    if (!typed)
         return false;
-    const Currency balance = balanceOfBoxes();
+    const Currency balance = balanceOwedInCents(*typed);
     if (balance.isOutOfRange())
         return false;
     txtfields[bBalanceOwed]->setText(text::formatCurrency(balance));
+    const ReceivableAmounts shown = amountsInCents(*typed);
     for (const AmountBox& a : kAmounts)
-        txtfields[a.box]->setText(text::formatCurrency(CurOrZero(txtfields[a.box]->text())->roundedToCents()));
+        txtfields[a.box]->setText(text::formatCurrency(shown.*a.amount));
     return true;
 }
 
@@ -459,24 +485,12 @@ FlagInputs frmreceive1::flagInputs() const
     return in;
 }
 
-void frmreceive1::CheckOverdue()
-{
-    const ReceivableFlags f = overdueFlags(flagInputs());
-    for (const FlagLabel& l : kOverdue)
-        Label1[l.index]->setText(f.*l.flag ? QLatin1String(l.set) : QString());
-}
-
-void frmreceive1::CheckReminders()
-{
-    const ReceivableFlags f = reminderFlags(flagInputs());
-    for (const FlagLabel& l : kReminders)
-        Label1[l.index]->setText(f.*l.flag ? QLatin1String(l.set) : QString());
-}
-
 void frmreceive1::runFlags()
 {
-    CheckOverdue();
-    CheckReminders();
+    const ReceivableFlags f = receivableFlags(flagInputs());
+    for (const auto& labels : {std::span(kOverdue), std::span(kReminders)})
+        for (const FlagLabel& l : labels)
+            Label1[l.index]->setText(f.*l.flag ? QLatin1String(l.set) : QString());
 }
 
 void frmreceive1::ShowTermsText()

@@ -5,6 +5,7 @@
 #include "common/print/PromptPrinter.h"
 #include "common/text/Currency.h"
 #include "receivables/MaximisedChild.h"
+#include "receivables/rules/Balance.h"
 #include "receivables/rules/Flags.h"
 
 #include <QCheckBox>
@@ -49,9 +50,6 @@ public:
     // back in the "Currency" form. When a box does not read as an amount,
     // nothing is written and false comes back.
     bool RecomputeBalance();
-    // The two checks of the flag labels, from the current row's stored dates.
-    void CheckOverdue();
-    void CheckReminders();
     // "YES" or "No" in box 2 from the order's Terms.
     void ShowTermsText();
     // Goes to the order selected in the accounts receivable window.
@@ -72,6 +70,7 @@ public:
     QString loadDate() const;
 
 protected:
+    bool connectionOpened(QString* error) override;
     void onLoad() override;
     void onUnload() override;
     bool onQueryUnload() override;
@@ -85,14 +84,19 @@ protected:
 
 private:
     void buildWindow();
+    // The overdue and reminder labels, from the current row's stored dates.
     void runFlags();
+    // The six amount boxes read as money (an empty box is 0); nothing, with
+    // the first unreadable box's place in the reading order, when one is not
+    // an amount.
+    std::optional<ReceivableAmounts> typedAmounts(int* unreadable = nullptr) const;
     // The first amount box (its place in the reading order) whose text is not an amount; -1 when all read.
     int unreadableAmount() const;
     // Whether every amount box reads as an amount; when one does not, says
     // which, followed by what was not done.
     bool amountsReadable(const QString& notDone);
-    // The balance the amount boxes give (each read as whole cents, an
-    // unreadable one as 0); out of range beyond money's range.
+    // The balance the amount boxes give (each read as whole cents); out of
+    // range beyond money's range or when a box is not an amount.
     Currency balanceOfBoxes() const;
     FlagInputs flagInputs() const;
 

@@ -5,7 +5,7 @@
 #include "common/data/Connection.h"
 #include "common/forms/Form.h"
 #include "customers/Customers.h"
-#include "orders/OrderLines.h"
+#include "orders/rules/OrderLines.h"
 #include "orders/frmOrders.h"
 #include "orders/test.h"
 #include "support/TestDb.h"

@@ -2,6 +2,7 @@
 #include "common/forms/Form.h"
 #include "customers/FrmInventory.h"
 #include "customers/rules/InventoryCsv.h"
+#include "customers/rules/Stock.h"
 #include "common/text/Text.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
@@ -77,6 +78,49 @@ private slots:
         QCOMPARE(total(w.DataGrid2), text::format(QVariant::fromValue(Currency::fromDouble(stored * 2 + 5)), "\"$\"#,##0.00"));
         QVERIFY(w.txtFields[4]->text().isEmpty());
         QVERIFY(w.txtFields[5]->text().isEmpty());
+    }
+    // The stock rules, exact: each item's value to the cent (half away from
+    // zero), quantities added and multiplied without binary fractions, and the
+    // window's totals the sum of what its rows show.
+    void stockArithmeticIsExact_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("sum");
+        QTest::addColumn<QString>("product");
+        QTest::newRow("tenths") << "0.1" << "0.2" << "0.3" << "0.02";
+        QTest::newRow("whole") << "10" << "3" << "13" << "30";
+        QTest::newRow("below zero") << "-2.5" << "1" << "-1.5" << "-2.5";
+        QTest::newRow("four decimals") << "1.0005" << "0.0005" << "1.001" << "0.00050025";
+    }
+    void stockArithmeticIsExact()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, sum);
+        QFETCH(QString, product);
+        const auto x = text::parseDecimal(a);
+        const auto y = text::parseDecimal(b);
+        QVERIFY(x && y);
+        QCOMPARE(customers::quantityText(*customers::restocked(*x, *y)), sum);
+        QCOMPARE(customers::quantityText(*customers::unitsInStock(*x, *y)), product);
+    }
+    void itemValuesAndTotalsAreExact()
+    {
+        using customers::itemValue;
+        QCOMPARE(itemValue(text::parseDecimal("3"), Currency::fromRaw(1250)), Currency::fromCents(38)); // 0.375
+        QCOMPARE(itemValue(text::parseDecimal("-3"), Currency::fromRaw(1250)), Currency::fromCents(-38));
+        QCOMPARE(itemValue(text::parseDecimal("0.1"), Currency::fromCents(30)), Currency::fromCents(3));
+        QVERIFY(!itemValue(std::nullopt, Currency::fromCents(30)));
+        QVERIFY(!itemValue(text::parseDecimal("1000000000"), Currency::max()));
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Tenth", {"", 0.1, "$0.30"}}, {"Fifth", {"", 0.2, "$0.30"}}, {"Eighth", {"", 3, "$0.125"}}});
+        FrmInventory& w = openInventory();
+        QCOMPARE(total(w.DataGrid3), QStringLiteral("3.3"));
+        QCOMPARE(total(w.DataGrid2), QStringLiteral("$0.47")); // $0.38 + $0.03 + $0.06
+        QCOMPARE(w.DataGrid1->text(QStringLiteral("Totals")), QStringLiteral("$0.38"));
+        QVERIFY(env.ui.messages().isEmpty());
     }
     void enteringAnotherBoxEmptiesTheAmounts()
     {

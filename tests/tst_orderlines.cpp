@@ -2,7 +2,7 @@
 // each all or nothing, read back from the database.
 #include "common/data/Connection.h"
 #include "common/text/Currency.h"
-#include "orders/OrderLines.h"
+#include "orders/rules/OrderLines.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 

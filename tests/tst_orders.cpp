@@ -8,7 +8,7 @@
 #include "orders/Dialog2.h"
 #include "orders/Dialog3.h"
 #include "orders/OrderDetails.h"
-#include "orders/OrderLines.h"
+#include "orders/rules/OrderLines.h"
 #include "orders/Orders.h"
 #include "orders/frmOrders1.h"
 #include "orders/test.h"

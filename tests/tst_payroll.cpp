@@ -1,8 +1,8 @@
 // The pay computation and the federal income-tax withholding, without a window.
 #include "common/data/Recordset.h"
 #include "common/text/Text.h"
-#include "payroll/FederalWithholding.h"
-#include "payroll/PayCalculation.h"
+#include "payroll/rules/FederalWithholding.h"
+#include "payroll/rules/PayCalculation.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -41,8 +41,8 @@ Currency amount(const QString& text)
 class TestPayroll : public QObject {
     Q_OBJECT
 private slots:
-    // Every case of the withholding and the pay. A row with a subject text runs
-    // the withholding alone on that text (the settings' pay period, the
+    // Every case of the withholding and the pay. A row with a subject amount runs
+    // the withholding alone on that amount (the settings' pay period, the
     // employee's status) and expects {subject, tax}; the others run the whole
     // pay and expect {hours, overtime, gross, Medicare, Social Security,
     // allowance amount, subject, deduction total, federal tax, net}. A row with a
@@ -81,7 +81,6 @@ private slots:
         tax("pay period with a blank in front", " Weekly", "Single", "", "1000", {}, "\" Weekly\"");
         tax("no filing status", "Weekly", "", "", "1000", {}, "filing status");
         tax("status words in another case", "Weekly", "single", "MARRIED", "1000", {}, "filing status");
-        tax("amount of letters", "Weekly", "Single", "", "abc", {}, "\"abc\" is not an amount");
 
         auto pay = [&](const char* name, const QStringList& settings, const QStringList& employee,
                        const QStringList& deductions, const QStringList& expected,
@@ -151,7 +150,7 @@ private slots:
         QString gotFailure;
         QStringList got;
         if (!subject.isNull()) {
-            const FedTaxResult r = computeFedTax(settings[0], employee[5], employee[6], subject);
+            const FedTaxResult r = computeFedTax(settings[0], employee[5], employee[6], amount(subject));
             gotFailure = r.failure;
             got = {amountText(r.subject), amountText(r.tax)};
             if (!r.ok())
@@ -163,21 +162,21 @@ private slots:
             const PayResult r = computePay(in, {settings[0], settings[1], settings[2], settings[3]});
             gotFailure = r.failure;
             const PayAmounts& a = r.amounts;
-            for (Currency c : {a.totals, a.medicare, a.fica, a.fedTax, a.subjecttoWithholding, a.federalIncomeTax,
+            for (Currency c : {a.totals, a.medicare, a.fica, a.allowanceAmount, a.subjecttoWithholding, a.federalIncomeTax,
                                a.stateTax, a.cityTax, a.miscDed, a.medical, a.xtraWitholding, a.deductionTotals,
-                               a.taxableThisPeriod})
+                               a.netPay})
                 QCOMPARE(c.raw() % 100, 0); // whole cents, as stored
             got = {a.hoursWorked, a.overTime, amountText(a.totals), amountText(a.medicare), amountText(a.fica),
-                   amountText(a.fedTax), amountText(a.subjecttoWithholding), amountText(a.deductionTotals),
-                   amountText(a.federalIncomeTax), amountText(a.taxableThisPeriod)};
+                   amountText(a.allowanceAmount), amountText(a.subjecttoWithholding), amountText(a.deductionTotals),
+                   amountText(a.federalIncomeTax), amountText(a.netPay)};
             if (r.ok()) {
                 // The stored amounts add up.
                 QCOMPARE(a.deductionTotals, a.medicare + a.fica + a.stateTax + a.cityTax + a.miscDed + a.medical +
                                                 a.xtraWitholding);
-                QCOMPARE(a.taxableThisPeriod, a.totals - a.federalIncomeTax - a.deductionTotals);
+                QCOMPARE(a.netPay, a.totals - a.federalIncomeTax - a.deductionTotals);
             } else {
                 QCOMPARE(a.totals, Currency());
-                QCOMPARE(a.taxableThisPeriod, Currency());
+                QCOMPARE(a.netPay, Currency());
                 QVERIFY(a.hoursWorked.isEmpty());
             }
         }
@@ -211,9 +210,9 @@ private slots:
             QVERIFY2(r.ok(), qPrintable(r.failure));
             const PayAmounts& a = r.amounts;
             const QStringList got{amountText(a.totals),           amountText(a.medicare),
-                                  amountText(a.fica),             amountText(a.fedTax),
+                                  amountText(a.fica),             amountText(a.allowanceAmount),
                                   amountText(a.subjecttoWithholding), amountText(a.federalIncomeTax),
-                                  amountText(a.deductionTotals),  amountText(a.taxableThisPeriod)};
+                                  amountText(a.deductionTotals),  amountText(a.netPay)};
             const QStringList stored{money("Totals"), money("Medicare"), money("FICA"), money("FedTax"),
                                      money("SubjecttoWithholding"), money("FederalIncomeTax"),
                                      money("DeductionTotals"), money("TaxableThisPeriod")};

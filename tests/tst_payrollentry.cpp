@@ -6,7 +6,7 @@
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "payroll/PP.h"
-#include "payroll/PayCalculation.h"
+#include "payroll/rules/PayCalculation.h"
 #include "payroll/PayrollDatabase.h"
 #include "payroll/frmEmployees1a.h"
 #include "payroll/frmPayroll2.h"
@@ -89,8 +89,8 @@ QStringList storedPay(test::TestDb& db, qint64 payrollId)
 QStringList payOf(const payroll::PayAmounts& a)
 {
     QStringList out{a.hoursWorked, a.overTime};
-    for (Currency c : {a.totals, a.medicare, a.fica, a.fedTax, a.subjecttoWithholding, a.deductionTotals,
-                       a.federalIncomeTax, a.taxableThisPeriod})
+    for (Currency c : {a.totals, a.medicare, a.fica, a.allowanceAmount, a.subjecttoWithholding, a.deductionTotals,
+                       a.federalIncomeTax, a.netPay})
         out << text::formatCurrency(c);
     return out;
 }

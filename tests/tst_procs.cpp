@@ -1,4 +1,5 @@
 #include "common/procs/Procs.h"
+#include "common/text/CurOrZero.h"
 #include "common/text/Text.h"
 #include "support/TestEnv.h"
 

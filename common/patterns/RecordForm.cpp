@@ -329,6 +329,8 @@ bool RecordForm::openRecordset(QString* error)
         *error = db->lastError();
         return false;
     }
+    if (!connectionOpened(error))
+        return false;
     if (!adoPrimaryRS->open(*db, m_query)) {
         *error = adoPrimaryRS->lastError();
         return false;

@@ -229,6 +229,10 @@ protected:
     // window has them; false with the description.
     virtual bool openRecordset(QString* error);
     // --- hooks ---
+    // The connection is open and nothing is read yet: what the window's
+    // queries need on it (their SQL functions) is defined here; false, with
+    // the description, stops the load.
+    virtual bool connectionOpened(QString* error) { return true; }
     // Save: the window's checks before the write (and values it fills in);
     // false stops Save, which then stores nothing and keeps the mode.
     virtual bool beforeSave() { return true; }

@@ -167,11 +167,4 @@ void InstallNumericKeyFilter(QLineEdit* box, std::function<QString()> kind)
     box->installEventFilter(new NumericKeyFilter(box, std::move(kind)));
 }
 
-std::optional<Currency> CurOrZero(const QString& text)
-{
-    if (text.isEmpty())
-        return Currency();
-    return text::parseCurrency(text);
-}
-
 } // namespace vh

@@ -41,9 +41,4 @@ int FilterRealKey(int key, QLineEdit* box);
 void InstallNumericKeyFilter(QLineEdit* box, const QString& kind);
 void InstallNumericKeyFilter(QLineEdit* box, std::function<QString()> kind);
 
-// The text of a money box as currency: the empty text is 0; otherwise what
-// the "Currency" format makes ("$1,234.50", "($3.20)") or a plain number.
-// A text that is not a number gives nullopt: the caller handles it.
-std::optional<Currency> CurOrZero(const QString& text);
-
 } // namespace vh

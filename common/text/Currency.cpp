@@ -18,18 +18,22 @@ double Currency::toDouble() const
     return isOutOfRange() ? std::nan("") : double(m_raw) / 10000.0;
 }
 
-Currency Currency::roundedToCents() const
+std::int64_t Currency::centsHalfAwayFromZero() const
 {
-    if (isOutOfRange())
-        return *this;
-    const std::int64_t r = m_raw;
-    std::int64_t q = r / 100;
-    const std::int64_t rem = r % 100;
+    std::int64_t q = m_raw / 100;
+    const std::int64_t rem = m_raw % 100;
     if (rem >= 50)
         ++q;
     else if (rem <= -50)
         --q;
-    return fromRaw(100).times(q);
+    return q;
+}
+
+Currency Currency::roundedToCents() const
+{
+    if (isOutOfRange())
+        return *this;
+    return fromRaw(100).times(centsHalfAwayFromZero());
 }
 
 Currency Currency::mulRaw(std::int64_t factor) const

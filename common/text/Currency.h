@@ -40,6 +40,9 @@ public:
 
     // Rounded to whole cents, half away from zero (out of range beyond the last whole cent).
     Currency roundedToCents() const;
+    // The count of whole cents, half away from zero; exact across the whole
+    // range (the out-of-range value gives its own count).
+    std::int64_t centsHalfAwayFromZero() const;
 
     constexpr Currency operator+(Currency o) const
     {

@@ -18,20 +18,6 @@ const std::array<const char*, 10> kTens = {"", "ten", "twenty", "thirty", "forty
                                            "eighty", "ninety"};
 const std::array<const char*, 5> kGroups = {"", "thousand", "million", "billion", "trillion"};
 
-// Whole cents of an amount, half away from zero, without overflowing at the
-// ends of Currency's range.
-qint64 wholeCents(Currency amount)
-{
-    const qint64 raw = amount.raw();
-    qint64 cents = raw / 100;
-    const qint64 rest = raw % 100;
-    if (rest >= 50)
-        ++cents;
-    else if (rest <= -50)
-        --cents;
-    return cents;
-}
-
 int digitAt(const QString& digits, int i) { return digits.at(i).digitValue(); }
 
 // The whole dollars in words, walking the digits from the right; "" when a
@@ -92,7 +78,7 @@ std::optional<QString> dollarWords(qint64 dollars)
 
 QString AmountInWords(Currency amount)
 {
-    const qint64 cents = wholeCents(amount);
+    const qint64 cents = amount.centsHalfAwayFromZero();
     if (cents < 0)
         return kAmountInWordsError;
     const auto dollars = dollarWords(cents / 100);

@@ -11,6 +11,18 @@ Currency balanceOwed(const ReceivableAmounts& a)
     return a.allTotal + a.lateCharges - a.paidOnAccount - a.paid1 - a.paid2 - a.paid3;
 }
 
+ReceivableAmounts amountsInCents(const ReceivableAmounts& a)
+{
+    return {.allTotal = a.allTotal.roundedToCents(),
+            .lateCharges = a.lateCharges.roundedToCents(),
+            .paidOnAccount = a.paidOnAccount.roundedToCents(),
+            .paid1 = a.paid1.roundedToCents(),
+            .paid2 = a.paid2.roundedToCents(),
+            .paid3 = a.paid3.roundedToCents()};
+}
+
+Currency balanceOwedInCents(const ReceivableAmounts& typed) { return balanceOwed(amountsInCents(typed)); }
+
 bool storeBalanceOwed(data::Connection& db, qint64 rowid, QString* error)
 {
     auto failed = [&](const QString& why) {

@@ -22,6 +22,14 @@ struct ReceivableAmounts {
 // range (Currency::isOutOfRange).
 Currency balanceOwed(const ReceivableAmounts& a);
 
+// The amounts as they are shown and stored: each to whole cents, half away
+// from zero.
+ReceivableAmounts amountsInCents(const ReceivableAmounts& typed);
+
+// The balance owed on amounts as typed: each amount counts as the whole cents
+// it is shown and stored as (amountsInCents), then balanceOwed.
+Currency balanceOwedInCents(const ReceivableAmounts& typed);
+
 // Stores the balance owed of one order row (by rowid) as balanceOwed gives it
 // from the row's stored AllTotal, LateCharges, PaidOnAccount, Paid1, Paid2 and
 // Paid3 (an empty amount counts 0). An order without a total, charges or

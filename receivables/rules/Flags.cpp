@@ -18,6 +18,8 @@ std::optional<qint64> dayDifference(const QDate& from, const QDate& to)
     return from.daysTo(to);
 }
 
+namespace {
+
 ReceivableFlags overdueFlags(const FlagInputs& in)
 {
     ReceivableFlags f;
@@ -35,6 +37,8 @@ ReceivableFlags reminderFlags(const FlagInputs& in)
     f.reminder90 = in.ninety && atLeast(in.datePaid, in.todaysDate, 91);
     return f;
 }
+
+} // namespace
 
 ReceivableFlags receivableFlags(const FlagInputs& in)
 {

@@ -39,9 +39,6 @@ struct ReceivableFlags {
     bool operator==(const ReceivableFlags&) const = default;
 };
 
-ReceivableFlags overdueFlags(const FlagInputs& in);
-ReceivableFlags reminderFlags(const FlagInputs& in);
-// Both checks together.
 ReceivableFlags receivableFlags(const FlagInputs& in);
 
 } // namespace vh::receivables

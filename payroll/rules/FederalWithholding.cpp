@@ -1,7 +1,6 @@
-#include "payroll/FederalWithholding.h"
+#include "payroll/rules/FederalWithholding.h"
 
 #include "common/text/Decimal.h"
-#include "common/text/Text.h"
 
 namespace vh::payroll {
 
@@ -137,20 +136,13 @@ Currency withholdingTax(const WithholdingTable& table, Currency subject)
 }
 
 FedTaxResult computeFedTax(const QString& payPeriod, const QString& single, const QString& married,
-                           const QString& subjectText)
+                           Currency subject)
 {
     FedTaxResult r;
     r.failure = withholdingTableFailure(payPeriod, single, married);
-    const auto amount = text::parseCurrency(subjectText);
-    if (!amount) {
-        const QString line = subjectText.trimmed().isEmpty()
-            ? QStringLiteral("There is no amount subject to withholding.")
-            : QStringLiteral("The amount subject to withholding \"%1\" is not an amount.").arg(subjectText);
-        r.failure = r.failure.isEmpty() ? line : r.failure + u'\n' + line;
-    }
     if (!r.ok())
         return r;
-    r.subject = *amount > Currency() ? *amount : Currency();
+    r.subject = subject > Currency() ? subject : Currency();
     r.tax = withholdingTax(*findWithholdingTable(payPeriod, single, married), r.subject);
     return r;
 }

@@ -1,4 +1,4 @@
-#include "orders/OrderLines.h"
+#include "orders/rules/OrderLines.h"
 
 #include "common/data/Connection.h"
 #include "orders/rules/LineBounds.h"

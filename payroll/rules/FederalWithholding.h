@@ -43,17 +43,17 @@ const WithholdingTable* findWithholdingTable(const QString& payPeriod, const QSt
 // plus its percentage of the amount over its lower bound. Exact: no double.
 Currency withholdingTax(const WithholdingTable& table, Currency subject);
 
-// The withholding of one pay, from the amount as text: the money the
-// "Currency" format writes ($1,234.50) or a plain number. An amount of 0 or
-// less counts as 0.
+// The withholding of one pay: the table the pay period and filing status
+// choose, applied to the amount subject to withholding (an amount of 0 or less
+// counts as 0). The pay's calculation (computePay) takes its tax from here.
 struct FedTaxResult {
-    QString failure;       // empty when computed; else what is missing or unreadable
+    QString failure;       // empty when computed; else why no table can be chosen
     Currency subject;      // the amount used (0 for an amount of 0 or less)
     Currency tax;
     bool ok() const { return failure.isEmpty(); }
 };
 FedTaxResult computeFedTax(const QString& payPeriod, const QString& single, const QString& married,
-                           const QString& subjectText);
+                           Currency subject);
 
 // Why no table can be chosen: one line for the pay period and one for the
 // filing status, as far as each is at fault; empty when a table is found.

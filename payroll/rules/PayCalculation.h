@@ -37,14 +37,16 @@ struct PayInput {
     QString federalIncomeTax = {};
 };
 
-// The amounts of one pay, each rounded to cents, named by their columns.
+// The amounts of one pay, each rounded to cents. Named by what they are; the
+// payroll row stores each in the column of the same name, except
+// allowanceAmount (stored as FedTax) and netPay (stored as TaxableThisPeriod).
 struct PayAmounts {
     QString hoursWorked;            // as stored: "1" for a flat rate, else as typed
     QString overTime;               // as stored: "0" for a flat rate, else as typed
     Currency totals;                // gross pay
     Currency medicare;
     Currency fica;                  // Social Security
-    Currency fedTax;                // the allowance amount: allowance × dependents (no tax)
+    Currency allowanceAmount;       // allowance × dependents (no tax)
     Currency subjecttoWithholding;  // gross less the allowance amount, 0 when not positive
     Currency federalIncomeTax;
     Currency stateTax;              // the typed deductions as read
@@ -53,7 +55,7 @@ struct PayAmounts {
     Currency medical;
     Currency xtraWitholding;
     Currency deductionTotals;       // Medicare, FICA and the five typed deductions
-    Currency taxableThisPeriod;     // the net pay: gross − (federal income tax + deduction total)
+    Currency netPay;                // gross − (federal income tax + deduction total)
 };
 
 struct PayResult {

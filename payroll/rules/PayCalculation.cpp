@@ -1,8 +1,8 @@
-#include "payroll/PayCalculation.h"
+#include "payroll/rules/PayCalculation.h"
 
 #include "common/text/Decimal.h"
 #include "common/text/Text.h"
-#include "payroll/FederalWithholding.h"
+#include "payroll/rules/FederalWithholding.h"
 
 #include <QStringList>
 
@@ -150,15 +150,14 @@ PayResult computePay(const PayInput& in, const PaySettings& settings)
     a.totals = m.cents(m.plus(m.times(*hours, *rate), m.times(m.times(*overTime, *rate), oneAndAHalf)));
     a.medicare = m.percent(a.totals, *medicareRate);
     a.fica = m.percent(a.totals, *ssRate);
-    a.fedTax = m.cents(m.times(*allowance, *dependents));
-    const Currency subject = m.sum({a.totals, -a.fedTax});
+    a.allowanceAmount = m.cents(m.times(*allowance, *dependents));
+    const Currency subject = m.sum({a.totals, -a.allowanceAmount});
     a.subjecttoWithholding = subject > Currency() ? subject : Currency();
     a.deductionTotals = m.sum({a.medicare, a.miscDed, a.stateTax, a.cityTax, a.fica, a.medical, a.xtraWitholding});
     a.federalIncomeTax = in.federalIncomeTax.isEmpty()
-                             ? withholdingTax(*findWithholdingTable(settings.payPeriod, in.single, in.married),
-                                              a.subjecttoWithholding)
+                             ? computeFedTax(settings.payPeriod, in.single, in.married, a.subjecttoWithholding).tax
                              : typedFederalTax;
-    a.taxableThisPeriod = m.sum({a.totals, -a.federalIncomeTax, -a.deductionTotals});
+    a.netPay = m.sum({a.totals, -a.federalIncomeTax, -a.deductionTotals});
     if (m.overflow) {
         result.amounts = {};
         result.failure = QStringLiteral("The hours, rates or amounts are too large to compute this pay.");
