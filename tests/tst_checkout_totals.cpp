@@ -153,12 +153,14 @@ private slots:
         in.freight = freight.isEmpty() ? Currency() : amount(freight);
         in.tendered = maybeAmount(tendered);
         in.storedTotal = amount("$111.00");
+        auto figures = [](const CheckoutTotals& t) {
+            return QStringList{shown(t.retailTotal), shown(t.wholesaleTotal), shown(t.subTotal),
+                               shown(t.stateTax),    shown(t.cityTax),        shown(t.countyTax),
+                               shown(t.taxTotal),    shown(t.allTotal),       shown(t.change)};
+        };
         const auto out = computeCheckout(in);
         QVERIFY(out);
-        const QStringList got{shown(out->retailTotal), shown(out->wholesaleTotal), shown(out->subTotal),
-                              shown(out->stateTax),    shown(out->cityTax),        shown(out->countyTax),
-                              shown(out->taxTotal),    shown(out->allTotal),       shown(out->change)};
-        QCOMPARE(got, expected);
+        QCOMPARE(figures(*out), expected);
         // Run again on the order as it was stored (its total, and a subtotal kept
         // as it was), it gives the same figures.
         CheckoutInput again = in;
@@ -167,10 +169,7 @@ private slots:
             again.keptSubtotal = out->subTotal.value_or(Currency());
         const auto second = computeCheckout(again);
         QVERIFY(second);
-        const QStringList gotAgain{shown(second->retailTotal), shown(second->wholesaleTotal), shown(second->subTotal),
-                                   shown(second->stateTax),    shown(second->cityTax),        shown(second->countyTax),
-                                   shown(second->taxTotal),    shown(second->allTotal),       shown(second->change)};
-        QCOMPARE(gotAgain, expected);
+        QCOMPARE(figures(*second), expected);
     }
 
     void freightChangedAfterATotalChangesTheTotal()

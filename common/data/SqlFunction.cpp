@@ -1,8 +1,11 @@
 #include "common/data/SqlFunction.h"
 
 #include "common/data/Connection.h"
+#include "common/text/Text.h"
 
 #include <sqlite3.h>
+
+#include <cmath>
 
 namespace vh::data {
 
@@ -58,6 +61,37 @@ bool known(Connection& db, const QString& name, int argumentCount)
 }
 
 } // namespace
+
+std::optional<Decimal> exactNumber(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    // Most stored numbers are whole or have a few decimals: found without text.
+    double scaled = value;
+    for (int decimals = 0; decimals <= 4; ++decimals, scaled *= 10) {
+        if (std::fabs(scaled) < 9.0e15 && scaled == std::nearbyint(scaled))
+            return Decimal::of(static_cast<__int128>(std::llround(scaled)), decimals);
+    }
+    return text::parseDecimal(text::generalNumber(value));
+}
+
+std::optional<Currency> moneyArgument(const QVariant& v)
+{
+    if (!v.isValid())
+        return std::nullopt;
+    if (v.typeId() == QMetaType::LongLong)
+        return Currency::fromRaw(v.toLongLong());
+    return Currency::fromRaw(std::llround(v.toDouble()));
+}
+
+std::optional<Decimal> numberArgument(const QVariant& v)
+{
+    if (!v.isValid())
+        return std::nullopt;
+    if (v.typeId() == QMetaType::LongLong)
+        return Decimal::fromInt(v.toLongLong());
+    return exactNumber(v.toDouble());
+}
 
 bool defineFunction(Connection& db, const QString& name, int argumentCount, SqlFunction function)
 {

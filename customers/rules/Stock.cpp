@@ -4,35 +4,8 @@
 #include "common/data/SqlFunction.h"
 #include "common/text/Text.h"
 
-#include <cmath>
 
 namespace vh::customers {
-
-namespace {
-
-// A stored number as the exact decimal its shortest written form shows.
-std::optional<Decimal> storedNumber(const QVariant& v)
-{
-    if (!v.isValid())
-        return std::nullopt;
-    if (v.typeId() == QMetaType::LongLong)
-        return Decimal::fromInt(v.toLongLong());
-    const double d = v.toDouble();
-    if (!std::isfinite(d))
-        return std::nullopt;
-    return text::parseDecimal(text::generalNumber(d));
-}
-
-std::optional<Currency> storedMoney(const QVariant& v)
-{
-    if (!v.isValid())
-        return std::nullopt;
-    if (v.typeId() == QMetaType::LongLong)
-        return Currency::fromRaw(v.toLongLong());
-    return Currency::fromRaw(std::llround(v.toDouble()));
-}
-
-} // namespace
 
 std::optional<Decimal> restocked(Decimal onHand, Decimal added) { return onHand.plus(added); }
 
@@ -75,13 +48,13 @@ std::optional<Currency> itemValue(std::optional<Decimal> quantity, std::optional
 bool registerInventoryFunctions(data::Connection& db)
 {
     const bool value = data::defineFunction(db, QStringLiteral("ItemValue"), 2, [](const QVariantList& args) {
-        const auto v = itemValue(storedNumber(args[0]), storedMoney(args[1]));
+        const auto v = itemValue(data::numberArgument(args[0]), data::moneyArgument(args[1]));
         return v ? QVariant(qlonglong(v->raw())) : QVariant();
     });
     return value && data::defineFunction(db, QStringLiteral("QuantityUnits"), 1, [](const QVariantList& args) {
         // Whole 1/10000 units: the quantity to four decimals, half away from
         // zero (a hundred times the quantity, to whole cents).
-        const auto q = storedNumber(args[0]);
+        const auto q = data::numberArgument(args[0]);
         const auto hundredfold = q ? q->times(Decimal::fromInt(100)) : std::nullopt;
         const auto cents = hundredfold ? hundredfold->toCents() : std::nullopt;
         return cents ? QVariant(qlonglong(cents->raw() / 100)) : QVariant();

@@ -4,8 +4,6 @@
 #include "common/data/SqlFunction.h"
 #include "common/text/Text.h"
 
-#include <cmath>
-
 namespace vh::orders {
 namespace {
 
@@ -37,46 +35,13 @@ std::optional<Decimal> numberOf(const QVariant& stored)
     return exactNumber(stored.toDouble());
 }
 
-// The function's arguments as the calculation takes them: money in its stored
-// 1/10000 units, numbers exact.
-std::optional<Currency> moneyArg(const QVariant& v)
-{
-    if (!v.isValid())
-        return std::nullopt;
-    if (v.typeId() == QMetaType::LongLong)
-        return Currency::fromRaw(v.toLongLong());
-    return Currency::fromRaw(std::llround(v.toDouble()));
-}
-
-std::optional<Decimal> numberArg(const QVariant& v)
-{
-    if (!v.isValid())
-        return std::nullopt;
-    if (v.typeId() == QMetaType::LongLong)
-        return Decimal::fromInt(v.toLongLong());
-    return exactNumber(v.toDouble());
-}
-
 QVariant lineTotalFunction(const QVariantList& args)
 {
-    const auto total = lineTotal(moneyArg(args[0]), numberArg(args[1]), numberArg(args[2]));
+    const auto total = lineTotal(data::moneyArgument(args[0]), data::numberArgument(args[1]), data::numberArgument(args[2]));
     return total ? QVariant(qlonglong(total->raw())) : QVariant();
 }
 
 } // namespace
-
-std::optional<Decimal> exactNumber(double value)
-{
-    if (!std::isfinite(value))
-        return std::nullopt;
-    // Most stored numbers are whole or have a few decimals: found without text.
-    double scaled = value;
-    for (int decimals = 0; decimals <= 4; ++decimals, scaled *= 10) {
-        if (std::fabs(scaled) < 9.0e15 && scaled == std::nearbyint(scaled))
-            return Decimal::of(static_cast<__int128>(std::llround(scaled)), decimals);
-    }
-    return text::parseDecimal(text::generalNumber(value));
-}
 
 std::optional<Currency> lineTotal(std::optional<Currency> price, std::optional<Decimal> quantity,
                                   std::optional<Decimal> discountPercent)

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/data/SqlFunction.h"
+
 namespace vh::data {
 class Connection;
 }
@@ -32,9 +34,9 @@ struct CheckoutLine {
 std::optional<Currency> lineTotal(std::optional<Currency> price, std::optional<Decimal> quantity,
                                   std::optional<Decimal> discountPercent);
 
-// A stored number (a quantity, a discount, a rate) as the exact decimal its
-// shortest written form shows: 12.5 is 12.5, not the binary fraction beside it.
-std::optional<Decimal> exactNumber(double value);
+// A stored number as the exact decimal its shortest written form shows (the
+// data layer's reading of stored numbers).
+using data::exactNumber;
 
 // The retail and wholesale sums of every line. A line without a price or a
 // quantity adds nothing; a line whose total does not fit in money, or a sum
