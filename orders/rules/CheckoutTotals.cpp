@@ -4,6 +4,8 @@
 #include "common/data/SqlFunction.h"
 #include "common/text/Text.h"
 
+#include <sqlite3.h>
+
 namespace vh::orders {
 namespace {
 
