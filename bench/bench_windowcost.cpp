@@ -1,0 +1,349 @@
+// The fixed cost of a window: every area window's first open in a fresh
+// process, until it is shown and painted, against the bare SQL read of the same
+// rows in a fresh process (the window's own query stepped through the sqlite3 C
+// API, every column of every row read by its stored type), at 10,000 and
+// 100,000 rows of every table. Raw and window children run in alternation, so
+// both see the same machine; the figures are medians.
+// Checks and goals: first open at most 2 x the bare read over 10,000 rows and
+// 1.5 x over 100,000. The last line gives the worst check as measured / goal.
+//
+// Usage: bench_windowcost [rows ...]   (default: 10000 100000)
+#include "bench/BenchDatabase.h"
+#include "bench/RawScan.h"
+#include "bench/ScaleData.h"
+#include "common/forms/Form.h"
+#include "common/forms/ProgramFolder.h"
+#include "common/patterns/RecordForm.h"
+#include "customers/Customers.h"
+#include "customers/FrmInventory.h"
+#include "customers/frmShippers.h"
+#include "customers/frmSuppliers.h"
+#include "db/Table.h"
+#include "employees/EmpSched.h"
+#include "employees/frmEmployee.h"
+#include "employees/rules/ScheduleHours.h"
+#include "ledger/BusinessLedger.h"
+#include "payables/Frmpayables.h"
+#include "payables/frmchecks.h"
+#include "payroll/frmPayroll.h"
+#include "payroll/frmPayroll2.h"
+#include "receivables/FrmReceive.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <vector>
+
+using namespace vh;
+
+namespace {
+
+struct Area {
+    const char* title;
+    std::function<Form*()> show; // shows the window; the registry keeps it
+};
+
+template <class W>
+Form* showWindow()
+{
+    return &Forms::show<W>();
+}
+
+const std::vector<Area>& areas()
+{
+    static const std::vector<Area> a = {
+        {"Customers", showWindow<customers::Customers>},
+        {"Suppliers", showWindow<customers::frmSuppliers>},
+        {"Shippers", showWindow<customers::frmShippers>},
+        {"Inventory", showWindow<customers::FrmInventory>},
+        {"Employees", showWindow<employees::frmEmployee>},
+        {"Schedules", showWindow<employees::EmpSched>},
+        {"PayrollEntry", showWindow<payroll::frmPayroll>},
+        {"PayrollHistory", showWindow<payroll::frmPayroll2>},
+        {"Receivables", showWindow<receivables::FrmReceive>},
+        {"Payables", showWindow<payables::Frmpayables>},
+        {"CheckRegister", showWindow<payables::frmchecks>},
+        {"Ledger", showWindow<ledger::BusinessLedger>},
+    };
+    return a;
+}
+
+const Area* areaNamed(const char* title)
+{
+    for (const Area& a : areas())
+        if (QByteArray(title) == a.title)
+            return &a;
+    return nullptr;
+}
+
+// The query the window's main recordset opened (for the payroll entry window,
+// its employee list).
+QString mainQuery(Form* f)
+{
+    auto* r = dynamic_cast<patterns::RecordForm*>(f);
+    return r && r->adoPrimaryRS ? r->adoPrimaryRS->sql() : QString();
+}
+
+int shownRows(Form* f)
+{
+    auto* r = dynamic_cast<patterns::RecordForm*>(f);
+    return r && r->adoPrimaryRS && r->adoPrimaryRS->isOpen() ? r->adoPrimaryRS->recordCount() : -1;
+}
+
+// --- the data -------------------------------------------------------------------
+
+// Fills every column of table with rows rows of plausible values by the
+// column's kind (keys the database numbers left to it); employee numbers
+// point at existing employees.
+bool fillTable(data::Connection& c, const QString& name, int rows, int employees, bench::Words& w)
+{
+    const db::Table* t = db::findTable(name);
+    if (!t)
+        return false;
+    QStringList cols, marks;
+    std::vector<const db::Column*> used;
+    for (const db::Column& col : t->columns) {
+        if (col.kind == data::ColumnKind::AutoNumber)
+            continue;
+        cols << QLatin1Char('"') + col.name + QLatin1Char('"');
+        marks << QStringLiteral("?");
+        used.push_back(&col);
+    }
+    const QByteArray sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(name, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))
+                               .toUtf8();
+    bench::Insert s(c.handle(), sql.constData());
+    if (!s.st) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(name), sqlite3_errmsg(c.handle()));
+        return false;
+    }
+    for (int i = 1; i <= rows; ++i) {
+        for (size_t k = 0; k < used.size(); ++k) {
+            const db::Column& col = *used[k];
+            const int at = int(k) + 1;
+            switch (col.kind) {
+            case data::ColumnKind::Long:
+                s.integer(at, col.name == QLatin1String("EmployeeID") ? 1 + w.number(unsigned(employees))
+                              : col.isUnique                          ? i
+                                                                      : w.number(100000));
+                break;
+            case data::ColumnKind::Double: sqlite3_bind_double(s.st, at, w.number(800) / 4.0); break;
+            case data::ColumnKind::Currency: s.integer(at, qint64(100 + w.number(200000)) * 100); break;
+            case data::ColumnKind::Date: s.text(at, bench::isoDay(int(w.number(3600)))); break;
+            case data::ColumnKind::Time: {
+                const int m = 6 * 60 + 30 * int(w.number(24));
+                s.text(at, bench::fmt("%02d:%02d:00", m / 60, m % 60));
+                break;
+            }
+            case data::ColumnKind::YesNo: s.integer(at, w.number(2)); break;
+            default: {
+                QByteArray v = bench::fmt("%s %s %d", w.pick(bench::kFirst), w.pick(bench::kSecond), i);
+                if (col.size > 0)
+                    v = v.right(col.size);
+                s.text(at, v);
+            }
+            }
+        }
+        if (!s.run())
+            return false;
+    }
+    return true;
+}
+
+bool fillAll(data::Connection& c, int rows)
+{
+    if (!bench::fillCustomerFile(c, rows) || !bench::fillProducts(c, rows) || !c.begin())
+        return false;
+    bench::Words w(20261215);
+    for (const char* t : {"Employees", "Suppliers", "EmpSchedule", "Payroll", "Supplier", "Echeck", "BusinessLedger"})
+        if (!fillTable(c, QString::fromLatin1(t), rows, rows, w)) {
+            std::fprintf(stderr, "could not fill %s\n", t);
+            return false;
+        }
+    if (!c.commit())
+        return false;
+    // The schedules' totals as the schedule window works them out, so its open
+    // finds them right, as over a user's own file.
+    return employees::computeTotalHours(c).ok;
+}
+
+// --- the children -----------------------------------------------------------------
+
+// The bare read: a connection of sqlite3's own and every column of every row.
+int rawChild(const QString& folder, const QByteArray& query)
+{
+    QElapsedTimer t;
+    t.start();
+    const QByteArray path = QDir(folder).filePath(QString::fromLatin1(data::kWorkingDatabaseName)).toUtf8();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return 1;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, query.constData(), int(query.size()), &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        return 1;
+    }
+    qint64 sum = 0;
+    const qint64 rows = bench::rawScan(st, &sum);
+    const double ms = t.nsecsElapsed() / 1e6;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    std::printf("rows=%lld ms=%.2f check=%lld\n", rows, ms, sum % 7);
+    return 0;
+}
+
+// The first open: the application, then the window shown and painted.
+int firstChild(const Area& area, const QString& folder, int argc, char** argv)
+{
+    QElapsedTimer t;
+    t.start();
+    QApplication app(argc, argv);
+    setProgramFolder(folder);
+    Form* f = area.show();
+    f->repaint();
+    QCoreApplication::processEvents();
+    const double ms = t.nsecsElapsed() / 1e6;
+    std::printf("rows=%d ms=%.2f\n", shownRows(f), ms);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// The window's main query, for the bare read.
+int queryChild(const Area& area, const QString& folder, int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    setProgramFolder(folder);
+    const QByteArray q = mainQuery(area.show()).toUtf8();
+    std::fwrite(q.constData(), 1, size_t(q.size()), stdout);
+    std::fflush(stdout);
+    std::_Exit(q.isEmpty() ? 1 : 0);
+}
+
+// --- the parent -------------------------------------------------------------------
+
+QByteArray runChild(const QStringList& args)
+{
+    QProcess p;
+    p.setStandardErrorFile(QProcess::nullDevice()); // the children's platform chatter
+    p.start(QCoreApplication::applicationFilePath(), args);
+    if (!p.waitForFinished(600000) || p.exitCode() != 0) {
+        std::fprintf(stderr, "child %s failed\n", qPrintable(args.join(' ')));
+        return {};
+    }
+    return p.readAllStandardOutput();
+}
+
+std::map<QString, double> fields(const QByteArray& out)
+{
+    std::map<QString, double> m;
+    for (const QString& part : QString::fromLatin1(out).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        m[part.section(QLatin1Char('='), 0, 0)] = part.section(QLatin1Char('='), 1).toDouble();
+    return m;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+QByteArray load()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0) : QByteArray("?");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bench::offscreenUnlessAsked();
+    if (argc >= 5 && QByteArray(argv[1]) == "--child") {
+        const Area* area = areaNamed(argv[3]);
+        const QByteArray what = argv[2];
+        const QString folder = QString::fromLocal8Bit(argv[4]);
+        if (what == "raw" && argc >= 6)
+            return rawChild(folder, QByteArray(argv[5]));
+        if (!area)
+            return 2;
+        if (what == "first")
+            return firstChild(*area, folder, argc, argv);
+        if (what == "query")
+            return queryChild(*area, folder, argc, argv);
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(QByteArray(argv[i]).toInt());
+    if (sizes.empty())
+        sizes = {10000, 100000};
+
+    struct Check {
+        QString what;
+        double value, goal;
+    };
+    std::vector<Check> checks;
+    std::printf("%-15s %7s %9s %9s %7s %6s   (medians; load = 1-minute average)\n", "window", "rows", "bare ms",
+                "first ms", "ratio", "load");
+    for (int rows : sizes) {
+        QTemporaryDir dir;
+        setProgramFolder(dir.path());
+        const QString path = QDir(dir.path()).filePath(QString::fromLatin1(data::kWorkingDatabaseName));
+        QString error;
+        if (!db::createDatabase(path, false, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        {
+            data::Connection c;
+            if (!c.open(path) || !fillAll(c, rows)) {
+                std::fprintf(stderr, "could not fill the database: %s\n", qPrintable(c.lastError()));
+                return 1;
+            }
+        }
+        const double goal = rows <= 10000 ? 2.0 : 1.5;
+        const int runs = rows > 10000 ? 3 : 5;
+        for (const Area& area : areas()) {
+            const QString name = QLatin1String(area.title);
+            const QByteArray query = runChild({"--child", "query", name, dir.path()});
+            if (query.isEmpty())
+                return 1;
+            const QStringList rawArgs = {"--child", "raw", name, dir.path(), QString::fromUtf8(query)};
+            runChild(rawArgs); // the file in the cache
+            std::vector<double> raw, first;
+            for (int r = 0; r < runs; ++r) {
+                auto a = fields(runChild(rawArgs));
+                auto b = fields(runChild({"--child", "first", name, dir.path()}));
+                if (a["rows"] != rows || b["rows"] != rows) {
+                    std::fprintf(stderr, "%s: wrong row counts %g %g\n", area.title, a["rows"], b["rows"]);
+                    return 1;
+                }
+                raw.push_back(a["ms"]);
+                first.push_back(b["ms"]);
+            }
+            const double r = median(raw), f = median(first);
+            std::printf("%-15s %7d %9.1f %9.1f %7.2f %6s\n", area.title, rows, r, f, f / r, load().constData());
+            std::fflush(stdout);
+            checks.push_back({QStringLiteral("first open of %1 at %2 rows / bare read").arg(name).arg(rows), f / r, goal});
+        }
+    }
+    double worst = 0;
+    for (const Check& c : checks) {
+        std::printf("  %-52s %6.2f (goal <= %g) %s\n", qPrintable(c.what), c.value, c.goal,
+                    c.value <= c.goal ? "met" : "NOT met");
+        worst = std::max(worst, c.value / c.goal);
+    }
+    std::printf("bench windowcost: ratio %.2f (goal <= 1.0) %s\n", worst, worst <= 1.0 ? "met" : "NOT met");
+    return 0;
+}
