@@ -8,6 +8,8 @@
 // 1.5 x over 100,000. The last line gives the worst check as measured / goal.
 //
 // Usage: bench_windowcost [rows ...]   (default: 10000 100000)
+//        bench_windowcost --make folder rows   (a filled database to look at or profile)
+//        bench_windowcost --child first WINDOW folder   (one first open, e.g. under perf)
 #include "bench/BenchDatabase.h"
 #include "bench/RawScan.h"
 #include "bench/ScaleData.h"
@@ -281,6 +283,13 @@ int main(int argc, char** argv)
         if (what == "query")
             return queryChild(*area, folder, argc, argv);
         return 2;
+    }
+    if (argc >= 4 && QByteArray(argv[1]) == "--make") { // a database to profile by hand: --make folder rows
+        QCoreApplication app(argc, argv);
+        QString error;
+        const QString path = QDir(QString::fromLocal8Bit(argv[2])).filePath(QString::fromLatin1(data::kWorkingDatabaseName));
+        data::Connection c;
+        return db::createDatabase(path, false, &error) && c.open(path) && fillAll(c, QByteArray(argv[3]).toInt()) ? 0 : 1;
     }
     QCoreApplication app(argc, argv);
     std::vector<int> sizes;
