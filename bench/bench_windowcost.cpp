@@ -11,6 +11,7 @@
 //        bench_windowcost --make folder rows   (a filled database to look at or profile)
 //        bench_windowcost --child first WINDOW folder   (one first open, e.g. under perf)
 #include "bench/BenchDatabase.h"
+#include "bench/FreshProcess.h"
 #include "bench/RawScan.h"
 #include "bench/ScaleData.h"
 #include "common/forms/Form.h"
@@ -34,8 +35,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -43,7 +42,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <vector>
 
 using namespace vh;
@@ -186,15 +184,10 @@ int rawChild(const QString& folder, const QByteArray& query)
 {
     QElapsedTimer t;
     t.start();
-    const QByteArray path = QDir(folder).filePath(QString::fromLatin1(data::kWorkingDatabaseName)).toUtf8();
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        return 1;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, query.constData(), int(query.size()), &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+    if (!bench::prepareRaw(folder, query, &db, &st))
         return 1;
-    }
     qint64 sum = 0;
     const qint64 rows = bench::rawScan(st, &sum);
     const double ms = t.nsecsElapsed() / 1e6;
@@ -229,40 +222,6 @@ int queryChild(const Area& area, const QString& folder, int argc, char** argv)
     std::fwrite(q.constData(), 1, size_t(q.size()), stdout);
     std::fflush(stdout);
     std::_Exit(q.isEmpty() ? 1 : 0);
-}
-
-// --- the parent -------------------------------------------------------------------
-
-QByteArray runChild(const QStringList& args)
-{
-    QProcess p;
-    p.setStandardErrorFile(QProcess::nullDevice()); // the children's platform chatter
-    p.start(QCoreApplication::applicationFilePath(), args);
-    if (!p.waitForFinished(600000) || p.exitCode() != 0) {
-        std::fprintf(stderr, "child %s failed\n", qPrintable(args.join(' ')));
-        return {};
-    }
-    return p.readAllStandardOutput();
-}
-
-std::map<QString, double> fields(const QByteArray& out)
-{
-    std::map<QString, double> m;
-    for (const QString& part : QString::fromLatin1(out).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        m[part.section(QLatin1Char('='), 0, 0)] = part.section(QLatin1Char('='), 1).toDouble();
-    return m;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-QByteArray load()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0) : QByteArray("?");
 }
 
 } // namespace
@@ -325,15 +284,15 @@ int main(int argc, char** argv)
         const int runs = rows > 10000 ? 3 : 5;
         for (const Area& area : areas()) {
             const QString name = QLatin1String(area.title);
-            const QByteArray query = runChild({"--child", "query", name, dir.path()});
+            const QByteArray query = bench::runChildOutput({"--child", "query", name, dir.path()});
             if (query.isEmpty())
                 return 1;
             const QStringList rawArgs = {"--child", "raw", name, dir.path(), QString::fromUtf8(query)};
-            runChild(rawArgs); // the file in the cache
+            bench::runChild(rawArgs); // the file in the cache
             std::vector<double> raw, first;
             for (int r = 0; r < runs; ++r) {
-                auto a = fields(runChild(rawArgs));
-                auto b = fields(runChild({"--child", "first", name, dir.path()}));
+                auto a = bench::runChild(rawArgs);
+                auto b = bench::runChild({"--child", "first", name, dir.path()});
                 if (a["rows"] != rows || b["rows"] != rows) {
                     std::fprintf(stderr, "%s: wrong row counts %g %g\n", area.title, a["rows"], b["rows"]);
                     return 1;
@@ -341,8 +300,8 @@ int main(int argc, char** argv)
                 raw.push_back(a["ms"]);
                 first.push_back(b["ms"]);
             }
-            const double r = median(raw), f = median(first);
-            std::printf("%-15s %7d %9.1f %9.1f %7.2f %6s\n", area.title, rows, r, f, f / r, load().constData());
+            const double r = bench::median(raw), f = bench::median(first);
+            std::printf("%-15s %7d %9.1f %9.1f %7.2f %6s\n", area.title, rows, r, f, f / r, bench::machineLoad().constData());
             std::fflush(stdout);
             checks.push_back({QStringLiteral("first open of %1 at %2 rows / bare read").arg(name).arg(rows), f / r, goal});
         }

@@ -16,6 +16,7 @@
 //
 // Usage: bench_windowscale [rows ...]   (default: 100000 1000000)
 #include "bench/BenchDatabase.h"
+#include "bench/FreshProcess.h"
 #include "bench/RawScan.h"
 #include "bench/ScaleData.h"
 #include "common/bind/FlexGrid.h"
@@ -80,12 +81,10 @@ int rawChild(const WindowKind& kind, const QString& folder)
 {
     QElapsedTimer t;
     t.start();
-    const QByteArray path = QDir(folder).filePath(QString::fromLatin1(data::kWorkingDatabaseName)).toUtf8();
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        return 1;
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, kind.query, -1, &st, nullptr);
+    if (!bench::prepareRaw(folder, QByteArray(kind.query), &db, &st))
+        return 1;
     qint64 sum = 0;
     const qint64 rows = bench::rawScan(st, &sum);
     const double ms = t.nsecsElapsed() / 1e6;
@@ -153,14 +152,6 @@ int firstChild(const WindowKind& kind, const QString& folder, int argc, char** a
     std::_Exit(0);
 }
 
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 int warmChild(const WindowKind& kind, const QString& small, const QString& large, int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -186,7 +177,7 @@ int warmChild(const WindowKind& kind, const QString& small, const QString& large
             QCoreApplication::processEvents();
             times.push_back(nc.nsecsElapsed() / 1e6);
         }
-        newCancel = median(times);
+        newCancel = bench::median(times);
         if (w.adoPrimaryRS->recordCount() != rows)
             return 1;
         w.cmdRefresh->click(); // the peak of a refresh counts too
@@ -198,22 +189,6 @@ int warmChild(const WindowKind& kind, const QString& small, const QString& large
 }
 
 // --- the parent ---------------------------------------------------------------
-
-std::map<QString, double> runChild(const QStringList& args)
-{
-    QProcess p;
-    p.setStandardErrorFile(QProcess::nullDevice()); // the children's platform chatter
-    p.start(QCoreApplication::applicationFilePath(), args);
-    std::map<QString, double> out;
-    if (!p.waitForFinished(600000) || p.exitCode() != 0) {
-        std::fprintf(stderr, "child %s failed\n", qPrintable(args.join(' ')));
-        return out;
-    }
-    const QString line = QString::fromLatin1(p.readAllStandardOutput()).trimmed();
-    for (const QString& part : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        out[part.section(QLatin1Char('='), 0, 0)] = part.section(QLatin1Char('='), 1).toDouble();
-    return out;
-}
 
 struct Check {
     QString what;
@@ -283,13 +258,13 @@ int main(int argc, char** argv)
         const int runs = rows > 100000 ? 3 : 5;
         for (const WindowKind& kind : kWindows) {
             const QString name = QLatin1String(kind.name);
-            runChild({"--child", "raw", name, dir.path()}); // the file in the cache
+            bench::runChild({"--child", "raw", name, dir.path()}); // the file in the cache
             std::vector<double> raw, first, warm, peak, newCancel;
             double text = 0;
             for (int r = 0; r < runs; ++r) { // alternated, so all see the same machine
-                auto a = runChild({"--child", "raw", name, dir.path()});
-                auto b = runChild({"--child", "first", name, dir.path()});
-                auto c = runChild({"--child", "warm", name, smallDir.path(), dir.path()});
+                auto a = bench::runChild({"--child", "raw", name, dir.path()});
+                auto b = bench::runChild({"--child", "first", name, dir.path()});
+                auto c = bench::runChild({"--child", "warm", name, smallDir.path(), dir.path()});
                 if (a["rows"] != rows || b["rows"] != rows || c["rows"] != rows) {
                     std::fprintf(stderr, "%s: wrong row counts %g %g %g\n", kind.name, a["rows"], b["rows"], c["rows"]);
                     return 1;
@@ -301,19 +276,19 @@ int main(int argc, char** argv)
                 peak.push_back(c["rsskb"] * 1024.0);
                 newCancel.push_back(c["newcancel"]);
             }
-            const double rawMs = median(raw), firstMs = median(first), peakBytes = median(peak);
+            const double rawMs = bench::median(raw), firstMs = bench::median(first), peakBytes = bench::median(peak);
             const bool isCustomers = name == QLatin1String("customers");
             std::printf("%-13s %9d %9.1f %10.1f %10.2f %10.1f %9.1f %9.1f %9.2f", kind.name, rows, rawMs, firstMs,
-                        firstMs / rawMs, median(warm), text / 1e6, peakBytes / 1e6, peakBytes / text);
+                        firstMs / rawMs, bench::median(warm), text / 1e6, peakBytes / 1e6, peakBytes / text);
             if (isCustomers)
-                std::printf(" %7.2f ms", median(newCancel));
+                std::printf(" %7.2f ms", bench::median(newCancel));
             std::printf("\n");
             std::fflush(stdout);
             const QString at = QStringLiteral("%1 at %2 rows").arg(name).arg(rows);
             checks.push_back({QStringLiteral("memory of ") + at + QStringLiteral(" / raw text"), peakBytes / text, 2.0, ""});
             checks.push_back({QStringLiteral("first open of ") + at + QStringLiteral(" / raw scan"), firstMs / rawMs, 3.0, ""});
             if (isCustomers && rows <= 100000)
-                checks.push_back({QStringLiteral("New then Cancel on ") + at, median(newCancel), 5.0, " ms"});
+                checks.push_back({QStringLiteral("New then Cancel on ") + at, bench::median(newCancel), 5.0, " ms"});
         }
     }
     double worst = 0;
@@ -323,10 +298,7 @@ int main(int argc, char** argv)
                     met ? "met" : "NOT met");
         worst = std::max(worst, c.value / c.goal);
     }
-    std::printf("machine load (1-minute average) at the end: %s", qPrintable(QString::fromLatin1([] {
-                    QFile f(QStringLiteral("/proc/loadavg"));
-                    return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0) + "\n" : QByteArray("?\n");
-                }())));
+    std::printf("machine load (1-minute average) at the end: %s\n", bench::machineLoad().constData());
     std::printf("bench windowscale: ratio %.2f (goal <= 1.0) %s\n", worst, worst <= 1.0 ? "met" : "NOT met");
     return 0;
 }
