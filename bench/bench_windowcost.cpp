@@ -21,6 +21,7 @@
 #include "customers/FrmInventory.h"
 #include "customers/frmShippers.h"
 #include "customers/frmSuppliers.h"
+#include "customers/rules/Stock.h"
 #include "db/Table.h"
 #include "employees/EmpSched.h"
 #include "employees/frmEmployee.h"
@@ -184,6 +185,23 @@ int rawChild(const QString& folder, const QByteArray& query)
 {
     QElapsedTimer t;
     t.start();
+    if (query.contains("ItemValue(")) {
+        // The inventory's query calls a function of the program's: a connection of
+        // the program's own with it defined, as the window sets up its own.
+        data::Connection c;
+        if (!c.open(QDir(folder).filePath(QString::fromLatin1(data::kWorkingDatabaseName))) ||
+            !customers::registerInventoryFunctions(c))
+            return 1;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(c.handle(), query.constData(), int(query.size()), &st, nullptr) != SQLITE_OK)
+            return 1;
+        qint64 sum = 0;
+        const qint64 rows = bench::rawScan(st, &sum);
+        const double ms = t.nsecsElapsed() / 1e6;
+        sqlite3_finalize(st);
+        std::printf("rows=%lld ms=%.2f check=%lld\n", rows, ms, sum % 7);
+        return 0;
+    }
     sqlite3* db = nullptr;
     sqlite3_stmt* st = nullptr;
     if (!bench::prepareRaw(folder, query, &db, &st))
