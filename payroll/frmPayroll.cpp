@@ -382,7 +382,7 @@ bool frmPayroll::openRecordset(QString* error)
         return false;
     }
     m_employeeList = std::make_unique<data::Recordset>();
-    if (!m_employeeList->open(*db, history::employeesQuery())) {
+    if (!m_employeeList->open(*db, history::employeeNamesQuery())) {
         *error = m_employeeList->lastError();
         return false;
     }

@@ -22,6 +22,13 @@ QString employeesQuery()
     return QStringLiteral("SELECT * FROM Employees");
 }
 
+QString employeeNamesQuery()
+{
+    // NOT INDEXED: an index on LastName would otherwise hand the names over
+    // sorted, while the whole rows come in the table's own order.
+    return QStringLiteral("SELECT EmployeeID, LastName FROM Employees NOT INDEXED");
+}
+
 QString employeesByNameQuery()
 {
     return QStringLiteral("SELECT * FROM Employees WHERE LastName = ? COLLATE NOCASE");

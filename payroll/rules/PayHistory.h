@@ -24,6 +24,9 @@ const QStringList& payRowColumns();
 // bound parameter, letter case aside).
 QString employeesQuery();
 QString employeesByNameQuery();
+// The names the employee pick lists: the same rows in the same order as
+// employeesQuery(), with only the two columns the list needs.
+QString employeeNamesQuery();
 
 // The pay rows of one employee (related on EmployeeID by the parent-child
 // recordset); inRange: only those paid from the first through the last day
