@@ -56,10 +56,14 @@ CreditCardDatabase::CreditCardDatabase() : Txtfields(txtFields)
 
     setFieldsTop(kFieldsTop);
     addFields({
-        {0, QStringLiteral("CustomerID"), QStringLiteral("CustomerID:"), {}, true, true},
-        {1, QStringLiteral("CardholdersName"), QStringLiteral("CardholdersName"), {}, true, true},
-        {2, QStringLiteral("CreditCardNumber"), QStringLiteral("CreditCardNumber:"), {}, true, true},
-        {3, QStringLiteral("CreditCardExpDate"), QStringLiteral("CreditCardExpDate:"), {}, true, true},
+        {.index = 0, .column = QStringLiteral("CustomerID"), .caption = QStringLiteral("CustomerID:"), .locked = true,
+         .grey = true},
+        {.index = 1, .column = QStringLiteral("CardholdersName"), .caption = QStringLiteral("CardholdersName"),
+         .locked = true, .grey = true},
+        {.index = 2, .column = QStringLiteral("CreditCardNumber"), .caption = QStringLiteral("CreditCardNumber:"),
+         .locked = true, .grey = true},
+        {.index = 3, .column = QStringLiteral("CreditCardExpDate"), .caption = QStringLiteral("CreditCardExpDate:"),
+         .locked = true, .grey = true},
     });
 
     // None of the action buttons is on screen; Escape still closes.

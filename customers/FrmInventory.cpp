@@ -69,14 +69,16 @@ FrmInventory::FrmInventory()
 
     setFieldsTop(720);
     addFields({
-        {0, QStringLiteral("Item"), QStringLiteral("Item/Model:")},
-        {1, QStringLiteral("Description"), QStringLiteral("Description:")},
-        {2, QStringLiteral("Price"), QStringLiteral("Price:"), money, false, false, 0, QStringLiteral("Real")},
-        {3, QStringLiteral("Quantity"), QStringLiteral("Quantity:"), {}, false, false, 0, QStringLiteral("Real")},
-        {4, {}, QStringLiteral("Deduct inventory:"), {}, false, false, 0, QStringLiteral("Real")},
-        {5, {}, QStringLiteral("Add to inventory:"), {}, false, false, 0, QStringLiteral("Real")},
-        {6, QStringLiteral("ItemID"), {}, {}, true},
-        {7, QStringLiteral("ItemID1"), {}},
+        {.index = 0, .column = QStringLiteral("Item"), .caption = QStringLiteral("Item/Model:")},
+        {.index = 1, .column = QStringLiteral("Description"), .caption = QStringLiteral("Description:")},
+        {.index = 2, .column = QStringLiteral("Price"), .caption = QStringLiteral("Price:"), .format = money,
+         .numeric = QStringLiteral("Real")},
+        {.index = 3, .column = QStringLiteral("Quantity"), .caption = QStringLiteral("Quantity:"),
+         .numeric = QStringLiteral("Real")},
+        {.index = 4, .caption = QStringLiteral("Deduct inventory:"), .numeric = QStringLiteral("Real")},
+        {.index = 5, .caption = QStringLiteral("Add to inventory:"), .numeric = QStringLiteral("Real")},
+        {.index = 6, .column = QStringLiteral("ItemID"), .locked = true},
+        {.index = 7, .column = QStringLiteral("ItemID1")},
     });
     txtFields[6]->hide();
     txtFields[7]->hide();

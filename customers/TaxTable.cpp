@@ -26,10 +26,14 @@ TaxTable::TaxTable()
 
     setFieldsTop(240);
     addFields({
-        {0, QStringLiteral("SalesTaxID"), QStringLiteral("SalesTaxID:"), {}, true, true},
-        {1, QStringLiteral("SalesTaxState"), QStringLiteral("Sales Tax State:"), {}, false, false, 0, QStringLiteral("Real")},
-        {2, QStringLiteral("SalesTaxCity"), QStringLiteral("Sales Tax City:"), {}, false, false, 0, QStringLiteral("Real")},
-        {3, QStringLiteral("SalesTaxCounty"), QStringLiteral("Sales Tax County:"), {}, false, false, 0, QStringLiteral("Real")},
+        {.index = 0, .column = QStringLiteral("SalesTaxID"), .caption = QStringLiteral("SalesTaxID:"), .locked = true,
+         .grey = true},
+        {.index = 1, .column = QStringLiteral("SalesTaxState"), .caption = QStringLiteral("Sales Tax State:"),
+         .numeric = QStringLiteral("Real")},
+        {.index = 2, .column = QStringLiteral("SalesTaxCity"), .caption = QStringLiteral("Sales Tax City:"),
+         .numeric = QStringLiteral("Real")},
+        {.index = 3, .column = QStringLiteral("SalesTaxCounty"), .caption = QStringLiteral("Sales Tax County:"),
+         .numeric = QStringLiteral("Real")},
     });
     // The key box doubles as the guard box; neither it nor its label shows.
     txtFields[0]->hide();

@@ -23,9 +23,10 @@ frmCategories::frmCategories()
 
     setFieldsTop(720);
     addFields({
-        {0, QStringLiteral("CategoryID"), QStringLiteral("CategoryID:"), {}, true, true},
-        {1, QStringLiteral("CategoryName"), QStringLiteral("CategoryName:")},
-        {2, QStringLiteral("Description"), QStringLiteral("Description:")},
+        {.index = 0, .column = QStringLiteral("CategoryID"), .caption = QStringLiteral("CategoryID:"), .locked = true,
+         .grey = true},
+        {.index = 1, .column = QStringLiteral("CategoryName"), .caption = QStringLiteral("CategoryName:")},
+        {.index = 2, .column = QStringLiteral("Description"), .caption = QStringLiteral("Description:")},
     });
 
     Command3 = new QToolButton(this);

@@ -24,14 +24,15 @@ frmShippers::frmShippers()
 
     setFieldsTop(720);
     addFields({
-        {0, QStringLiteral("CompanyName"), QStringLiteral("CompanyName:")},
-        {1, QStringLiteral("Phone"), QStringLiteral("Phone:")},
-        {2, QStringLiteral("ShipperID"), QStringLiteral("ShipperID:"), {}, true, true},
-        {3, QStringLiteral("Address"), QStringLiteral("Address:")},
-        {4, QStringLiteral("City"), QStringLiteral("City:")},
-        {5, QStringLiteral("State"), QStringLiteral("State:")},
-        {6, QStringLiteral("PostalCode"), QStringLiteral("PostalCode:")},
-        {7, QStringLiteral("Country"), QStringLiteral("Country:")},
+        {.index = 0, .column = QStringLiteral("CompanyName"), .caption = QStringLiteral("CompanyName:")},
+        {.index = 1, .column = QStringLiteral("Phone"), .caption = QStringLiteral("Phone:")},
+        {.index = 2, .column = QStringLiteral("ShipperID"), .caption = QStringLiteral("ShipperID:"), .locked = true,
+         .grey = true},
+        {.index = 3, .column = QStringLiteral("Address"), .caption = QStringLiteral("Address:")},
+        {.index = 4, .column = QStringLiteral("City"), .caption = QStringLiteral("City:")},
+        {.index = 5, .column = QStringLiteral("State"), .caption = QStringLiteral("State:")},
+        {.index = 6, .column = QStringLiteral("PostalCode"), .caption = QStringLiteral("PostalCode:")},
+        {.index = 7, .column = QStringLiteral("Country"), .caption = QStringLiteral("Country:")},
     });
     setSizeTwips(5850, 720 + 8 * 340 + 180 + 600);
 }

@@ -82,21 +82,22 @@ EmpSched::EmpSched()
     variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("EmpSchedID"));
 
     addFields({
-        {bEmpSchedID, QStringLiteral("EmpSchedID"), {}, {}, true, true},
-        {bEmpSchedID1, QStringLiteral("EmpSchedID1")},
-        {bEmployeeID, QStringLiteral("EmployeeID"), {}, text::kEmployeeIdFormat, true},
-        {bEmployeeID1Shown, QStringLiteral("EmployeeID1"), {}, {}, true},
-        {bEmployeeID1, QStringLiteral("EmployeeID1")},
-        {bLastName, QStringLiteral("LastName"), {}, {}, true},
-        {bBegin, QStringLiteral("DateScheduledBegin"), {}, kDateFormat},
-        {bEnd, QStringLiteral("DateScheduledEnd"), {}, kDateFormat},
-        {bTotalHours, QStringLiteral("AllTotalHours"), {}, kHoursFormat, true},
+        {.index = bEmpSchedID, .column = QStringLiteral("EmpSchedID"), .locked = true, .grey = true},
+        {.index = bEmpSchedID1, .column = QStringLiteral("EmpSchedID1")},
+        {.index = bEmployeeID, .column = QStringLiteral("EmployeeID"), .format = text::kEmployeeIdFormat,
+         .locked = true},
+        {.index = bEmployeeID1Shown, .column = QStringLiteral("EmployeeID1"), .locked = true},
+        {.index = bEmployeeID1, .column = QStringLiteral("EmployeeID1")},
+        {.index = bLastName, .column = QStringLiteral("LastName"), .locked = true},
+        {.index = bBegin, .column = QStringLiteral("DateScheduledBegin"), .format = kDateFormat},
+        {.index = bEnd, .column = QStringLiteral("DateScheduledEnd"), .format = kDateFormat},
+        {.index = bTotalHours, .column = QStringLiteral("AllTotalHours"), .format = kHoursFormat, .locked = true},
         {.index = bMemo, .column = "Memo", .multiLine = true, .scrollBars = bind::ScrollBars::Vertical},
     });
     const QStringList days = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     for (int d = 0; d < 7; ++d) {
-        addField({inBox(d), days[d] + QStringLiteral("Time"), {}, kTimeFormat});
-        addField({outBox(d), days[d] + QStringLiteral("TimeE"), {}, kTimeFormat});
+        addField({.index = inBox(d), .column = days[d] + QStringLiteral("Time"), .format = kTimeFormat});
+        addField({.index = outBox(d), .column = days[d] + QStringLiteral("TimeE"), .format = kTimeFormat});
     }
     buildControls();
     setSizeTwips(11580, kButtonsTop + 600);

@@ -20,9 +20,11 @@ Form3::Form3()
     variant.topMost = false;
     variant.browseSwitch = patterns::BrowseSwitch::None;
     addFields({
-        {bEmployeeId, QStringLiteral("EmployeeID"), QStringLiteral("EmployeeID:"), text::kEmployeeIdFormat, true},
-        {bEmployeeIdNarrow, QStringLiteral("EmployeeID"), {}, {}, true},
-        {bLastName, QStringLiteral("LastName"), QStringLiteral("LastName:"), {}, true},
+        {.index = bEmployeeId, .column = QStringLiteral("EmployeeID"), .caption = QStringLiteral("EmployeeID:"),
+         .format = text::kEmployeeIdFormat, .locked = true},
+        {.index = bEmployeeIdNarrow, .column = QStringLiteral("EmployeeID"), .locked = true},
+        {.index = bLastName, .column = QStringLiteral("LastName"), .caption = QStringLiteral("LastName:"),
+         .locked = true},
     });
     // Two rows: the number (with the narrow box beside it) and the last name
     // with the list of names.

@@ -21,8 +21,9 @@ AccountType::AccountType()
     setQuery(QStringLiteral("select AccountTypeID,AccountType from AccountType"));
     setFieldsTop(240);
     addFields({
-        {0, QStringLiteral("AccountTypeID"), QStringLiteral("Account Type ID:"), QString(), true, true},
-        {1, QStringLiteral("AccountType"), QStringLiteral("AccountType:")},
+        {.index = 0, .column = QStringLiteral("AccountTypeID"), .caption = QStringLiteral("Account Type ID:"),
+         .locked = true, .grey = true},
+        {.index = 1, .column = QStringLiteral("AccountType"), .caption = QStringLiteral("AccountType:")},
     });
     for (QLabel* l : lblLabels)
         if (l)

@@ -104,18 +104,23 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
 
     const QString money = text::formats::money;
     addFields({
-        {1, QStringLiteral("PaymentID"), QStringLiteral("PaymentID:"), kPaymentIdFormat, false, false, 0, kReal},
-        {2, QStringLiteral("AccountType"), QStringLiteral("Account Type:")},
-        {3, QStringLiteral("TransactionAmount"), QStringLiteral("Transaction Amount :"), money, false, false, 0, kReal},
-        {6, QStringLiteral("TransactionAmountNeg"), {}, money, false, false, 0, kReal},
-        {8, QStringLiteral("DepositAmount"), QStringLiteral("Deposit Amount:"), money, false, false, 0, kReal},
-        {9, QStringLiteral("WithdrawalAmount"), QStringLiteral("Withdrawal Amount:"), money, false, false, 0, kReal},
-        {4, QStringLiteral("TransactionDate"), QStringLiteral("TransactionDate:"), text::formats::shortDate},
-        {5, QStringLiteral("TransactionDescription"), QStringLiteral("Description:")},
+        {.index = 1, .column = QStringLiteral("PaymentID"), .caption = QStringLiteral("PaymentID:"),
+         .format = kPaymentIdFormat, .numeric = kReal},
+        {.index = 2, .column = QStringLiteral("AccountType"), .caption = QStringLiteral("Account Type:")},
+        {.index = 3, .column = QStringLiteral("TransactionAmount"), .caption = QStringLiteral("Transaction Amount :"),
+         .format = money, .numeric = kReal},
+        {.index = 6, .column = QStringLiteral("TransactionAmountNeg"), .format = money, .numeric = kReal},
+        {.index = 8, .column = QStringLiteral("DepositAmount"), .caption = QStringLiteral("Deposit Amount:"),
+         .format = money, .numeric = kReal},
+        {.index = 9, .column = QStringLiteral("WithdrawalAmount"), .caption = QStringLiteral("Withdrawal Amount:"),
+         .format = money, .numeric = kReal},
+        {.index = 4, .column = QStringLiteral("TransactionDate"), .caption = QStringLiteral("TransactionDate:"),
+         .format = text::formats::shortDate},
+        {.index = 5, .column = QStringLiteral("TransactionDescription"), .caption = QStringLiteral("Description:")},
         {.index = 10, .column = "notes", .caption = "Notes:", .multiLine = true, .scrollBars = bind::ScrollBars::Both},
-        {12, {}, QStringLiteral("Deposit Totals:"), {}, true},
-        {13, {}, QStringLiteral("Debit Totals:"), {}, true},
-        {11, {}, QStringLiteral("Balance:"), {}, true},
+        {.index = 12, .caption = QStringLiteral("Deposit Totals:"), .locked = true},
+        {.index = 13, .caption = QStringLiteral("Debit Totals:"), .locked = true},
+        {.index = 11, .caption = QStringLiteral("Balance:"), .locked = true},
     });
     // The captioned boxes in one column at the left.
     const int boxLeft = 2280;

@@ -24,11 +24,16 @@ PostingForm::PostingForm(PostingWindowSetup setup) : m_setup(std::move(setup))
     setFieldsTop(600);
     const PostingVariant& v = *m_setup.variant;
     addFields({
-        {1, QStringLiteral("PaymentID"), QStringLiteral("PaymentID:"), QString(), true, true},
-        {2, QStringLiteral("AccountType"), QStringLiteral("AccountType:"), QString(), true, true},
-        {3, v.ledgerAmountColumn, QStringLiteral("Payment Amount:"), text::formats::money, true, true},
-        {4, QStringLiteral("TransactionDate"), QStringLiteral("Date:"), QString(), true, true},
-        {5, QStringLiteral("TransactionDescription"), QStringLiteral("Description:"), QString(), false, true},
+        {.index = 1, .column = QStringLiteral("PaymentID"), .caption = QStringLiteral("PaymentID:"), .locked = true,
+         .grey = true},
+        {.index = 2, .column = QStringLiteral("AccountType"), .caption = QStringLiteral("AccountType:"),
+         .locked = true, .grey = true},
+        {.index = 3, .column = v.ledgerAmountColumn, .caption = QStringLiteral("Payment Amount:"),
+         .format = text::formats::money, .locked = true, .grey = true},
+        {.index = 4, .column = QStringLiteral("TransactionDate"), .caption = QStringLiteral("Date:"), .locked = true,
+         .grey = true},
+        {.index = 5, .column = QStringLiteral("TransactionDescription"), .caption = QStringLiteral("Description:"),
+         .grey = true},
     });
     for (QLabel* l : lblLabels)
         if (l)

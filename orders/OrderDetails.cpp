@@ -12,18 +12,25 @@ OrderDetails::OrderDetails() : Txtfields(txtFields)
     setWindowTitle(QStringLiteral("THIS SCREEN IS INVISIBLE"));
     setQuery(QStringLiteral("select * from OrderDetails"));
     addFields({
-        {0, QStringLiteral("OrderID"), QStringLiteral("OrderID:")},
-        {1, QStringLiteral("ProductID"), QStringLiteral("ProductID:")},
-        {2, QStringLiteral("Quantity"), QStringLiteral("Quantity:")},
-        {3, QStringLiteral("UnitPrice"), QStringLiteral("UnitPrice:")},
-        {4, QStringLiteral("Discount"), QStringLiteral("Discount:"), QStringLiteral("0")},
-        {5, QStringLiteral("SalesPrice"), QStringLiteral("SalesPrice:"), QStringLiteral("\"$\"#,##0.00")},
-        {6, QStringLiteral("SalesTaxPercent"), QStringLiteral("SalesTaxPercent:"), QStringLiteral("0")},
-        {7, QStringLiteral("ProductName"), QStringLiteral("ProductName:")},
-        {8, QStringLiteral("UnitsInStock"), QStringLiteral("UnitsInStock:"), QStringLiteral("0")},
-        {11, QStringLiteral("SalesTaxCityPercent"), QStringLiteral("SalesTaxCityPercent:"), QStringLiteral("0")},
-        {12, QStringLiteral("SalesTaxCountyPercent"), QStringLiteral("SalesTaxCountyPercent:"), QStringLiteral("0")},
-        {13, QStringLiteral("WholesalePrice"), QStringLiteral("WholesalePrice:"), QStringLiteral("\"$\"#,##0.00")},
+        {.index = 0, .column = QStringLiteral("OrderID"), .caption = QStringLiteral("OrderID:")},
+        {.index = 1, .column = QStringLiteral("ProductID"), .caption = QStringLiteral("ProductID:")},
+        {.index = 2, .column = QStringLiteral("Quantity"), .caption = QStringLiteral("Quantity:")},
+        {.index = 3, .column = QStringLiteral("UnitPrice"), .caption = QStringLiteral("UnitPrice:")},
+        {.index = 4, .column = QStringLiteral("Discount"), .caption = QStringLiteral("Discount:"),
+         .format = QStringLiteral("0")},
+        {.index = 5, .column = QStringLiteral("SalesPrice"), .caption = QStringLiteral("SalesPrice:"),
+         .format = QStringLiteral("\"$\"#,##0.00")},
+        {.index = 6, .column = QStringLiteral("SalesTaxPercent"), .caption = QStringLiteral("SalesTaxPercent:"),
+         .format = QStringLiteral("0")},
+        {.index = 7, .column = QStringLiteral("ProductName"), .caption = QStringLiteral("ProductName:")},
+        {.index = 8, .column = QStringLiteral("UnitsInStock"), .caption = QStringLiteral("UnitsInStock:"),
+         .format = QStringLiteral("0")},
+        {.index = 11, .column = QStringLiteral("SalesTaxCityPercent"),
+         .caption = QStringLiteral("SalesTaxCityPercent:"), .format = QStringLiteral("0")},
+        {.index = 12, .column = QStringLiteral("SalesTaxCountyPercent"),
+         .caption = QStringLiteral("SalesTaxCountyPercent:"), .format = QStringLiteral("0")},
+        {.index = 13, .column = QStringLiteral("WholesalePrice"), .caption = QStringLiteral("WholesalePrice:"),
+         .format = QStringLiteral("\"$\"#,##0.00")},
     });
     cmdUpdate->setText(QStringLiteral("&Update"));
     // Save stores through the order-line service, never by the record window's

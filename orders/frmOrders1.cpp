@@ -40,14 +40,17 @@ frmOrders1::frmOrders1() : Txtfields(txtFields)
 
     setFieldsTop(60);
     addFields({
-        {0, QStringLiteral("CustomerID"), QStringLiteral("CustomerID:"), {}, true, true},
-        {1, QStringLiteral("OrderID"), QStringLiteral("OrderID:"), {}, true, true},
-        {2, QStringLiteral("ShipName"), QStringLiteral("ShipName:"), {}, true, true},
-        {6, {}, QStringLiteral("ProductID #"), {}, true, true},
-        {10, {}, QStringLiteral("Quantity "), {}, true, true},
-        {4, QStringLiteral("OrderID1"), {}},
-        {3, {}, {}},
-        {5, {}, {}},
+        {.index = 0, .column = QStringLiteral("CustomerID"), .caption = QStringLiteral("CustomerID:"), .locked = true,
+         .grey = true},
+        {.index = 1, .column = QStringLiteral("OrderID"), .caption = QStringLiteral("OrderID:"), .locked = true,
+         .grey = true},
+        {.index = 2, .column = QStringLiteral("ShipName"), .caption = QStringLiteral("ShipName:"), .locked = true,
+         .grey = true},
+        {.index = 6, .caption = QStringLiteral("ProductID #"), .locked = true, .grey = true},
+        {.index = 10, .caption = QStringLiteral("Quantity "), .locked = true, .grey = true},
+        {.index = 4, .column = QStringLiteral("OrderID1")},
+        {.index = 3},
+        {.index = 5},
     });
     for (int box : {0, 1, 2}) {
         place(Txtfields[box], 1320, box == 0 ? 60 : box == 1 ? 360 : 700, 3375, 285);

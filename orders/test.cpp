@@ -58,20 +58,24 @@ test::test()
     setQuery(QStringLiteral("select * from products"));
     setFieldsTop(2760);
     addFields({
-        {5, QStringLiteral("ProductID"), QStringLiteral("ProductID:"), {}, true, true},
-        {1, QStringLiteral("ProductName"), QStringLiteral("ProductName"), {}, true},
-        {9, QStringLiteral("SalesPrice"), QStringLiteral("SalesPrice:"), kMoney, true},
-        {12, QStringLiteral("UnitPrice"), QStringLiteral("UnitPrice:"), kMoney, true},
+        {.index = 5, .column = QStringLiteral("ProductID"), .caption = QStringLiteral("ProductID:"), .locked = true,
+         .grey = true},
+        {.index = 1, .column = QStringLiteral("ProductName"), .caption = QStringLiteral("ProductName"),
+         .locked = true},
+        {.index = 9, .column = QStringLiteral("SalesPrice"), .caption = QStringLiteral("SalesPrice:"),
+         .format = kMoney, .locked = true},
+        {.index = 12, .column = QStringLiteral("UnitPrice"), .caption = QStringLiteral("UnitPrice:"),
+         .format = kMoney, .locked = true},
         // The line's quantity and discount are the person's, not the catalogue's:
         // neither box is bound.
-        {3, {}, QStringLiteral("Enter Quantity!"), {}, false, false, 0, QStringLiteral("Real")},
-        {4, {}, QStringLiteral("Discount:"), {}, false, false, 0, QStringLiteral("Real")},
-        {0, QStringLiteral("ProductID1"), {}},
-        {2, QStringLiteral("StartingQuantity"), {}},
-        {6, QStringLiteral("SalesTaxCityPercent"), {}},
-        {7, QStringLiteral("SalesTaxCountyPercent"), {}},
-        {10, QStringLiteral("SalesTaxPercent"), {}},
-        {13, QStringLiteral("WholesalePrice"), {}, kMoney},
+        {.index = 3, .caption = QStringLiteral("Enter Quantity!"), .numeric = QStringLiteral("Real")},
+        {.index = 4, .caption = QStringLiteral("Discount:"), .numeric = QStringLiteral("Real")},
+        {.index = 0, .column = QStringLiteral("ProductID1")},
+        {.index = 2, .column = QStringLiteral("StartingQuantity")},
+        {.index = 6, .column = QStringLiteral("SalesTaxCityPercent")},
+        {.index = 7, .column = QStringLiteral("SalesTaxCountyPercent")},
+        {.index = 10, .column = QStringLiteral("SalesTaxPercent")},
+        {.index = 13, .column = QStringLiteral("WholesalePrice"), .format = kMoney},
     });
     // The boxes leave room for Enter and Cancel on their right; the text key
     // stands in the row of the key, beside it.

@@ -45,21 +45,23 @@ Addressbook::Addressbook()
     variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("BusinessID"));
 
     addFields({
-        {bBusinessID, QStringLiteral("BusinessID"), QStringLiteral("Supplier ID:"), {}, true, true},
-        {bBusinessID1, QStringLiteral("BusinessID1"), {}, {}, true, true},
-        {bCompanyName, QStringLiteral("CompanyName"), QStringLiteral("BusinessName:")},
-        {bLastName, QStringLiteral("LastName"), QStringLiteral("LastName:")},
-        {bFirstName, QStringLiteral("FirstName"), QStringLiteral("FirstName:")},
-        {bMI, QStringLiteral("MI"), QStringLiteral("MI:")},
-        {bAddress, QStringLiteral("Address"), QStringLiteral("Address:")},
-        {bCity, QStringLiteral("City"), QStringLiteral("City:")},
-        {bState, QStringLiteral("State"), QStringLiteral("State or Region:")},
-        {bZip, QStringLiteral("Zip"), QStringLiteral("Zip Code:")},
-        {bPhone, QStringLiteral("Phone"), QStringLiteral("Phone:")},
-        {bFax, QStringLiteral("Fax"), QStringLiteral("Fax:")},
-        {bEmail, QStringLiteral("Email"), QStringLiteral("Email:")},
-        {bReminder, QStringLiteral("Reminder"), QStringLiteral("Reminder:"), QStringLiteral("MM/dd/yy")},
-        {bMemo, QStringLiteral("Memo"), QStringLiteral("Memo:")},
+        {.index = bBusinessID, .column = QStringLiteral("BusinessID"), .caption = QStringLiteral("Supplier ID:"),
+         .locked = true, .grey = true},
+        {.index = bBusinessID1, .column = QStringLiteral("BusinessID1"), .locked = true, .grey = true},
+        {.index = bCompanyName, .column = QStringLiteral("CompanyName"), .caption = QStringLiteral("BusinessName:")},
+        {.index = bLastName, .column = QStringLiteral("LastName"), .caption = QStringLiteral("LastName:")},
+        {.index = bFirstName, .column = QStringLiteral("FirstName"), .caption = QStringLiteral("FirstName:")},
+        {.index = bMI, .column = QStringLiteral("MI"), .caption = QStringLiteral("MI:")},
+        {.index = bAddress, .column = QStringLiteral("Address"), .caption = QStringLiteral("Address:")},
+        {.index = bCity, .column = QStringLiteral("City"), .caption = QStringLiteral("City:")},
+        {.index = bState, .column = QStringLiteral("State"), .caption = QStringLiteral("State or Region:")},
+        {.index = bZip, .column = QStringLiteral("Zip"), .caption = QStringLiteral("Zip Code:")},
+        {.index = bPhone, .column = QStringLiteral("Phone"), .caption = QStringLiteral("Phone:")},
+        {.index = bFax, .column = QStringLiteral("Fax"), .caption = QStringLiteral("Fax:")},
+        {.index = bEmail, .column = QStringLiteral("Email"), .caption = QStringLiteral("Email:")},
+        {.index = bReminder, .column = QStringLiteral("Reminder"), .caption = QStringLiteral("Reminder:"),
+         .format = QStringLiteral("MM/dd/yy")},
+        {.index = bMemo, .column = QStringLiteral("Memo"), .caption = QStringLiteral("Memo:")},
     });
     buildControls();
     setSizeTwips(8400, kFieldsTop + 14 * kRowStep + 900);

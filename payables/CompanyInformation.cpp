@@ -26,15 +26,15 @@ CompanyInformation::CompanyInformation()
     cmdUpdate->setText(QStringLiteral("&Update"));
     setFieldsTop(120);
     addFields({
-        {bSetupID, QStringLiteral("SetupID"), {}, {}, true},
-        {bCompanyName, QStringLiteral("CompanyName"), QStringLiteral("Company Name:")},
-        {bAddress, QStringLiteral("Address"), QStringLiteral("Address:")},
-        {bCity, QStringLiteral("City"), QStringLiteral("City:")},
-        {bState, QStringLiteral("StateOrProvince"), QStringLiteral("State:")},
-        {bPostalCode, QStringLiteral("PostalCode"), QStringLiteral("Zip:")},
-        {bCountry, QStringLiteral("Country"), QStringLiteral("Country:")},
-        {bPhone, QStringLiteral("PhoneNumber"), QStringLiteral("Phone Number:")},
-        {bFax, QStringLiteral("FaxNumber"), QStringLiteral("Fax Number:")},
+        {.index = bSetupID, .column = QStringLiteral("SetupID"), .locked = true},
+        {.index = bCompanyName, .column = QStringLiteral("CompanyName"), .caption = QStringLiteral("Company Name:")},
+        {.index = bAddress, .column = QStringLiteral("Address"), .caption = QStringLiteral("Address:")},
+        {.index = bCity, .column = QStringLiteral("City"), .caption = QStringLiteral("City:")},
+        {.index = bState, .column = QStringLiteral("StateOrProvince"), .caption = QStringLiteral("State:")},
+        {.index = bPostalCode, .column = QStringLiteral("PostalCode"), .caption = QStringLiteral("Zip:")},
+        {.index = bCountry, .column = QStringLiteral("Country"), .caption = QStringLiteral("Country:")},
+        {.index = bPhone, .column = QStringLiteral("PhoneNumber"), .caption = QStringLiteral("Phone Number:")},
+        {.index = bFax, .column = QStringLiteral("FaxNumber"), .caption = QStringLiteral("Fax Number:")},
     });
     // The key is never shown: the visible boxes take the rows from the top.
     txtFields[bSetupID]->hide();

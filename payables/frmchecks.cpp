@@ -52,25 +52,25 @@ frmchecks::frmchecks()
     variant.deleteKind = patterns::DeleteKind::Unconfirmed;
 
     using text::formats::money;
-    // index, column, caption, format, locked, grey, maxLength
     addFields({
         {.index = bMemo, .column = "Memo", .caption = "Internal Memo", .multiLine = true},
-        {bAccountNumber, QStringLiteral("AccountNumber"), QStringLiteral("Account Number:")},
+        {.index = bAccountNumber, .column = QStringLiteral("AccountNumber"),
+         .caption = QStringLiteral("Account Number:")},
         // Eight characters were meant for "M/d/yy"; a stored date shows with
         // its four-digit year and must fit whole.
-        {bDate, QStringLiteral("Date"), QStringLiteral("Date:"), {}, false, false, 10},
-        {bCheck, QStringLiteral("Check"), QStringLiteral("Check:"), {}, false, false, 8},
-        {bABA, QStringLiteral("ABA"), QStringLiteral("Aba:"), {}, false, false, 12},
+        {.index = bDate, .column = QStringLiteral("Date"), .caption = QStringLiteral("Date:"), .maxLength = 10},
+        {.index = bCheck, .column = QStringLiteral("Check"), .caption = QStringLiteral("Check:"), .maxLength = 8},
+        {.index = bABA, .column = QStringLiteral("ABA"), .caption = QStringLiteral("Aba:"), .maxLength = 12},
         // The payer block: filled from the company set-up, never stored.
-        {bPayerName, {}, QStringLiteral("Name:")},
-        {bPayerAddress, {}, QStringLiteral("Address:")},
-        {bPayerCity, {}, QStringLiteral("City:")},
-        {bPayerState, {}, QStringLiteral("State:")},
-        {bPayerZip, {}, QStringLiteral("Zip:")},
-        {bPayto, QStringLiteral("Payto"), {}, {}, false, false, 50},
+        {.index = bPayerName, .caption = QStringLiteral("Name:")},
+        {.index = bPayerAddress, .caption = QStringLiteral("Address:")},
+        {.index = bPayerCity, .caption = QStringLiteral("City:")},
+        {.index = bPayerState, .caption = QStringLiteral("State:")},
+        {.index = bPayerZip, .caption = QStringLiteral("Zip:")},
+        {.index = bPayto, .column = QStringLiteral("Payto"), .maxLength = 50},
         {.index = bWords, .column = "Dollaramount", .caption = "Amount:", .locked = true, .grey = true, .multiLine = true},
-        {bAmount, QStringLiteral("Amount"), {}, money, true, true},
-        {bSignature, QStringLiteral("Signature"), {}, {}, true},
+        {.index = bAmount, .column = QStringLiteral("Amount"), .format = money, .locked = true, .grey = true},
+        {.index = bSignature, .column = QStringLiteral("Signature"), .locked = true},
     });
     buildControls();
     setSizeTwips(kWidth, kHeight);

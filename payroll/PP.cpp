@@ -26,14 +26,15 @@ PP::PP()
 
     const QString real = QStringLiteral("Real");
     const QString rate = QStringLiteral("0.00");
-    // index, column, caption, format, locked, grey, maxLength, key filter
     setFieldsTop(240);
     addFields({
-        {MedicareRate, QStringLiteral("MedicareTaxRate"), QStringLiteral("MedicareTaxRate:"), rate, false, false, 0, real},
-        {SsRate, QStringLiteral("SSTaxRate"), QStringLiteral("SSTaxRate:"), rate, false, false, 0, real},
-        {Allowance, QStringLiteral("WitholdingAllowance"), QStringLiteral("Withholding Allowance:"), text::formats::money,
-         false, false, 0, real},
-        {PayPeriod, QStringLiteral("Weekly"), {}, {}, false, false, 12},
+        {.index = MedicareRate, .column = QStringLiteral("MedicareTaxRate"),
+         .caption = QStringLiteral("MedicareTaxRate:"), .format = rate, .numeric = real},
+        {.index = SsRate, .column = QStringLiteral("SSTaxRate"), .caption = QStringLiteral("SSTaxRate:"),
+         .format = rate, .numeric = real},
+        {.index = Allowance, .column = QStringLiteral("WitholdingAllowance"),
+         .caption = QStringLiteral("Withholding Allowance:"), .format = text::formats::money, .numeric = real},
+        {.index = PayPeriod, .column = QStringLiteral("Weekly"), .maxLength = 12},
     });
     // The captions are wider than the default column leaves them.
     const int rows[] = {MedicareRate, SsRate, Allowance};

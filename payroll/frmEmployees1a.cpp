@@ -43,19 +43,22 @@ frmEmployees1a::frmEmployees1a()
     variant.saveFailure = patterns::SaveFailure::Plain;
     variant.browseSwitch = patterns::BrowseSwitch::None;
 
-    // index, column, caption, format, locked, grey
     addFields({
-        {EmployeeIDShown, QStringLiteral("EmployeeID"), QStringLiteral("EmployeeID:"), text::kEmployeeIdFormat, true},
-        {LastName, QStringLiteral("LastName"), QStringLiteral("LastName:"), {}, true},
-        {FirstName, QStringLiteral("FirstName"), QStringLiteral("First Name:"), {}, true},
-        {Dependents, QStringLiteral("Dependents"), QStringLiteral("Dependents:"), {}, true},
-        {PayRate, QStringLiteral("PayRate"), QStringLiteral("PayRate:"), {}, true},
-        {EmployeeID, QStringLiteral("EmployeeID"), {}, {}, true},
-        {PayRateShown, QStringLiteral("PayRate"), {}, text::formats::money, true},
-        {TypeRate, QStringLiteral("TypeRate"), {}, {}, true},
-        {Single, QStringLiteral("Single"), {}, {}, true},
-        {Married, QStringLiteral("Married"), {}, {}, true},
-        {EmployeeID1, QStringLiteral("EmployeeID1"), {}, {}, true},
+        {.index = EmployeeIDShown, .column = QStringLiteral("EmployeeID"), .caption = QStringLiteral("EmployeeID:"),
+         .format = text::kEmployeeIdFormat, .locked = true},
+        {.index = LastName, .column = QStringLiteral("LastName"), .caption = QStringLiteral("LastName:"),
+         .locked = true},
+        {.index = FirstName, .column = QStringLiteral("FirstName"), .caption = QStringLiteral("First Name:"),
+         .locked = true},
+        {.index = Dependents, .column = QStringLiteral("Dependents"), .caption = QStringLiteral("Dependents:"),
+         .locked = true},
+        {.index = PayRate, .column = QStringLiteral("PayRate"), .caption = QStringLiteral("PayRate:"), .locked = true},
+        {.index = EmployeeID, .column = QStringLiteral("EmployeeID"), .locked = true},
+        {.index = PayRateShown, .column = QStringLiteral("PayRate"), .format = text::formats::money, .locked = true},
+        {.index = TypeRate, .column = QStringLiteral("TypeRate"), .locked = true},
+        {.index = Single, .column = QStringLiteral("Single"), .locked = true},
+        {.index = Married, .column = QStringLiteral("Married"), .locked = true},
+        {.index = EmployeeID1, .column = QStringLiteral("EmployeeID1"), .locked = true},
     });
     const int rows[] = {EmployeeIDShown, LastName, FirstName, Dependents, PayRate};
     for (int r = 0; r < int(std::size(rows)); ++r) {

@@ -101,23 +101,23 @@ frmPayroll::frmPayroll()
     m_deletePay.question = QStringLiteral("This will delete this Payroll Period. Continue?");
     m_deletePay.notice = QStringLiteral("Selection will be deleted from grid.");
 
-    // index, column, caption, format, locked, grey
     addFields({
-        {7, QStringLiteral("EmployeeID"), {}, text::kEmployeeIdFormat, true, true},
-        {0, QStringLiteral("EmployeeID"), {}, {}, true, true},
-        {1, QStringLiteral("EmployeeSS"), {}, {}, true, true},
-        {2, QStringLiteral("LastName"), {}, {}, true, true},
-        {3, QStringLiteral("FirstName"), {}, {}, true, true},
-        {4, QStringLiteral("Dependents"), {}, {}, true, true},
-        {13, QStringLiteral("Married"), {}, {}, true, true},
-        {14, QStringLiteral("Single"), {}, {}, true, true},
-        {35, QStringLiteral("EmployeeID1"), QString()},
-        {48, QString(), QString()},
-        {49, QString(), QString()},
-        {11, {}, {}, {}, true},
+        {.index = 7, .column = QStringLiteral("EmployeeID"), .format = text::kEmployeeIdFormat, .locked = true,
+         .grey = true},
+        {.index = 0, .column = QStringLiteral("EmployeeID"), .locked = true, .grey = true},
+        {.index = 1, .column = QStringLiteral("EmployeeSS"), .locked = true, .grey = true},
+        {.index = 2, .column = QStringLiteral("LastName"), .locked = true, .grey = true},
+        {.index = 3, .column = QStringLiteral("FirstName"), .locked = true, .grey = true},
+        {.index = 4, .column = QStringLiteral("Dependents"), .locked = true, .grey = true},
+        {.index = 13, .column = QStringLiteral("Married"), .locked = true, .grey = true},
+        {.index = 14, .column = QStringLiteral("Single"), .locked = true, .grey = true},
+        {.index = 35, .column = QStringLiteral("EmployeeID1")},
+        {.index = 48},
+        {.index = 49},
+        {.index = 11, .locked = true},
     });
     for (const SumBox& s : kSums)
-        addField({s.box, {}, {}, {}, true});
+        addField({.index = s.box, .locked = true});
     buildWindow();
     setSizeTwips(12360, 7200);
 }

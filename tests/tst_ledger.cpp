@@ -82,8 +82,8 @@ public:
     {
         variant.topMost = false;
         setQuery(QStringLiteral("select * from Payroll"));
-        addFields({{0, QStringLiteral("EmployeeID"), QStringLiteral("EmployeeID:")},
-                   {1, QStringLiteral("TaxableThisPeriod"), QStringLiteral("Net:")}});
+        addFields({{.index = 0, .column = QStringLiteral("EmployeeID"), .caption = QStringLiteral("EmployeeID:")},
+                   {.index = 1, .column = QStringLiteral("TaxableThisPeriod"), .caption = QStringLiteral("Net:")}});
     }
 };
 

@@ -31,7 +31,8 @@ public:
     {
         variant.topMost = false;
         setQuery(QStringLiteral("select * from \"%1\" order by \"%2\"").arg(table, key));
-        addFields({{0, key, QStringLiteral("Key:")}, {1, amount, QStringLiteral("Amount:")}});
+        addFields({{.index = 0, .column = key, .caption = QStringLiteral("Key:")}, {.index = 1, .column = amount,
+                                                      .caption = QStringLiteral("Amount:")}});
     }
 };
 

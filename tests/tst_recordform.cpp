@@ -52,9 +52,12 @@ Probe* loadProbe(Probe* p, bool show = true)
 
 Probe* shippersProbe()
 {
-    return new Probe(kShippersSql, {{0, QStringLiteral("CompanyName"), QStringLiteral("CompanyName:")},
-                                    {1, QStringLiteral("Phone"), QStringLiteral("Phone:")},
-                                    {2, QStringLiteral("ShipperID"), QStringLiteral("ShipperID:"), {}, true, true}});
+    return new Probe(kShippersSql, {{.index = 0, .column = QStringLiteral("CompanyName"),
+                                     .caption = QStringLiteral("CompanyName:")},
+                                    {.index = 1, .column = QStringLiteral("Phone"),
+                                     .caption = QStringLiteral("Phone:")},
+                                    {.index = 2, .column = QStringLiteral("ShipperID"),
+                                     .caption = QStringLiteral("ShipperID:"), .locked = true, .grey = true}});
 }
 
 class GridProbe : public patterns::DatabaseGridForm {
@@ -408,10 +411,14 @@ private slots:
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
         auto* p = new Probe(QStringLiteral("select ProductID,ProductName,UnitPrice,QuantityPerUnit from Products order by ProductID"),
-                            {{0, QStringLiteral("ProductID"), QStringLiteral("ProductID:"), {}, true, true},
-                             {1, QStringLiteral("ProductName"), QStringLiteral("ProductName:"), {}, false, false, 10},
-                             {2, QStringLiteral("UnitPrice"), QStringLiteral("UnitPrice:"), QStringLiteral("\"$\"#,##0.00")},
-                             {3, QStringLiteral("QuantityPerUnit"), QStringLiteral("Quantity:"), {}, false, false, 0, QStringLiteral("Real")}});
+                            {{.index = 0, .column = QStringLiteral("ProductID"),
+                              .caption = QStringLiteral("ProductID:"), .locked = true, .grey = true},
+                             {.index = 1, .column = QStringLiteral("ProductName"),
+                              .caption = QStringLiteral("ProductName:"), .maxLength = 10},
+                             {.index = 2, .column = QStringLiteral("UnitPrice"),
+                              .caption = QStringLiteral("UnitPrice:"), .format = QStringLiteral("\"$\"#,##0.00")},
+                             {.index = 3, .column = QStringLiteral("QuantityPerUnit"),
+                              .caption = QStringLiteral("Quantity:"), .numeric = QStringLiteral("Real")}});
         loadProbe(p);
         QCOMPARE(p->txtFields[2]->text(), QStringLiteral("$6.40"));
         // Locked: nothing typed arrives.
@@ -546,7 +553,8 @@ private slots:
         addShippers(db, 3);
         db.exec(QStringLiteral("update Shippers set Address = ? where CompanyName = 'Shipper 2'"),
                 {QStringLiteral("Line 1\r\nLine 2\r\nLine 3")});
-        Probe* p = new Probe(kShippersSql, {{0, QStringLiteral("CompanyName"), QStringLiteral("CompanyName:")},
+        Probe* p = new Probe(kShippersSql, {{.index = 0, .column = QStringLiteral("CompanyName"),
+                                             .caption = QStringLiteral("CompanyName:")},
                                             {.index = 3, .column = "Address", .caption = "Address:", .multiLine = true,
                                              .scrollBars = bind::ScrollBars::Both}});
         loadProbe(p);
@@ -705,8 +713,10 @@ private slots:
         const int products = db.count("Products", "CategoryID = 1");
         QVERIFY(products > 0);
         auto* p = new Probe(QStringLiteral("select CategoryID,CategoryName from Categories order by CategoryID"),
-                            {{0, QStringLiteral("CategoryID"), QStringLiteral("CategoryID:"), {}, true},
-                             {1, QStringLiteral("CategoryName"), QStringLiteral("CategoryName:")}});
+                            {{.index = 0, .column = QStringLiteral("CategoryID"),
+                              .caption = QStringLiteral("CategoryID:"), .locked = true},
+                             {.index = 1, .column = QStringLiteral("CategoryName"),
+                              .caption = QStringLiteral("CategoryName:")}});
         loadProbe(p, false);
         const QString shown = p->txtFields[1]->text();
         env.ui.answer(Answer::Yes);
