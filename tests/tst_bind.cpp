@@ -473,6 +473,88 @@ private slots:
         QVERIFY(g.isColumnHidden(3));
     }
 
+    // Declared columns keep their captions, widths, formats, locks and
+    // hidden state, and a grid of declared columns only its order, through
+    // every reset of its rows: a requery, binding again, unbinding and
+    // binding, the add line coming and going, and the rows read by another
+    // query whose columns stand elsewhere (each then found by its name).
+    // What was set by index for the old columns does not stray onto others.
+    void declaredColumnsStayThroughEveryReset_data()
+    {
+        QTest::addColumn<int>("reset");
+        QTest::newRow("requery") << 0;
+        QTest::newRow("bound again") << 1;
+        QTest::newRow("unbound and bound") << 2;
+        QTest::newRow("add line") << 3;
+        QTest::newRow("another query") << 4;
+    }
+
+    void declaredColumnsStayThroughEveryReset()
+    {
+        QFETCH(int, reset);
+        Rows r(kProducts);
+        DataGrid g;
+        QAbstractItemModelTester tester(g.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        g.setColumns({{.name = QStringLiteral("UnitPrice"), .caption = QStringLiteral("Price"),
+                       .format = text::formats::money, .widthTwips = 1800, .locked = true},
+                      {.name = QStringLiteral("ProductName"), .caption = QStringLiteral("Product"), .widthTwips = 3500},
+                      {.name = QStringLiteral("Discontinued"), .caption = QStringLiteral("Gone"), .format = QStringLiteral("Yes/No")},
+                      {.name = QStringLiteral("QuantityPerUnit"), .hidden = true}},
+                     bind::Undeclared::hidden);
+        g.setDataSource(&r.rs);
+        g.setColumnLocked(QStringLiteral("ProductName"), true);
+        // A width set by index, for the columns as they now stand.
+        g.setColumnWidthTwips(g.columnIndex(QStringLiteral("ProductID")), 5000);
+        switch (reset) {
+        case 0:
+            QVERIFY(r.rs.requery());
+            break;
+        case 1:
+            g.rebind();
+            break;
+        case 2:
+            g.unbind();
+            g.setDataSource(&r.rs);
+            break;
+        case 3:
+            g.setAllowAddNew(true);
+            g.setAllowAddNew(false);
+            break;
+        case 4:
+            QVERIFY(r.rs.open(r.conn, QStringLiteral("select QuantityPerUnit,Discontinued,ProductName,ProductID,UnitPrice "
+                                                     "from Products order by ProductID")));
+            break;
+        }
+        QCOMPARE(g.rows(), r.db.count("Products"));
+        const QHeaderView* header = g.horizontalHeader();
+        const QString shown[] = {QStringLiteral("UnitPrice"), QStringLiteral("ProductName"), QStringLiteral("Discontinued")};
+        const QString captions[] = {QStringLiteral("Price"), QStringLiteral("Product"), QStringLiteral("Gone")};
+        for (int place = 0; place < 3; ++place) {
+            const int c = g.columnIndex(shown[place]);
+            QVERIFY(c >= 0);
+            QCOMPARE(header->visualIndex(c), place);
+            QVERIFY(!g.isColumnHidden(c));
+            QCOMPARE(g.model()->headerData(c, Qt::Horizontal).toString(), captions[place]);
+        }
+        QCOMPARE(g.columnWidth(g.columnIndex(QStringLiteral("UnitPrice"))), tw(1800));
+        QCOMPARE(g.columnWidth(g.columnIndex(QStringLiteral("ProductName"))), tw(3500));
+        QCOMPARE(g.text(QStringLiteral("UnitPrice")), QStringLiteral("$6.40"));
+        QCOMPARE(g.text(QStringLiteral("Discontinued")), QStringLiteral("No"));
+        QVERIFY(g.isColumnLocked(QStringLiteral("UnitPrice")));
+        QVERIFY(g.isColumnLocked(QStringLiteral("ProductName")));
+        QVERIFY(!g.isColumnLocked(QStringLiteral("QuantityPerUnit")));
+        QVERIFY(g.isColumnHidden(g.columnIndex(QStringLiteral("QuantityPerUnit"))));
+        QVERIFY(g.isColumnHidden(g.columnIndex(QStringLiteral("ProductID"))));
+        // The width set by index stays with its column, or goes with the old columns.
+        const int other = g.columnIndex(reset == 4 ? QStringLiteral("QuantityPerUnit") : QStringLiteral("ProductID"));
+        QCOMPARE(g.recordsetModel()->columnAt(other).widthTwips, reset == 4 ? -1 : 5000);
+        // Undeclared columns show plainly: no format or caption of another column.
+        QCOMPARE(g.recordsetModel()->cellText(0, g.columnIndex(QStringLiteral("ProductID"))), QStringLiteral("1"));
+        QCOMPARE(g.model()->headerData(g.columnIndex(QStringLiteral("ProductID")), Qt::Horizontal).toString(),
+                 QStringLiteral("ProductID"));
+        QVERIFY(r.env.ui.messages().isEmpty());
+    }
+
     void aClickMakesTheRowCurrentForTheBoxesToo()
     {
         Rows r(kProducts);

@@ -262,8 +262,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         // Rows read again: what was picked among the old ones is not picked.
         m_pick = data::kNoBookmark;
-        applyWidths();
-        applyColumnOrder();
+        columnsReset();
         followRecordset();
     });
 }
@@ -274,19 +273,35 @@ void DataGrid::setDataSource(data::Recordset* rs)
     m_model->setRecordset(rs);
     if (rs)
         m_currentConn = connect(rs, &data::Recordset::currentChanged, this, [this] { followRecordset(); });
-    applyColumnSpecs();
     followRecordset();
 }
 
 void DataGrid::setColumns(const ColumnSpecs& columns, Undeclared others)
 {
-    m_pendingColumns = columns;
+    m_declared = columns;
     m_shownOrder.clear();
     if (others == Undeclared::hidden)
         for (const ColumnSpec& declared : columns)
             if (!declared.hidden)
                 m_shownOrder << declared.name;
     applyColumnSpecs();
+    applyColumnOrder();
+}
+
+void DataGrid::columnsReset()
+{
+    data::Recordset* rs = dataSource();
+    const QStringList names = rs ? rs->columnNames() : QStringList();
+    if (!names.isEmpty() && names != m_settingsFor) {
+        // Other columns than the settings were made for: what was set by
+        // index belonged to those; the declared columns are found anew.
+        if (!m_settingsFor.isEmpty())
+            m_model->clearColumns();
+        m_settingsFor = names;
+        applyColumnSpecs();
+    }
+    applyWidths();
+    applyColumnOrder();
 }
 
 void DataGrid::applyColumnOrder()
@@ -310,21 +325,16 @@ void DataGrid::applyColumnOrder()
 
 void DataGrid::applyColumnSpecs()
 {
-    ColumnSpecs waiting;
-    for (const ColumnSpec& declared : m_pendingColumns) {
+    for (const ColumnSpec& declared : m_declared) {
         const int c = columnIndex(declared.name);
-        if (c < 0) {
-            waiting.push_back(declared);
+        if (c < 0)
             continue;
-        }
         setCaption(c, declared.caption);
         setColumnFormat(c, declared.format);
         setColumnWidthTwips(c, declared.widthTwips);
         setColumnLocked(c, declared.locked);
         setColumnVisible(c, !declared.hidden);
     }
-    m_pendingColumns = std::move(waiting);
-    applyColumnOrder();
 }
 
 int DataGrid::columnIndex(const QString& name) const
@@ -357,12 +367,10 @@ void DataGrid::setColumnFormat(int column, const QString& format)
 
 void DataGrid::setColumnWidthTwips(int column, int twips)
 {
-    if (column < 0)
+    GridColumn* settings = m_model->column(column);
+    if (!settings)
         return;
-    if (twips < 0)
-        m_widths.remove(column);
-    else
-        m_widths.insert(column, twips);
+    settings->widthTwips = twips;
     if (column < m_model->columnCount())
         setColumnWidth(column, twips < 0 ? defaultWidth(column) : tw(twips));
 }
@@ -388,12 +396,10 @@ int DataGrid::defaultWidth(int column) const
 void DataGrid::applyWidths()
 {
     for (int c = 0; c < m_model->columnCount(); ++c) {
-        const auto width = m_widths.constFind(c);
-        setColumnWidth(c, width != m_widths.cend() ? tw(*width) : defaultWidth(c));
+        const GridColumn settings = m_model->columnAt(c);
+        setColumnWidth(c, settings.widthTwips >= 0 ? tw(settings.widthTwips) : defaultWidth(c));
+        setColumnHidden(c, settings.hidden);
     }
-    for (int c = 0; c < m_model->columnCount(); ++c)
-        if (m_model->columnAt(c).hidden)
-            setColumnHidden(c, true);
 }
 
 void DataGrid::setColumnVisible(int column, bool visible)
@@ -416,18 +422,17 @@ bool DataGrid::isColumnLocked(int column) const { return m_model->columnAt(colum
 
 void DataGrid::setColumnLocked(const QString& column, bool locked)
 {
+    // Declared so, it stays so for rows with other columns, too.
+    const auto declared = std::find_if(m_declared.begin(), m_declared.end(), [&](const ColumnSpec& d) {
+        return d.name.compare(column, Qt::CaseInsensitive) == 0;
+    });
+    if (declared != m_declared.end())
+        declared->locked = locked;
+    else
+        m_declared.push_back({.name = column, .locked = locked});
     const int c = columnIndex(column);
-    if (c >= 0) {
+    if (c >= 0)
         setColumnLocked(c, locked);
-        return;
-    }
-    // Not bound yet: set when the column turns up.
-    for (ColumnSpec& declared : m_pendingColumns)
-        if (declared.name.compare(column, Qt::CaseInsensitive) == 0) {
-            declared.locked = locked;
-            return;
-        }
-    m_pendingColumns.push_back({.name = column, .locked = locked});
 }
 
 bool DataGrid::isColumnLocked(const QString& column) const

@@ -9,11 +9,13 @@
 
 namespace vh::bind {
 
-// Per-column settings of a grid, by column index; they are kept when the grid
-// is bound again.
+// Per-column settings of a grid, by column index. They are kept while the
+// grid's rows keep their columns (a requery, a rebinding, the add line); rows
+// with other columns start from the declared ones (DataGrid::setColumns).
 struct GridColumn {
     QString caption;      // empty: the column's name
     QString format;       // display format; empty: as stored
+    int widthTwips = -1;  // -1: the grid's default, widened to the caption
     bool locked = false;  // the user cannot type into it
     bool hidden = false;  // not shown (the row keeps the column)
 };
@@ -34,6 +36,8 @@ public:
     // negative index (a column name the bound rows do not have).
     GridColumn* column(int index);
     GridColumn columnAt(int index) const;
+    // Forgets every column's settings (rows with other columns are bound).
+    void clearColumns() { m_columns.clear(); }
     bool allowAddNew = false;
     bool allowUpdate = true;
 
@@ -84,11 +88,13 @@ public:
     void unbind() { setDataSource(nullptr); }
     void rebind();
 
-    // Declares the grid's columns by name (see ColumnSpec): each is set up
-    // as soon as the grid is bound to rows that have it, and then keeps its
-    // settings, as those set by index do, when the grid is bound again.
-    // With Undeclared::hidden the grid shows the declared columns only, in
-    // their declared order, at every binding.
+    // Declares the grid's columns by name (see ColumnSpec), once: each is set
+    // up as soon as the grid is bound to rows that have it. Its settings,
+    // and those set by index, then stay through every reset of the rows
+    // (requery, rebinding, the add line); rows whose columns differ (another
+    // query) drop the settings by index and set up the declared columns
+    // again, each wherever its name now stands. With Undeclared::hidden the
+    // grid shows the declared columns only, in their declared order.
     void setColumns(const ColumnSpecs& columns, Undeclared others = Undeclared::shown);
     // A column's index in the bound rows; -1 when unbound or there is none.
     int columnIndex(const QString& name) const;
@@ -116,6 +122,8 @@ public:
     // The same by the column's name.
     QString text(const QString& column) const;
     bool setText(const QString& column, const QString& text);
+    // Locks or unlocks a column by name, for the rows bound now and any
+    // bound later.
     void setColumnLocked(const QString& column, bool locked);
     bool isColumnLocked(const QString& column) const;
 
@@ -180,16 +188,20 @@ private:
     void followRecordset();
     void onCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
     void report(const QString& description);
+    // The rows were read again or bound: settings for their columns.
+    void columnsReset();
+    // Each column's width and whether it shows, from its settings.
     void applyWidths();
     // A column without a width of its own: the default, or its caption's width.
     int defaultWidth(int column) const;
+    // Sets up each declared column the bound rows have.
     void applyColumnSpecs();
     // Hides the undeclared columns and puts the declared ones in order.
     void applyColumnOrder();
     RecordsetModel* m_model;
-    ColumnSpecs m_pendingColumns; // declared, not yet found in bound rows
+    ColumnSpecs m_declared;       // the columns declared by name
     QStringList m_shownOrder;     // the only columns shown, in order; empty: all
-    QHash<int, int> m_widths; // twips by column
+    QStringList m_settingsFor;    // the columns the settings by index were made for
     // A click or key of the person's made the row under it the pick.
     void pickCurrent();
     bool m_allowDelete = false;
