@@ -142,7 +142,7 @@ FrmInventory::FrmInventory()
         {.name = QStringLiteral("Price"), .caption = QStringLiteral("Price"), .format = money},
         {.name = QStringLiteral("Totals"), .caption = QStringLiteral("Totals"), .format = money, .locked = true},
         {.name = QStringLiteral("ItemID1"), .hidden = true},
-    });
+    }, bind::Undeclared::hidden);
     place(DataGrid1, 120, 3480, 11160, 3600);
 
     // Save stands beside Add here: it is shown in every state.
@@ -185,13 +185,6 @@ void FrmInventory::onLoad()
             box->installEventFilter(this);
 
     DataGrid1->setDataSource(adoPrimaryRS.get());
-    // The list shows ItemID, Item, Description, Quantity, Price, Totals.
-    const QString order[] = {QStringLiteral("ItemID"), QStringLiteral("Item"), QStringLiteral("Description"),
-                             QStringLiteral("Quantity"), QStringLiteral("Price"), QStringLiteral("Totals")};
-    QHeaderView* header = DataGrid1->horizontalHeader();
-    for (int visual = 0; visual < 6; ++visual)
-        if (const int c = DataGrid1->columnIndex(order[visual]); c >= 0)
-            header->moveSection(header->visualIndex(c), visual);
 
     quantityTotal();
     assetTotal();

@@ -104,7 +104,6 @@ void frmCategories::reread()
 void frmCategories::cancelRecord()
 {
     // Every step runs; failures are skipped.
-    DataGrid1->unbind();
     SetBrowseButtons(true);
     IsEditing = false;
     IsAdding = false;
@@ -113,7 +112,6 @@ void frmCategories::cancelRecord()
     if (rs->editState() != data::EditState::None)
         rs->cancelUpdate();
     reread();
-    DataGrid1->setDataSource(rs);
     if (ReturnBookmark == data::kNoBookmark || !rs->moveToBookmark(ReturnBookmark))
         rs->moveFirst();
     binder().refresh();
@@ -122,10 +120,8 @@ void frmCategories::cancelRecord()
 void frmCategories::refreshRecords()
 {
     // Failures are skipped.
-    DataGrid1->unbind();
     binder().discard();
     adoPrimaryRS->requery();
-    DataGrid1->setDataSource(adoPrimaryRS.get());
 }
 
 VH_REGISTER_FORM(frmCategories);

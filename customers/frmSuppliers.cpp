@@ -412,9 +412,7 @@ void frmSuppliers::refreshRecords()
     data::Recordset* rs = adoPrimaryRS.get();
     binder().discard();
     rs->moveLast();
-    grdDataGrid->unbind();
     rs->requery();
-    bindGrid();
     takeCurrentProduct();
 }
 

@@ -11,7 +11,6 @@
 #include "employees/EmployeeSheet.h"
 
 #include <QButtonGroup>
-#include <QHeaderView>
 #include <QStyle>
 
 namespace vh::employees {
@@ -364,6 +363,13 @@ void frmEmployee::buildGridPanel()
     place(Command6, kGridPanelWidth - 420, 30, 345, 300);
     DataGrid1 = new bind::DataGrid(Picture1);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    DataGrid1->setAllowUpdate(false);
+    auto shown = [](const char* column, const char* caption) {
+        return bind::ColumnSpec{.name = QLatin1String(column), .caption = QLatin1String(caption), .widthTwips = 1560};
+    };
+    DataGrid1->setColumns({shown("EmployeeSS", "Employee ID"), shown("LastName", "LastName"),
+                           shown("HireDate", "HireDate"), shown("TerminationDate", "Termination Date")},
+                          bind::Undeclared::hidden);
     place(DataGrid1, 60, 360, kGridPanelWidth - 120, 3780);
     Picture1->hide();
     connect(Command5, &QPushButton::clicked, this, [this] {
@@ -374,34 +380,6 @@ void frmEmployee::buildGridPanel()
     connect(DataGrid1, &bind::DataGrid::click, this, [this] { ShowEmployeePhoto(); });
 }
 
-void frmEmployee::setUpGrid()
-{
-    data::Recordset* rs = adoPrimaryRS.get();
-    DataGrid1->setDataSource(rs);
-    DataGrid1->setAllowUpdate(false);
-    struct Shown {
-        const char* column;
-        const char* caption;
-    };
-    const Shown shown[] = {{"EmployeeSS", "Employee ID"},
-                           {"LastName", "LastName"},
-                           {"HireDate", "HireDate"},
-                           {"TerminationDate", "Termination Date"}};
-    for (int c = 0; c < rs->columnCount(); ++c)
-        DataGrid1->setColumnVisible(c, false);
-    QHeaderView* header = DataGrid1->horizontalHeader();
-    int visual = 0;
-    for (const Shown& s : shown) {
-        const int c = rs->columnIndex(QString::fromLatin1(s.column));
-        if (c < 0)
-            continue;
-        DataGrid1->setColumnVisible(c, true);
-        DataGrid1->setCaption(c, QString::fromLatin1(s.caption));
-        DataGrid1->setColumnWidthTwips(c, 1560);
-        header->moveSection(header->visualIndex(c), visual++);
-    }
-}
-
 // ---------------------------------------------------------------- load, activation
 
 void frmEmployee::onLoad()
@@ -410,7 +388,7 @@ void frmEmployee::onLoad()
     if (subWindow())
         subWindow()->setWindowState(Qt::WindowMaximized);
     RecordForm::onLoad();
-    setUpGrid();
+    DataGrid1->setDataSource(adoPrimaryRS.get());
     ShowEmployeePhoto();
 }
 
@@ -531,9 +509,7 @@ void frmEmployee::cancelRecord()
             returnKey = rs->valueAt(at, rs->columnIndex(QStringLiteral("EmployeeID")));
     }
     RecordForm::cancelRecord();
-    DataGrid1->unbind();
     rs->requery();
-    DataGrid1->setDataSource(rs);
     if (returnKey.isValid()) {
         const int key = rs->columnIndex(QStringLiteral("EmployeeID"));
         for (int i = 0; i < rs->recordCount(); ++i)

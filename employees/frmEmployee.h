@@ -87,7 +87,6 @@ private:
     void buildPhotoArea();
     void buildOptions();
     void buildGridPanel();
-    void setUpGrid();
     void setPicture(const QImage& image);
     void clearPhotoArea();
     void showMarried(bool married);

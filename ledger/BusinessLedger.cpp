@@ -191,6 +191,16 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
     Grddatagrid->setObjectName(QStringLiteral("Grddatagrid"));
     Grddatagrid->setAllowDelete(true);
     Grddatagrid->setAllowUpdate(true);
+    const QString currency = text::formats::currency;
+    Grddatagrid->setColumns({
+        {.name = QStringLiteral("PaymentID"), .format = kPaymentIdFormat},
+        {.name = QStringLiteral("DepositAmount"), .format = currency, .widthTwips = 1620},
+        {.name = QStringLiteral("WithdrawalAmount"), .format = currency, .widthTwips = 1860},
+        {.name = QStringLiteral("TransactionAmount"), .format = currency, .widthTwips = 1980},
+        {.name = QStringLiteral("TransactionAmountNeg"), .format = currency, .widthTwips = 2280},
+        {.name = QStringLiteral("TransactionDate"), .format = text::formats::shortDate, .widthTwips = 1740},
+        {.name = QStringLiteral("TransactionDescription"), .widthTwips = 3500},
+    });
     Command12 = button(this, QStringLiteral("X"), "Command12");
     Command12->setToolTip(QStringLiteral("Highlight row then click X button to delete."));
     auto* gridCaption = label(this, QStringLiteral("Business Ledger"), "lblGridCaption");
@@ -280,37 +290,18 @@ void BusinessLedger::onLoad()
     if (db->isOpen() && adoprimaryrs1->open(*db, QStringLiteral("select * from AccountType ")))
         accountTypePicker->setUp(adoprimaryrs1.get(), QStringLiteral("AccountType"), QStringLiteral("AccountType"));
     Grddatagrid->setDataSource(adoPrimaryRS.get());
-    applyGridSettings();
     SumGrid();
     if (subWindow())
         subWindow()->setWindowState(Qt::WindowMaximized);
 }
 
-void BusinessLedger::onActivate()
-{
-    applyGridSettings();
-    SumGrid();
-}
+void BusinessLedger::onActivate() { SumGrid(); }
 
 void BusinessLedger::onUnload()
 {
     Grddatagrid->unbind();
     adoprimaryrs1->close();
     RecordForm::onUnload();
-}
-
-void BusinessLedger::applyGridSettings()
-{
-    const QString currency = text::formats::currency;
-    Grddatagrid->setColumns({
-        {.name = QStringLiteral("PaymentID"), .format = kPaymentIdFormat},
-        {.name = QStringLiteral("DepositAmount"), .format = currency, .widthTwips = 1620},
-        {.name = QStringLiteral("WithdrawalAmount"), .format = currency, .widthTwips = 1860},
-        {.name = QStringLiteral("TransactionAmount"), .format = currency, .widthTwips = 1980},
-        {.name = QStringLiteral("TransactionAmountNeg"), .format = currency, .widthTwips = 2280},
-        {.name = QStringLiteral("TransactionDate"), .format = text::formats::shortDate, .widthTwips = 1740},
-        {.name = QStringLiteral("TransactionDescription"), .widthTwips = 3500},
-    });
 }
 
 void BusinessLedger::SumGrid()
@@ -380,7 +371,6 @@ void BusinessLedger::deleteRecord()
 void BusinessLedger::refreshRecords()
 {
     RecordForm::refreshRecords();
-    applyGridSettings();
     SumGrid();
 }
 

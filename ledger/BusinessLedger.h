@@ -75,7 +75,6 @@ private:
     // Before the payroll windows close: payroll entry's unsaved input is
     // saved, dropped, or the ledger stays closed. False: stay.
     bool closePayrollWindows();
-    void applyGridSettings();
     void pickAccountType();
     bool editingRow() const { return IsAdding || IsEditing; }
 };

@@ -16,9 +16,7 @@ namespace {
 
 const QString kLinesQuery =
     QStringLiteral("select OrderID,ProductID,ProductName,Quantity,rowid as LineKey from OrderDetails");
-const char* const kCaptions[] = {"Order ID", "Product ID", "Product Name", "Quantity"};
-const int kWidths[] = {900, 1000, 2300, 900};
-constexpr int kLineKey = 4;
+const QString kLineKey = QStringLiteral("LineKey");
 
 } // namespace
 
@@ -102,6 +100,13 @@ frmOrders1::frmOrders1() : Txtfields(txtFields)
     grdDataGrid->setAllowAddNew(false);
     grdDataGrid->setAllowDelete(false);
     grdDataGrid->setAllowUpdate(false);
+    auto shown = [](const char* column, const char* caption, int widthTwips) {
+        return bind::ColumnSpec{.name = QLatin1String(column), .caption = QLatin1String(caption),
+                                .widthTwips = widthTwips, .locked = true};
+    };
+    grdDataGrid->setColumns({shown("OrderID", "Order ID", 900), shown("ProductID", "Product ID", 1000),
+                             shown("ProductName", "Product Name", 2300), shown("Quantity", "Quantity", 900),
+                             {.name = kLineKey, .hidden = true}});
     place(grdDataGrid, 0, 1965, 5775, 1770);
 
     picButtons->hide();
@@ -130,12 +135,6 @@ void frmOrders1::onLoad()
     if (!child)
         return;
     grdDataGrid->setDataSource(child);
-    for (int c = 0; c < 4; ++c) {
-        grdDataGrid->setCaption(c, QLatin1String(kCaptions[c]));
-        grdDataGrid->setColumnWidthTwips(c, kWidths[c]);
-        grdDataGrid->setColumnLocked(c, true);
-    }
-    grdDataGrid->setColumnVisible(kLineKey, false);
 }
 
 data::Recordset* frmOrders1::lines() const { return adoPrimaryRS->child(QStringLiteral("ChildCMD")); }
@@ -154,8 +153,8 @@ void frmOrders1::onActivate()
     // highlighted: a return needs the person's own choice.
     data::Recordset* l = lines();
     const bool any = l && l->hasCurrent();
-    Txtfields[10]->setText(any ? grdDataGrid->text(3) : QString());
-    Txtfields[6]->setText(any ? grdDataGrid->text(1) : QString());
+    Txtfields[10]->setText(any ? grdDataGrid->text(QStringLiteral("Quantity")) : QString());
+    Txtfields[6]->setText(any ? grdDataGrid->text(QStringLiteral("ProductID")) : QString());
 }
 
 void frmOrders1::findSelectedOrder()
@@ -195,7 +194,7 @@ LineOnOrder frmOrders1::pickedLine() const
     const int row = l ? l->indexOfBookmark(grdDataGrid->pickedRow()) : -1;
     if (row < 0)
         return {};
-    return {l->valueAt(row, kLineKey).toLongLong(), l->valueAt(row, l->columnIndex(QStringLiteral("OrderID"))).toLongLong(),
+    return {l->valueAt(row, l->columnIndex(kLineKey)).toLongLong(), l->valueAt(row, l->columnIndex(QStringLiteral("OrderID"))).toLongLong(),
             l->valueAt(row, l->columnIndex(QStringLiteral("ProductID"))).toLongLong()};
 }
 
@@ -204,8 +203,8 @@ void frmOrders1::lineClicked()
     data::Recordset* l = lines();
     if (!l || !l->hasCurrent())
         return;
-    Txtfields[10]->setText(grdDataGrid->text(3));
-    Txtfields[6]->setText(grdDataGrid->text(1));
+    Txtfields[10]->setText(grdDataGrid->text(QStringLiteral("Quantity")));
+    Txtfields[6]->setText(grdDataGrid->text(QStringLiteral("ProductID")));
     if (auto* picker = qobject_cast<test*>(Forms::find(test::staticFormName())))
         picker->goToProduct(l->value(QStringLiteral("ProductID")).toLongLong());
 }

@@ -19,19 +19,6 @@ namespace {
 
 const QString kMoney = QStringLiteral("\"$\"#,##0.00");
 
-// The grid's columns by the product columns they show.
-struct GridColumn {
-    const char* column;
-    const char* caption;
-    int widthTwips;
-};
-const GridColumn kGridColumns[] = {
-    {"ProductID", "Product ID", 1100},
-    {"ProductName", "Product Name", 3600},
-    {"QuantityPerUnit", "Quan/PerUnit", 1300},
-    {"StartingQuantity", "Quantity In Stock", 1700},
-};
-
 QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, int height)
 {
     auto* l = new QLabel(text, parent);
@@ -102,6 +89,15 @@ void test::buildControls()
     grdDataGrid->setAllowAddNew(false);
     grdDataGrid->setAllowDelete(false);
     grdDataGrid->setAllowUpdate(false);
+    // The grid shows these product columns only, none typed into.
+    auto shown = [](const char* column, const char* caption, int widthTwips) {
+        return bind::ColumnSpec{.name = QLatin1String(column), .caption = QLatin1String(caption),
+                                .widthTwips = widthTwips, .locked = true};
+    };
+    grdDataGrid->setColumns({shown("ProductID", "Product ID", 1100), shown("ProductName", "Product Name", 3600),
+                             shown("QuantityPerUnit", "Quan/PerUnit", 1300),
+                             shown("StartingQuantity", "Quantity In Stock", 1700)},
+                            bind::Undeclared::hidden);
     place(grdDataGrid, 0, 255, 8400, 2385);
     connect(grdDataGrid, &bind::DataGrid::click, this, [this] {
         if (variant.keyTextCopy && adoPrimaryRS->hasCurrent())
@@ -199,17 +195,6 @@ void test::onLoad()
         return;
     }
     grdDataGrid->setDataSource(adoPrimaryRS.get());
-    for (int c = 0; c < adoPrimaryRS->columnCount(); ++c)
-        grdDataGrid->setColumnVisible(c, false);
-    for (const GridColumn& g : kGridColumns) {
-        const int c = adoPrimaryRS->columnIndex(QLatin1String(g.column));
-        if (c < 0)
-            continue;
-        grdDataGrid->setColumnVisible(c, true);
-        grdDataGrid->setCaption(c, QLatin1String(g.caption));
-        grdDataGrid->setColumnWidthTwips(c, g.widthTwips);
-        grdDataGrid->setColumnLocked(c, true);
-    }
     connect(adoPrimaryRS.get(), &data::Recordset::currentChanged, this, [this] { showDiscount(); });
     Forms::get<OrderDetails>();
     moveLast();
@@ -284,8 +269,7 @@ void test::refreshStock()
 
 QString test::StockReturnCell() const
 {
-    const int c = adoPrimaryRS->columnIndex(QStringLiteral("StartingQuantity"));
-    return c < 0 ? QString() : grdDataGrid->text(c);
+    return grdDataGrid->text(QStringLiteral("StartingQuantity"));
 }
 
 bool test::goToProduct(qint64 productId)

@@ -290,11 +290,7 @@ void Frmpayables::onLoad()
     if (subWindow())
         subWindow()->setWindowState(Qt::WindowMaximized);
     RecordForm::onLoad();
-    rebindGrid();
-}
-
-void Frmpayables::rebindGrid()
-{
+    // The grid follows the bills through every save, cancel, refresh and delete.
     grdDataGrid->setDataSource(adoPrimaryRS.get());
 }
 
@@ -337,12 +333,6 @@ bool Frmpayables::beforeSave()
     return true;
 }
 
-void Frmpayables::afterSave(bool)
-{
-    // The window stays on the bill just saved; the grid shows the stored state.
-    rebindGrid();
-}
-
 void Frmpayables::saveRefused(const QString& description)
 {
     // The database's reason is shown; the bill stays in edit mode.
@@ -351,20 +341,6 @@ void Frmpayables::saveRefused(const QString& description)
     else
         ReportError(description);
 }
-
-void Frmpayables::cancelRecord()
-{
-    RecordForm::cancelRecord();
-    rebindGrid();
-}
-
-void Frmpayables::refreshRecords()
-{
-    RecordForm::refreshRecords();
-    rebindGrid();
-}
-
-void Frmpayables::afterDelete() { rebindGrid(); }
 
 // ---------------------------------------------------------------- finds
 

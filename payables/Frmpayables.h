@@ -42,8 +42,6 @@ public:
     patterns::FindBookmark FindBookmark;
 
     // Handlers.
-    void cancelRecord() override;
-    void refreshRecords() override;
     void findByInvoice();   // Command2
     void findByRecordId();  // Command13
     void showCheckRegister(); // Command4
@@ -58,16 +56,13 @@ public:
 protected:
     void onLoad() override;
     bool beforeSave() override;
-    void afterSave(bool added) override;
     void saveRefused(const QString& description) override;
-    void afterDelete() override;
     void showPosition() override;
     void layoutStrips() override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void buildControls();
-    void rebindGrid();
     void runFind(const patterns::FindByLike& find);
     QPushButton* button(const char* name, const QString& caption, int left, int top, int width, int height);
     QLabel* caption(const QString& text, int left, int top, int width);

@@ -242,13 +242,12 @@ void frmchecks::onLoad()
     RecordForm::onLoad();
     // The grid selects the window's current check: it is bound to the same rows.
     connect(adoPrimaryRS.get(), &data::Recordset::currentChanged, this, [this] { showStoredWords(); });
-    rebindGrid();
+    // The grid follows the checks through every save, cancel, refresh and find.
+    Grddatagrid->setDataSource(adoPrimaryRS.get());
     showStoredWords();
 }
 
 void frmchecks::onActivate() { FillPayerFromCompany(); }
-
-void frmchecks::rebindGrid() { Grddatagrid->setDataSource(adoPrimaryRS.get()); }
 
 void frmchecks::FillPayerFromCompany()
 {
@@ -370,7 +369,6 @@ void frmchecks::afterSave(bool)
     SetBrowseButtons(true);
     if (m_plainSave)
         return;
-    rebindGrid();
     cmdUpdate->hide();
     Command3->show();
     showStoredWords();
@@ -400,9 +398,7 @@ void frmchecks::cancelRecord()
 {
     cmdUpdate->hide();
     Command3->show();
-    Grddatagrid->unbind();
     RecordForm::cancelRecord();
-    rebindGrid();
     showStoredWords();
 }
 
@@ -426,7 +422,6 @@ void frmchecks::findByPayee()
     hooks.showCurrent = [this] {
         showPosition();
         binder().refresh();
-        rebindGrid();
     };
     m_find.run(adoPrimaryRS.get(), FindBookmark, hooks);
 }

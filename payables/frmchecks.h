@@ -77,7 +77,6 @@ protected:
 
 private:
     void buildControls();
-    void rebindGrid();
     void amountTyped();
     void showStoredWords();
     QPushButton* button(const char* name, const QString& caption, int left, int top, int width, int height);

@@ -85,6 +85,8 @@ Form8::Form8()
     DataGrid1->setAllowAddNew(false);
     DataGrid1->setAllowDelete(false);
     DataGrid1->setAllowUpdate(false);
+    // Both searches read Terms, each where its query has it.
+    DataGrid1->setColumns({{.name = QStringLiteral("Terms"), .format = QStringLiteral("Yes/No")}});
     DataGrid1->setGeometry(tw(240), tw(1950), tw(6000), tw(2385));
 
     connect(Command1, &QPushButton::clicked, this, &Form8::getCustomers);
@@ -108,11 +110,9 @@ void Form8::onUnload()
     prompt.release();
 }
 
-void Form8::showRows(data::Recordset& rs, int termsColumn)
+void Form8::showRows(data::Recordset& rs)
 {
     DataGrid1->setDataSource(&rs);
-    for (int c = 0; c < rs.columnCount(); ++c)
-        DataGrid1->setColumnFormat(c, c == termsColumn ? QStringLiteral("Yes/No") : QString());
     // Every column wide enough to read without scrolling along it.
     DataGrid1->autosizeColumns();
 }
@@ -124,7 +124,7 @@ void Form8::getCustomers()
                                          QStringLiteral(" You must enter a range of dates")};
     // A refused search leaves the grid showing the last rows.
     query = kGetCustomers;
-    patterns::DateRangeReport(prompt, boxes, query, [this](data::Recordset& rs) { showRows(rs, 1); });
+    patterns::DateRangeReport(prompt, boxes, query, [this](data::Recordset& rs) { showRows(rs); });
 }
 
 void Form8::refresh()
@@ -134,7 +134,7 @@ void Form8::refresh()
         patterns::RecordForm::ReportError(prompt.lastError());
         return;
     }
-    showRows(*prompt.rows(), 3);
+    showRows(*prompt.rows());
 }
 
 void Form8::clearDates()

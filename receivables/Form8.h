@@ -46,8 +46,8 @@ protected:
     void onUnload() override;
 
 private:
-    // Binds the grid to the last search's rows; termsColumn shows "Yes"/"No".
-    void showRows(data::Recordset& rs, int termsColumn);
+    // Binds the grid to the last search's rows, Terms as "Yes"/"No".
+    void showRows(data::Recordset& rs);
 };
 
 } // namespace vh::receivables
