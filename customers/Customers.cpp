@@ -518,18 +518,14 @@ void Customers::placeDeleteButton()
 void Customers::resizeEvent(QResizeEvent* e)
 {
     RecordForm::resizeEvent(e);
-    if (m_opened)
-        FitFormToScreen(this);
+    m_maximised.resized();
     placeDeleteButton();
 }
 
 void Customers::showEvent(QShowEvent* e)
 {
     RecordForm::showEvent(e);
-    // The window opens maximised in the main window's client area.
-    if (!m_opened && subWindow())
-        subWindow()->showMaximized();
-    m_opened = true;
+    m_maximised.shown();
     placeDeleteButton();
 }
 
@@ -547,9 +543,7 @@ bool Customers::openRecordset(QString* error)
 
 void Customers::onLoad()
 {
-    // The window opens maximised in the main window's client area.
-    if (subWindow())
-        subWindow()->setWindowState(Qt::WindowMaximized);
+    m_maximised.load();
     RecordForm::onLoad();
     picker->setUp(adoPrimaryRS.get(), QStringLiteral("CompanyName"), QStringLiteral("CompanyName"));
     picker->rebindView = [this] { bindOrdersToCustomer(); };

@@ -3,6 +3,7 @@
 #include "common/patterns/DeleteGridRow.h"
 #include "common/patterns/FindByLike.h"
 #include "common/patterns/KeyTextCopy.h"
+#include "common/patterns/MaximisedChild.h"
 #include "common/patterns/PickRecordByCombo.h"
 #include "common/patterns/RecordForm.h"
 #include "common/patterns/ShowHint.h"
@@ -146,7 +147,7 @@ private:
     std::unique_ptr<data::Connection> m_searchDb;
     std::unique_ptr<data::Recordset> rscustomers;
     QString m_searchQuery;
-    bool m_opened = false; // shown once (maximised in the main window)
+    patterns::MaximisedChild m_maximised{this};
 };
 
 } // namespace vh::customers

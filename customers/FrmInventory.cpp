@@ -2,6 +2,7 @@
 
 #include "common/forms/Fonts.h"
 #include "common/forms/InstallationSettings.h"
+#include "common/patterns/MaximisedChild.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "customers/DataReport1C.h"
@@ -188,8 +189,7 @@ void FrmInventory::onLoad()
 
     quantityTotal();
     assetTotal();
-    if (subWindow())
-        subWindow()->setWindowState(Qt::WindowMaximized);
+    patterns::openMaximised(this);
 }
 
 void FrmInventory::resizeEvent(QResizeEvent* e)

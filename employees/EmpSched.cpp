@@ -3,6 +3,7 @@
 #include "common/bind/Binding.h"
 #include "common/forms/Fonts.h"
 #include "common/patterns/MarkSundaysBold.h"
+#include "common/patterns/MaximisedChild.h"
 #include "common/text/KeyDisplay.h"
 #include "common/text/Text.h"
 #include "common/ui/Ui.h"
@@ -289,8 +290,7 @@ void EmpSched::layoutStrips()
 
 void EmpSched::onLoad()
 {
-    if (subWindow())
-        subWindow()->setWindowState(Qt::WindowMaximized);
+    patterns::openMaximised(this);
     Label1->setText(QStringLiteral("Today's date....") + text::format(QDate::currentDate(), QStringLiteral("Short Date")));
     RecordForm::onLoad();
 }

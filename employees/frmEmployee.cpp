@@ -2,6 +2,7 @@
 
 #include "common/forms/Fonts.h"
 #include "common/forms/PictureButton.h"
+#include "common/patterns/MaximisedChild.h"
 #include "common/patterns/ReloadForm.h"
 #include "common/text/KeyDisplay.h"
 #include "common/text/Text.h"
@@ -384,9 +385,7 @@ void frmEmployee::buildGridPanel()
 
 void frmEmployee::onLoad()
 {
-    // The window opens maximised in the main window's client area.
-    if (subWindow())
-        subWindow()->setWindowState(Qt::WindowMaximized);
+    patterns::openMaximised(this);
     RecordForm::onLoad();
     DataGrid1->setDataSource(adoPrimaryRS.get());
     ShowEmployeePhoto();

@@ -3,6 +3,7 @@
 #include "common/data/Recordset.h"
 #include "common/forms/Fonts.h"
 #include "common/patterns/DeleteGridRow.h"
+#include "common/patterns/MaximisedChild.h"
 #include "common/procs/Procs.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
@@ -291,8 +292,7 @@ void BusinessLedger::onLoad()
         accountTypePicker->setUp(adoprimaryrs1.get(), QStringLiteral("AccountType"), QStringLiteral("AccountType"));
     Grddatagrid->setDataSource(adoPrimaryRS.get());
     SumGrid();
-    if (subWindow())
-        subWindow()->setWindowState(Qt::WindowMaximized);
+    patterns::openMaximised(this);
 }
 
 void BusinessLedger::onActivate() { SumGrid(); }

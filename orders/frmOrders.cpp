@@ -396,18 +396,14 @@ void frmOrders::layoutGrid()
 void frmOrders::resizeEvent(QResizeEvent* e)
 {
     RecordForm::resizeEvent(e);
-    if (m_opened)
-        FitFormToScreen(this);
+    m_maximised.resized();
     layoutGrid();
 }
 
 void frmOrders::showEvent(QShowEvent* e)
 {
     RecordForm::showEvent(e);
-    // The window opens maximised in the main window's client area.
-    if (!m_opened && subWindow())
-        subWindow()->showMaximized();
-    m_opened = true;
+    m_maximised.shown();
 }
 
 // ---------------------------------------------------------------- load

@@ -2,6 +2,7 @@
 #include "common/bind/DataGrid.h"
 #include "common/forms/ClickLabel.h"
 #include "common/patterns/FindByLike.h"
+#include "common/patterns/MaximisedChild.h"
 #include "common/patterns/RecordForm.h"
 #include "common/print/PromptPrinter.h"
 #include "orders/rules/OrderLines.h"
@@ -135,7 +136,7 @@ private:
     patterns::FindBookmark FindBookmark;
     patterns::FindByLike m_find;
     QString m_lastMissed; // the selection last said to be missing (said once)
-    bool m_opened = false;
+    patterns::MaximisedChild m_maximised{this};
     bool m_refused = false; // no order selected at load: the window goes
 };
 

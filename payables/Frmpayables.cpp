@@ -2,6 +2,7 @@
 
 #include "common/bind/Binding.h"
 #include "common/forms/Fonts.h"
+#include "common/patterns/MaximisedChild.h"
 #include "common/procs/Procs.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
@@ -287,8 +288,7 @@ void Frmpayables::resizeEvent(QResizeEvent* e)
 
 void Frmpayables::onLoad()
 {
-    if (subWindow())
-        subWindow()->setWindowState(Qt::WindowMaximized);
+    patterns::openMaximised(this);
     RecordForm::onLoad();
     // The grid follows the bills through every save, cancel, refresh and delete.
     grdDataGrid->setDataSource(adoPrimaryRS.get());

@@ -3,6 +3,7 @@
 #include "common/data/Recordset.h"
 #include "common/forms/Fonts.h"
 #include "common/patterns/DateRangeReport.h"
+#include "common/patterns/MaximisedChild.h"
 #include "common/patterns/ReloadForm.h"
 #include "common/text/Formats.h"
 #include "common/text/KeyDisplay.h"
@@ -419,8 +420,7 @@ bool frmPayroll::openHistory(const QString& employeesSql, const QVariantList& em
 
 void frmPayroll::onLoad()
 {
-    if (subWindow())
-        subWindow()->setWindowState(Qt::WindowMaximized);
+    patterns::openMaximised(this);
     RecordForm::onLoad();
     GrdDataGrid->setDataSource(payRows());
     picker->setUp(m_employeeList.get(), QStringLiteral("LastName"), QStringLiteral("EmployeeID"));

@@ -2,6 +2,7 @@
 
 #include "common/forms/Fonts.h"
 #include "common/forms/PictureButton.h"
+#include "common/patterns/MaximisedChild.h"
 #include "common/text/Formats.h"
 #include "common/text/KeyDisplay.h"
 #include "common/text/Text.h"
@@ -378,8 +379,7 @@ void frmPayroll2::layoutStrips()
 
 void frmPayroll2::onLoad()
 {
-    if (subWindow())
-        subWindow()->setWindowState(Qt::WindowMaximized);
+    patterns::openMaximised(this);
     RecordForm::onLoad();
     copySettings(true);
     showRow();

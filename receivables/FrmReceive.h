@@ -2,9 +2,9 @@
 #include "common/bind/DataGrid.h"
 #include "common/patterns/FindByLike.h"
 #include "common/patterns/KeyTextCopy.h"
+#include "common/patterns/MaximisedChild.h"
 #include "common/patterns/PickRecordByCombo.h"
 #include "common/patterns/RecordForm.h"
-#include "receivables/MaximisedChild.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -88,7 +88,7 @@ private:
     patterns::FindBookmark FindBookmark;
     patterns::FindByLike m_findBusiness;
     patterns::KeyTextCopy m_orderIdCopy;
-    MaximisedChild m_maximised;
+    patterns::MaximisedChild m_maximised;
 };
 
 } // namespace vh::receivables

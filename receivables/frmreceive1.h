@@ -1,10 +1,10 @@
 #pragma once
 #include "common/bind/DataGrid.h"
 #include "common/patterns/FindByLike.h"
+#include "common/patterns/MaximisedChild.h"
 #include "common/patterns/RecordForm.h"
 #include "common/print/PromptPrinter.h"
 #include "common/text/Currency.h"
-#include "receivables/MaximisedChild.h"
 #include "receivables/rules/Balance.h"
 #include "receivables/rules/Flags.h"
 
@@ -102,7 +102,7 @@ private:
 
     patterns::FindBookmark FindBookmark;
     patterns::FindByLike m_findOrder;
-    MaximisedChild m_maximised;
+    patterns::MaximisedChild m_maximised;
 };
 
 } // namespace vh::receivables

@@ -1,7 +1,11 @@
 #pragma once
 #include "common/forms/Form.h"
 
-namespace vh::receivables {
+namespace vh::patterns {
+
+// Opens a child window of the main window maximised in the client area; from
+// the window's load, before it first shows.
+void openMaximised(Form* window);
 
 // A child window of the main window that opens maximised and, once it has
 // opened, is fitted to the screen whenever the user restores and resizes it.
@@ -11,7 +15,7 @@ class MaximisedChild {
 public:
     explicit MaximisedChild(Form* window) : m_window(window) {}
     // From the window's load.
-    void load();
+    void load() { openMaximised(m_window); }
     // From the window's show and resize events.
     void shown();
     void resized();
@@ -21,4 +25,4 @@ private:
     bool m_opened = false;
 };
 
-} // namespace vh::receivables
+} // namespace vh::patterns

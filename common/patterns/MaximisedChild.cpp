@@ -1,14 +1,14 @@
-#include "receivables/MaximisedChild.h"
+#include "common/patterns/MaximisedChild.h"
 
 #include "common/procs/Procs.h"
 
 #include <QMdiSubWindow>
 
-namespace vh::receivables {
+namespace vh::patterns {
 
-void MaximisedChild::load()
+void openMaximised(Form* window)
 {
-    if (QMdiSubWindow* sub = m_window->subWindow())
+    if (QMdiSubWindow* sub = window->subWindow())
         sub->setWindowState(Qt::WindowMaximized);
 }
 
@@ -26,4 +26,4 @@ void MaximisedChild::resized()
         FitFormToScreen(m_window);
 }
 
-} // namespace vh::receivables
+} // namespace vh::patterns
