@@ -1,11 +1,11 @@
 #pragma once
-#include "orders/MessageDialog.h"
+#include "common/patterns/MessageDialog.h"
 
 namespace vh::orders {
 
 // "Message !": the product picker's refusal of a bad quantity or a missing
 // discount. One of its two messages shows at a time.
-class Dialog : public MessageDialog {
+class Dialog : public patterns::MessageDialog {
     Q_OBJECT
     VH_FORM(Dialog)
 public:

@@ -1,10 +1,10 @@
 #pragma once
-#include "orders/MessageDialog.h"
+#include "common/patterns/MessageDialog.h"
 
 namespace vh::orders {
 
 // The product picker's hint.
-class Dialog2 : public MessageDialog {
+class Dialog2 : public patterns::MessageDialog {
     Q_OBJECT
     VH_FORM(Dialog2)
 public:

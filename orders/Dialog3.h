@@ -1,10 +1,10 @@
 #pragma once
-#include "orders/MessageDialog.h"
+#include "common/patterns/MessageDialog.h"
 
 namespace vh::orders {
 
 // The order-line writer's refusal of a line without a product.
-class Dialog3 : public MessageDialog {
+class Dialog3 : public patterns::MessageDialog {
     Q_OBJECT
     VH_FORM(Dialog3)
 public:

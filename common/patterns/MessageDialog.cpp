@@ -1,9 +1,9 @@
-#include "orders/MessageDialog.h"
+#include "common/patterns/MessageDialog.h"
 
 #include "common/forms/Fonts.h"
 #include "common/procs/Procs.h"
 
-namespace vh::orders {
+namespace vh::patterns {
 
 MessageDialog::MessageDialog(const QString& caption, bool framed)
 {
@@ -31,4 +31,4 @@ QLabel* MessageDialog::text(const char* name, const QString& caption, int left, 
     return l;
 }
 
-} // namespace vh::orders
+} // namespace vh::patterns

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace vh::orders {
+namespace vh::patterns {
 
-// The small message windows of line entry: top-most when loaded, an "OK"
+// The small message windows (those of line entry): top-most when loaded, an "OK"
 // button, no minimise or maximise button, not in the taskbar; OK unloads the
 // window unless the window says otherwise.
 class MessageDialog : public Form {
@@ -25,4 +25,4 @@ protected:
     QLabel* text(const char* name, const QString& caption, int left, int top, int width, int height);
 };
 
-} // namespace vh::orders
+} // namespace vh::patterns
