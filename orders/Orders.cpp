@@ -2,7 +2,7 @@
 
 #include "common/forms/Fonts.h"
 #include "customers/Customers.h"
-#include "orders/Controls.h"
+#include "common/patterns/NamedControls.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -25,7 +25,7 @@ void markRequired(QWidget* parent, QLabel* label)
 QPushButton* copyButton(QWidget* parent, const char* name)
 {
     QPushButton* b =
-        pictureButton(parent, name, QStyle::SP_ArrowRight, QStringLiteral("Copy the customer's name and address"));
+        patterns::focusablePictureButton(parent, name, QStyle::SP_ArrowRight, QStringLiteral("Copy the customer's name and address"));
     b->setFocusPolicy(Qt::TabFocus);
     return b;
 }

@@ -10,7 +10,7 @@
 #include "common/text/Text.h"
 #include "customers/Customers.h"
 #include "customers/SalesTaxRates.h"
-#include "orders/Controls.h"
+#include "common/patterns/NamedControls.h"
 #include "orders/rules/OrderLines.h"
 #include "orders/Receipt.h"
 #include "orders/test.h"
@@ -150,10 +150,10 @@ void frmOrders::buildControls()
     Picture2 = new QWidget(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     place(Picture2, 120, 90, 1860, 375);
-    Command14 = pictureButton(Picture2, "Command14", QStyle::SP_MediaSkipBackward, QString());
-    Command10 = pictureButton(Picture2, "Command10", QStyle::SP_MediaSeekBackward, QString());
-    Command9 = pictureButton(Picture2, "Command9", QStyle::SP_MediaSeekForward, QString());
-    Command8 = pictureButton(Picture2, "Command8", QStyle::SP_MediaSkipForward, QString());
+    Command14 = patterns::focusablePictureButton(Picture2, "Command14", QStyle::SP_MediaSkipBackward, QString());
+    Command10 = patterns::focusablePictureButton(Picture2, "Command10", QStyle::SP_MediaSeekBackward, QString());
+    Command9 = patterns::focusablePictureButton(Picture2, "Command9", QStyle::SP_MediaSeekForward, QString());
+    Command8 = patterns::focusablePictureButton(Picture2, "Command8", QStyle::SP_MediaSkipForward, QString());
     int x = 0;
     for (auto [b, name] : {std::pair{Command14, "First Record"}, {Command10, "Previous Record"},
                            {Command9, "Next Record"}, {Command8, "Last Record"}}) {
@@ -168,12 +168,12 @@ void frmOrders::buildControls()
     int r = 0;
     for (int box : {0, 4, 1, 3, 5, 10, 13, 2})
         field(box, 120, 1500, 2400, r++);
-    Command1 = namedButton(this, "Command1", QStringLiteral("Find"));
+    Command1 = patterns::namedButton(this, "Command1", QStringLiteral("Find"));
     place(Command1, 4260, row(1), 780, kBoxHeight);
     r = 0;
     for (int box : {9, 6, 7, 12, 11, 8})
         field(box, 5280, 1620, 3000, r++);
-    Command3 = namedButton(this, "Command3", QStringLiteral("CC Info"));
+    Command3 = patterns::namedButton(this, "Command3", QStringLiteral("CC Info"));
     place(Command3, 5280, row(6), 1620, kBoxHeight);
     place(Txtfields[39], 6960, row(6), 3000, kBoxHeight);
     Chkfields1 = new QCheckBox(QStringLiteral("Terms ?"), this);
@@ -192,8 +192,8 @@ void frmOrders::buildControls()
 
     // The totals column.
     const int tl = 10380, tb = 12660, tw_ = 2100;
-    Command4 = pictureButton(this, "Command4", QStyle::SP_ArrowRight, QStringLiteral("Retail Total"));
-    Command6 = pictureButton(this, "Command6", QStyle::SP_ArrowRight, QStringLiteral("Wholesale Total"));
+    Command4 = patterns::focusablePictureButton(this, "Command4", QStyle::SP_ArrowRight, QStringLiteral("Retail Total"));
+    Command6 = patterns::focusablePictureButton(this, "Command6", QStyle::SP_ArrowRight, QStringLiteral("Wholesale Total"));
     place(Command4, tl, row(0), 375, kBoxHeight);
     place(Command6, tl, row(1), 375, kBoxHeight);
     label("Label2", QStringLiteral("Retail Total"), tl + 450, row(0) + 30, 1800);
@@ -219,7 +219,7 @@ void frmOrders::buildControls()
     Picture1->setPixmap(patterns::hintPixmap(24));
     Picture1->setToolTip(QStringLiteral("Tips"));
     place(Picture1, tl, row(6) + 60, 450, 450);
-    Command16 = pictureButton(this, "Command16", QStyle::SP_FileDialogDetailedView, QStringLiteral("Print Receipt?"));
+    Command16 = patterns::focusablePictureButton(this, "Command16", QStyle::SP_FileDialogDetailedView, QStringLiteral("Print Receipt?"));
     place(Command16, tl + 600, row(6) + 60, 600, 450);
 
     // Sales tax.
@@ -257,7 +257,7 @@ void frmOrders::buildControls()
         place(Txtfields[t.percent], 1980, top, 900, kBoxHeight);
         place(Txtfields[t.amount], 3000, top, 1500, kBoxHeight);
     }
-    Command13 = namedButton(this, "Command13", QStringLiteral("Tax Re-total"));
+    Command13 = patterns::namedButton(this, "Command13", QStringLiteral("Tax Re-total"));
     place(Command13, 3000, rateTop + 3 * kRow, 1500, 360);
     label("lblLabels(19)", QStringLiteral("="), 2700, rateTop + 3 * kRow + 60, 240);
     for (int box : {28, 29, 30})
@@ -286,12 +286,12 @@ void frmOrders::buildControls()
     const int payTop = taxTop + 1650;
     label("Label56", QStringLiteral("Amount Tendered:"), pl, payTop + 30, 1800);
     place(Txtfields[46], pl + 1860, payTop, 1500, kBoxHeight);
-    Command17 = namedButton(this, "Command17", QStringLiteral("$"));
+    Command17 = patterns::namedButton(this, "Command17", QStringLiteral("$"));
     place(Command17, pl + 3420, payTop, 450, kBoxHeight);
     label("lblLabels(18)", QStringLiteral("="), pl + 3960, payTop + 30, 240);
     label("Label55", QStringLiteral("Change:"), pl + 4200, payTop + 30, 900);
     place(Txtfields[45], pl + 5100, payTop, 1500, kBoxHeight);
-    Command19 = namedButton(this, "Command19", QStringLiteral("Clear"));
+    Command19 = patterns::namedButton(this, "Command19", QStringLiteral("Clear"));
     place(Command19, pl + 5100, payTop + kRow, 1500, kBoxHeight);
 
     // Save, Edit, Close and Refresh.
@@ -299,7 +299,7 @@ void frmOrders::buildControls()
         b->hide();
     cmdUpdate->show();
     cmdEdit->setText(QStringLiteral("&Edit Customer"));
-    Command20 = namedButton(picButtons, "Command20", QStringLiteral("&Refresh"));
+    Command20 = patterns::namedButton(picButtons, "Command20", QStringLiteral("&Refresh"));
     place(cmdUpdate, 0, 0, 1500, 375);
     place(cmdEdit, 1560, 0, 1800, 375);
     place(cmdClose, 3420, 0, 1500, 375);
@@ -308,9 +308,9 @@ void frmOrders::buildControls()
 
     // The lines.
     label("lblLabels(21)", QStringLiteral("Items on Order"), 120, kGridTop - 300, 2400);
-    Command12 = namedButton(this, "Command12", QStringLiteral("X"));
+    Command12 = patterns::namedButton(this, "Command12", QStringLiteral("X"));
     Command12->setToolTip(QStringLiteral("Highlight row then click X button to delete."));
-    lblGridCaption = gridCaption(this, QStringLiteral("Products On this Order"));
+    lblGridCaption = patterns::gridCaption(this, QStringLiteral("Products On this Order"));
     DataGrid1 = new bind::DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setWholeRowSelection(true);

@@ -5,7 +5,7 @@
 #include "common/patterns/GoToKey.h"
 #include "common/patterns/ReloadForm.h"
 #include "customers/Customers.h"
-#include "orders/Controls.h"
+#include "common/patterns/NamedControls.h"
 #include "orders/rules/OrderLines.h"
 #include "orders/test.h"
 
@@ -67,7 +67,7 @@ frmOrders1::frmOrders1() : Txtfields(txtFields)
         Txtfields[box]->hide();
     header->lower();
 
-    Command7 = pictureButton(this, "Command7", QStyle::SP_ArrowBack, QString());
+    Command7 = patterns::focusablePictureButton(this, "Command7", QStyle::SP_ArrowBack, QString());
     Command7->setAccessibleName(QStringLiteral("Return Item back to inventory"));
     place(Command7, 2520, 1320, 495, 375);
     Picture1 = new patterns::ShowHint(
@@ -85,12 +85,12 @@ frmOrders1::frmOrders1() : Txtfields(txtFields)
     wp.setColor(QPalette::WindowText, Qt::white);
     how->setPalette(wp);
     place(how, 3480, 1260, 2175, 480);
-    Command5 = namedButton(this, "Command5", QStringLiteral("Close"));
+    Command5 = patterns::namedButton(this, "Command5", QStringLiteral("Close"));
     place(Command5, 4920, 120, 735, 315);
-    Command6 = namedButton(this, "Command6", QStringLiteral("Refresh"));
+    Command6 = patterns::namedButton(this, "Command6", QStringLiteral("Refresh"));
     place(Command6, 4920, 480, 735, 315);
 
-    lblGridCaption = gridCaption(this, QStringLiteral("Order Details"));
+    lblGridCaption = patterns::gridCaption(this, QStringLiteral("Order Details"));
     place(lblGridCaption, 0, 1710, 5775, 255);
     grdDataGrid = new bind::DataGrid(this);
     grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));

@@ -6,7 +6,7 @@
 #include "common/text/Text.h"
 #include "customers/Customers.h"
 #include "orders/Dialog.h"
-#include "orders/Controls.h"
+#include "common/patterns/NamedControls.h"
 #include "orders/Dialog2.h"
 #include "orders/OrderDetails.h"
 #include "orders/frmOrders1.h"
@@ -82,7 +82,7 @@ test::test()
 
 void test::buildControls()
 {
-    lblGridCaption = gridCaption(this, QStringLiteral("Products"));
+    lblGridCaption = patterns::gridCaption(this, QStringLiteral("Products"));
     place(lblGridCaption, 0, 0, 8400, 255);
     grdDataGrid = new bind::DataGrid(this);
     grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
@@ -109,26 +109,26 @@ void test::buildControls()
     lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
 
     caption(this, QStringLiteral("1."), 5640, 3360, 240, 255);
-    Command4 = pictureButton(this, "Command4", QStyle::SP_FileDialogListView, QStringLiteral("View All the Categories"));
+    Command4 = patterns::focusablePictureButton(this, "Command4", QStyle::SP_FileDialogListView, QStringLiteral("View All the Categories"));
     place(Command4, 5880, 3300, 495, 375);
     caption(this, QStringLiteral("Products"), 6420, 3360, 900, 255);
     caption(this, QStringLiteral("2."), 5640, 3780, 240, 255);
-    Command2 = namedButton(this, "Command2", QStringLiteral("Find"));
+    Command2 = patterns::namedButton(this, "Command2", QStringLiteral("Find"));
     Command2->setToolTip(QStringLiteral("Select a product by ID"));
     place(Command2, 5880, 3720, 855, 375);
-    bttnFind = pictureButton(this, "bttnFind", QStyle::SP_FileDialogContentsView, QStringLiteral("Find By LastName"));
+    bttnFind = patterns::focusablePictureButton(this, "bttnFind", QStyle::SP_FileDialogContentsView, QStringLiteral("Find By LastName"));
     place(bttnFind, 6840, 3720, 495, 375);
     Picture4 = new patterns::ShowHint(QString(), this);
     Picture4->setObjectName(QStringLiteral("Picture4"));
     Picture4->setPixmap(patterns::hintPixmap(20));
     place(Picture4, 7560, 3780, 300, 300);
 
-    Command1 = namedButton(this, "Command1", QStringLiteral("Enter"));
+    Command1 = patterns::namedButton(this, "Command1", QStringLiteral("Enter"));
     Command1->setFont(boldFont(9.75));
     place(Command1, 4200, 4080, 1215, 375);
-    Command5 = namedButton(this, "Command5", QStringLiteral("Cancel"));
+    Command5 = patterns::namedButton(this, "Command5", QStringLiteral("Cancel"));
     place(Command5, 4200, 4500, 1215, 375);
-    Command6 = namedButton(this, "Command6", QStringLiteral("View"));
+    Command6 = patterns::namedButton(this, "Command6", QStringLiteral("View"));
     Command6->setToolTip(QStringLiteral("View the current order"));
     place(Command6, 5880, 4260, 855, 375);
     caption(this, QStringLiteral("View current order"), 6840, 4230, 1440, 480);
@@ -143,9 +143,9 @@ void test::buildControls()
     Text1 = new QLineEdit(Picture1);
     Text1->setObjectName(QStringLiteral("Text1"));
     place(Text1, 60, 360, 1200, 285);
-    OKButton = namedButton(Picture1, "OKButton", QStringLiteral("OK"));
+    OKButton = patterns::namedButton(Picture1, "OKButton", QStringLiteral("OK"));
     place(OKButton, 1320, 330, 615, 345);
-    Command7 = namedButton(Picture1, "Command7", QStringLiteral("X"));
+    Command7 = patterns::namedButton(Picture1, "Command7", QStringLiteral("X"));
     place(Command7, 2040, 330, 495, 345);
     Picture1->hide();
 

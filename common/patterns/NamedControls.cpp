@@ -1,8 +1,9 @@
-#include "orders/Controls.h"
+#include "common/patterns/NamedControls.h"
 
 #include "common/forms/Fonts.h"
+#include "common/forms/PictureButton.h"
 
-namespace vh::orders {
+namespace vh::patterns {
 
 QPushButton* namedButton(QWidget* parent, const char* name, const QString& caption)
 {
@@ -11,11 +12,11 @@ QPushButton* namedButton(QWidget* parent, const char* name, const QString& capti
     return b;
 }
 
-QPushButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap picture, const QString& tip)
+QPushButton* focusablePictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap picture,
+                                    const QString& tip)
 {
-    QPushButton* b = namedButton(parent, name, QString());
-    b->setIcon(parent->style()->standardIcon(picture));
-    b->setToolTip(tip);
+    QPushButton* b = pictureButton(parent, name, picture, tip);
+    b->setFocusPolicy(Qt::StrongFocus);
     return b;
 }
 
@@ -33,4 +34,4 @@ QLabel* gridCaption(QWidget* parent, const QString& text)
     return l;
 }
 
-} // namespace vh::orders
+} // namespace vh::patterns
