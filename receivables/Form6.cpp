@@ -9,7 +9,7 @@
 #include "common/procs/Procs.h"
 #include "common/text/Text.h"
 #include "common/ui/Ui.h"
-#include "receivables/ShippedOrdersPage.h"
+#include "receivables/rules/ShippedOrdersPage.h"
 
 #include <QCalendarWidget>
 #include <QLabel>

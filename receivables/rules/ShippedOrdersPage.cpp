@@ -1,6 +1,6 @@
-#include "receivables/ShippedOrdersPage.h"
+#include "receivables/rules/ShippedOrdersPage.h"
 
-#include "common/forms/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 
 #include <QDir>
 #include <QTemporaryFile>
