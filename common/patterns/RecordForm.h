@@ -22,8 +22,8 @@ namespace vh::patterns {
 // label lblLabels(index) beside it.
 struct FieldSpec {
     int index = 0;
-    QString column;          // the box's data field; empty: an unbound box
-    QString caption;         // the label's text; empty: no label
+    QString column = {};     // the box's data field; empty: an unbound box
+    QString caption = {};    // the label's text; empty: no label
     QString format = {};     // display format ("" = as stored)
     bool locked = false;     // readable, not typeable
     bool grey = false;       // grey ground (boxes of keys the database assigns)
