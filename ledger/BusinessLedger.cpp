@@ -2,6 +2,7 @@
 
 #include "common/data/Recordset.h"
 #include "common/forms/Fonts.h"
+#include "common/forms/Icons.h"
 #include "common/patterns/DeleteGridRow.h"
 #include "common/patterns/MaximisedChild.h"
 #include "common/procs/Procs.h"
@@ -11,7 +12,6 @@
 #include "ledger/rules/LedgerTotals.h"
 
 #include <QMdiSubWindow>
-#include <QPainter>
 #include <QResizeEvent>
 
 namespace vh::ledger {
@@ -56,22 +56,6 @@ QWidget* panel(QWidget* parent, const QColor& colour, const char* name)
     p.setColor(QPalette::Window, colour);
     w->setPalette(p);
     return w;
-}
-
-// The printed page of the print button.
-QIcon printerIcon()
-{
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(5, 2, 10, 6);
-    p.setBrush(QColor(0x80, 0x80, 0x80));
-    p.drawRect(2, 8, 16, 7);
-    p.setBrush(Qt::white);
-    p.drawRect(5, 13, 10, 5);
-    return QIcon(pm);
 }
 
 } // namespace
@@ -183,7 +167,7 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
     place(Command1, 120, 855, 1320, 330);
     Command2 = button(this, QStringLiteral("Report"), "Command2");
     Command16 = button(this, QString(), "Command16");
-    Command16->setIcon(printerIcon());
+    Command16->setIcon(icons::icon(QStringLiteral("printer"), 20));
     Command16->setToolTip(QStringLiteral("Print Grid?"));
     Label2 = label(this, QStringLiteral("Negative balance will have {Brackets} surrounding the amount."), "Label2");
     Label2->setWordWrap(true);

@@ -1,6 +1,7 @@
 #include "payroll/frmPayroll2.h"
 
 #include "common/forms/Fonts.h"
+#include "common/forms/Icons.h"
 #include "common/forms/PictureButton.h"
 #include "common/patterns/MaximisedChild.h"
 #include "common/text/Formats.h"
@@ -15,7 +16,6 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QPainter>
 #include <QStyle>
 
 namespace vh::payroll {
@@ -61,25 +61,6 @@ QString hint()
            QStringLiteral("If this is Flat Rate it is automatically computed for you using the FlatRate which is "
                           "Equal to 1 hour.") +
            QLatin1Char('\r') + QStringLiteral("Enter OT hours separately.");
-}
-
-
-// The padlock picture.
-QIcon padlockIcon()
-{
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x60, 0x50, 0x10), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(5, 2, 10, 12), 0, 180 * 16);
-    p.drawLine(QPointF(5, 8), QPointF(5, 10));
-    p.drawLine(QPointF(15, 8), QPointF(15, 10));
-    p.setPen(QPen(QColor(0x60, 0x50, 0x10), 1));
-    p.setBrush(QColor(0xE0, 0xB0, 0x30));
-    p.drawRect(QRectF(3, 9.5, 14, 9));
-    return QIcon(pm);
 }
 
 } // namespace
@@ -268,7 +249,7 @@ void frmPayroll2::buildControls()
     label(QStringLiteral("<-OT computed @ Time and one Half"), 5400, rowTop(7), 3600);
     Command5 = new QPushButton(this);
     Command5->setObjectName(QStringLiteral("Command5"));
-    Command5->setIcon(padlockIcon());
+    Command5->setIcon(icons::icon(QStringLiteral("padlock"), 20));
     Command5->setFocusPolicy(Qt::TabFocus);
     place(Command5, 9120, rowTop(7) - 45, 375, 375);
     for (int b : {Hours, OverTime}) {

@@ -526,6 +526,43 @@ void drawFind(QPainter& p)
     p.drawLine(QPointF(18.5, 18.5), QPointF(28, 28));
 }
 
+// The pictures of two window buttons, drawn on a 20 × 20 grid (the size the
+// buttons show them at).
+void twentyGrid(QPainter& p)
+{
+    const qreal scale = p.device()->width() / 20.0;
+    p.setTransform(QTransform::fromScale(scale, scale));
+}
+
+// The printer of a print button: the sheet going in, the body, the printed
+// page coming out; sharp edges.
+void drawPrinter(QPainter& p)
+{
+    twentyGrid(p);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawRect(5, 2, 10, 6);
+    p.setBrush(QColor(0x80, 0x80, 0x80));
+    p.drawRect(2, 8, 16, 7);
+    p.setBrush(Qt::white);
+    p.drawRect(5, 13, 10, 5);
+}
+
+// A closed padlock: the shackle over the body.
+void drawPadlock(QPainter& p)
+{
+    twentyGrid(p);
+    p.setPen(QPen(QColor(0x60, 0x50, 0x10), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(5, 2, 10, 12), 0, 180 * 16);
+    p.drawLine(QPointF(5, 8), QPointF(5, 10));
+    p.drawLine(QPointF(15, 8), QPointF(15, 10));
+    p.setPen(QPen(QColor(0x60, 0x50, 0x10), 1));
+    p.setBrush(QColor(0xE0, 0xB0, 0x30));
+    p.drawRect(QRectF(3, 9.5, 14, 9));
+}
+
 struct Entry {
     const char* name;
     Draw draw;
@@ -540,7 +577,7 @@ const Entry kGlyphs[] = {
     {"payroll", drawPayroll},       {"payables", drawPayables},   {"ledger", drawLedger},
     {"closeall", drawCloseAll},     {"database", drawDatabase},   {"logo", drawLogo},
     {"boxes", drawBoxes},           {"phone", drawPhone},         {"hint", drawHint},
-    {"find", drawFind},
+    {"find", drawFind},             {"printer", drawPrinter},     {"padlock", drawPadlock},
 };
 
 } // namespace

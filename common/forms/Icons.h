@@ -13,8 +13,9 @@ namespace vh::icons {
 // "truck", "help", "reports", "backup", "receivables", "folder", "databases",
 // "web", "mail", "print", "tips", "exit", "customers", "suppliers",
 // "employees", "inventory", "schedule", "payroll", "payables", "ledger",
-// "closeall", "database", "logo", "boxes", "phone", "hint", "find". An unknown name
-// draws an empty square.
+// "closeall", "database", "logo", "boxes", "phone", "hint", "find", "printer"
+// (the small printer of a print button), "padlock". An unknown name draws an
+// empty square.
 QPixmap glyph(const QString& name, int size);
 // An icon drawn at the one size it is shown at.
 QIcon icon(const QString& name, int size);
