@@ -2,9 +2,6 @@
 
 #include "orders/OrderDetails.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace vh::orders {
 
 Dialog1::Dialog1() : MessageDialog(QString(), false)
@@ -31,11 +28,7 @@ Dialog1::Dialog1() : MessageDialog(QString(), false)
     gold.setColor(QPalette::ButtonText, Qt::black);
     OKButton->setPalette(gold);
     setFixedSize(tw(5520), tw(3120));
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(0, 0), size());
-        r.moveCenter(s->geometry().center());
-        move(r.topLeft());
-    }
+    setFirstPlace(FirstPlace::OnScreen);
 }
 
 void Dialog1::ok()

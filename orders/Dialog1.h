@@ -4,8 +4,9 @@
 namespace vh::orders {
 
 // The order-line writer's failure: the line was not stored (and no stock was
-// taken), with the database's reason. Modal, without a frame. OK empties the
-// line's product, quantity, price, discount and name boxes in the writer.
+// taken), with the database's reason. Modal, without a frame, centred on the
+// screen. OK empties the line's product, quantity, price, discount and name
+// boxes in the writer.
 class Dialog1 : public patterns::MessageDialog {
     Q_OBJECT
     VH_FORM(Dialog1)
