@@ -6,6 +6,7 @@
 #include "common/forms/Icons.h"
 #include "common/data/ProgramFolder.h"
 #include "common/patterns/CornerButton.h"
+#include "common/patterns/DateRangeReport.h"
 #include "common/patterns/ReloadForm.h"
 #include "common/procs/Procs.h"
 #include "common/text/Formats.h"
@@ -746,34 +747,16 @@ void Customers::releaseSearch()
 
 void Customers::findOrdersByDate(const QString& column)
 {
-    const QString fromText = txtfields[48]->text();
-    const QString toText = txtfields[49]->text();
-    if (fromText.isEmpty() && toText.isEmpty()) {
-        ui::msgBox(QStringLiteral("Enter a range of dates:Example  4/5/02 to 5/5/02"), ui::Buttons::Ok, ui::Icon::None,
-                   appName());
-        return;
-    }
     // Both boxes must hold dates; the grid keeps what it shows otherwise.
-    const struct {
-        const QString& text;
-        const char* name;
-    } boxes[] = {{fromText, "from"}, {toText, "to"}};
-    QDate dates[2];
-    for (int i = 0; i < 2; ++i) {
-        if (boxes[i].text.trimmed().isEmpty()) {
-            ui::msgBox(QStringLiteral("Enter the %1 date:Example  4/5/02 to 5/5/02").arg(QLatin1String(boxes[i].name)),
-                       ui::Buttons::Ok, ui::Icon::None, appName());
-            return;
-        }
-        const auto d = text::parseDate(boxes[i].text);
-        if (!d || !d->isValid()) {
-            ui::msgBox(QStringLiteral("The %1 date \"%2\" is not a date. Enter a range of dates:Example  4/5/02 to 5/5/02")
-                           .arg(QLatin1String(boxes[i].name), boxes[i].text),
-                       ui::Buttons::Ok, ui::Icon::None, appName());
-            return;
-        }
-        dates[i] = *d;
-    }
+    const std::optional<patterns::DateRange> range = patterns::readDateRange(
+        {.first = {txtfields[48], QStringLiteral("from date")},
+         .last = {txtfields[49], QStringLiteral("to date")},
+         .emptyMessage = QStringLiteral("Enter a range of dates:Example  4/5/02 to 5/5/02"),
+         .emptyBoxMessage = QStringLiteral("Enter the %1:Example  4/5/02 to 5/5/02"),
+         .notADateMessage =
+             QStringLiteral("The %1 \"%2\" is not a date. Enter a range of dates:Example  4/5/02 to 5/5/02")});
+    if (!range)
+        return;
     // A new search connection and recordset replace the previous ones. The
     // range takes in the whole last day, whatever time of day is stored.
     auto conn = std::make_unique<data::Connection>();
@@ -783,7 +766,7 @@ void Customers::findOrdersByDate(const QString& column)
     }
     const QString sql = QStringLiteral("SELECT %1 from Orders WHERE %2 >= ? And %2 < ?").arg(orderColumnList(), column);
     auto rs = std::make_unique<data::Recordset>();
-    if (!rs->open(*conn, sql, {dates[0], dates[1].addDays(1)})) {
+    if (!rs->open(*conn, sql, patterns::dayRange(range->first, range->last))) {
         ReportError(rs->lastError());
         return;
     }

@@ -131,6 +131,32 @@ private slots:
         QVERIFY(prompt.connection() && prompt.connection() != before);
     }
 
+    // A window's own texts for one box empty and for a box that is not a date
+    // stand in for the common ones, with the box's name and what it holds.
+    void aWindowsOwnTexts_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("first empty") << "" << "3/1/2004" << "Enter the first date:Example 4/5/02";
+        QTest::newRow("not a date") << "3/1/2004" << " 3/1/2004' OR 1=1 -- "
+                                    << "\"3/1/2004' OR 1=1 --\" in the last date is not a date.";
+    }
+    void aWindowsOwnTexts()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, message);
+        test::TestEnv env;
+        Boxes b;
+        b.range.emptyBoxMessage = QStringLiteral("Enter the %1:Example 4/5/02");
+        b.range.notADateMessage = QStringLiteral("\"%2\" in the %1 is not a date.");
+        b.first.setText(first);
+        b.last.setText(last);
+        QVERIFY(!readDateRange(b.range));
+        QCOMPARE(env.ui.messages(), QStringList{message});
+    }
+
     // A clicked day runs through the current connection (the one the last range
     // search opened) and finds the day's orders, those stored with a time too.
     void calendarDayOnTheCurrentConnection()

@@ -64,17 +64,16 @@ QVariantList dayRange(const QDate& first, const QDate& last)
 
 namespace {
 
-std::optional<QDate> readBox(const DateBox& b)
+std::optional<QDate> readBox(const DateBox& b, const DateRangeBoxes& texts)
 {
     const QString typed = b.box->text().trimmed();
     if (typed.isEmpty()) {
-        ui::msgBox(QStringLiteral("The %1 is empty. Type a date as month/day/year, for example 3/31/2004.").arg(b.name));
+        ui::msgBox(texts.emptyBoxMessage.arg(b.name));
         return std::nullopt;
     }
     const std::optional<QDate> d = text::parseDate(typed);
     if (!d || !d->isValid()) {
-        ui::msgBox(QStringLiteral("The %1 \"%2\" is not a date. Type it as month/day/year, for example 3/31/2004.")
-                       .arg(b.name, typed));
+        ui::msgBox(texts.notADateMessage.arg(b.name, typed));
         b.box->setFocus();
         return std::nullopt;
     }
@@ -89,10 +88,10 @@ std::optional<DateRange> readDateRange(const DateRangeBoxes& boxes)
         ui::msgBox(boxes.emptyMessage);
         return std::nullopt;
     }
-    const std::optional<QDate> first = readBox(boxes.first);
+    const std::optional<QDate> first = readBox(boxes.first, boxes);
     if (!first)
         return std::nullopt;
-    const std::optional<QDate> last = readBox(boxes.last);
+    const std::optional<QDate> last = readBox(boxes.last, boxes);
     if (!last)
         return std::nullopt;
     return DateRange{*first, *last};

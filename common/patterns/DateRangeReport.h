@@ -64,10 +64,15 @@ struct DateBox {
 };
 
 // The two boxes of a range search and the window's own text for both empty.
+// A window with its own texts for one box empty and for a box that does not
+// read as a date gives them too (%1: the box's name; %2: what it holds).
 struct DateRangeBoxes {
     DateBox first;
     DateBox last;
     QString emptyMessage;
+    QString emptyBoxMessage = QStringLiteral("The %1 is empty. Type a date as month/day/year, for example 3/31/2004.");
+    QString notADateMessage =
+        QStringLiteral("The %1 \"%2\" is not a date. Type it as month/day/year, for example 3/31/2004.");
 };
 
 struct DateRange {
@@ -77,8 +82,9 @@ struct DateRange {
 
 // Reads both boxes as typed dates (month/day/year, two-digit years by the
 // program's rule). Both empty: the window's message. A box that is empty or
-// does not read as a date: a message naming the box and its text. nullopt
-// after a message.
+// does not read as a date: a message naming the box and its text (the
+// window's texts for these), and the box takes the focus when it holds what
+// is not a date. nullopt after a message.
 std::optional<DateRange> readDateRange(const DateRangeBoxes& boxes);
 
 // Hands the rows of a search to what shows them (a report, a grid).
