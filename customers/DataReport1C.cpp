@@ -4,6 +4,7 @@
 #include "common/data/Recordset.h"
 #include "common/report/ReportData.h"
 #include "common/report/ShowReport.h"
+#include "common/text/Formats.h"
 #include "common/ui/Ui.h"
 
 namespace vh::customers {
@@ -39,7 +40,7 @@ ReportDesign DataReport1C()
         textBox(QStringLiteral("txtDescription"), 2880, 0, 2595, 240, QStringLiteral("Description")).withFont(bold),
         textBox(QStringLiteral("txtQuantity"), 5472, 0, 1155, 240, QStringLiteral("Quantity")).withFont(bold),
         textBox(QStringLiteral("txtPrice"), 6624, 0, 1440, 240, QStringLiteral("Price"),
-                QStringLiteral("\"$\"#,##0.00"))
+                text::formats::money)
             .withFont(bold),
         line(QStringLiteral("Line1"), 144, 288, 7920, 0),
     };

@@ -4,6 +4,7 @@
 #include "common/forms/Fonts.h"
 #include "common/patterns/MarkSundaysBold.h"
 #include "common/patterns/MaximisedChild.h"
+#include "common/text/Formats.h"
 #include "common/text/KeyDisplay.h"
 #include "common/text/Text.h"
 #include "common/ui/Ui.h"
@@ -291,7 +292,7 @@ void EmpSched::layoutStrips()
 void EmpSched::onLoad()
 {
     patterns::openMaximised(this);
-    Label1->setText(QStringLiteral("Today's date....") + text::format(QDate::currentDate(), QStringLiteral("Short Date")));
+    Label1->setText(QStringLiteral("Today's date....") + text::format(QDate::currentDate(), text::formats::shortDate));
     RecordForm::onLoad();
 }
 

@@ -4,6 +4,7 @@
 #include "common/forms/RoundedShape.h"
 #include "common/patterns/DateBoxes.h"
 #include "common/patterns/DateRangeReport.h"
+#include "common/text/Formats.h"
 #include "common/text/Text.h"
 
 namespace vh::employees {
@@ -104,7 +105,7 @@ void frmEmpSchedule::layoutControls()
 
 void frmEmpSchedule::onLoad()
 {
-    Label3->setText(QStringLiteral("Today's date....") + text::format(QDate::currentDate(), QStringLiteral("Short Date")));
+    Label3->setText(QStringLiteral("Today's date....") + text::format(QDate::currentDate(), text::formats::shortDate));
     SortableGridForm::onLoad();
 }
 

@@ -4,6 +4,7 @@
 #include "common/forms/PictureButton.h"
 #include "common/patterns/MaximisedChild.h"
 #include "common/patterns/ReloadForm.h"
+#include "common/text/Formats.h"
 #include "common/text/KeyDisplay.h"
 #include "common/text/Text.h"
 #include "common/ui/Ui.h"
@@ -20,7 +21,6 @@ namespace {
 
 const QString kQuery = QStringLiteral("SELECT *FROM [Employees]");
 const QString kDateFormat = QStringLiteral("M/dd/yy");
-const QString kMoneyFormat = QStringLiteral("\"$\"#,##0.00");
 const QString kPictureFilter = QStringLiteral(
     "Image Files (*.jpg *.jpe *.jpeg *.bmp);;JPEG Files (*.jpg *.jpe *.jpeg);;Bitmap Files (*.bmp)");
 const QString kLastDeleted = QStringLiteral(" You have deleted the last Employee from the database !");
@@ -105,7 +105,7 @@ frmEmployee::frmEmployee()
 
     addFields({
         {.index = bDependents, .column = QStringLiteral("Dependents"), .numeric = QStringLiteral("Real")},
-        {.index = bPayRate, .column = QStringLiteral("PayRate"), .format = kMoneyFormat,
+        {.index = bPayRate, .column = QStringLiteral("PayRate"), .format = text::formats::money,
          .numeric = QStringLiteral("Real")},
         {.index = bTypeRate, .column = QStringLiteral("TypeRate"), .locked = true},
         {.index = bMarried, .column = QStringLiteral("Married"), .locked = true},

@@ -1,5 +1,6 @@
 #include "orders/OrderDetails.h"
 
+#include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "customers/Customers.h"
 #include "orders/Dialog1.h"
@@ -19,7 +20,7 @@ OrderDetails::OrderDetails() : Txtfields(txtFields)
         {.index = 4, .column = QStringLiteral("Discount"), .caption = QStringLiteral("Discount:"),
          .format = QStringLiteral("0")},
         {.index = 5, .column = QStringLiteral("SalesPrice"), .caption = QStringLiteral("SalesPrice:"),
-         .format = QStringLiteral("\"$\"#,##0.00")},
+         .format = text::formats::money},
         {.index = 6, .column = QStringLiteral("SalesTaxPercent"), .caption = QStringLiteral("SalesTaxPercent:"),
          .format = QStringLiteral("0")},
         {.index = 7, .column = QStringLiteral("ProductName"), .caption = QStringLiteral("ProductName:")},
@@ -30,7 +31,7 @@ OrderDetails::OrderDetails() : Txtfields(txtFields)
         {.index = 12, .column = QStringLiteral("SalesTaxCountyPercent"),
          .caption = QStringLiteral("SalesTaxCountyPercent:"), .format = QStringLiteral("0")},
         {.index = 13, .column = QStringLiteral("WholesalePrice"), .caption = QStringLiteral("WholesalePrice:"),
-         .format = QStringLiteral("\"$\"#,##0.00")},
+         .format = text::formats::money},
     });
     cmdUpdate->setText(QStringLiteral("&Update"));
     // Save stores through the order-line service, never by the record window's

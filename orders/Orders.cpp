@@ -1,6 +1,7 @@
 #include "orders/Orders.h"
 
 #include "common/forms/Fonts.h"
+#include "common/text/Formats.h"
 #include "customers/Customers.h"
 #include "common/patterns/NamedControls.h"
 
@@ -88,7 +89,7 @@ Orders::Orders() : txtfields(txtFields)
         {.index = 11, .column = QStringLiteral("ShipCountry"), .caption = QStringLiteral("ShipCountry:")},
         {.index = 1, .column = QStringLiteral("ShipVia"), .caption = QStringLiteral("ShipVia:")},
         {.index = 13, .column = QStringLiteral("Freight"), .caption = QStringLiteral("Freight:"),
-         .format = QStringLiteral("Currency"), .numeric = QStringLiteral("Real")},
+         .format = text::formats::currency, .numeric = QStringLiteral("Real")},
         {.index = 4, .column = QStringLiteral("OrderID"), .caption = QStringLiteral("OrderID:"), .locked = true},
         {.index = 12, .column = QStringLiteral("CreditCardNumber"), .locked = true},
     });

@@ -3,6 +3,7 @@
 #include "common/forms/Fonts.h"
 #include "common/patterns/GoToKey.h"
 #include "common/procs/Procs.h"
+#include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "customers/Customers.h"
 #include "orders/Dialog.h"
@@ -16,8 +17,6 @@
 
 namespace vh::orders {
 namespace {
-
-const QString kMoney = QStringLiteral("\"$\"#,##0.00");
 
 QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, int height)
 {
@@ -44,15 +43,16 @@ test::test()
     variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("ProductID"));
     setQuery(QStringLiteral("select * from products"));
     setFieldsTop(2760);
+    using text::formats::money;
     addFields({
         {.index = 5, .column = QStringLiteral("ProductID"), .caption = QStringLiteral("ProductID:"), .locked = true,
          .grey = true},
         {.index = 1, .column = QStringLiteral("ProductName"), .caption = QStringLiteral("ProductName"),
          .locked = true},
         {.index = 9, .column = QStringLiteral("SalesPrice"), .caption = QStringLiteral("SalesPrice:"),
-         .format = kMoney, .locked = true},
+         .format = money, .locked = true},
         {.index = 12, .column = QStringLiteral("UnitPrice"), .caption = QStringLiteral("UnitPrice:"),
-         .format = kMoney, .locked = true},
+         .format = money, .locked = true},
         // The line's quantity and discount are the person's, not the catalogue's:
         // neither box is bound.
         {.index = 3, .caption = QStringLiteral("Enter Quantity!"), .numeric = QStringLiteral("Real")},
@@ -62,7 +62,7 @@ test::test()
         {.index = 6, .column = QStringLiteral("SalesTaxCityPercent")},
         {.index = 7, .column = QStringLiteral("SalesTaxCountyPercent")},
         {.index = 10, .column = QStringLiteral("SalesTaxPercent")},
-        {.index = 13, .column = QStringLiteral("WholesalePrice"), .format = kMoney},
+        {.index = 13, .column = QStringLiteral("WholesalePrice"), .format = money},
     });
     // The boxes leave room for Enter and Cancel on their right; the text key
     // stands in the row of the key, beside it.

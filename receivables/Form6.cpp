@@ -7,6 +7,7 @@
 #include "common/patterns/RecordForm.h"
 #include "common/patterns/TodayCircledCalendar.h"
 #include "common/procs/Procs.h"
+#include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "common/ui/Ui.h"
 #include "receivables/rules/ShippedOrdersPage.h"
@@ -107,7 +108,7 @@ Form6::Form6()
 void Form6::onLoad()
 {
     MakeTopMost(this);
-    Label2->setText(QStringLiteral("Today's date....") + text::format(QDate::currentDate(), QStringLiteral("Short Date")));
+    Label2->setText(QStringLiteral("Today's date....") + text::format(QDate::currentDate(), text::formats::shortDate));
     if (!prompt.openConnection())
         patterns::RecordForm::ReportError(prompt.lastError());
     MSHFlexGrid1->show();

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/report/ReportDesign.h"
+#include "common/text/Formats.h"
 
 #include <QColor>
 #include <QString>
@@ -17,7 +18,7 @@ inline const QColor kGrey{204, 204, 204};
 inline const QColor kDarkGreen{5, 90, 80};
 inline const QColor kNavy{74, 80, 147};
 
-inline const QString kMoney = QStringLiteral("\"$\"#,##0.00");
+inline const QString& kMoney = text::formats::money;
 
 // Regular and bold Arial of the given size.
 inline report::FontSpec arial(double size, bool bold = true, bool italic = false)
