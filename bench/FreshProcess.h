@@ -1,8 +1,8 @@
 #pragma once
 // What the benchmarks measured in fresh processes share: the child run again as
 // this program with its answer as "key=value" fields on one line, the median of
-// the runs, the working database of a folder opened read-only by SQLite alone
-// for the raw baseline, and the machine's load.
+// the runs, the working database of a folder opened by SQLite alone (with the
+// program's own open flags) for the raw baseline, and the machine's load.
 #include "common/data/ProgramFolder.h"
 
 #include <QByteArray>
@@ -54,13 +54,15 @@ inline double median(std::vector<double> v)
 }
 
 // The folder's working database through SQLite alone (no layer of the program's),
-// with query prepared on it; false when either fails.
+// with query prepared on it; false when either fails. The file is opened as the
+// program opens its connections (one thread per connection, so no mutex around
+// each call), so both sides read by the same rules.
 inline bool prepareRaw(const QString& folder, const QByteArray& query, sqlite3** db, sqlite3_stmt** st)
 {
     const QByteArray path = QDir(folder).filePath(QString::fromLatin1(data::kWorkingDatabaseName)).toUtf8();
     *db = nullptr;
     *st = nullptr;
-    if (sqlite3_open_v2(path.constData(), db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(path.constData(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         return false;
     if (sqlite3_prepare_v2(*db, query.constData(), int(query.size()), st, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "%s\n", sqlite3_errmsg(*db));
