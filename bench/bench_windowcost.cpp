@@ -171,6 +171,16 @@ bool fillAll(data::Connection& c, int rows)
             std::fprintf(stderr, "could not fill %s\n", t);
             return false;
         }
+    // Every key's text twin as the windows keep it (the employee's as the
+    // identifier is shown), so no window finds a twin to copy on its first open,
+    // as over a user's own file.
+    for (const char* twins : {"UPDATE EmpSchedule SET EmpSchedID1 = EmpSchedID, EmployeeID1 = 'E122' || EmployeeID",
+                              "UPDATE Employees SET EmployeeID1 = 'E122' || EmployeeID",
+                              "UPDATE Orders SET OrderID1 = OrderID", "UPDATE Payroll SET PayrollID1 = PayrollID",
+                              "UPDATE TblProducts SET ItemID1 = ItemID", "UPDATE Suppliers SET SupplierID1 = SupplierID",
+                              "UPDATE Supplier SET SupplierID1 = BusinessID", "UPDATE Products SET ProductID1 = ProductID"})
+        if (!c.exec(QString::fromLatin1(twins)))
+            return false;
     if (!c.commit())
         return false;
     // The schedules' totals as the schedule window works them out, so its open
