@@ -110,6 +110,17 @@ private slots:
             << QStringList{"b", "A", "a", "B", "ab"} << QStringList{"A", "a", "ab", "b", "B"};
         QTest::newRow("numbers before text") << QStringList{"x", "3", "", "12abc", "-1"}
                                               << QStringList{"-1", "3", "", "12abc", "x"};
+        QTest::newRow("same first letters, then the rest")
+            << QStringList{"Alder Supply 2", "alder supply 10", "ALDER", "Ald", "Alder Supply 1", "Alders"}
+            << QStringList{"Ald", "ALDER", "Alder Supply 1", "alder supply 10", "Alder Supply 2", "Alders"};
+        QTest::newRow("letters beyond ASCII fold too")
+            << QStringList{QString::fromUtf8("Ölmühle"), QString::fromUtf8("ölberg"), "Olaf", QString::fromUtf8("ÉCOLE"),
+                           QString::fromUtf8("école"), "ecole"}
+            << QStringList{"ecole", "Olaf", QString::fromUtf8("ÉCOLE"), QString::fromUtf8("école"),
+                           QString::fromUtf8("ölberg"), QString::fromUtf8("Ölmühle")};
+        QTest::newRow("characters past the first plane by their UTF-16 units")
+            << QStringList{QString::fromUtf8("a\uFF21"), QString::fromUtf8("a\U0001F600"), "a"}
+            << QStringList{"a", QString::fromUtf8("a\U0001F600"), QString::fromUtf8("a\uFF21")};
         QTest::newRow("one row") << QStringList{"z"} << QStringList{"z"};
         QTest::newRow("no rows") << QStringList{} << QStringList{};
     }

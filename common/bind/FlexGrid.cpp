@@ -64,13 +64,35 @@ bool readsAsNumber(const QString& text, double* value)
 
 // A sort key: a number, or text folded to one case. The folded texts of all keys
 // lie one after another in one string, so a sort over many rows makes no string
-// per row.
+// per row. The first four folded units, packed high to low, order most pairs
+// without reading the texts (when none of them is part of a surrogate pair or
+// above, where units and characters may order differently).
 struct SortKey {
     bool number = false;
+    bool plainHead = false;
     double value = 0;
     qsizetype at = 0;
     qsizetype size = 0;
+    quint64 head = 0;
 };
+
+// Appends text folded to one case to *folded: plain ASCII letter by letter, other
+// text by Unicode's folding.
+void appendFolded(const QString& text, QString* folded)
+{
+    for (const QChar ch : text)
+        if (ch.unicode() >= 0x80) {
+            folded->append(text.toCaseFolded());
+            return;
+        }
+    const qsizetype at = folded->size();
+    folded->resize(at + text.size());
+    char16_t* out = reinterpret_cast<char16_t*>(folded->data()) + at;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        *out++ = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+    }
+}
 
 SortKey keyOf(const QString& text, QString* folded)
 {
@@ -78,12 +100,29 @@ SortKey keyOf(const QString& text, QString* folded)
     if (readsAsNumber(text, &k.value)) {
         k.number = true;
     } else {
-        const QString f = text.toCaseFolded();
         k.at = folded->size();
-        k.size = f.size();
-        folded->append(f);
+        appendFolded(text, folded);
+        k.size = folded->size() - k.at;
     }
     return k;
+}
+
+// The first four units of each folded text (zero past its end), once all are folded.
+void packHeads(std::vector<SortKey>& keys, QStringView folded)
+{
+    for (SortKey& k : keys) {
+        if (k.number)
+            continue;
+        quint64 head = 0;
+        bool plain = true;
+        for (qsizetype i = 0; i < 4; ++i) {
+            const char16_t u = i < k.size ? folded[k.at + i].unicode() : u'\0';
+            plain = plain && u < 0xD800;
+            head = (head << 16) | u;
+        }
+        k.head = head;
+        k.plainHead = plain;
+    }
 }
 
 // Numbers by value before any other text; other text without regard to case.
@@ -93,6 +132,8 @@ int compareKeys(const SortKey& a, const SortKey& b, QStringView folded)
         return a.number ? -1 : 1;
     if (a.number)
         return a.value < b.value ? -1 : (b.value < a.value ? 1 : 0);
+    if (a.plainHead && b.plainHead && a.head != b.head)
+        return a.head < b.head ? -1 : 1;
     return folded.mid(a.at, a.size).compare(folded.mid(b.at, b.size));
 }
 
@@ -446,6 +487,7 @@ void FlexGrid::sort(SortKind)
             keys[i * nk + k] = keyOf(cellText(m_cols[size_t(c1) + k], s), &foldedTexts);
     }
     const QStringView folded(foldedTexts);
+    packHeads(keys, folded);
     std::vector<int> idx(n);
     std::iota(idx.begin(), idx.end(), 0);
     std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
