@@ -3,8 +3,12 @@
 // grid has been painted, against its honest baseline: a fresh connection and a
 // fresh forward-only recordset over the same query walked to its end, as the
 // list's own recordset is. The two alternate; the first open of each is
-// reported apart, the ratio uses the best of the later runs (goal: at most 1.5).
+// reported apart. The ratio is the median of the later runs' ratios, each list
+// against the baseline run just before it, so a burst of load on the machine
+// moves one pair, not the figure (goal: at most 1.5); the best times are printed
+// too.
 #include "bench/BenchDatabase.h"
+#include "bench/FreshProcess.h"
 #include "bench/ScaleData.h"
 #include "common/bind/FlexGrid.h"
 #include "common/data/Connection.h"
@@ -18,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace vh;
 
@@ -69,11 +74,12 @@ int main(int argc, char** argv)
     bench::BenchDatabase database([](data::Connection& c) { return bench::fillCustomerFile(c, kCustomers); });
     if (!database.ok())
         return 1;
-    const int times = 7;
+    const int times = 9;
     int rowsBare = 0, rowsList = 0;
     const qint64 firstList = list(&rowsList); // the window's first open in this process
     const qint64 firstBare = bare(&rowsBare);
     qint64 b = -1, l = -1, r = -1;
+    std::vector<double> ratios;
     for (int i = 0; i < times; ++i) { // alternated, so all see the same machine
         const qint64 nr = bench::rawScanQuery(kQuery);
         const qint64 nb = bare(&rowsBare);
@@ -82,6 +88,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "a run failed (rows: %d %d)\n", rowsBare, rowsList);
             return 1;
         }
+        ratios.push_back(double(nl) / double(nb));
         b = b < 0 ? nb : std::min(b, nb);
         l = l < 0 ? nl : std::min(l, nl);
         r = r < 0 ? nr : std::min(r, nr);
@@ -91,7 +98,8 @@ int main(int argc, char** argv)
     std::printf("customer list shown and painted, first: %8.1f ms   later: %8.1f ms\n", firstList / 1e6, l / 1e6);
     std::printf("raw C-API scan of the query: %8.1f ms; recordset %.2f x, list %.2f x the raw scan\n", r / 1e6,
                 double(b) / double(r), double(l) / double(r));
-    const double ratio = double(l) / double(b);
+    const double ratio = bench::median(ratios);
+    std::printf("best list / best recordset %.2f; median of the runs' ratios %.2f\n", double(l) / double(b), ratio);
     std::printf("bench customersgrid: ratio %.2f (goal <= 1.5) %s\n", ratio, ratio <= 1.5 ? "met" : "NOT met");
     return 0;
 }

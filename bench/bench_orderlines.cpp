@@ -2,9 +2,13 @@
 // transaction: the line with its product snapshot and the stock lowered),
 // against the same insert and update pairs in bare SQLite transactions with
 // prepared statements. Both run over the working database with the program's
-// connection settings, in alternating blocks so that the disk treats them alike.
-// Prints the times and the ratio service / bare (goal: at most 1.2).
+// connection settings, in alternating blocks so that the disk treats them alike
+// (which of the two goes first changes from block to block). Each line waits for
+// the disk, so a burst of other writers slows a block or two: the ratio is the
+// median of the blocks' ratios service / bare (goal: at most 1.2); the totals are
+// printed too.
 #include "bench/BenchDatabase.h"
+#include "bench/FreshProcess.h"
 #include "common/data/Connection.h"
 #include "orders/rules/OrderLines.h"
 
@@ -14,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <vector>
 
 using namespace vh;
 
@@ -92,30 +97,50 @@ int main(int argc, char** argv)
     orders::OrderLines service(serviceDb);
     Bare bare(bareDb.handle());
     qint64 serviceNs = 0, bareNs = 0;
+    std::vector<double> blockRatios;
     char name[32];
     QElapsedTimer t;
     for (int done = 0; done < kLines; done += kBlock) {
-        t.start();
-        for (int i = done; i < done + kBlock; ++i) {
-            if (!service.enter({1, 1 + i % kProducts, 1, 0})) {
-                std::fprintf(stderr, "service: %s\n", qPrintable(service.lastError()));
-                return 1;
+        const auto serviceBlock = [&]() -> qint64 {
+            t.start();
+            for (int i = done; i < done + kBlock; ++i) {
+                if (!service.enter({1, 1 + i % kProducts, 1, 0})) {
+                    std::fprintf(stderr, "service: %s\n", qPrintable(service.lastError()));
+                    return -1;
+                }
             }
-        }
-        serviceNs += t.nsecsElapsed();
-        t.start();
-        for (int i = done; i < done + kBlock; ++i) {
-            std::snprintf(name, sizeof name, "Product %d", 1 + i % kProducts);
-            if (!bare.line(1 + i % kProducts, name, 1000000 - i)) {
-                std::fprintf(stderr, "bare: %s\n", sqlite3_errmsg(bareDb.handle()));
-                return 1;
+            return t.nsecsElapsed();
+        };
+        const auto bareBlock = [&]() -> qint64 {
+            t.start();
+            for (int i = done; i < done + kBlock; ++i) {
+                std::snprintf(name, sizeof name, "Product %d", 1 + i % kProducts);
+                if (!bare.line(1 + i % kProducts, name, 1000000 - i)) {
+                    std::fprintf(stderr, "bare: %s\n", sqlite3_errmsg(bareDb.handle()));
+                    return -1;
+                }
             }
+            return t.nsecsElapsed();
+        };
+        qint64 s = 0, b = 0;
+        if ((done / kBlock) % 2 == 0) {
+            s = serviceBlock();
+            b = s < 0 ? -1 : bareBlock();
+        } else {
+            b = bareBlock();
+            s = b < 0 ? -1 : serviceBlock();
         }
-        bareNs += t.nsecsElapsed();
+        if (s < 0 || b < 0)
+            return 1;
+        serviceNs += s;
+        bareNs += b;
+        blockRatios.push_back(double(s) / double(b));
     }
-    const double ratio = double(serviceNs) / double(bareNs);
+    const double ratio = bench::median(blockRatios);
     std::printf("service: %d lines in %.1f ms (%.1f us a line)\n", kLines, serviceNs / 1e6, serviceNs / 1e3 / kLines);
     std::printf("bare:    %d lines in %.1f ms (%.1f us a line)\n", kLines, bareNs / 1e6, bareNs / 1e3 / kLines);
+    std::printf("blocks of %d lines: %zu; ratio of the totals %.2f, median of the blocks' ratios %.2f\n", kBlock,
+                blockRatios.size(), double(serviceNs) / double(bareNs), ratio);
     std::printf("bench orderlines: ratio %.2f (goal <= 1.2) %s\n", ratio, ratio <= 1.2 ? "met" : "NOT met");
     return 0;
 }
