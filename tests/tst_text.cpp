@@ -1,4 +1,5 @@
 #include "common/text/KeyDisplay.h"
+#include "common/text/Rounding.h"
 #include "common/text/Text.h"
 
 #include <QtTest>
@@ -155,6 +156,76 @@ private slots:
         QVERIFY(!big.times(big));
         QVERIFY(!big.toCents());
         QVERIFY(!Decimal::of(1, Decimal::kMaxScale + 1));
+    }
+
+    // Every rounding of a figure is half away from zero: the cases are the ones
+    // where the other modes part from it (half up takes -2.5 to -2, half to
+    // even takes 2.5 to 2 and -0.5 to 0), either side of a half, and the ends
+    // of the range. With a denominator of 100 the same quotient is money's
+    // cents (Currency, Decimal); of 10000, a rate's product (mulRaw).
+    void roundingHalfAwayFromZero_data()
+    {
+        QTest::addColumn<qint64>("numerator");
+        QTest::addColumn<qint64>("denominator");
+        QTest::addColumn<qint64>("rounded");
+        const qint64 max = std::numeric_limits<qint64>::max();
+        const qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("2.5: away, not even") << qint64(250) << qint64(100) << qint64(3);
+        QTest::newRow("-2.5: away, not up") << qint64(-250) << qint64(100) << qint64(-3);
+        QTest::newRow("3.5: even and away agree") << qint64(350) << qint64(100) << qint64(4);
+        QTest::newRow("0.5") << qint64(50) << qint64(100) << qint64(1);
+        QTest::newRow("-0.5: away, not up nor even") << qint64(-50) << qint64(100) << qint64(-1);
+        QTest::newRow("1.49") << qint64(149) << qint64(100) << qint64(1);
+        QTest::newRow("-1.49") << qint64(-149) << qint64(100) << qint64(-1);
+        QTest::newRow("1.51") << qint64(151) << qint64(100) << qint64(2);
+        QTest::newRow("-1.51") << qint64(-151) << qint64(100) << qint64(-2);
+        QTest::newRow("whole") << qint64(-700) << qint64(100) << qint64(-7);
+        QTest::newRow("zero") << qint64(0) << qint64(100) << qint64(0);
+        QTest::newRow("half of 1/10000") << qint64(-5000) << qint64(10000) << qint64(-1);
+        QTest::newRow("just below half of 1/10000") << qint64(4999) << qint64(10000) << qint64(0);
+        QTest::newRow("odd denominator: 1/3") << qint64(1) << qint64(3) << qint64(0);
+        QTest::newRow("odd denominator: 2/3") << qint64(2) << qint64(3) << qint64(1);
+        QTest::newRow("odd denominator: -2/3") << qint64(-2) << qint64(3) << qint64(-1);
+        QTest::newRow("minutes: 1 of an hour in hundredths") << qint64(100) << qint64(60) << qint64(2);
+        QTest::newRow("minutes: 2 of an hour in hundredths") << qint64(200) << qint64(60) << qint64(3);
+        QTest::newRow("minutes: -1 of an hour in hundredths") << qint64(-100) << qint64(60) << qint64(-2);
+        QTest::newRow("half, denominator beyond half the range") << max - 1 << max << qint64(1);
+        QTest::newRow("largest numerator: .07 left") << max << qint64(100) << max / 100;
+        QTest::newRow("a half near the largest") << max - 57 << qint64(100) << max / 100;
+        QTest::newRow("a half near the smallest") << min + 58 << qint64(100) << min / 100;
+        QTest::newRow("smallest numerator: -.08 left") << min << qint64(100) << min / 100;
+        QTest::newRow("smallest over 2: no half left") << min << qint64(2) << min / 2;
+    }
+    void roundingHalfAwayFromZero()
+    {
+        QFETCH(qint64, numerator);
+        QFETCH(qint64, denominator);
+        QFETCH(qint64, rounded);
+        const qint64 max = std::numeric_limits<qint64>::max();
+        QCOMPARE(rounding::quotientHalfAwayFromZero(numerator, denominator), rounded);
+        QCOMPARE(qint64(rounding::quotientHalfAwayFromZero(__int128(numerator), __int128(denominator))), rounded);
+        if (denominator == 100) {
+            const Currency amount = Currency::fromRaw(numerator);
+            QCOMPARE(amount.centsHalfAwayFromZero(), rounded);
+            if (!amount.isOutOfRange() && rounded > -max / 100 && rounded < max / 100) {
+                QCOMPARE(amount.roundedToCents().raw(), rounded * 100);
+                QCOMPARE(Decimal::fromCurrency(amount).toCents()->raw(), rounded * 100);
+            }
+        }
+        if (denominator == 10000)
+            QCOMPARE(Currency::fromRaw(numerator).mulRaw(1).raw(), rounded);
+    }
+    // Beyond 64 bits: the exact rounding of an amount times a rate to cents.
+    void roundingHalfAwayFromZeroBeyond64Bits()
+    {
+        const __int128 tenTo36 = __int128(1000000000000000000) * 1000000000000000000;
+        QVERIFY(rounding::quotientHalfAwayFromZero(tenTo36 * 100 + tenTo36 / 2, tenTo36) == 101);
+        QVERIFY(rounding::quotientHalfAwayFromZero(-(tenTo36 * 100 + tenTo36 / 2), tenTo36) == -101);
+        QVERIFY(rounding::quotientHalfAwayFromZero(tenTo36 * 100 + tenTo36 / 2 - 1, tenTo36) == 100);
+        // 0.005 with 38 decimals is half a cent.
+        QCOMPARE(*Decimal::of(tenTo36 / 2, 38)->toCents(), Currency::fromCents(1));
+        QCOMPARE(*Decimal::of(-(tenTo36 / 2), 38)->toCents(), Currency::fromCents(-1));
+        QCOMPARE(*Decimal::of(tenTo36 / 2 - 1, 38)->toCents(), Currency());
     }
 
     void parseCurrencyKeepsFourDecimals_data()

@@ -1,5 +1,7 @@
 #include "common/text/Currency.h"
 
+#include "common/text/Rounding.h"
+
 #include <cmath>
 
 namespace vh {
@@ -20,13 +22,7 @@ double Currency::toDouble() const
 
 std::int64_t Currency::centsHalfAwayFromZero() const
 {
-    std::int64_t q = m_raw / 100;
-    const std::int64_t rem = m_raw % 100;
-    if (rem >= 50)
-        ++q;
-    else if (rem <= -50)
-        --q;
-    return q;
+    return rounding::quotientHalfAwayFromZero<std::int64_t>(m_raw, 100);
 }
 
 Currency Currency::roundedToCents() const
@@ -40,13 +36,7 @@ Currency Currency::mulRaw(std::int64_t factor) const
 {
     if (isOutOfRange())
         return *this;
-    const __int128 p = static_cast<__int128>(m_raw) * factor;
-    __int128 q = p / 10000;
-    const __int128 rem = p % 10000;
-    if (rem >= 5000)
-        ++q;
-    else if (rem <= -5000)
-        --q;
+    const __int128 q = rounding::quotientHalfAwayFromZero<__int128>(static_cast<__int128>(m_raw) * factor, 10000);
     if (q > std::numeric_limits<std::int64_t>::max() || q <= std::numeric_limits<std::int64_t>::min())
         return outOfRange();
     return fromRaw(static_cast<std::int64_t>(q));

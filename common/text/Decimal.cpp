@@ -1,5 +1,7 @@
 #include "common/text/Decimal.h"
 
+#include "common/text/Rounding.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -74,13 +76,7 @@ std::optional<Currency> Decimal::toCents() const
             return std::nullopt;
         cents = *up;
     } else {
-        const __int128 d = power10(m_scale - 2);
-        cents = m_units / d;
-        const __int128 rest = m_units % d;
-        if (rest * 2 >= d)
-            ++cents;
-        else if (rest * 2 <= -d)
-            --cents;
+        cents = rounding::quotientHalfAwayFromZero(m_units, power10(m_scale - 2));
     }
     constexpr __int128 limit = std::numeric_limits<std::int64_t>::max() / 100;
     if (cents > limit || cents < -limit)

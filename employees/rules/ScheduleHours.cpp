@@ -4,6 +4,7 @@
 #include "common/data/Recordset.h"
 #include "common/data/RowReader.h"
 #include "common/data/StoredValue.h"
+#include "common/text/Rounding.h"
 
 #include <QStringList>
 
@@ -144,11 +145,7 @@ bool readSchedule(const data::StoredCell* row, const ScheduleCells& at, QDate* b
 }
 
 // Hundredths of an hour, rounded half away from zero.
-qint64 hundredthsOfHour(qint64 minutes)
-{
-    const qint64 scaled = minutes * 100;
-    return scaled >= 0 ? (scaled + 30) / 60 : -((-scaled + 30) / 60);
-}
+qint64 hundredthsOfHour(qint64 minutes) { return rounding::quotientHalfAwayFromZero<qint64>(minutes * 100, 60); }
 
 // The stored total already holds hours (a number, as the pass stores it).
 bool holdsHours(const data::StoredCell& stored, double hours)
