@@ -554,4 +554,8 @@ QVariant Statement::value(int i) const
     }
 }
 
+bool Statement::isNull(int i) const { return sqlite3_column_type(m_stmt, i) == SQLITE_NULL; }
+
+qint64 Statement::integer(int i) const { return sqlite3_column_int64(m_stmt, i); }
+
 } // namespace vh::data

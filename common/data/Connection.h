@@ -138,6 +138,10 @@ public:
     int columnCount() const;
     QString columnName(int i) const;
     QVariant value(int i) const;
+    // A column as SQLite hands it over, for reading many rows without making a
+    // value of each cell: whether it is NULL, and it as a whole number (0 for NULL).
+    bool isNull(int i) const;
+    qint64 integer(int i) const;
     sqlite3_stmt* handle() const { return m_stmt; }
 
 private:

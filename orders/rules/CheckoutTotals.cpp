@@ -4,8 +4,6 @@
 #include "common/data/SqlFunction.h"
 #include "common/text/Text.h"
 
-#include <sqlite3.h>
-
 namespace vh::orders {
 namespace {
 
@@ -210,13 +208,11 @@ bool readLineSums(data::Connection& db, qint64 orderId, LineSums* sums, QString*
     }
     LineSums out;
     // Read as SQLite hands them over (LineTotal gives a whole number of 1/10000s or
-    // NULL, the tests 0 or 1): one value a line each, no conversions.
-    sqlite3_stmt* row = lines.handle();
-    auto add = [row](Currency& sum, int total, int counted) {
-        if (sqlite3_column_int64(row, counted) == 0)
+    // NULL, the tests 0 or 1): no value made of each cell.
+    auto add = [&lines](Currency& sum, int total, int counted) {
+        if (lines.integer(counted) == 0)
             return;
-        sum = sqlite3_column_type(row, total) == SQLITE_NULL ? Currency::outOfRange()
-                                                              : sum + Currency::fromRaw(sqlite3_column_int64(row, total));
+        sum = lines.isNull(total) ? Currency::outOfRange() : sum + Currency::fromRaw(lines.integer(total));
     };
     while (lines.next()) {
         add(out.retail, 0, 1);
