@@ -503,20 +503,21 @@ void frmOrders::highlightChoice()
 
 // ---------------------------------------------------------------- the calculation
 
-CheckoutInput frmOrders::input(bool* freightOk) const
+std::optional<OrderFigures> frmOrders::shownFigures() const
 {
-    CheckoutInput in;
-    in.choice = m_choice;
-    in.keptSubtotal = m_keptSubtotal;
-    auto rate = [this](int box) { return text::parseDecimal(Txtfields[box]->text()); };
-    in.rates = {rate(23), rate(22), rate(21)};
     const QString freight = Txtfields[2]->text().trimmed();
     const auto f = freight.isEmpty() ? std::optional<Currency>(Currency()) : text::parseCurrency(freight);
-    *freightOk = f.has_value();
-    in.freight = f.value_or(Currency());
-    in.tendered = text::parseCurrency(Txtfields[46]->text());
-    in.storedTotal = text::parseCurrency(Txtfields[32]->text());
-    return in;
+    if (!f)
+        return std::nullopt;
+    OrderFigures figures;
+    figures.choice = m_choice;
+    figures.keptSubtotal = m_keptSubtotal;
+    auto rate = [this](int box) { return text::parseDecimal(Txtfields[box]->text()); };
+    figures.rates = {rate(23), rate(22), rate(21)};
+    figures.freight = *f;
+    figures.tendered = text::parseCurrency(Txtfields[46]->text());
+    figures.storedTotal = text::parseCurrency(Txtfields[32]->text());
+    return figures;
 }
 
 frmOrders::Totalled frmOrders::recompute(Trigger trigger)
@@ -536,9 +537,8 @@ std::optional<CheckoutTotals> frmOrders::totalsNow(Trigger trigger, Totalled* ho
     *how = Totalled::Nothing;
     if (!adoPrimaryRS->hasCurrent())
         return std::nullopt;
-    bool freightOk = true;
-    CheckoutInput in = input(&freightOk);
-    if (!freightOk) {
+    const auto figures = shownFigures();
+    if (!figures) {
         // Not an amount: nothing is totalled until it is one.
         if (trigger == Trigger::Retotal)
             ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
@@ -549,13 +549,14 @@ std::optional<CheckoutTotals> frmOrders::totalsNow(Trigger trigger, Totalled* ho
     // window may have added or given back lines since.
     *how = Totalled::Refused;
     QString error;
-    if (!readLineSums(*db, adoPrimaryRS->value(QStringLiteral("OrderID")).toLongLong(), &in.sums, &error)) {
+    const auto in = checkoutInput(*db, adoPrimaryRS->value(QStringLiteral("OrderID")).toLongLong(), *figures, &error);
+    if (!in) {
         ReportError(error);
         return std::nullopt;
     }
     showStoredLines();
     QString figure;
-    const auto totals = computeCheckout(in, &figure);
+    const auto totals = computeCheckout(*in, &figure);
     if (!totals) {
         ui::msgBox(text::outOfRangeMessage(QStringLiteral("The ") + figure,
                                            QStringLiteral("the order's totals were not worked out and the order is "
@@ -747,9 +748,7 @@ void frmOrders::printReceipt()
     // The receipt shows the totals the order is stored with: the calculation
     // runs once more before the lines are printed. A freight it cannot count
     // is said, and nothing is printed.
-    bool freightOk = true;
-    input(&freightOk);
-    if (!freightOk) {
+    if (!shownFigures()) {
         ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
         return;
     }

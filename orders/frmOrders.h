@@ -76,6 +76,10 @@ public:
     // The lines of the shown order.
     data::Recordset* lines() const;
     SubtotalChoice subtotalChoice() const { return m_choice; }
+    // The figures of the shown order as its boxes show them, each read once (the
+    // subtotal choice as the person made it); nothing when the freight is no
+    // amount. The calculation's input is checkoutInput of these.
+    std::optional<OrderFigures> shownFigures() const;
 
     void editRecord() override;
     // Close and Escape: the shown order is stored first; a refused store keeps
@@ -115,7 +119,6 @@ private:
     std::optional<CheckoutTotals> totalsNow(Trigger trigger, Totalled* how);
     // Reads the lines grid again when the stored lines are not the ones it shows.
     void showStoredLines();
-    CheckoutInput input(bool* freightOk) const;
     void show(const CheckoutTotals& totals);
     void setBox(int index, const QString& text);
     // The shown order changed: its subtotal choice as its stored figures show it.

@@ -4,6 +4,7 @@
 #include "common/data/BusyTimeout.h"
 #include "common/data/Connection.h"
 #include "common/forms/Form.h"
+#include "common/text/Text.h"
 #include "customers/Customers.h"
 #include "orders/rules/OrderLines.h"
 #include "orders/frmOrders.h"
@@ -111,6 +112,19 @@ QStringList totals(frmOrders* f)
     for (int box : {19, 18, 16, 17, 35, 34, 33, 31, 32, 46, 45})
         out << f->Txtfields[box]->text();
     return out;
+}
+
+// The calculation's input in words, for a failure's message.
+QString described(const orders::CheckoutInput& in)
+{
+    auto money = [](const std::optional<Currency>& c) { return c ? text::formatCurrency(*c) : QString("-"); };
+    auto number = [](const std::optional<Decimal>& d) {
+        return d ? QString("%1e-%2").arg(qlonglong(d->units())).arg(d->scale()) : QString("-");
+    };
+    return QStringList{money(in.sums.retail), money(in.sums.wholesale), QString::number(int(in.choice)),
+                       money(in.keptSubtotal), number(in.rates.state), number(in.rates.city),
+                       number(in.rates.county), money(in.freight), money(in.tendered), money(in.storedTotal)}
+        .join(' ');
 }
 
 void highlightLine(frmOrders* f, int row)
@@ -274,6 +288,46 @@ private slots:
         QCOMPARE(f->subtotalChoice(), orders::SubtotalChoice::Wholesale);
         QVERIFY(!f->Check2->isChecked()); // the check boxes start cleared
         QVERIFY(t.env.ui.messages().isEmpty());
+    }
+
+    // The window's figures and the order as stored make one and the same input
+    // to the calculation: once saved, what the window worked out from is what
+    // the stored order gives.
+    void theWindowAndTheStoredOrderMakeTheSameInput()
+    {
+        World t;
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        data::Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        auto same = [&](const char* step) {
+            const auto figures = f->shownFigures();
+            QVERIFY2(figures, step);
+            QString error;
+            const auto shown = orders::checkoutInput(c, 5, *figures, &error);
+            QVERIFY2(shown, qPrintable(error));
+            const auto stored = orders::readCheckout(c, 5, &error);
+            QVERIFY2(stored, qPrintable(error));
+            QVERIFY2(*shown == *stored, qPrintable(QString("%1: the window %2, stored %3")
+                                                       .arg(step, described(*shown), described(*stored))));
+        };
+        same("opened, nothing chosen");
+        f->Check2->click();
+        f->Check4->click();
+        f->Command4->click();
+        t.type(f->Txtfields[46], "100");
+        f->Command17->click();
+        f->cmdUpdate->click();
+        same("retail, state and county taxes, an amount tendered");
+        QCOMPARE(f->shownFigures()->choice, orders::SubtotalChoice::Retail);
+        QCOMPARE(f->shownFigures()->rates.county, Decimal::of(5, 1));
+        f->Command6->click();
+        t.type(f->Txtfields[2], "7.25");
+        f->Command13->click();
+        f->cmdUpdate->click();
+        same("wholesale, a new freight");
+        QCOMPARE(f->shownFigures()->freight, Currency::fromCents(725));
+        QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
     }
 
     void theEmptyFreightIsSaidOncePerRetotal()

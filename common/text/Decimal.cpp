@@ -37,6 +37,14 @@ std::optional<Decimal> Decimal::of(__int128 units, int scale)
     return Decimal(units, scale);
 }
 
+bool Decimal::operator==(const Decimal& other) const
+{
+    const int scale = std::max(m_scale, other.m_scale);
+    const auto a = scaledUp(m_units, scale - m_scale);
+    const auto b = scaledUp(other.m_units, scale - other.m_scale);
+    return a && b && *a == *b;
+}
+
 std::optional<Decimal> Decimal::plus(Decimal other) const
 {
     const int scale = std::max(m_scale, other.m_scale);

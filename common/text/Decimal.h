@@ -26,6 +26,9 @@ public:
     constexpr bool isNegative() const { return m_units < 0; }
     constexpr bool isPositive() const { return m_units > 0; }
 
+    // The same number, whatever the scales: 1.5 equals 1.50.
+    bool operator==(const Decimal& other) const;
+
     std::optional<Decimal> plus(Decimal other) const;
     std::optional<Decimal> times(Decimal other) const;
     // The number divided by 10^decimals, exactly (a percentage is shifted(2)).

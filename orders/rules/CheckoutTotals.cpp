@@ -157,36 +157,10 @@ std::optional<CheckoutTotals> computeCheckout(const CheckoutInput& in, QString* 
     return out;
 }
 
-std::optional<CheckoutInput> readCheckout(data::Connection& db, qint64 orderId, QString* error)
-{
-    auto failed = [&](const QString& why) -> std::optional<CheckoutInput> {
-        if (error)
-            *error = why;
-        return std::nullopt;
-    };
-    data::Statement order(db, QStringLiteral(
-                                  "SELECT SubTotal, RetailTotal, WholesaleTotal, SalesTaxPercentState, "
-                                  "SalesTaxPercentCity, SalesTaxPercentCounty, Freight, AmountTendered, AllTotal "
-                                  "FROM Orders WHERE OrderID = ?"));
-    if (!order.isValid() || !order.bind({orderId}))
-        return failed(db.lastError());
-    if (!order.next())
-        return failed(order.failed() ? db.lastError() : QStringLiteral("Order %1 no longer exists.").arg(orderId));
-    CheckoutInput in;
-    const auto subTotal = moneyOf(order.value(0));
-    in.choice = choiceOf(subTotal, moneyOf(order.value(1)), moneyOf(order.value(2)));
-    in.keptSubtotal = subTotal.value_or(Currency());
-    in.rates = {numberOf(order.value(3)), numberOf(order.value(4)), numberOf(order.value(5))};
-    in.freight = moneyOf(order.value(6)).value_or(Currency());
-    in.tendered = moneyOf(order.value(7));
-    in.storedTotal = moneyOf(order.value(8));
+namespace {
 
-    order.reset();
-    if (!readLineSums(db, orderId, &in.sums, error))
-        return std::nullopt;
-    return in;
-}
-
+// The retail and wholesale sums of the order's lines as they are stored now
+// (see LineSums). False on a failure, with the description in *error.
 bool readLineSums(data::Connection& db, qint64 orderId, LineSums* sums, QString* error)
 {
     // Each total is worked out where the line is read, rounded as a line shows
@@ -225,6 +199,56 @@ bool readLineSums(data::Connection& db, qint64 orderId, LineSums* sums, QString*
     }
     *sums = out;
     return true;
+}
+
+} // namespace
+
+std::optional<OrderFigures> readOrderFigures(data::Connection& db, qint64 orderId, QString* error)
+{
+    auto failed = [&](const QString& why) -> std::optional<OrderFigures> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    data::Statement order(db, QStringLiteral(
+                                  "SELECT SubTotal, RetailTotal, WholesaleTotal, SalesTaxPercentState, "
+                                  "SalesTaxPercentCity, SalesTaxPercentCounty, Freight, AmountTendered, AllTotal "
+                                  "FROM Orders WHERE OrderID = ?"));
+    if (!order.isValid() || !order.bind({orderId}))
+        return failed(db.lastError());
+    if (!order.next())
+        return failed(order.failed() ? db.lastError() : QStringLiteral("Order %1 no longer exists.").arg(orderId));
+    OrderFigures f;
+    const auto subTotal = moneyOf(order.value(0));
+    f.choice = choiceOf(subTotal, moneyOf(order.value(1)), moneyOf(order.value(2)));
+    f.keptSubtotal = subTotal.value_or(Currency());
+    f.rates = {numberOf(order.value(3)), numberOf(order.value(4)), numberOf(order.value(5))};
+    f.freight = moneyOf(order.value(6)).value_or(Currency());
+    f.tendered = moneyOf(order.value(7));
+    f.storedTotal = moneyOf(order.value(8));
+    return f;
+}
+
+std::optional<CheckoutInput> checkoutInput(data::Connection& db, qint64 orderId, const OrderFigures& figures,
+                                           QString* error)
+{
+    CheckoutInput in;
+    in.choice = figures.choice;
+    // Only a kept subtotal is the subtotal: the retail or wholesale choice follows its sum.
+    in.keptSubtotal = figures.choice == SubtotalChoice::Kept ? figures.keptSubtotal : Currency();
+    in.rates = figures.rates;
+    in.freight = figures.freight;
+    in.tendered = figures.tendered;
+    in.storedTotal = figures.storedTotal;
+    if (!readLineSums(db, orderId, &in.sums, error))
+        return std::nullopt;
+    return in;
+}
+
+std::optional<CheckoutInput> readCheckout(data::Connection& db, qint64 orderId, QString* error)
+{
+    const auto figures = readOrderFigures(db, orderId, error);
+    return figures ? checkoutInput(db, orderId, *figures, error) : std::nullopt;
 }
 
 bool registerLineTotal(data::Connection& db)

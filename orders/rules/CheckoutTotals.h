@@ -44,6 +44,7 @@ using data::exactNumber;
 struct LineSums {
     Currency retail;
     Currency wholesale;
+    bool operator==(const LineSums&) const = default;
 };
 LineSums sumLines(const std::vector<CheckoutLine>& lines);
 
@@ -66,6 +67,19 @@ struct TaxRates {
     std::optional<Decimal> state;
     std::optional<Decimal> city;
     std::optional<Decimal> county;
+    bool operator==(const TaxRates&) const = default;
+};
+
+// What an order's header holds that the checkout computes from, typed: as
+// stored (readCheckout), or as the checkout window shows it, its boxes read once.
+struct OrderFigures {
+    SubtotalChoice choice = SubtotalChoice::None;
+    Currency keptSubtotal;               // the subtotal when choice is Kept
+    TaxRates rates;
+    Currency freight;                    // empty counts as 0
+    std::optional<Currency> tendered;    // none: nothing tendered, no change
+    std::optional<Currency> storedTotal; // the order total as stored
+    bool operator==(const OrderFigures&) const = default;
 };
 
 struct CheckoutInput {
@@ -76,6 +90,7 @@ struct CheckoutInput {
     Currency freight;                  // the header's freight; empty counts as 0
     std::optional<Currency> tendered;  // none: nothing tendered, no change
     std::optional<Currency> storedTotal; // the order total as stored (used while no subtotal is chosen)
+    bool operator==(const CheckoutInput&) const = default;
 };
 
 struct CheckoutTotals {
@@ -101,14 +116,21 @@ struct CheckoutTotals {
 // ("Retail Total", "Tax", "Total Order", ...).
 std::optional<CheckoutTotals> computeCheckout(const CheckoutInput& input, QString* figure = nullptr);
 
-// What an order holds that the checkout computes from: its lines, its applied
-// rates, freight, amount tendered and the subtotal choice its stored figures show.
-// Nothing on a failure (the description in *error), or when the order is gone.
-std::optional<CheckoutInput> readCheckout(data::Connection& db, qint64 orderId, QString* error);
+// The calculation's input for an order: the figures of its header with the sums
+// of its lines as they are stored now. The one way the input is made, for the
+// checkout window (the figures it shows) and for the order as stored
+// (readCheckout). Nothing on a failure, with the description in *error.
+std::optional<CheckoutInput> checkoutInput(data::Connection& db, qint64 orderId, const OrderFigures& figures,
+                                           QString* error);
 
-// The retail and wholesale sums of the order's lines as they are stored now
-// (see LineSums). False on a failure, with the description in *error.
-bool readLineSums(data::Connection& db, qint64 orderId, LineSums* sums, QString* error);
+// The figures an order's header stores: its applied rates, freight, amount
+// tendered, total and the subtotal choice its stored figures show. Nothing on a
+// failure (the description in *error), or when the order is gone.
+std::optional<OrderFigures> readOrderFigures(data::Connection& db, qint64 orderId, QString* error);
+
+// What an order holds that the checkout computes from: checkoutInput of its
+// stored figures (readOrderFigures).
+std::optional<CheckoutInput> readCheckout(data::Connection& db, qint64 orderId, QString* error);
 
 // The function the checkout's line queries call: LineTotal(price, quantity,
 // discount) gives lineTotal in money's stored form (1/10000 units), NULL when
