@@ -7,7 +7,6 @@
 #include "common/data/ProgramFolder.h"
 #include "common/patterns/CornerButton.h"
 #include "common/patterns/DateRangeReport.h"
-#include "common/patterns/ReloadForm.h"
 #include "common/procs/Procs.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
@@ -123,6 +122,7 @@ Customers::Customers()
     // through its normal state, which must not scale the window's font).
     variant.fitToScreen = false;
     variant.topMost = false;
+    variant.refresh = patterns::RefreshKind::Reload;
 
     m_deleteOrder.guardColumn = kCustomerColumn;
     m_deleteOrder.question =
@@ -584,18 +584,9 @@ void Customers::SetBrowseButtons(bool browse)
         b->setEnabled(true);
 }
 
-void Customers::addRecord()
-{
-    RecordForm::addRecord();
-    if (IsAdding)
-        txtfields[0]->setFocus();
-}
+void Customers::afterAdd() { txtfields[0]->setFocus(); }
 
-void Customers::editRecord()
-{
-    lockColumns({kOrderCopyColumn, kCustomerColumn}, true);
-    RecordForm::editRecord();
-}
+void Customers::afterEdit() { lockColumns({kOrderCopyColumn, kCustomerColumn}, true); }
 
 bool Customers::beforeSave()
 {
@@ -623,17 +614,14 @@ bool Customers::beforeSave()
 
 void Customers::afterSave(bool) { lockColumns({kOrderCopyColumn, kCustomerColumn}, false); }
 
-void Customers::cancelRecord()
+void Customers::afterCancel()
 {
     // The grid's adding, deleting and typing stay off until the window loads again.
     grdDataGrid->setAllowAddNew(false);
     grdDataGrid->setAllowDelete(false);
     grdDataGrid->setAllowUpdate(false);
-    RecordForm::cancelRecord();
     lockColumns({kOrderCopyColumn, kCustomerColumn}, false);
 }
-
-void Customers::refreshRecords() { patterns::reloadForm(this); }
 
 bool Customers::beforeMove()
 {

@@ -98,11 +98,6 @@ public:
     // The date searches: by ShippedDate (Find Shipped) or OrderDate (Find Ordered).
     void findOrdersByDate(const QString& column);
 
-    // Handlers with what this window adds.
-    void addRecord() override;
-    void editRecord() override;
-    void cancelRecord() override;
-    void refreshRecords() override;
     void SetBrowseButtons(bool browse) override;
 
     void findCompany();
@@ -121,8 +116,12 @@ protected:
     void onUnload() override;
     void onActivate() override;
     bool openRecordset(QString* error) override;
+    void afterAdd() override;
+    // Edit locks the grid's copied columns; Save and Cancel open them again.
+    void afterEdit() override;
     bool beforeSave() override;
     void afterSave(bool added) override;
+    void afterCancel() override;
     bool beforeMove() override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;

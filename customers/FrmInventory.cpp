@@ -155,6 +155,9 @@ FrmInventory::FrmInventory()
     place(cmdClose, 5829, 0, 1095, 300);
     setSizeTwips(11400, 8400);
 
+    // Refresh is this window's third button that applies the amounts.
+    disconnect(cmdRefresh, nullptr, this, nullptr);
+    connect(cmdRefresh, &QPushButton::clicked, this, [this] { ApplyInventoryChange(); });
     connect(Command5, &QPushButton::clicked, this, [this] { ApplyInventoryChange(); });
     connect(Command4, &QPushButton::clicked, this, [this] { ApplyInventoryChange(); });
     connect(CmdFind, &QPushButton::clicked, this, [this] { runFind(m_findItem); });
@@ -246,8 +249,10 @@ void FrmInventory::quantityTotal()
     openTotal(m_quantityTotals, DataGrid3, QStringLiteral("SELECT SUM(QuantityUnits(Quantity)) / 10000.0 AS QuantityTotals FROM TblProducts"));
 }
 
-void FrmInventory::afterDelete()
+void FrmInventory::afterDelete(bool deleted)
 {
+    if (!deleted)
+        return;
     RereadInventory();
     emptyAmounts();
 }
@@ -315,12 +320,11 @@ void FrmInventory::SetBrowseButtons(bool browse)
     DataGrid1->setEnabled(browse);
 }
 
-void FrmInventory::addRecord()
+void FrmInventory::afterAdd()
 {
     CmdFind->setEnabled(false);
     Command6->setEnabled(false);
     txtFields[0]->setFocus();
-    RecordForm::addRecord();
 }
 
 void FrmInventory::afterSave(bool)
@@ -356,33 +360,13 @@ bool FrmInventory::nameEmptyOrTaken()
     return n && n->toLongLong() > 0;
 }
 
-void FrmInventory::cancelRecord()
+void FrmInventory::afterCancel()
 {
-    SetBrowseButtons(true);
-    IsEditing = false;
-    IsAdding = false;
-    data::Recordset* rs = adoPrimaryRS.get();
-    binder().discard();
-    // The item to go back to, by its key: a re-read makes positions new.
-    const int key = rs->columnIndex(QStringLiteral("ItemID"));
-    QVariant returnKey;
-    const int returnIndex = rs->indexOfBookmark(ReturnBookmark);
-    if (returnIndex >= 0 && key >= 0)
-        returnKey = rs->valueAt(returnIndex, key);
-    rs->cancelBatch();
-    rs->requery();
+    adoPrimaryRS->requeryStayingOnRecord();
     quantityTotal();
     assetTotal();
-    bool back = false;
-    if (returnKey.isValid())
-        for (int i = 0; i < rs->recordCount() && !back; ++i)
-            if (rs->valueAt(i, key) == returnKey)
-                back = rs->moveTo(i);
-    if (!back)
-        rs->moveFirst();
     CmdFind->setEnabled(true);
     Command6->setEnabled(true);
-    cmdUpdate->show();
 }
 
 // ---------------------------------------------------------------- finds

@@ -38,9 +38,6 @@ public:
     // True when a normal file of that name exists.
     bool FileExists(const QString& fileName);
 
-    void addRecord() override;
-    void cancelRecord() override;
-    void refreshRecords() override { ApplyInventoryChange(); }
     void SetBrowseButtons(bool browse) override;
 
     data::Recordset* assetTotals() const { return m_assetTotals.get(); }
@@ -50,8 +47,11 @@ protected:
     bool connectionOpened(QString* error) override;
     void onLoad() override;
     void showPosition() override {}
+    void afterAdd() override;
     void afterSave(bool added) override;
-    void afterDelete() override;
+    // Cancel reads the list and the totals again and stays on the item shown.
+    void afterCancel() override;
+    void afterDelete(bool deleted) override;
     void saveRefused(const QString& description) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

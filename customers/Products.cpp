@@ -338,15 +338,7 @@ void Products::afterSave(bool)
     CopySupplierToProduct();
 }
 
-void Products::cancelRecord()
-{
-    IsEditing = false;
-    IsAdding = false;
-    binder().discard();
-    if (adoPrimaryRS->editState() != data::EditState::None)
-        adoPrimaryRS->cancelUpdate();
-    unloadMe();
-}
+void Products::afterCancel() { unloadMe(); }
 
 VH_REGISTER_FORM(Products);
 

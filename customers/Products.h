@@ -31,10 +31,9 @@ public:
     // Shows the supplier the new product will belong to.
     void showSupplier(const QString& supplierId, const QString& companyName);
 
-    // cmdCancel "&Close": drop the new product and close.
-    void cancelRecord() override;
-
 protected:
+    // cmdCancel "&Close": the new product dropped, the window closes.
+    void afterCancel() override;
     void onLoad() override;
     void onUnload() override;
     void onActivate() override;

@@ -76,52 +76,15 @@ void frmCategories::SetBrowseButtons(bool browse)
     DataGrid1->setEnabled(browse);
 }
 
-void frmCategories::reread()
-{
-    data::Recordset* rs = adoPrimaryRS.get();
-    // The return position names a row of the rows being discarded: keep it
-    // by its key and find that row again among the rows read anew.
-    QVariant returnKey;
-    const int keyCol = rs->columnIndex(QStringLiteral("CategoryID"));
-    if (ReturnBookmark != data::kNoBookmark && keyCol >= 0) {
-        const int at = rs->indexOfBookmark(ReturnBookmark);
-        if (at >= 0)
-            returnKey = rs->valueAt(at, keyCol);
-    }
-    if (!rs->requery())
-        return;
-    if (returnKey.isNull())
-        return;
-    for (int i = 0; i < rs->recordCount(); ++i) {
-        if (rs->valueAt(i, keyCol) == returnKey) {
-            rs->moveTo(i);
-            ReturnBookmark = rs->bookmark();
-            return;
-        }
-    }
-}
-
-void frmCategories::cancelRecord()
-{
-    // Every step runs; failures are skipped.
-    SetBrowseButtons(true);
-    IsEditing = false;
-    IsAdding = false;
-    data::Recordset* rs = adoPrimaryRS.get();
-    binder().discard();
-    if (rs->editState() != data::EditState::None)
-        rs->cancelUpdate();
-    reread();
-    if (ReturnBookmark == data::kNoBookmark || !rs->moveToBookmark(ReturnBookmark))
-        rs->moveFirst();
-    binder().refresh();
-}
-
-void frmCategories::refreshRecords()
+void frmCategories::afterCancel()
 {
     // Failures are skipped.
-    binder().discard();
-    adoPrimaryRS->requery();
+    data::Recordset* rs = adoPrimaryRS.get();
+    const bool onReturnRow = ReturnBookmark != data::kNoBookmark && rs->bookmark() == ReturnBookmark;
+    rs->requeryStayingOnRecord();
+    if (onReturnRow)
+        ReturnBookmark = rs->bookmark(); // the same row, as the rows read now mark it
+    binder().refresh();
 }
 
 VH_REGISTER_FORM(frmCategories);

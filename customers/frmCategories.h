@@ -18,17 +18,13 @@ public:
     bind::DataGrid* DataGrid1 = nullptr; // "ID" and "CategoryName" of every category
     QToolButton* Command3 = nullptr;     // shows the category view Form5, modal
 
-    void cancelRecord() override;
-    void refreshRecords() override;
     void SetBrowseButtons(bool browse) override;
 
 protected:
     void onLoad() override;
+    // Cancel reads the categories again and stays on the one shown.
+    void afterCancel() override;
     bool consumesMappedKey(QWidget* focus) const override;
-
-private:
-    // Re-reads the categories; failures are skipped.
-    void reread();
 };
 
 } // namespace vh::customers

@@ -407,14 +407,7 @@ void frmSuppliers::afterSave(bool)
 
 // ---------------------------------------------------------------- refresh
 
-void frmSuppliers::refreshRecords()
-{
-    data::Recordset* rs = adoPrimaryRS.get();
-    binder().discard();
-    rs->moveLast();
-    rs->requery();
-    takeCurrentProduct();
-}
+void frmSuppliers::afterRefresh() { takeCurrentProduct(); }
 
 // ---------------------------------------------------------------- finds
 

@@ -43,7 +43,6 @@ public:
     patterns::FindBookmark FindBookmark;
 
     // Handlers (the buttons and keys run these).
-    void refreshRecords() override;
     void restock();             // "+"
     void clearRestock();        // "X" of the strip
     void deleteProducts();      // "X" of the grid and the Delete key
@@ -58,6 +57,7 @@ protected:
     void onActivate() override;
     bool beforeSave() override;
     void afterSave(bool added) override;
+    void afterRefresh() override;
     bool beforeMove() override;
     bool keyMap(int key, Qt::KeyboardModifiers mods) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

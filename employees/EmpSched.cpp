@@ -352,12 +352,11 @@ void EmpSched::chooseEmployee()
     browseButtonsEnabled(false);
 }
 
-void EmpSched::cancelRecord()
+void EmpSched::afterCancel()
 {
     browseButtonsEnabled(true);
     Forms::unload<Form3>();
     m_choosing = false;
-    RecordForm::cancelRecord();
 }
 
 void EmpSched::editCurrent()

@@ -63,7 +63,6 @@ public:
     // Handlers.
     void chooseEmployee(); // Command1
     void editCurrent();    // Command2
-    void cancelRecord() override;
     void findSchedule();   // Command7
     void showReportPrompt(); // Command4
     void showFullSchedules(); // Command6
@@ -77,6 +76,8 @@ protected:
     bool openRecordset(QString* error) override;
     bool beforeSave() override;
     void afterSave(bool added) override;
+    // Cancel also closes the chooser and gives the strip back.
+    void afterCancel() override;
     void saveRefused(const QString& description) override;
     void layoutStrips() override;
 

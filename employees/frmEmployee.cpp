@@ -3,7 +3,6 @@
 #include "common/forms/Fonts.h"
 #include "common/forms/PictureButton.h"
 #include "common/patterns/MaximisedChild.h"
-#include "common/patterns/ReloadForm.h"
 #include "common/text/Formats.h"
 #include "common/text/KeyDisplay.h"
 #include "common/text/Text.h"
@@ -102,6 +101,7 @@ frmEmployee::frmEmployee()
     variant.deleteTitle = QStringLiteral("Delete Record");
     variant.fitToScreen = true;
     variant.topMost = false;
+    variant.refresh = patterns::RefreshKind::Reload;
 
     addFields({
         {.index = bDependents, .column = QStringLiteral("Dependents"), .numeric = QStringLiteral("Real")},
@@ -489,55 +489,27 @@ bool frmEmployee::beforeSave()
     return true;
 }
 
-void frmEmployee::addRecord()
+void frmEmployee::afterAdd()
 {
-    RecordForm::addRecord();
     txtFields[bDependents]->setFocus();
-    if (IsAdding)
-        clearPhotoArea();
+    clearPhotoArea();
 }
 
-void frmEmployee::cancelRecord()
+void frmEmployee::afterCancel()
 {
-    data::Recordset* rs = adoPrimaryRS.get();
-    // The row to return to, by its key: a requery makes bookmarks invalid.
-    QVariant returnKey;
-    if (ReturnBookmark != data::kNoBookmark) {
-        const int at = rs->indexOfBookmark(ReturnBookmark);
-        if (at >= 0)
-            returnKey = rs->valueAt(at, rs->columnIndex(QStringLiteral("EmployeeID")));
-    }
-    RecordForm::cancelRecord();
-    rs->requery();
-    if (returnKey.isValid()) {
-        const int key = rs->columnIndex(QStringLiteral("EmployeeID"));
-        for (int i = 0; i < rs->recordCount(); ++i)
-            if (rs->valueAt(i, key) == returnKey) {
-                rs->moveTo(i);
-                break;
-            }
-    }
+    adoPrimaryRS->requeryStayingOnRecord();
     binder().refresh();
     ShowEmployeePhoto();
 }
 
-void frmEmployee::deleteRecord()
+void frmEmployee::afterDelete(bool deleted)
 {
-    data::Recordset* rs = adoPrimaryRS.get();
-    const int before = rs->recordCount();
-    RecordForm::deleteRecord();
-    const bool deleted = rs->recordCount() < before;
     ShowEmployeePhoto();
     if (!deleted)
         return;
     const auto left = db->scalar(QStringLiteral("select count(*) from Employees"));
     if (left && left->toLongLong() == 0)
         ui::msgBox(kLastDeleted);
-}
-
-void frmEmployee::refreshRecords()
-{
-    patterns::reloadForm(this);
 }
 
 // The moves show the photo and the filing status of the row now current.

@@ -58,10 +58,6 @@ public:
     const QImage& picture() const { return m_picture; }
 
     // Handlers (the buttons and keys run these).
-    void addRecord() override;
-    void cancelRecord() override;
-    void deleteRecord() override;
-    void refreshRecords() override;
     void findById();
     void findBySs();
     void findPicture();
@@ -77,6 +73,10 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
+    void afterAdd() override;
+    // Cancel reads the employees again and stays on the one shown.
+    void afterCancel() override;
+    void afterDelete(bool deleted) override;
     bool beforeSave() override;
     void afterMove() override;
 

@@ -32,25 +32,20 @@ AccountType::AccountType()
     setFixedSize(size());
 }
 
-void AccountType::deleteRecord()
+bool AccountType::beforeDelete()
 {
-    data::Recordset* rs = adoPrimaryRS.get();
-    // Nothing to delete (an empty table).
-    if (!rs->hasCurrent()) {
-        ui::msgBox(kDeletedLast, ui::Buttons::Ok, ui::Icon::None, QString());
+    if (adoPrimaryRS->hasCurrent())
+        return true;
+    ui::msgBox(kDeletedLast, ui::Buttons::Ok, ui::Icon::None, QString());
+    return false;
+}
+
+void AccountType::afterDelete(bool deleted)
+{
+    if (!deleted || adoPrimaryRS->hasCurrent())
         return;
-    }
-    if (!rs->del()) {
-        // The row stays: say why.
-        ReportError(rs->lastError());
-        return;
-    }
-    rs->moveNext();
-    if (rs->eof() && !rs->moveLast()) {
-        // That was the only row.
-        binder().refresh();
-        ui::msgBox(kDeletedLast, ui::Buttons::Ok, ui::Icon::None, QString());
-    }
+    binder().refresh();
+    ui::msgBox(kDeletedLast, ui::Buttons::Ok, ui::Icon::None, QString());
 }
 
 VH_REGISTER_FORM(AccountType);

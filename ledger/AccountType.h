@@ -11,9 +11,12 @@ class AccountType : public patterns::RecordForm {
 public:
     AccountType();
 
-    void deleteRecord() override;
-
     static const QString kDeletedLast;
+
+protected:
+    // Delete with no record, or of the last one, says so.
+    bool beforeDelete() override;
+    void afterDelete(bool deleted) override;
 };
 
 } // namespace vh::ledger

@@ -307,18 +307,6 @@ void BusinessLedger::ApplyLedgerDefaults()
             txtFields[box]->setText(kZero);
 }
 
-void BusinessLedger::addRecord()
-{
-    RecordForm::addRecord();
-    ApplyLedgerDefaults();
-}
-
-void BusinessLedger::editRecord()
-{
-    RecordForm::editRecord();
-    ApplyLedgerDefaults();
-}
-
 bool BusinessLedger::beforeSave()
 {
     auto refuse = [](const QString& message) {
@@ -337,24 +325,6 @@ bool BusinessLedger::beforeSave()
 
 void BusinessLedger::afterSave(bool)
 {
-    SumGrid();
-}
-
-void BusinessLedger::cancelRecord()
-{
-    RecordForm::cancelRecord();
-    SumGrid();
-}
-
-void BusinessLedger::deleteRecord()
-{
-    RecordForm::deleteRecord();
-    SumGrid();
-}
-
-void BusinessLedger::refreshRecords()
-{
-    RecordForm::refreshRecords();
     SumGrid();
 }
 

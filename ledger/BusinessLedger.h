@@ -39,12 +39,6 @@ public:
 
     std::unique_ptr<data::Recordset> adoprimaryrs1; // the account-type names
 
-    void addRecord() override;
-    void editRecord() override;
-    void cancelRecord() override;
-    void deleteRecord() override;
-    void refreshRecords() override;
-
     // Fills the mirrors and the empty money boxes of the row being added or
     // edited; a row only browsed is left as stored.
     void ApplyLedgerDefaults();
@@ -63,6 +57,13 @@ public:
     static const QString kPayrollUnsaved;
 
 protected:
+    // Add and Edit fill the row's defaults; the totals follow every change of
+    // the rows.
+    void afterAdd() override { ApplyLedgerDefaults(); }
+    void afterEdit() override { ApplyLedgerDefaults(); }
+    void afterCancel() override { SumGrid(); }
+    void afterDelete(bool) override { SumGrid(); }
+    void afterRefresh() override { SumGrid(); }
     void onLoad() override;
     void onActivate() override;
     void onUnload() override;

@@ -249,11 +249,7 @@ void Orders::afterSave(bool added)
         customers->cmdRefresh->click();
 }
 
-void Orders::cancelRecord()
-{
-    RecordForm::cancelRecord();
-    unloadMe();
-}
+void Orders::afterCancel() { unloadMe(); }
 
 VH_REGISTER_FORM(Orders);
 

@@ -40,9 +40,9 @@ public:
     // The check that runs when the window first becomes active.
     void checkCustomer();
 
-    void cancelRecord() override;
-
 protected:
+    // Cancel drops the new order and closes the window.
+    void afterCancel() override;
     void onLoad() override;
     void onActivate() override;
     bool beforeSave() override;

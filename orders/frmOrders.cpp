@@ -824,11 +824,7 @@ bool frmOrders::beforeSave() { return recompute(Trigger::Silent) != Totalled::Re
 
 void frmOrders::afterSave(bool) { cmdEdit->setEnabled(true); }
 
-void frmOrders::editRecord()
-{
-    cmdEdit->setEnabled(false);
-    IsEditing = true;
-}
+void frmOrders::afterEdit() { cmdEdit->setEnabled(false); }
 
 bool frmOrders::consumesMappedKey(QWidget* focus) const { return focus == DataGrid1; }
 

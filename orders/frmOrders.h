@@ -81,7 +81,6 @@ public:
     // amount. The calculation's input is checkoutInput of these.
     std::optional<OrderFigures> shownFigures() const;
 
-    void editRecord() override;
     // Close and Escape: the shown order is stored first; a refused store keeps
     // the window with what was typed, as its message says.
     void closeWindow() override;
@@ -95,6 +94,8 @@ protected:
     bool beforeMove() override;
     bool beforeSave() override;
     void afterSave(bool added) override;
+    // Edit (the mode alone: the strips do not switch) is off until a Save.
+    void afterEdit() override;
     bool consumesMappedKey(QWidget* focus) const override;
     void layoutStrips() override;
     bool eventFilter(QObject* watched, QEvent* e) override;

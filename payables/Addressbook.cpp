@@ -166,19 +166,9 @@ void Addressbook::onActivate()
         variant.keyTextCopy->copy(*rs);
 }
 
-void Addressbook::addRecord()
-{
-    Command3->show();
-    RecordForm::addRecord();
-    if (!IsAdding)
-        Command3->hide();
-}
+void Addressbook::afterAdd() { Command3->show(); }
 
-void Addressbook::editRecord()
-{
-    Command3->show();
-    RecordForm::editRecord();
-}
+void Addressbook::afterEdit() { Command3->show(); }
 
 void Addressbook::saveEntry()
 {
@@ -227,18 +217,10 @@ void Addressbook::saveRefused(const QString& description)
     ReportError(description);
 }
 
-void Addressbook::cancelRecord()
+void Addressbook::afterRefresh()
 {
-    Command3->hide();
-    RecordForm::cancelRecord();
-}
-
-void Addressbook::refreshRecords()
-{
-    data::Recordset* rs = adoPrimaryRS.get();
-    binder().discard();
-    if (rs->requery())
-        rs->moveLast();
+    if (adoPrimaryRS->isOpen() && adoPrimaryRS->recordCount() > 0)
+        adoPrimaryRS->moveLast();
 }
 
 void Addressbook::findBySupplierId()

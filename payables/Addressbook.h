@@ -37,10 +37,6 @@ public:
 
     static const QString kDuplicate;
 
-    void addRecord() override;
-    void editRecord() override;
-    void cancelRecord() override;
-    void refreshRecords() override;
     void SetBrowseButtons(bool browse) override;
     void saveEntry();       // Command3
     void saveFromPicker();  // cmdUpdate
@@ -50,8 +46,13 @@ public:
 
 protected:
     void onActivate() override;
+    // Add and Edit show the entry Save (browse mode hides it again).
+    void afterAdd() override;
+    void afterEdit() override;
     bool beforeSave() override;
     void afterSave(bool added) override;
+    // Refresh ends on the last entry.
+    void afterRefresh() override;
     void saveRefused(const QString& description) override;
     void showPosition() override;
 

@@ -300,12 +300,9 @@ void frmchecks::SetBrowseButtons(bool browse)
     Grddatagrid->setEnabled(browse);
 }
 
-void frmchecks::addRecord()
+void frmchecks::afterAdd()
 {
     FillPayerFromCompany();
-    RecordForm::addRecord();
-    if (!IsAdding)
-        return;
     TxtNumber->clear();
     txtResult->clear();
     cmdUpdate->show();
@@ -394,11 +391,10 @@ void frmchecks::plainSave()
     m_plainSave = false;
 }
 
-void frmchecks::cancelRecord()
+void frmchecks::afterCancel()
 {
     cmdUpdate->hide();
     Command3->show();
-    RecordForm::cancelRecord();
     showStoredWords();
 }
 

@@ -49,8 +49,6 @@ public:
     void hideAmountSave();
 
     // Handlers.
-    void addRecord() override;
-    void cancelRecord() override;
     void SetBrowseButtons(bool browse) override;
     bool holdsUnsavedChanges() override;
     void plainSave();         // Command3
@@ -70,8 +68,11 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
+    // Add fills the payer block and shows the check's own Save.
+    void afterAdd() override;
     bool beforeSave() override;
     void afterSave(bool added) override;
+    void afterCancel() override;
     bool keyMap(int key, Qt::KeyboardModifiers mods) override;
     void layoutStrips() override;
 

@@ -19,6 +19,7 @@ PP::PP()
     setQuery(QStringLiteral("select *  from SetTaxRate"));
     variant.saveFailure = patterns::SaveFailure::Plain;
     variant.deleteKind = patterns::DeleteKind::BackToFirst;
+    variant.refresh = patterns::RefreshKind::Nothing;
     variant.deleteQuestion = QStringLiteral("Delete the Current Record? ");
     variant.deleteIcon = ui::Icon::Exclamation;
     variant.topMost = false;

@@ -24,7 +24,6 @@ public:
     QFrame* Picture1 = nullptr;   // lies over the combo's text: only its button shows
     QPushButton* Command1 = nullptr; // "Clear"
 
-    void refreshRecords() override {} // Refresh has no action here
     void clearBoxes();
 
 protected:

@@ -4,7 +4,6 @@
 #include "common/forms/Fonts.h"
 #include "common/patterns/DateRangeReport.h"
 #include "common/patterns/MaximisedChild.h"
-#include "common/patterns/ReloadForm.h"
 #include "common/text/Formats.h"
 #include "common/text/KeyDisplay.h"
 #include "common/text/Text.h"
@@ -98,6 +97,7 @@ frmPayroll::frmPayroll()
     variant.topMost = false;
     variant.fitToScreen = true;
     variant.hasEdit = false;
+    variant.refresh = patterns::RefreshKind::Reload;
     m_deletePay.guardColumn = QStringLiteral("DatePaid");
     m_deletePay.question = QStringLiteral("This will delete this Payroll Period. Continue?");
     m_deletePay.notice = QStringLiteral("Selection will be deleted from grid.");
@@ -582,11 +582,6 @@ void frmPayroll::setTaxes()
 void frmPayroll::reportDates()
 {
     Forms::show<PayrollByDate>();
-}
-
-void frmPayroll::refreshRecords()
-{
-    patterns::reloadForm(this);
 }
 
 VH_REGISTER_FORM(frmPayroll);

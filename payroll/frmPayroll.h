@@ -72,7 +72,6 @@ public:
     void addPay();
     void setTaxes();
     void reportDates();
-    void refreshRecords() override;
 
 protected:
     void onLoad() override;

@@ -483,43 +483,39 @@ void frmPayroll2::startAdd()
     txtFields[EmployeeID]->setFocus();
 }
 
-void frmPayroll2::addRecord()
+bool frmPayroll2::beforeAdd()
 {
     dropTypedChanges();
-    RecordForm::addRecord();
-    if (!IsAdding)
-        return;
+    return true;
+}
+
+void frmPayroll2::afterAdd()
+{
     SetNavigationEnabled(false);
     m_federalTaxShown.clear();
 }
 
-void frmPayroll2::editRecord()
+void frmPayroll2::afterEdit()
 {
     for (QPushButton* b : {cmdEdit, cmdClose, cmdRefresh})
         b->setEnabled(false);
-    RecordForm::editRecord();
     SetNavigationEnabled(false);
     cmdCancel->setEnabled(true);
     cmdUpdate->setEnabled(true);
 }
 
-void frmPayroll2::cancelRecord()
+void frmPayroll2::afterCancel()
 {
     for (QPushButton* b : {Command1, cmdUpdate, cmdRefresh, cmdClose})
         b->setEnabled(true);
     SetNavigationEnabled(true);
-    RecordForm::cancelRecord();
     Forms::unload(frmEmployees1a::staticFormName());
     // Cancel stores nothing; Edit is there again for the row shown.
     cmdEdit->setEnabled(true);
     showRow();
 }
 
-void frmPayroll2::refreshRecords()
-{
-    RecordForm::refreshRecords();
-    showRow();
-}
+void frmPayroll2::afterRefresh() { showRow(); }
 
 PaySettings frmPayroll2::settings() const
 {

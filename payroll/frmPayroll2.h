@@ -53,10 +53,6 @@ public:
 
     // Handlers (the buttons run these).
     void startAdd();                  // "ADD"
-    void addRecord() override;        // the hidden Add the chooser presses
-    void editRecord() override;
-    void cancelRecord() override;
-    void refreshRecords() override;
     // Compute: works out every amount of the row shown and stores it. False
     // when it stopped (a message said why) and stored nothing.
     bool compute();
@@ -77,6 +73,13 @@ protected:
     void onLoad() override;
     void onActivate() override;
     void onUnload() override;
+    // Add (the hidden Add the chooser presses) drops what was typed into the
+    // row shown and not stored; while adding or editing the moves are off.
+    bool beforeAdd() override;
+    void afterAdd() override;
+    void afterEdit() override;
+    void afterCancel() override;
+    void afterRefresh() override;
     bool beforeSave() override;
     void afterSave(bool added) override;
     bool beforeMove() override;

@@ -91,6 +91,7 @@ frmreceive1::frmreceive1()
     adoPrimaryRS->declareKind(QStringLiteral("Wholesale_Totals"), data::ColumnKind::Currency);
     variant.saveFailure = patterns::SaveFailure::Plain;
     variant.browseSwitch = patterns::BrowseSwitch::None;
+    variant.refresh = patterns::RefreshKind::StayOnRecord;
 
     using text::formats::money;
     const QString real = QStringLiteral("Real");
@@ -597,34 +598,19 @@ void frmreceive1::afterMove()
 
 void frmreceive1::SetBrowseButtons(bool browse)
 {
-    cmdEdit->setEnabled(browse);
     for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
         b->setEnabled(browse);
 }
 
-void frmreceive1::cancelRecord()
-{
-    // Cancel enables the moves; Edit stays as it was until a Save.
-    const bool editEnabled = cmdEdit->isEnabled();
-    RecordForm::cancelRecord();
-    cmdEdit->setEnabled(editEnabled);
-}
+void frmreceive1::afterEdit() { cmdEdit->setEnabled(false); }
 
-void frmreceive1::refreshRecords()
+void frmreceive1::afterRefresh()
 {
-    // What was typed is dropped and the order shows as it is stored now: the
-    // way back after a save was refused because another window changed the
-    // order. The window stays on the order.
-    data::Recordset* rs = adoPrimaryRS.get();
-    if (!rs->isOpen())
-        return;
-    binder().discard();
-    rs->cancelBatch();
+    // The way back after a save was refused because another window changed
+    // the order: the window stays on the order, in browse mode.
     IsEditing = false;
     SetBrowseButtons(true);
-    if (rs->hasCurrent() && !rs->resync())
-        ReportError(rs->lastError());
-    binder().refresh();
+    cmdEdit->setEnabled(true);
     // The row shows as it does when the window becomes active.
     onActivate();
 }

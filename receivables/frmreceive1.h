@@ -60,9 +60,6 @@ public:
     // "Invoice ": the balance recomputed as Compute does, then the invoice printed.
     void printInvoice();
 
-    void cancelRecord() override;
-    // Drops what was typed and reads the order as it is stored now.
-    void refreshRecords() override;
     void closeWindow() override;
     void SetBrowseButtons(bool browse) override;
 
@@ -75,6 +72,10 @@ protected:
     void onUnload() override;
     bool onQueryUnload() override;
     void onActivate() override;
+    // Edit is given back by Save and Refresh only: Cancel leaves it as it is.
+    void afterEdit() override;
+    // Refresh drops what was typed and shows the order as it is stored now.
+    void afterRefresh() override;
     bool beforeSave() override;
     bool beforeMove() override;
     void afterMove() override;

@@ -37,9 +37,22 @@ public:
     }
     patterns::RecordVariants& v() { return variant; }
     std::function<bool()> check; // the window's own checks before Save
+    bool addAllowed = true;      // what beforeAdd answers
+    bool deleteAllowed = true;   // what beforeDelete answers
+    QStringList hooks;           // the after-hooks run, in order
 
 protected:
     bool beforeSave() override { return check ? check() : true; }
+    bool beforeAdd() override { return addAllowed; }
+    bool beforeDelete() override { return deleteAllowed; }
+    void afterAdd() override { hooks << QStringLiteral("afterAdd"); }
+    void afterEdit() override { hooks << QStringLiteral("afterEdit"); }
+    void afterCancel() override { hooks << QStringLiteral("afterCancel"); }
+    void afterRefresh() override { hooks << QStringLiteral("afterRefresh"); }
+    void afterDelete(bool deleted) override
+    {
+        hooks << (deleted ? QStringLiteral("afterDelete(true)") : QStringLiteral("afterDelete(false)"));
+    }
 };
 
 Probe* loadProbe(Probe* p, bool show = true)
@@ -736,6 +749,185 @@ private slots:
         // The window still works on: Next goes to the second category.
         p->cmdNext->click();
         QCOMPARE(p->txtFields[0]->text(), QStringLiteral("2"));
+    }
+
+    // ------------------------------------------------------------ the hooks
+
+    // Add says whether it started; afterAdd runs only when it did.
+    void addSaysWhetherItStarted_data()
+    {
+        QTest::addColumn<QString>("stop");    // what stands in Add's way
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<int>("messages");    // what Add said
+        QTest::newRow("nothing") << QString() << true << 0;
+        QTest::newRow("the window's beforeAdd") << QStringLiteral("beforeAdd") << false << 0;
+        QTest::newRow("the single-row guard") << QStringLiteral("guard") << false << 1;
+        QTest::newRow("the row being left is refused") << QStringLiteral("refusedLeave") << false << 1;
+    }
+
+    void addSaysWhetherItStarted()
+    {
+        QFETCH(QString, stop);
+        QFETCH(bool, started);
+        QFETCH(int, messages);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 2);
+        Probe* p = shippersProbe();
+        p->addAllowed = stop != QLatin1String("beforeAdd");
+        if (stop == QLatin1String("guard"))
+            p->v().guard = patterns::SingleRecordGuard{2, QStringLiteral("One."), QStringLiteral("Only!"), QStringLiteral("Guard")};
+        loadProbe(p, false);
+        if (stop == QLatin1String("refusedLeave")) {
+            // Typed into the row shown, which the database will not store.
+            db.exec("create trigger keep before update on Shippers begin select raise(abort, 'kept as it is'); end");
+            p->txtFields[1]->setText(QStringLiteral("555-0199"));
+        }
+        QCOMPARE(p->addRecord(), started);
+        QCOMPARE(p->IsAdding, started);
+        QCOMPARE(p->hooks, started ? QStringList{QStringLiteral("afterAdd")} : QStringList());
+        QCOMPARE(env.ui.messages().size(), messages);
+        QCOMPARE(p->adoPrimaryRS->recordCount(), started ? 3 : 2);
+        QCOMPARE(db.count("Shippers"), 2);
+    }
+
+    // Delete tells afterDelete whether the row went, whatever the kind of
+    // delete and however it ended.
+    void afterDeleteSaysWhetherTheRowWent_data()
+    {
+        QTest::addColumn<int>("kind");        // DeleteKind
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("answer");      // ui::Answer to the question (none for Unconfirmed)
+        QTest::addColumn<bool>("refuse");     // the database refuses the delete
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<int>("left");        // rows stored afterwards
+        const int confirmed = int(DeleteKind::Confirmed), unconfirmed = int(DeleteKind::Unconfirmed),
+                  back = int(DeleteKind::BackToFirst), yes = int(Answer::Yes), no = int(Answer::No);
+        QTest::newRow("confirmed, Yes") << confirmed << 2 << yes << false << true << 1;
+        QTest::newRow("confirmed, No") << confirmed << 2 << no << false << false << 2;
+        QTest::newRow("confirmed, refused") << confirmed << 2 << yes << true << false << 2;
+        QTest::newRow("confirmed, no row") << confirmed << 0 << yes << false << false << 0;
+        QTest::newRow("unconfirmed") << unconfirmed << 2 << -1 << false << true << 1;
+        QTest::newRow("unconfirmed, refused") << unconfirmed << 2 << -1 << true << false << 2;
+        QTest::newRow("back to first, Yes") << back << 2 << yes << false << true << 1;
+        QTest::newRow("back to first, No") << back << 2 << no << false << false << 2;
+    }
+
+    void afterDeleteSaysWhetherTheRowWent()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, rows);
+        QFETCH(int, answer);
+        QFETCH(bool, refuse);
+        QFETCH(bool, deleted);
+        QFETCH(int, left);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, rows);
+        if (refuse)
+            db.exec("create trigger keep before delete on Shippers begin select raise(abort, 'still in use'); end");
+        Probe* p = shippersProbe();
+        p->v().deleteKind = DeleteKind(kind);
+        loadProbe(p, false);
+        if (answer >= 0)
+            env.ui.answer(Answer(answer));
+        p->cmdDelete->click();
+        QCOMPARE(p->hooks, QStringList{deleted ? QStringLiteral("afterDelete(true)") : QStringLiteral("afterDelete(false)")});
+        QCOMPARE(db.count("Shippers"), left);
+        if (refuse)
+            QVERIFY(env.ui.lastMessage().text.contains(QStringLiteral("still in use")));
+        // A beforeDelete that says no stops Delete before its question.
+        p->hooks.clear();
+        p->deleteAllowed = false;
+        p->cmdDelete->click();
+        QVERIFY(p->hooks.isEmpty());
+        QCOMPARE(db.count("Shippers"), left);
+    }
+
+    // Edit, Cancel and Refresh run their hooks once each; Refresh as the
+    // window says: read again to the first record, stay on the record, or
+    // nothing at all.
+    void refreshKinds_data()
+    {
+        QTest::addColumn<int>("kind");        // RefreshKind
+        QTest::addColumn<QString>("shown");   // the record current after Refresh
+        QTest::addColumn<int>("count");       // the rows the window holds then
+        QTest::addColumn<bool>("hooked");     // afterRefresh ran
+        QTest::newRow("requery") << int(patterns::RefreshKind::Requery) << QStringLiteral("Aardvark Freight") << 4 << true;
+        QTest::newRow("stay on the record") << int(patterns::RefreshKind::StayOnRecord) << QStringLiteral("Shipper 2") << 4 << true;
+        QTest::newRow("nothing") << int(patterns::RefreshKind::Nothing) << QStringLiteral("Shipper 2") << 3 << false;
+    }
+
+    void refreshKinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, shown);
+        QFETCH(int, count);
+        QFETCH(bool, hooked);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 3);
+        Probe* p = new Probe(kShippersSql + QStringLiteral(" order by CompanyName"),
+                             {{.index = 0, .column = QStringLiteral("CompanyName"), .caption = QStringLiteral("CompanyName:")}});
+        p->v().refresh = patterns::RefreshKind(kind);
+        loadProbe(p, false);
+        p->cmdEdit->click();
+        p->cmdCancel->click();
+        QCOMPARE(p->hooks, (QStringList{QStringLiteral("afterEdit"), QStringLiteral("afterCancel")}));
+        p->cmdNext->click();
+        QCOMPARE(name(*p), QStringLiteral("Shipper 2"));
+        // Another window stores a shipper that sorts first.
+        db.insert(QStringLiteral("Shippers"), {QStringLiteral("CompanyName")}, {QStringLiteral("Aardvark Freight")});
+        p->hooks.clear();
+        p->cmdRefresh->click();
+        QCOMPARE(name(*p), shown);
+        QCOMPARE(p->adoPrimaryRS->recordCount(), count);
+        QCOMPARE(p->hooks, hooked ? QStringList{QStringLiteral("afterRefresh")} : QStringList());
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+
+    // The recordset reads its rows again and stays on the row it was on,
+    // found by its key wherever it now stands.
+    void requeryStaysOnTheRecord_data()
+    {
+        QTest::addColumn<QString>("change");  // what another window does meanwhile
+        QTest::addColumn<QString>("shown");   // current afterwards
+        QTest::addColumn<int>("position");    // its 1-based place
+        QTest::newRow("nothing") << QString() << QStringLiteral("Shipper 2") << 2;
+        QTest::newRow("a row stored before it")
+            << QStringLiteral("insert into Shippers (CompanyName) values ('Aardvark Freight')") << QStringLiteral("Shipper 2") << 3;
+        QTest::newRow("a row before it deleted")
+            << QStringLiteral("delete from Shippers where CompanyName = 'Shipper 1'") << QStringLiteral("Shipper 2") << 1;
+        QTest::newRow("it is renamed")
+            << QStringLiteral("update Shippers set CompanyName = 'Zephyr Lines' where CompanyName = 'Shipper 2'")
+            << QStringLiteral("Zephyr Lines") << 3;
+        QTest::newRow("it is gone: the first row")
+            << QStringLiteral("delete from Shippers where CompanyName = 'Shipper 2'") << QStringLiteral("Shipper 1") << 1;
+    }
+
+    void requeryStaysOnTheRecord()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, shown);
+        QFETCH(int, position);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 3);
+        data::Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        data::Recordset rs;
+        QVERIFY(rs.open(c, kShippersSql + QStringLiteral(" order by CompanyName")));
+        QVERIFY(rs.moveNext());
+        if (!change.isEmpty())
+            db.exec(change);
+        QVERIFY(rs.requeryStayingOnRecord());
+        QCOMPARE(rs.value(QStringLiteral("CompanyName")).toString(), shown);
+        QCOMPARE(rs.absolutePosition(), position);
+        // A new row not yet stored has no key: the first row.
+        QVERIFY(rs.addNew());
+        QVERIFY(rs.requeryStayingOnRecord());
+        QCOMPARE(rs.absolutePosition(), 1);
+        QCOMPARE(rs.recordCount(), db.count("Shippers"));
     }
 
     // ------------------------------------------------------------ refresh

@@ -513,6 +513,20 @@ bool Recordset::requery(const QVariantList& params)
     return true;
 }
 
+bool Recordset::requeryStayingOnRecord()
+{
+    const qint64 key = rowId();
+    if (!requery())
+        return false;
+    if (key == 0)
+        return true;
+    const int slot = m_tables.empty() ? -1 : m_tables.front().rowidSlot;
+    for (int i = 0; slot >= 0 && i < int(m_rows.size()); ++i)
+        if (cellValue(m_rows[size_t(i)], slot).toLongLong() == key)
+            return moveTo(i);
+    return true;
+}
+
 // --- columns ---------------------------------------------------------------
 
 QString Recordset::columnName(int c) const { return c >= 0 && c < columnCount() ? m_cols[size_t(c)].name : QString(); }

@@ -74,6 +74,11 @@ public:
     // pending change; the first row becomes current.
     bool requery();
     bool requery(const QVariantList& params);
+    // Re-runs the query as requery() does, then makes current again the row
+    // that was current, found by its key (its own number in the query's first
+    // table), wherever the rows read now put it. The first row when there was
+    // no current row, it was new and not stored, or it is gone.
+    bool requeryStayingOnRecord();
     // True when reading the rows again would give the same rows: no row of the
     // database has been written since they were read (by this connection or any
     // other) and none has pending changes here.

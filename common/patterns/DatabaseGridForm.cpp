@@ -8,6 +8,7 @@ DatabaseGridForm::DatabaseGridForm(QWidget* parent) : RecordForm(parent)
 {
     variant.saveFailure = SaveFailure::Plain;
     variant.deleteKind = DeleteKind::Unconfirmed;
+    variant.addInBrowseMode = true;
     cmdUpdate->setText(QStringLiteral("&Update"));
     grdDataGrid = new bind::DataGrid(this);
     grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
@@ -20,39 +21,9 @@ void DatabaseGridForm::onLoad()
     grdDataGrid->setDataSource(adoPrimaryRS.get());
 }
 
-void DatabaseGridForm::addRecord()
-{
-    data::Recordset* rs = adoPrimaryRS.get();
-    QString error;
-    if (!bind::leaveRow(rs, &error)) {
-        ReportError(error);
-        return;
-    }
-    // On an empty table there is no last row to go to; the new row is the first.
-    if (rs->recordCount() > 0 && !rs->moveLast()) {
-        ReportError(rs->lastError());
-        return;
-    }
-    if (!rs->addNew()) {
-        ReportError(rs->lastError());
-        return;
-    }
-    grdDataGrid->setFocus();
-}
+void DatabaseGridForm::afterAdd() { grdDataGrid->setFocus(); }
 
-void DatabaseGridForm::refreshRecords()
-{
-    data::Recordset* rs = adoPrimaryRS.get();
-    binder().discard();
-    grdDataGrid->unbind();
-    // Rows that could not be read at load (another program held the database,
-    // the table was missing) are read now.
-    QString error;
-    const bool ok = rs->isOpen() ? rs->requery() : openRecordset(&error);
-    grdDataGrid->setDataSource(rs);
-    if (!ok)
-        ReportError(error.isEmpty() ? rs->lastError() : error);
-}
+void DatabaseGridForm::afterRefresh() { grdDataGrid->setDataSource(adoPrimaryRS.get()); }
 
 void DatabaseGridForm::showGridOnly(const QColor& cells, const QColor& text)
 {

@@ -17,10 +17,10 @@ public:
 
     bind::DataGrid* grdDataGrid = nullptr;
 
-    void addRecord() override;
-    void refreshRecords() override;
-
 protected:
+    // Add puts the focus in the grid; Refresh binds the grid again.
+    void afterAdd() override;
+    void afterRefresh() override;
     // A list kept in the grid alone: grey window, both strips hidden, the
     // grid over the whole window in cells of one colour, no rows added or
     // deleted in the grid itself.

@@ -2,6 +2,7 @@
 
 #include "common/forms/Fonts.h"
 #include "common/data/ProgramFolder.h"
+#include "common/patterns/ReloadForm.h"
 #include "common/procs/Procs.h"
 
 #include <QApplication>
@@ -404,29 +405,42 @@ void RecordForm::ReportError(const QString& description)
 
 // ---------------------------------------------------------------- handlers
 
-void RecordForm::addRecord()
+bool RecordForm::addRecord()
 {
+    if (!beforeAdd())
+        return false;
     data::Recordset* rs = adoPrimaryRS.get();
     if (variant.guard && guardRefuses()) {
         showGuardMessage();
-        return;
+        return false;
     }
     QString error;
     if (!bind::leaveRow(rs, &error)) {
         ReportError(error);
-        return;
+        return false;
+    }
+    if (variant.addInBrowseMode) {
+        // On an empty table there is no last row to go to; the new row is the first.
+        if ((rs->recordCount() > 0 && !rs->moveLast()) || !rs->addNew()) {
+            ReportError(rs->lastError());
+            return false;
+        }
+        afterAdd();
+        return true;
     }
     if (!variant.guard && !(rs->bof() && rs->eof()))
         ReturnBookmark = rs->bookmark();
     if (!rs->addNew()) {
         ReportError(rs->lastError());
-        return;
+        return false;
     }
     if (variant.guard)
         ReturnBookmark = rs->bookmark();
     setStatus(QStringLiteral("Add record"));
     IsAdding = true;
     SetBrowseButtons(false);
+    afterAdd();
+    return true;
 }
 
 bool RecordForm::guardRefuses()
@@ -466,6 +480,7 @@ void RecordForm::editRecord()
     setStatus(QStringLiteral("Edit record"));
     IsEditing = true;
     SetBrowseButtons(false);
+    afterEdit();
 }
 
 bool RecordForm::saveRecord()
@@ -527,10 +542,13 @@ void RecordForm::cancelRecord()
     if (ReturnBookmark == data::kNoBookmark || !rs->moveToBookmark(ReturnBookmark))
         rs->moveFirst();
     m_binder->refresh();
+    afterCancel();
 }
 
 void RecordForm::deleteRecord()
 {
+    if (!beforeDelete())
+        return;
     if (variant.deleteKind != DeleteKind::Unconfirmed) {
         const ui::Answer a =
             ui::msgBox(variant.deleteQuestion, variant.deleteButtons, variant.deleteIcon, variant.deleteTitle);
@@ -538,14 +556,14 @@ void RecordForm::deleteRecord()
             // What was typed into the record is stored, as any move stores it.
             if (variant.deleteKind == DeleteKind::BackToFirst && readyToLeaveRecord())
                 backToFirst();
+            afterDelete(false);
             return;
         }
     }
-    deleteCurrent();
-    afterDelete();
+    afterDelete(deleteCurrent());
 }
 
-void RecordForm::deleteCurrent()
+bool RecordForm::deleteCurrent()
 {
     data::Recordset* rs = adoPrimaryRS.get();
     if (variant.deleteKind != DeleteKind::Unconfirmed && !rs->hasCurrent()) {
@@ -555,13 +573,13 @@ void RecordForm::deleteCurrent()
             backToFirst();
         else if (variant.deleteWithoutRowRefused)
             deleteRefusedShown();
-        return;
+        return false;
     }
     if (variant.deleteKind == DeleteKind::BackToFirst && rs->editState() == data::EditState::New) {
         m_binder->discard();
         rs->cancelUpdate();
         backToFirst();
-        return;
+        return true;
     }
     if (!rs->del()) {
         // The database refused (for example rows of another table refer to
@@ -571,15 +589,16 @@ void RecordForm::deleteCurrent()
             ReportError(rs->lastError());
         else
             deleteRefusedShown();
-        return;
+        return false;
     }
     if (variant.deleteKind == DeleteKind::BackToFirst) {
         backToFirst();
-        return;
+        return true;
     }
     rs->moveNext();
     if (rs->eof())
         rs->moveLast();
+    return true;
 }
 
 void RecordForm::deleteRefusedShown()
@@ -600,9 +619,23 @@ void RecordForm::backToFirst()
 void RecordForm::refreshRecords()
 {
     data::Recordset* rs = adoPrimaryRS.get();
-    m_binder->discard();
-    if (!rs->requery())
-        ReportError(rs->lastError());
+    switch (variant.refresh) {
+    case RefreshKind::Nothing: return;
+    case RefreshKind::Reload: reloadForm(this); return; // this window is gone now
+    case RefreshKind::Requery:
+    case RefreshKind::StayOnRecord: {
+        m_binder->discard();
+        // Rows that could not be read at load (another program held the
+        // database, the table was missing) are read now.
+        QString error;
+        const bool stay = variant.refresh == RefreshKind::StayOnRecord;
+        const bool ok = !rs->isOpen() ? openRecordset(&error) : stay ? rs->requeryStayingOnRecord() : rs->requery();
+        if (!ok)
+            ReportError(error.isEmpty() ? rs->lastError() : error);
+        break;
+    }
+    }
+    afterRefresh();
 }
 
 void RecordForm::closeWindow() { unloadMe(); }

@@ -47,6 +47,15 @@ enum class DeleteKind {
     BackToFirst, // ask the window's question; delete unless new; first record
 };
 
+// What Refresh does.
+enum class RefreshKind {
+    Requery,      // drop what was typed, read the rows again (or open them when the load
+                  // could not), first record
+    StayOnRecord, // as Requery, but the record shown stays current (found again by its key)
+    Reload,       // the window loads again (reloadForm): a complete fresh load and activation
+    Nothing,      // Refresh has no action
+};
+
 // How SetBrowseButtons switches the strips.
 enum class BrowseSwitch {
     Full,        // Add/Edit/Delete/Close/Refresh against Save/Cancel, moves enabled or not
@@ -110,6 +119,10 @@ struct RecordVariants {
     // Delete answered Yes with no current row (an empty table) counts as
     // refused: deleteRefused is shown. Otherwise nothing is said.
     bool deleteWithoutRowRefused = false;
+    RefreshKind refresh = RefreshKind::Requery;
+    // Add appends the new row after the last one and stays in browse mode
+    // (a grid window, whose rows are typed into the grid).
+    bool addInBrowseMode = false;
     bool hasEdit = true;             // false: no Edit button, SetBrowseButtons leaves it out
     BrowseSwitch browseSwitch = BrowseSwitch::Full;
     bool keyPreview = true;          // false: the key map acts only when no control has the focus
@@ -128,7 +141,8 @@ struct RecordVariants {
 // column of bound boxes txtFields, the action strip picButtons, the move
 // strip picStatBox with the status lblStatus, the key map and the two mode
 // flags. A window subclasses it and says, in its constructor, its query, its
-// boxes and labels, and what differs (variant, overrides of the handlers).
+// boxes and labels, and what differs (variant, and the hooks the handlers
+// run: the handlers themselves are the same for every window).
 class RecordForm : public Form {
     Q_OBJECT
 public:
@@ -171,17 +185,27 @@ public:
     bind::Binder& binder() { return *m_binder; }
 
     // The handlers of the buttons (the key map calls the same ones). A
-    // window changes Save and the moves through the hooks below
-    // (beforeSave, afterSave, beforeMove, afterMove), not by overriding them.
-    virtual void addRecord();
-    virtual void editRecord();
+    // window changes them through the hooks below (beforeAdd, afterAdd,
+    // afterEdit, beforeSave, afterSave, afterCancel, afterDelete,
+    // afterRefresh, beforeMove, afterMove), never by overriding them.
+    //
+    // Add: true when a new row was started and the window is adding; false
+    // when the window's beforeAdd, the single-row guard, the write of the row
+    // being left or the new row itself stopped it (a failure is reported).
+    bool addRecord();
+    void editRecord();
     // Save: the window's checks (beforeSave), the write of the pending add
     // or edit, then browse mode and afterSave. True when the row was stored;
     // a refusal is reported and the window keeps its mode and typed values.
     bool saveRecord();
-    virtual void cancelRecord();
-    virtual void deleteRecord();
-    virtual void refreshRecords();
+    // Cancel: browse mode, what was typed dropped, back to the row shown
+    // before Add (else the first), then afterCancel. Every step runs;
+    // failures are not reported.
+    void cancelRecord();
+    // Delete as the variant's deleteKind says, then afterDelete.
+    void deleteRecord();
+    // Refresh as the variant's refresh says, then afterRefresh.
+    void refreshRecords();
     virtual void closeWindow();
     // The move buttons and keys: beforeMove, then the row being left is
     // written, then the move, then afterMove.
@@ -249,9 +273,28 @@ protected:
     // A move button or move key moved: the window's display steps for the
     // row now current. Not run when the move failed.
     virtual void afterMove() {}
-    // Delete was answered Yes (or OK): run after the row was deleted, after
-    // a refusal was shown, and when there was no row to delete.
-    virtual void afterDelete() {}
+    // Add, before anything else: the window's own step (drop what was typed
+    // and not computed); false stops Add, which then starts nothing.
+    virtual bool beforeAdd() { return true; }
+    // Add started a new row: the window is adding and the boxes are empty.
+    // Not run when Add did not start.
+    virtual void afterAdd() {}
+    // Edit switched the window to editing.
+    virtual void afterEdit() {}
+    // Cancel is done: browse mode, the typed values dropped, the row to
+    // return to current. Also run when a refused delete goes back as Cancel.
+    virtual void afterCancel() {}
+    // Delete, before its question: the window's own step; false stops Delete,
+    // which then asks and deletes nothing (afterDelete does not run).
+    virtual bool beforeDelete() { return true; }
+    // Delete is done, whatever happened: deleted is true when the row shown
+    // went (a new row not yet stored is dropped); false when the question was
+    // not answered Yes (or OK), the database refused (that was shown), or
+    // there was no row.
+    virtual void afterDelete(bool deleted) {}
+    // Refresh is done (a failure to read was shown). Not run by Reload (the
+    // window is a new one) nor by Nothing.
+    virtual void afterRefresh() {}
     // Status after a move: "Record: " and the position.
     virtual void showPosition();
     void setStatus(const QString& text);
@@ -279,8 +322,9 @@ protected:
     virtual bool keyMap(int key, Qt::KeyboardModifiers mods);
     // Delete's end in the variant with delete back to the first record.
     void backToFirst();
-    // Delete after its question: the current row, or what a refusal shows.
-    void deleteCurrent();
+    // Delete after its question: the current row, or what a refusal shows;
+    // true when a stored row was removed.
+    bool deleteCurrent();
     void deleteRefusedShown();
     // Places the strips at the bottom, full width (on every resize); a window
     // with its strips elsewhere overrides it.
