@@ -26,11 +26,7 @@ QVariant argumentValue(sqlite3_value* v)
 void callFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     const auto& function = *static_cast<SqlFunction*>(sqlite3_user_data(context));
-    QVariantList args;
-    args.reserve(argc);
-    for (int i = 0; i < argc; ++i)
-        args << argumentValue(argv[i]);
-    const QVariant result = function(args);
+    const QVariant result = function(SqlArguments(argc, argv));
     switch (result.typeId()) {
     case QMetaType::UnknownType: sqlite3_result_null(context); break;
     case QMetaType::Int:
@@ -75,22 +71,28 @@ std::optional<Decimal> exactNumber(double value)
     return text::parseDecimal(text::generalNumber(value));
 }
 
-std::optional<Currency> moneyArgument(const QVariant& v)
+QVariant SqlArguments::value(int i) const { return argumentValue(values_[i]); }
+
+std::optional<Currency> SqlArguments::money(int i) const
 {
-    if (!v.isValid())
-        return std::nullopt;
-    if (v.typeId() == QMetaType::LongLong)
-        return Currency::fromRaw(v.toLongLong());
-    return Currency::fromRaw(std::llround(v.toDouble()));
+    sqlite3_value* v = values_[i];
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return std::nullopt;
+    case SQLITE_INTEGER: return Currency::fromRaw(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return Currency::fromRaw(std::llround(sqlite3_value_double(v)));
+    default: return Currency::fromRaw(std::llround(value(i).toDouble()));
+    }
 }
 
-std::optional<Decimal> numberArgument(const QVariant& v)
+std::optional<Decimal> SqlArguments::number(int i) const
 {
-    if (!v.isValid())
-        return std::nullopt;
-    if (v.typeId() == QMetaType::LongLong)
-        return Decimal::fromInt(v.toLongLong());
-    return exactNumber(v.toDouble());
+    sqlite3_value* v = values_[i];
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return std::nullopt;
+    case SQLITE_INTEGER: return Decimal::fromInt(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return exactNumber(sqlite3_value_double(v));
+    default: return exactNumber(value(i).toDouble());
+    }
 }
 
 bool defineFunction(Connection& db, const QString& name, int argumentCount, SqlFunction function)

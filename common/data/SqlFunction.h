@@ -4,20 +4,39 @@
 
 #include <QString>
 #include <QVariant>
-#include <QVariantList>
 
 #include <functional>
 #include <optional>
+
+struct sqlite3_value;
 
 namespace vh::data {
 
 class Connection;
 
+// The arguments of one call of a SQL function, read where SQLite holds them:
+// no value is made of an argument the function does not ask for.
+class SqlArguments {
+public:
+    SqlArguments(int count, sqlite3_value** values) : count_(count), values_(values) {}
+
+    int count() const { return count_; }
+    // As stored: NULL is an invalid QVariant, whole numbers qlonglong, others double or text.
+    QVariant value(int i) const;
+    // Money in its stored 1/10000 units; nothing for NULL.
+    std::optional<Currency> money(int i) const;
+    // A number exact (exactNumber); nothing for NULL.
+    std::optional<Decimal> number(int i) const;
+
+private:
+    int count_;
+    sqlite3_value** values_;
+};
+
 // A deterministic function of a fixed number of arguments for a connection's
-// SQL: its arguments come as stored (NULL is an invalid QVariant, whole numbers
-// qlonglong, others double or text), and what it returns is the result (an
-// invalid QVariant is NULL, whole numbers are stored as integers).
-using SqlFunction = std::function<QVariant(const QVariantList& args)>;
+// SQL: what it returns is the result (an invalid QVariant is NULL, whole
+// numbers are stored as integers).
+using SqlFunction = std::function<QVariant(const SqlArguments& args)>;
 
 // Defines the function on the connection once: asked again for a name the
 // connection already knows, it does nothing, since defining it again would have
@@ -29,10 +48,5 @@ bool defineFunction(Connection& db, const QString& name, int argumentCount, SqlF
 // A stored number (a quantity, a discount, a rate) as the exact decimal its
 // shortest written form shows: 12.5 is 12.5, not the binary fraction beside it.
 std::optional<Decimal> exactNumber(double value);
-
-// A function's argument as the rules take it: money in its stored 1/10000
-// units, a number exact (exactNumber); nothing for NULL.
-std::optional<Currency> moneyArgument(const QVariant& v);
-std::optional<Decimal> numberArgument(const QVariant& v);
 
 } // namespace vh::data

@@ -47,14 +47,14 @@ std::optional<Currency> itemValue(std::optional<Decimal> quantity, std::optional
 
 bool registerInventoryFunctions(data::Connection& db)
 {
-    const bool value = data::defineFunction(db, QStringLiteral("ItemValue"), 2, [](const QVariantList& args) {
-        const auto v = itemValue(data::numberArgument(args[0]), data::moneyArgument(args[1]));
+    const bool value = data::defineFunction(db, QStringLiteral("ItemValue"), 2, [](const data::SqlArguments& args) {
+        const auto v = itemValue(args.number(0), args.money(1));
         return v ? QVariant(qlonglong(v->raw())) : QVariant();
     });
-    return value && data::defineFunction(db, QStringLiteral("QuantityUnits"), 1, [](const QVariantList& args) {
+    return value && data::defineFunction(db, QStringLiteral("QuantityUnits"), 1, [](const data::SqlArguments& args) {
         // Whole 1/10000 units: the quantity to four decimals, half away from
         // zero (a hundred times the quantity, to whole cents).
-        const auto q = data::numberArgument(args[0]);
+        const auto q = args.number(0);
         const auto hundredfold = q ? q->times(Decimal::fromInt(100)) : std::nullopt;
         const auto cents = hundredfold ? hundredfold->toCents() : std::nullopt;
         return cents ? QVariant(qlonglong(cents->raw() / 100)) : QVariant();

@@ -35,9 +35,9 @@ std::optional<Decimal> numberOf(const QVariant& stored)
     return exactNumber(stored.toDouble());
 }
 
-QVariant lineTotalFunction(const QVariantList& args)
+QVariant lineTotalFunction(const data::SqlArguments& args)
 {
-    const auto total = lineTotal(data::moneyArgument(args[0]), data::numberArgument(args[1]), data::numberArgument(args[2]));
+    const auto total = lineTotal(args.money(0), args.number(1), args.number(2));
     return total ? QVariant(qlonglong(total->raw())) : QVariant();
 }
 
