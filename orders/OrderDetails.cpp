@@ -63,7 +63,8 @@ void OrderDetails::startNewLine()
     binder().discard();
     if (rs->editState() == data::EditState::New)
         rs->cancelUpdate();
-    addRecord();
+    if (!addRecord())
+        return;
     takeCurrentOrder();
 }
 

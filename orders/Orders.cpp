@@ -209,7 +209,8 @@ void Orders::checkCustomer()
         ui::msgBox(QStringLiteral(" You cannot add an order until you have added a customer."));
         return;
     }
-    addRecord();
+    if (!addRecord())
+        return;
     txtfields[100]->setText(c.customerId);
     txtfields[12]->setText(c.creditCardNumber);
 }
