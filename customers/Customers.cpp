@@ -1,4 +1,5 @@
 #include "customers/Customers.h"
+#include "common/forms/Banner.h"
 
 #include "common/bind/Binding.h"
 #include "common/forms/ClickLabel.h"
@@ -177,15 +178,9 @@ void Customers::buildWindow()
     v->setContentsMargins(6, 4, 6, 6);
     v->setSpacing(4);
 
-    Label1 = new QLabel(QStringLiteral("                            Customer Order Entry"), this);
+    Label1 = bannerLabel(this, QStringLiteral("                            Customer Order Entry"), 14,
+                         QColor(0x00, 0x00, 0x80), QColor(0xff, 0xff, 0xc0));
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(boldFont(14));
-    Label1->setAutoFillBackground(true);
-    QPalette bp = Label1->palette();
-    bp.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
-    bp.setColor(QPalette::WindowText, QColor(0xff, 0xff, 0xc0));
-    Label1->setPalette(bp);
     Label1->setMinimumHeight(30);
     v->addWidget(Label1);
 

@@ -1,4 +1,5 @@
 #include "payroll/frmPayroll2.h"
+#include "common/forms/Banner.h"
 
 #include "common/forms/Fonts.h"
 #include "common/forms/Icons.h"
@@ -163,15 +164,8 @@ void frmPayroll2::buildControls()
     }
     m_buttonsWidth = left;
 
-    Label1 = new QLabel(QStringLiteral("Compute Payroll Taxes"), this);
+    Label1 = bannerLabel(this, QStringLiteral("Compute Payroll Taxes"), 18, QColor(74, 80, 147));
     Label1->setObjectName(QStringLiteral("Label1(0)"));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(boldFont(18));
-    Label1->setAutoFillBackground(true);
-    QPalette bp = Label1->palette();
-    bp.setColor(QPalette::Window, QColor(74, 80, 147));
-    bp.setColor(QPalette::WindowText, Qt::white);
-    Label1->setPalette(bp);
     place(Label1, 120, 480, 12000 - 240, 480);
 
     // Under the record buttons: Schedule, Calculator, the find, Post; the grid button below.

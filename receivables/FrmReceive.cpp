@@ -1,4 +1,5 @@
 #include "receivables/FrmReceive.h"
+#include "common/forms/Banner.h"
 
 #include "common/forms/CloseReceivables.h"
 #include "common/forms/Fonts.h"
@@ -101,15 +102,8 @@ void FrmReceive::buildWindow()
     ground.setColor(QPalette::Window, QColor(0xe0, 0xe0, 0xe0));
     setPalette(ground);
 
-    Label1 = new QLabel(QStringLiteral("Current Accounts Receivables"), this);
+    Label1 = bannerLabel(this, QStringLiteral("Current Accounts Receivables"), 12, QColor(0x00, 0x00, 0xc0));
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(boldFont(12));
-    Label1->setAutoFillBackground(true);
-    QPalette band = Label1->palette();
-    band.setColor(QPalette::Window, QColor(0x00, 0x00, 0xc0));
-    band.setColor(QPalette::WindowText, Qt::white);
-    Label1->setPalette(band);
 
     lblDate = new QLabel(this);
     lblDate->setObjectName(QStringLiteral("lblDate"));

@@ -1,4 +1,5 @@
 #include "common/patterns/NamedControls.h"
+#include "common/forms/Banner.h"
 
 #include "common/forms/Fonts.h"
 #include "common/forms/PictureButton.h"
@@ -22,15 +23,8 @@ QPushButton* focusablePictureButton(QWidget* parent, const char* name, QStyle::S
 
 QLabel* gridCaption(QWidget* parent, const QString& text)
 {
-    auto* l = new QLabel(text, parent);
+    QLabel* l = bannerLabel(parent, text, 8.25, QColor(0x80, 0x80, 0x80));
     l->setObjectName(QStringLiteral("lblGridCaption"));
-    l->setAlignment(Qt::AlignCenter);
-    l->setFont(boldFont(8.25));
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
     return l;
 }
 
