@@ -2,7 +2,7 @@
 
 #include "common/patterns/RecordForm.h"
 #include "common/procs/Procs.h"
-#include "customers/ProductGrid.h"
+#include "customers/parts/ProductGrid.h"
 
 #include <QResizeEvent>
 

@@ -8,8 +8,8 @@
 #include "common/text/Text.h"
 #include "common/ui/Ui.h"
 #include "employees/DataReport7A.h"
-#include "employees/EmployeePhoto.h"
-#include "employees/EmployeeSheet.h"
+#include "employees/parts/EmployeePhoto.h"
+#include "employees/parts/EmployeeSheet.h"
 
 #include <QButtonGroup>
 #include <QStyle>

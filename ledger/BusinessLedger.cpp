@@ -8,7 +8,7 @@
 #include "common/procs/Procs.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
-#include "ledger/LedgerGridPrint.h"
+#include "ledger/parts/LedgerGridPrint.h"
 #include "ledger/rules/LedgerTotals.h"
 
 #include <QMdiSubWindow>

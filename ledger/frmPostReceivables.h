@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/PostingForm.h"
+#include "ledger/parts/PostingForm.h"
 
 namespace vh::ledger {
 

@@ -9,10 +9,10 @@
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "customers/Customers.h"
-#include "customers/SalesTaxRates.h"
+#include "customers/parts/SalesTaxRates.h"
 #include "common/patterns/NamedControls.h"
 #include "orders/rules/OrderLines.h"
-#include "orders/Receipt.h"
+#include "orders/parts/Receipt.h"
 #include "orders/test.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "common/procs/Procs.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
-#include "payables/CheckPrint.h"
+#include "payables/parts/CheckPrint.h"
 #include "payables/CompanyInformation.h"
 #include "payables/rules/AmountInWords.h"
 #include "payables/rules/BillBalance.h"

@@ -1,7 +1,7 @@
 #include "receivables/DataReport1.h"
 
 #include "common/report/ReportLayout.h"
-#include "receivables/SalesReportStyle.h"
+#include "receivables/parts/SalesReportStyle.h"
 
 namespace vh::receivables {
 

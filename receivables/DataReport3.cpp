@@ -1,7 +1,7 @@
 #include "receivables/DataReport3.h"
 
 #include "common/report/ReportLayout.h"
-#include "receivables/SalesReportStyle.h"
+#include "receivables/parts/SalesReportStyle.h"
 
 namespace vh::receivables {
 

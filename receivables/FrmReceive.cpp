@@ -10,7 +10,7 @@
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "receivables/DataReport4.h"
-#include "receivables/OrderMoneyColumns.h"
+#include "receivables/parts/OrderMoneyColumns.h"
 #include "receivables/rules/Balance.h"
 
 #include <QFrame>

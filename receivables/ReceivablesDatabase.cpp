@@ -1,6 +1,6 @@
 #include "receivables/ReceivablesDatabase.h"
 
-#include "receivables/OrderMoneyColumns.h"
+#include "receivables/parts/OrderMoneyColumns.h"
 
 namespace vh::receivables {
 

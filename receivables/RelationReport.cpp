@@ -2,8 +2,8 @@
 
 #include "common/report/ReportLayout.h"
 #include "common/report/ShowReport.h"
-#include "receivables/EnvEmployee.h"
-#include "receivables/SalesReportStyle.h"
+#include "receivables/parts/EnvEmployee.h"
+#include "receivables/parts/SalesReportStyle.h"
 
 namespace vh::receivables {
 

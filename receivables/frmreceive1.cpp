@@ -10,7 +10,7 @@
 #include "common/text/Text.h"
 #include "orders/rules/CheckoutTotals.h"
 #include "receivables/FrmReceive.h"
-#include "receivables/Invoice.h"
+#include "receivables/parts/Invoice.h"
 #include "receivables/rules/Balance.h"
 
 #include <span>

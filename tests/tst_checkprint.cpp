@@ -1,7 +1,7 @@
 #include "common/print/PageModel.h"
 #include "common/print/Printer.h"
 #include "common/print/PromptPrinter.h"
-#include "payables/CheckPrint.h"
+#include "payables/parts/CheckPrint.h"
 #include "payables/frmchecks.h"
 #include "support/TestDb.h"
 #include "support/ReadBackPrinter.h"

@@ -3,7 +3,7 @@
 // and the posting of a check.
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
-#include "ledger/PostingForm.h"
+#include "ledger/parts/PostingForm.h"
 #include "payables/rules/CheckRegister.h"
 #include "payables/CompanyInformation.h"
 #include "payables/Frmpayables.h"

@@ -8,7 +8,7 @@
 #include "common/report/ReportData.h"
 #include "employees/DataReport7A.h"
 #include "employees/EmployeeDatabase.h"
-#include "employees/EmployeePhoto.h"
+#include "employees/parts/EmployeePhoto.h"
 #include "employees/frmEmployee.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"

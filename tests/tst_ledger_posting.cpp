@@ -2,7 +2,7 @@
 // ledger: the rule over the database, and the four posting windows driven
 // from a source window that shows the entry.
 #include "common/patterns/RecordForm.h"
-#include "ledger/PostingForm.h"
+#include "ledger/parts/PostingForm.h"
 #include "ledger/frmPost.h"
 #include "ledger/frmPostPayables.h"
 #include "ledger/frmPostReceivables.h"

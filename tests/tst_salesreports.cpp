@@ -11,7 +11,7 @@
 #include "receivables/DataReport1.h"
 #include "receivables/DataReport3.h"
 #include "receivables/DataReport4.h"
-#include "receivables/EnvEmployee.h"
+#include "receivables/parts/EnvEmployee.h"
 #include "receivables/Form4.h"
 #include "receivables/RelationReport.h"
 #include "support/Previews.h"

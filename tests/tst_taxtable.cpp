@@ -1,6 +1,6 @@
 // The sales-tax window with its one-row guard, and the rates as the checkout
 // reads them.
-#include "customers/SalesTaxRates.h"
+#include "customers/parts/SalesTaxRates.h"
 #include "customers/TaxTable.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"

@@ -1,4 +1,4 @@
-#include "receivables/SalesReportStyle.h"
+#include "receivables/parts/SalesReportStyle.h"
 
 namespace vh::receivables::salesreport {
 

@@ -1,4 +1,4 @@
-#include "receivables/EnvEmployee.h"
+#include "receivables/parts/EnvEmployee.h"
 
 namespace vh::receivables::EnvEmployee {
 

@@ -1,4 +1,4 @@
-#include "employees/EmployeeSheet.h"
+#include "employees/parts/EmployeeSheet.h"
 
 #include "common/print/PlainDocument.h"
 

@@ -1,4 +1,4 @@
-#include "customers/ProductGrid.h"
+#include "customers/parts/ProductGrid.h"
 
 #include "common/text/Formats.h"
 

@@ -1,4 +1,4 @@
-#include "ledger/LedgerGridPrint.h"
+#include "ledger/parts/LedgerGridPrint.h"
 
 #include "common/data/Recordset.h"
 #include "common/print/Printer.h"

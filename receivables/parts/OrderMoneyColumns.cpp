@@ -1,4 +1,4 @@
-#include "receivables/OrderMoneyColumns.h"
+#include "receivables/parts/OrderMoneyColumns.h"
 
 #include "common/text/Formats.h"
 

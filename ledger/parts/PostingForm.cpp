@@ -1,4 +1,4 @@
-#include "ledger/PostingForm.h"
+#include "ledger/parts/PostingForm.h"
 
 #include "common/forms/Fonts.h"
 #include "common/text/Formats.h"

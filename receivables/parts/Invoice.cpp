@@ -1,4 +1,4 @@
-#include "receivables/Invoice.h"
+#include "receivables/parts/Invoice.h"
 
 #include "receivables/frmreceive1.h"
 

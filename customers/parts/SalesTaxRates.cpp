@@ -1,4 +1,4 @@
-#include "customers/SalesTaxRates.h"
+#include "customers/parts/SalesTaxRates.h"
 
 #include "customers/TaxTable.h"
 

@@ -1,4 +1,4 @@
-#include "payables/CheckPrint.h"
+#include "payables/parts/CheckPrint.h"
 
 #include <algorithm>
 

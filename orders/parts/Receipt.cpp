@@ -1,4 +1,4 @@
-#include "orders/Receipt.h"
+#include "orders/parts/Receipt.h"
 
 #include "common/data/Recordset.h"
 #include "common/text/Formats.h"

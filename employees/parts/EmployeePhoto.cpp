@@ -1,4 +1,4 @@
-#include "employees/EmployeePhoto.h"
+#include "employees/parts/EmployeePhoto.h"
 
 #include <QFile>
 #include <QFileInfo>
