@@ -511,15 +511,15 @@ void frmPayroll2::afterCancel()
 
 void frmPayroll2::afterRefresh() { showRow(); }
 
-PaySettings frmPayroll2::settings() const
+PaySettingTexts frmPayroll2::settingTexts() const
 {
     return {txtFields[PayPeriod]->text(), txtFields[Allowance]->text(), txtFields[MedicareRate]->text(),
             txtFields[SsRate]->text()};
 }
 
-PayInput frmPayroll2::input() const
+PayTexts frmPayroll2::payTexts() const
 {
-    PayInput in;
+    PayTexts in;
     in.hoursWorked = txtFields[Hours]->text();
     in.overTime = txtFields[OverTime]->text();
     in.payRate = txtFields[PayRate]->text();
@@ -535,10 +535,10 @@ PayInput frmPayroll2::input() const
     return in;
 }
 
-void frmPayroll2::showAmounts(const PayAmounts& a)
+void frmPayroll2::showAmounts(const PayReading& read, const PayAmounts& a)
 {
-    setBox(Hours, a.hoursWorked);
-    setBox(OverTime, a.overTime);
+    setBox(Hours, read.hoursWorked);
+    setBox(OverTime, read.overTime);
     const std::pair<int, Currency> amounts[] = {
         {Gross, a.totals},         {Medicare, a.medicare},       {Fica, a.fica},
         {AllowanceAmount, a.allowanceAmount}, {Subject, a.subjecttoWithholding}, {FederalTax, a.federalIncomeTax},
@@ -584,10 +584,12 @@ bool frmPayroll2::beforeSave()
     // The whole pay, from the boxes as they stand (a flat rate is paid one
     // hour without overtime); a federal tax typed over the one the window
     // showed is kept, and the net pay follows it.
-    PayInput in = input();
+    PayTexts typed = payTexts();
     if (txtFields[FederalTax]->text() != m_federalTaxShown)
-        in.federalIncomeTax = txtFields[FederalTax]->text();
-    const PayResult pay = computePay(in, settings());
+        typed.federalIncomeTax = txtFields[FederalTax]->text();
+    // The boxes are read once; what does not read is named, and nothing is stored.
+    const PayReading read = readPay(typed, settingTexts());
+    const PayResult pay = computePay(read);
     if (!pay.ok()) {
         ui::msgBox(pay.failure);
         return false;
@@ -602,7 +604,7 @@ bool frmPayroll2::beforeSave()
             return false;
         }
     }
-    showAmounts(pay.amounts);
+    showAmounts(read, pay.amounts);
     // A stored row whose key twin was lost gets it back with this write; a new
     // row's twin is filled by the database as it stores the row.
     patterns::KeyTextCopy(QStringLiteral("PayrollID")).copy(*adoPrimaryRS);

@@ -65,9 +65,9 @@ public:
     void setChoosing(bool choosing);
     bool isChoosing() const { return m_choosing; }
 
-    // The settings and the inputs as the boxes hold them.
-    PaySettings settings() const;
-    PayInput input() const;
+    // The settings and the inputs as the boxes hold them, for readPay.
+    PaySettingTexts settingTexts() const;
+    PayTexts payTexts() const;
 
 protected:
     void onLoad() override;
@@ -90,7 +90,7 @@ protected:
 private:
     void buildControls();
     void copySettings(bool all);
-    void showAmounts(const PayAmounts& a);
+    void showAmounts(const PayReading& read, const PayAmounts& a);
     void showRow();
     void dropTypedChanges();
     void setBox(int box, const QString& text);

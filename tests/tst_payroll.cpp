@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <map>
+
 using namespace vh;
 using namespace vh::payroll;
 
@@ -156,17 +158,18 @@ private slots:
             if (!r.ok())
                 QCOMPARE(r.tax, Currency());
         } else {
-            const PayInput in{employee[0], employee[1], employee[2],   employee[3],   employee[4],
+            const PayTexts in{employee[0], employee[1], employee[2],   employee[3],   employee[4],
                               employee[5], employee[6], deductions[0], deductions[1], deductions[2],
                               deductions[3], deductions[4]};
-            const PayResult r = computePay(in, {settings[0], settings[1], settings[2], settings[3]});
+            const PayReading read = payroll::readPay(in, {settings[0], settings[1], settings[2], settings[3]});
+            const PayResult r = computePay(read);
             gotFailure = r.failure;
             const PayAmounts& a = r.amounts;
             for (Currency c : {a.totals, a.medicare, a.fica, a.allowanceAmount, a.subjecttoWithholding, a.federalIncomeTax,
                                a.stateTax, a.cityTax, a.miscDed, a.medical, a.xtraWitholding, a.deductionTotals,
                                a.netPay})
                 QCOMPARE(c.raw() % 100, 0); // whole cents, as stored
-            got = {a.hoursWorked, a.overTime, amountText(a.totals), amountText(a.medicare), amountText(a.fica),
+            got = {read.hoursWorked, read.overTime, amountText(a.totals), amountText(a.medicare), amountText(a.fica),
                    amountText(a.allowanceAmount), amountText(a.subjecttoWithholding), amountText(a.deductionTotals),
                    amountText(a.federalIncomeTax), amountText(a.netPay)};
             if (r.ok()) {
@@ -177,7 +180,7 @@ private slots:
             } else {
                 QCOMPARE(a.totals, Currency());
                 QCOMPARE(a.netPay, Currency());
-                QVERIFY(a.hoursWorked.isEmpty());
+                QVERIFY(read.ok() || read.hoursWorked.isEmpty());
             }
         }
         if (failure.isEmpty()) {
@@ -189,6 +192,191 @@ private slots:
         } else {
             QVERIFY2(QRegularExpression(failure).match(gotFailure).hasMatch(), qPrintable(gotFailure));
         }
+    }
+
+    // Reading the boxes: every text is read once into the calculation's
+    // figures; a field that does not read is named with its text in the
+    // window's own words. Each row changes one text of the worked pay (hours,
+    // overtime, rate, type, dependents, single, married, state, city, misc,
+    // medical, additional, federal; period, allowance, medicare, ss) and
+    // expects the figure read (units × 10^-scale; scale -1: no typed federal
+    // tax) or the whole message.
+    void readPay_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("units");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QString>("failure");
+
+        auto reads = [](const char* name, const char* field, const QString& text, qint64 units, int scale) {
+            QTest::newRow(name) << field << text << units << scale << QString();
+        };
+        auto fails = [](const char* name, const char* field, const QString& text, const QString& failure) {
+            QTest::newRow(name) << field << text << qint64(0) << 0 << failure;
+        };
+        reads("hours", "hours", "40", 40, 0);
+        reads("hours with separators", "hours", "1,000", 1000, 0);
+        reads("hours with blanks around", "hours", " 37.5 ", 375, 1);
+        reads("empty hours are none", "hours", "", 0, 0);
+        reads("blank hours are none", "hours", "   ", 0, 0);
+        reads("overtime", "overtime", "2.25", 225, 2);
+        reads("rate as money", "rate", "$1,234.50", 123450, 2);
+        reads("allowances with a fraction", "dependents", "1.5", 15, 1);
+        reads("deduction as money", "state", "$1,234.50", 123450, 2);
+        reads("empty deduction is $0.00", "city", "", 0, 0);
+        reads("deduction as a plain number", "misc", "2.5", 25, 1);
+        reads("deduction to four decimals", "medical", "1.23456", 12346, 4);
+        reads("additional taxes", "additional", "$7.50", 750, 2);
+        reads("typed federal tax", "federal", "$45.00", 4500, 2);
+        reads("no typed federal tax", "federal", "", 0, -1);
+        reads("allowance as money", "allowance", "$59.62", 5962, 2);
+        reads("Medicare rate", "medicare", "1.45", 145, 2);
+        reads("Social Security rate", "ss", "6.20", 62, 1);
+        reads("a flat rate's hours are not read", "type", "Flat", 1, 0);
+
+        fails("hours with a word", "hours", "12.5 h", "The hours worked \"12.5 h\" is not a number.");
+        fails("negative hours", "hours", "-5", "The hours worked cannot be negative (\"-5\").");
+        fails("hours with too many digits", "hours", "1234567890123456789012345678901234567890",
+              "The hours worked \"1234567890123456789012345678901234567890\" has too many digits.");
+        fails("overtime no number", "overtime", "x", "The overtime \"x\" is not a number.");
+        fails("negative rate", "rate", "-1", "The pay rate cannot be negative (\"-1\").");
+        fails("no allowances", "dependents", "", "The number of allowances (Dependents) is missing.");
+        fails("blank allowances", "dependents", "  ", "The number of allowances (Dependents) is missing.");
+        fails("allowances no number", "dependents", "two",
+              "The number of allowances (Dependents) \"two\" is not a number.");
+        fails("negative allowances", "dependents", "-1",
+              "The number of allowances (Dependents) cannot be negative (\"-1\").");
+        fails("state tax no amount", "state", "abc", "The state income tax \"abc\" is not an amount.");
+        fails("a blank deduction is no amount", "city", " ", "The city income tax \" \" is not an amount.");
+        fails("misc no amount", "misc", "-", "The miscellaneous deduction \"-\" is not an amount.");
+        fails("medical no amount", "medical", "1.2.3", "The medical deduction \"1.2.3\" is not an amount.");
+        fails("additional no amount", "additional", "$", "The additional taxes \"$\" is not an amount.");
+        fails("federal tax no amount", "federal", "x", "The federal income tax \"x\" is not an amount.");
+        fails("no allowance setting", "allowance", "", "The payroll tax settings hold no withholding allowance.");
+        fails("blank allowance setting", "allowance", "  ",
+              "The payroll tax settings hold no withholding allowance.");
+        fails("Medicare rate no number", "medicare", "1.45%",
+              "The Medicare rate \"1.45%\" of the payroll tax settings is not a number.");
+        fails("no Social Security rate", "ss", "", "The payroll tax settings hold no Social Security rate.");
+        fails("pay period in lower case", "period", "weekly",
+              "The pay period \"weekly\" of the payroll tax settings is none of Weekly, Bi-Weekly, Monthly, "
+              "Semi-Monthly, Quarterly, Semi-Annual, Annual, Daily (letter case counts).");
+        fails("no pay period", "period", "",
+              "The payroll tax settings hold no pay period; choose one of Weekly, Bi-Weekly, Monthly, "
+              "Semi-Monthly, Quarterly, Semi-Annual, Annual, Daily.");
+        fails("no filing status", "single", "",
+              "The employee has no filing status: Single must read \"Single\" or Married \"Married\".");
+    }
+
+    void readPay()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(qint64, units);
+        QFETCH(int, scale);
+        QFETCH(QString, failure);
+
+        PayTexts in{kWorkedSingle[0], kWorkedSingle[1], kWorkedSingle[2], kWorkedSingle[3], kWorkedSingle[4],
+                    kWorkedSingle[5], kWorkedSingle[6], "", "", "", "", ""};
+        PaySettingTexts settings{kWeekly[0], kWeekly[1], kWeekly[2], kWeekly[3]};
+        const std::map<QString, QString*> texts{
+            {"hours", &in.hoursWorked}, {"overtime", &in.overTime},      {"rate", &in.payRate},
+            {"type", &in.typeRate},     {"dependents", &in.dependents},  {"single", &in.single},
+            {"state", &in.stateTax},    {"city", &in.cityTax},           {"misc", &in.miscDed},
+            {"medical", &in.medical},   {"additional", &in.xtraWitholding}, {"federal", &in.federalIncomeTax},
+            {"period", &settings.payPeriod}, {"allowance", &settings.witholdingAllowance},
+            {"medicare", &settings.medicareTaxRate}, {"ss", &settings.ssTaxRate}};
+        *texts.at(field) = text;
+        if (field == "type")
+            in.hoursWorked = in.overTime = "junk";
+
+        const PayReading read = payroll::readPay(in, settings);
+        QCOMPARE(read.failure, failure);
+        if (!failure.isEmpty()) {
+            QVERIFY(!computePay(read).ok());
+            return;
+        }
+        const PayInput& p = read.input;
+        const PaySettings& s = read.settings;
+        const auto money = [](Currency c) { return Decimal::fromCurrency(c); };
+        const std::map<QString, std::optional<Decimal>> figures{
+            {"hours", p.hoursWorked},      {"overtime", p.overTime},          {"rate", p.payRate},
+            {"type", p.hoursWorked},       {"dependents", p.dependents},      {"state", money(p.stateTax)},
+            {"city", money(p.cityTax)},    {"misc", money(p.miscDed)},        {"medical", money(p.medical)},
+            {"additional", money(p.xtraWitholding)},
+            {"federal", p.federalIncomeTax ? std::optional(money(*p.federalIncomeTax)) : std::nullopt},
+            {"allowance", s.witholdingAllowance}, {"medicare", s.medicareTaxRate}, {"ss", s.ssTaxRate}};
+        QCOMPARE(figures.at(field), scale < 0 ? std::nullopt : Decimal::of(units, scale));
+        // The worked pay's other figures, read alike every time.
+        QCOMPARE(p.filingStatus, FilingStatus::Single);
+        QCOMPARE(s.payPeriod, QStringLiteral("Weekly"));
+        if (field == "type") {
+            QCOMPARE(p.rateType, RateType::Flat);
+            QCOMPARE(read.hoursWorked, QStringLiteral("1"));
+            QCOMPARE(read.overTime, QStringLiteral("0"));
+            QCOMPARE(p.overTime, Decimal());
+        } else {
+            QCOMPARE(p.rateType, RateType::Hourly);
+            QCOMPARE(read.hoursWorked, in.hoursWorked);
+            QCOMPARE(read.overTime, in.overTime);
+        }
+    }
+
+    // Everything unreadable at once: one line each, in the order the fields
+    // are read, and nothing read.
+    void readPayNamesEveryFieldInOrder()
+    {
+        const PayTexts in{"a", "b", "c", "Hourly", "d", "", "", "e", "f", "g", "h", "i", "j"};
+        const PayReading read = payroll::readPay(in, {"", "k", "l", "m"});
+        QCOMPARE(read.failure.split(u'\n'),
+                 QStringList({"The payroll tax settings hold no pay period; choose one of Weekly, Bi-Weekly, "
+                              "Monthly, Semi-Monthly, Quarterly, Semi-Annual, Annual, Daily.",
+                              "The employee has no filing status: Single must read \"Single\" or Married \"Married\".",
+                              "The withholding allowance \"k\" of the payroll tax settings is not a number.",
+                              "The Medicare rate \"l\" of the payroll tax settings is not a number.",
+                              "The Social Security rate \"m\" of the payroll tax settings is not a number.",
+                              "The number of allowances (Dependents) \"d\" is not a number.",
+                              "The hours worked \"a\" is not a number.",
+                              "The overtime \"b\" is not a number.",
+                              "The pay rate \"c\" is not a number.",
+                              "The state income tax \"e\" is not an amount.",
+                              "The city income tax \"f\" is not an amount.",
+                              "The miscellaneous deduction \"g\" is not an amount.",
+                              "The medical deduction \"h\" is not an amount.",
+                              "The additional taxes \"i\" is not an amount.",
+                              "The federal income tax \"j\" is not an amount."}));
+        QVERIFY(read.hoursWorked.isEmpty());
+        QCOMPARE(computePay(read).failure, read.failure);
+    }
+
+    // The calculation of figures given by other code than the window's
+    // reading: the same pay, and a refusal (not a wrong pay) for a pay period
+    // with no table or a negative figure.
+    void computePayOfFigures()
+    {
+        PayInput in;
+        in.hoursWorked = Decimal::fromInt(40);
+        in.overTime = Decimal::fromInt(5);
+        in.payRate = *Decimal::of(1250, 2);
+        in.dependents = Decimal::fromInt(2);
+        in.xtraWitholding = Currency::fromCents(750);
+        const PaySettings settings{"Weekly", *Decimal::of(5962, 2), *Decimal::of(145, 2), *Decimal::of(62, 1)};
+        const PayResult r = computePay(in, settings);
+        QVERIFY2(r.ok(), qPrintable(r.failure));
+        QCOMPARE(amountText(r.amounts.totals), QStringLiteral("$593.75"));
+        QCOMPARE(amountText(r.amounts.deductionTotals), QStringLiteral("$52.92"));
+        QCOMPARE(amountText(r.amounts.federalIncomeTax), QStringLiteral("$57.88"));
+        QCOMPARE(amountText(r.amounts.netPay), QStringLiteral("$482.95"));
+
+        PaySettings lower = settings;
+        lower.payPeriod = "weekly";
+        QVERIFY(computePay(in, lower).failure.startsWith("The pay period \"weekly\""));
+        QCOMPARE(computePay(in, lower).amounts.netPay, Currency());
+        PayInput negative = in;
+        negative.overTime = Decimal::fromInt(-5);
+        QVERIFY(!computePay(negative, settings).ok());
+        QCOMPARE(computePay(negative, settings).amounts.totals, Currency());
     }
 
     // The example pays are what the calculation gives for their stored inputs,
@@ -203,10 +391,10 @@ private slots:
         for (; !rs.eof(); rs.moveNext()) {
             auto shown = [&](const char* column) { return text::format(rs.value(column), QString()); };
             auto money = [&](const char* column) { return text::format(rs.value(column), "Currency"); };
-            const PayInput in{shown("HoursWorked"), shown("OverTime"),  shown("PayRate"), shown("TypeRate"),
+            const PayTexts in{shown("HoursWorked"), shown("OverTime"),  shown("PayRate"), shown("TypeRate"),
                               shown("Dependents"),  shown("Single"),    shown("Married"), money("StateTax"),
                               money("CityTax"),     money("MiscDed"),   money("Medical"), money("XtraWitholding")};
-            const PayResult r = computePay(in, {kWeekly[0], kWeekly[1], kWeekly[2], kWeekly[3]});
+            const PayResult r = computePay(payroll::readPay(in, {kWeekly[0], kWeekly[1], kWeekly[2], kWeekly[3]}));
             QVERIFY2(r.ok(), qPrintable(r.failure));
             const PayAmounts& a = r.amounts;
             const QStringList got{amountText(a.totals),           amountText(a.medicare),

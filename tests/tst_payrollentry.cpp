@@ -86,9 +86,11 @@ QStringList storedPay(test::TestDb& db, qint64 payrollId)
     return out;
 }
 
-QStringList payOf(const payroll::PayAmounts& a)
+// The pay the calculation gives for what was read, as storedPay shows it.
+QStringList payOf(const payroll::PayReading& read)
 {
-    QStringList out{a.hoursWorked, a.overTime};
+    const payroll::PayAmounts a = payroll::computePay(read).amounts;
+    QStringList out{read.hoursWorked, read.overTime};
     for (Currency c : {a.totals, a.medicare, a.fica, a.allowanceAmount, a.subjecttoWithholding, a.deductionTotals,
                        a.federalIncomeTax, a.netPay})
         out << text::formatCurrency(c);
@@ -234,7 +236,7 @@ private slots:
         typePeriod(f, hours, overtime);
         if (flat) // the hours of a flat rate are locked at one
             QCOMPARE(f.txtFields[Box::Hours]->text(), QStringLiteral("1"));
-        const payroll::PayInput in = f.input();
+        const payroll::PayTexts in = f.payTexts();
         pressCompute(f);
 
         QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join(" / ")));
@@ -242,9 +244,9 @@ private slots:
         const qint64 id = db.scalar("select PayrollID from Payroll").toLongLong();
         QCOMPARE(storedPay(db, id), expected);
         // The same figures as the calculation gives for what the window held.
-        payroll::PayInput typed = in;
+        payroll::PayTexts typed = in;
         typed.stateTax = typed.cityTax = typed.miscDed = typed.medical = typed.xtraWitholding = QString();
-        QCOMPARE(storedPay(db, id), payOf(payroll::computePay(typed, f.settings()).amounts));
+        QCOMPARE(storedPay(db, id), payOf(payroll::readPay(typed, f.settingTexts())));
         QCOMPARE(db.scalar("select EmployeeID from Payroll").toLongLong(), flat ? 2 : 1);
         QCOMPARE(db.scalar("select DatePaid from Payroll").toString(), QStringLiteral("2026-12-07"));
         QCOMPARE(db.scalar("select PayPeriodEnd from Payroll").toString(), QStringLiteral("2026-12-11"));
@@ -554,11 +556,11 @@ private slots:
         QCOMPARE(db.scalar("select HoursWorked from Payroll").toDouble(), storedHours);
         QCOMPARE(storedPay(db, id)[2], gross);
         // The stored figures, computed again, give the stored pay.
-        payroll::PayInput in = f.input();
+        payroll::PayTexts in = f.payTexts();
         in.hoursWorked = storedPay(db, id)[0];
         in.overTime = storedPay(db, id)[1];
         in.stateTax = in.cityTax = in.miscDed = in.medical = in.xtraWitholding = QString();
-        QCOMPARE(storedPay(db, id), payOf(payroll::computePay(in, f.settings()).amounts));
+        QCOMPARE(storedPay(db, id), payOf(payroll::readPay(in, f.settingTexts())));
     }
 
     // ------------------------------------------------------------ the chooser

@@ -90,17 +90,38 @@ const QStringList& payPeriodWords()
     return words;
 }
 
+std::optional<FilingStatus> filingStatus(const QString& single, const QString& married)
+{
+    if (single == QLatin1String("Single"))
+        return FilingStatus::Single;
+    if (married == QLatin1String("Married"))
+        return FilingStatus::Married;
+    return std::nullopt;
+}
+
+const WithholdingTable* findWithholdingTable(const QString& payPeriod, FilingStatus status)
+{
+    for (const WithholdingTable& t : withholdingTables())
+        if (t.payPeriod == payPeriod && t.status == status)
+            return &t;
+    return nullptr;
+}
+
 const WithholdingTable* findWithholdingTable(const QString& payPeriod, const QString& single, const QString& married)
 {
-    const bool filesSingle = single == QLatin1String("Single");
-    const bool filesMarried = married == QLatin1String("Married");
-    for (const WithholdingTable& t : withholdingTables()) {
-        if (t.payPeriod != payPeriod)
-            continue;
-        if ((t.status == FilingStatus::Single && filesSingle) || (t.status == FilingStatus::Married && filesMarried))
-            return &t;
-    }
-    return nullptr;
+    const auto status = filingStatus(single, married);
+    return status ? findWithholdingTable(payPeriod, *status) : nullptr;
+}
+
+QString payPeriodFailure(const QString& payPeriod)
+{
+    const QString words = payPeriodWords().join(QStringLiteral(", "));
+    if (payPeriod.isEmpty())
+        return QStringLiteral("The payroll tax settings hold no pay period; choose one of %1.").arg(words);
+    if (!payPeriodWords().contains(payPeriod, Qt::CaseSensitive))
+        return QStringLiteral("The pay period \"%1\" of the payroll tax settings is none of %2 (letter case counts).")
+            .arg(payPeriod, words);
+    return QString();
 }
 
 QString withholdingTableFailure(const QString& payPeriod, const QString& single, const QString& married)
@@ -108,13 +129,9 @@ QString withholdingTableFailure(const QString& payPeriod, const QString& single,
     if (findWithholdingTable(payPeriod, single, married))
         return QString();
     QStringList lines;
-    const QString words = payPeriodWords().join(QStringLiteral(", "));
-    if (payPeriod.isEmpty())
-        lines << QStringLiteral("The payroll tax settings hold no pay period; choose one of %1.").arg(words);
-    else if (!payPeriodWords().contains(payPeriod, Qt::CaseSensitive))
-        lines << QStringLiteral("The pay period \"%1\" of the payroll tax settings is none of %2 (letter case counts).")
-                     .arg(payPeriod, words);
-    if (single != QLatin1String("Single") && married != QLatin1String("Married"))
+    if (const QString period = payPeriodFailure(payPeriod); !period.isEmpty())
+        lines << period;
+    if (!filingStatus(single, married))
         lines << QStringLiteral("The employee has no filing status: Single must read \"Single\" or Married "
                                 "\"Married\".");
     return lines.join(u'\n');
@@ -138,12 +155,22 @@ Currency withholdingTax(const WithholdingTable& table, Currency subject)
 FedTaxResult computeFedTax(const QString& payPeriod, const QString& single, const QString& married,
                            Currency subject)
 {
+    const auto status = filingStatus(single, married);
+    if (!status)
+        return {withholdingTableFailure(payPeriod, single, married), {}, {}};
+    return computeFedTax(payPeriod, *status, subject);
+}
+
+FedTaxResult computeFedTax(const QString& payPeriod, FilingStatus status, Currency subject)
+{
     FedTaxResult r;
-    r.failure = withholdingTableFailure(payPeriod, single, married);
-    if (!r.ok())
+    const WithholdingTable* table = findWithholdingTable(payPeriod, status);
+    if (!table) {
+        r.failure = payPeriodFailure(payPeriod);
         return r;
+    }
     r.subject = subject > Currency() ? subject : Currency();
-    r.tax = withholdingTax(*findWithholdingTable(payPeriod, single, married), r.subject);
+    r.tax = withholdingTax(*table, r.subject);
     return r;
 }
 

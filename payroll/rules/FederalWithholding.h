@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 // Federal income-tax withholding by the percentage method: sixteen built-in
 // tables, one for each pay-period word of the payroll tax settings and each
@@ -32,10 +33,17 @@ const std::array<WithholdingTable, 16>& withholdingTables();
 // The eight pay-period words, in the order the settings window lists them.
 const QStringList& payPeriodWords();
 
-// The first table whose pay-period word equals payPeriod and whose status the
-// employee files: Single when single reads "Single", Married when married reads
-// "Married" (exact words, letter case included, nothing trimmed), so Single wins
-// when both are filled. nullptr when none does.
+// The status an employee files by the Single and Married fields: Single when
+// single reads "Single", Married when married reads "Married" (exact words,
+// letter case included, nothing trimmed), so Single wins when both are filled.
+// nullopt when neither does.
+std::optional<FilingStatus> filingStatus(const QString& single, const QString& married);
+
+// The table of a pay-period word and a filing status; nullptr when the word is
+// none of the pay-period words (letter case counts).
+const WithholdingTable* findWithholdingTable(const QString& payPeriod, FilingStatus status);
+// The same, the status read from the Single and Married fields; nullptr when
+// the employee has no filing status.
 const WithholdingTable* findWithholdingTable(const QString& payPeriod, const QString& single, const QString& married);
 
 // The tax to withhold from an amount subject to withholding, rounded to cents
@@ -54,9 +62,12 @@ struct FedTaxResult {
 };
 FedTaxResult computeFedTax(const QString& payPeriod, const QString& single, const QString& married,
                            Currency subject);
+FedTaxResult computeFedTax(const QString& payPeriod, FilingStatus status, Currency subject);
 
 // Why no table can be chosen: one line for the pay period and one for the
 // filing status, as far as each is at fault; empty when a table is found.
 QString withholdingTableFailure(const QString& payPeriod, const QString& single, const QString& married);
+// The pay period's line alone: empty for a pay-period word.
+QString payPeriodFailure(const QString& payPeriod);
 
 } // namespace vh::payroll

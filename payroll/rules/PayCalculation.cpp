@@ -2,7 +2,6 @@
 
 #include "common/text/Decimal.h"
 #include "common/text/Text.h"
-#include "payroll/rules/FederalWithholding.h"
 
 #include <QStringList>
 
@@ -69,7 +68,7 @@ public:
             m_failures << QStringLiteral("The %1 \"%2\" is not an amount.").arg(name, text);
             return Currency();
         }
-        return c->roundedToCents();
+        return *c;
     }
 
     void fail(const QString& lines)
@@ -115,7 +114,7 @@ struct Arithmetic {
 
 } // namespace
 
-PayResult computePay(const PayInput& in, const PaySettings& settings)
+PayReading readPay(const PayTexts& in, const PaySettingTexts& settings)
 {
     Readings read;
     read.fail(withholdingTableFailure(settings.payPeriod, in.single, in.married));
@@ -124,45 +123,79 @@ PayResult computePay(const PayInput& in, const PaySettings& settings)
     const auto ssRate = read.setting(settings.ssTaxRate, QStringLiteral("Social Security rate"));
     const auto dependents = read.number(in.dependents, QStringLiteral("number of allowances (Dependents)"));
 
-    PayResult result;
-    PayAmounts& a = result.amounts;
-    const bool flat = in.typeRate == QLatin1String("Flat");
-    a.hoursWorked = flat ? QStringLiteral("1") : in.hoursWorked;
-    a.overTime = flat ? QStringLiteral("0") : in.overTime;
-    const auto hours = read.figure(a.hoursWorked, QStringLiteral("hours worked"));
-    const auto overTime = read.figure(a.overTime, QStringLiteral("overtime"));
+    PayReading result;
+    PayInput& p = result.input;
+    p.rateType = in.typeRate == QLatin1String("Flat") ? RateType::Flat : RateType::Hourly;
+    const bool flat = p.rateType == RateType::Flat;
+    result.hoursWorked = flat ? QStringLiteral("1") : in.hoursWorked;
+    result.overTime = flat ? QStringLiteral("0") : in.overTime;
+    const auto hours = read.figure(result.hoursWorked, QStringLiteral("hours worked"));
+    const auto overTime = read.figure(result.overTime, QStringLiteral("overtime"));
     const auto rate = read.figure(in.payRate, QStringLiteral("pay rate"));
 
-    a.stateTax = read.deduction(in.stateTax, QStringLiteral("state income tax"));
-    a.cityTax = read.deduction(in.cityTax, QStringLiteral("city income tax"));
-    a.miscDed = read.deduction(in.miscDed, QStringLiteral("miscellaneous deduction"));
-    a.medical = read.deduction(in.medical, QStringLiteral("medical deduction"));
-    a.xtraWitholding = read.deduction(in.xtraWitholding, QStringLiteral("additional taxes"));
+    p.stateTax = read.deduction(in.stateTax, QStringLiteral("state income tax"));
+    p.cityTax = read.deduction(in.cityTax, QStringLiteral("city income tax"));
+    p.miscDed = read.deduction(in.miscDed, QStringLiteral("miscellaneous deduction"));
+    p.medical = read.deduction(in.medical, QStringLiteral("medical deduction"));
+    p.xtraWitholding = read.deduction(in.xtraWitholding, QStringLiteral("additional taxes"));
     const Currency typedFederalTax = read.deduction(in.federalIncomeTax, QStringLiteral("federal income tax"));
-    if (!read.ok()) {
-        result.failure = read.failure();
-        result.amounts = {};
-        return result;
-    }
+    if (!read.ok())
+        return {read.failure(), {}, {}, {}, {}};
 
+    p.hoursWorked = *hours;
+    p.overTime = *overTime;
+    p.payRate = *rate;
+    p.dependents = *dependents;
+    p.filingStatus = *filingStatus(in.single, in.married); // the table was found, so there is one
+    if (!in.federalIncomeTax.isEmpty())
+        p.federalIncomeTax = typedFederalTax;
+    result.settings = {settings.payPeriod, *allowance, *medicareRate, *ssRate};
+    return result;
+}
+
+PayResult computePay(const PayInput& in, const PaySettings& settings)
+{
+    PayResult result;
+    if (const QString period = payPeriodFailure(settings.payPeriod); !period.isEmpty())
+        return {period, {}};
+    for (const Decimal& d : {in.hoursWorked, in.overTime, in.payRate, in.dependents})
+        if (d.isNegative())
+            return {QStringLiteral("The hours, overtime, rate and allowances of a pay cannot be negative."), {}};
+
+    PayAmounts& a = result.amounts;
     Arithmetic m;
+    const bool flat = in.rateType == RateType::Flat;
+    const Decimal hours = flat ? Decimal::fromInt(1) : in.hoursWorked;
+    const Decimal overTime = flat ? Decimal() : in.overTime;
     const Decimal oneAndAHalf = *Decimal::of(15, 1);
-    a.totals = m.cents(m.plus(m.times(*hours, *rate), m.times(m.times(*overTime, *rate), oneAndAHalf)));
-    a.medicare = m.percent(a.totals, *medicareRate);
-    a.fica = m.percent(a.totals, *ssRate);
-    a.allowanceAmount = m.cents(m.times(*allowance, *dependents));
+    a.totals = m.cents(m.plus(m.times(hours, in.payRate), m.times(m.times(overTime, in.payRate), oneAndAHalf)));
+    a.medicare = m.percent(a.totals, settings.medicareTaxRate);
+    a.fica = m.percent(a.totals, settings.ssTaxRate);
+    a.allowanceAmount = m.cents(m.times(settings.witholdingAllowance, in.dependents));
     const Currency subject = m.sum({a.totals, -a.allowanceAmount});
     a.subjecttoWithholding = subject > Currency() ? subject : Currency();
+    a.stateTax = in.stateTax.roundedToCents();
+    a.cityTax = in.cityTax.roundedToCents();
+    a.miscDed = in.miscDed.roundedToCents();
+    a.medical = in.medical.roundedToCents();
+    a.xtraWitholding = in.xtraWitholding.roundedToCents();
     a.deductionTotals = m.sum({a.medicare, a.miscDed, a.stateTax, a.cityTax, a.fica, a.medical, a.xtraWitholding});
-    a.federalIncomeTax = in.federalIncomeTax.isEmpty()
-                             ? computeFedTax(settings.payPeriod, in.single, in.married, a.subjecttoWithholding).tax
-                             : typedFederalTax;
+    a.federalIncomeTax = in.federalIncomeTax
+                             ? in.federalIncomeTax->roundedToCents()
+                             : computeFedTax(settings.payPeriod, in.filingStatus, a.subjecttoWithholding).tax;
     a.netPay = m.sum({a.totals, -a.federalIncomeTax, -a.deductionTotals});
     if (m.overflow) {
         result.amounts = {};
         result.failure = QStringLiteral("The hours, rates or amounts are too large to compute this pay.");
     }
     return result;
+}
+
+PayResult computePay(const PayReading& reading)
+{
+    if (!reading.ok())
+        return {reading.failure, {}};
+    return computePay(reading.input, reading.settings);
 }
 
 } // namespace vh::payroll
