@@ -315,10 +315,11 @@ bool Frmpayables::beforeSave()
     }
     // compute: the balance from the amount and the payments as typed.
     QString bad;
-    const auto balance = billBalance({Txtfields[bAmountDue]->text(), Txtfields[bPaid]->text(),
-                                      Txtfields[bPaid1]->text(), Txtfields[bPaid2]->text(),
-                                      Txtfields[bPaid3]->text()},
-                                     &bad);
+    const auto amounts = readBillAmounts({Txtfields[bAmountDue]->text(), Txtfields[bPaid]->text(),
+                                          Txtfields[bPaid1]->text(), Txtfields[bPaid2]->text(),
+                                          Txtfields[bPaid3]->text()},
+                                         &bad);
+    const auto balance = amounts ? billBalance(*amounts, &bad) : std::nullopt;
     if (!balance) {
         ui::msgBox(bad == QLatin1String("Balance")
                        ? text::outOfRangeMessage(QStringLiteral("The balance"),

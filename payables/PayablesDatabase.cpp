@@ -36,14 +36,14 @@ void PayablesDatabase::rowAmountChanged()
     if (!rs->hasCurrent())
         return;
     BillAmounts a;
-    QString* texts[] = {&a.amountDue, &a.paid, &a.paid30, &a.paid60, &a.paid90};
+    Currency* amounts[] = {&a.amountDue, &a.paid, &a.paid30, &a.paid60, &a.paid90};
     const char* columns[] = {"AmountDue", "Paid", "Paid30Days", "Paid60Days", "Paid90Days"};
     for (int i = 0; i < 5; ++i) {
         const QVariant v = rs->value(QLatin1String(columns[i]));
         const auto c = v.isNull() ? std::optional<Currency>(Currency()) : text::toCurrency(v);
         if (!c)
             return; // the row's own write reports the bad value
-        *texts[i] = plainAmount(*c);
+        *amounts[i] = *c;
     }
     const auto balance = billBalance(a);
     if (balance && text::toCurrency(rs->value(QStringLiteral("Balance"))) != balance)

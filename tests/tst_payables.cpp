@@ -116,7 +116,9 @@ private slots:
         QFETCH(QStringList, amounts);
         QFETCH(qint64, raw);
         QFETCH(QString, plain);
-        const auto b = payables::billBalance({amounts[0], amounts[1], amounts[2], amounts[3], amounts[4]});
+        const auto read = payables::readBillAmounts({amounts[0], amounts[1], amounts[2], amounts[3], amounts[4]});
+        QVERIFY(read);
+        const auto b = payables::billBalance(*read);
         QVERIFY(b);
         QCOMPARE(b->raw(), raw);
         QCOMPARE(payables::plainAmount(*b), plain);
@@ -125,10 +127,49 @@ private slots:
     void aTextThatIsNoAmountNamesItsField()
     {
         QString bad;
-        QVERIFY(!payables::billBalance({"500", "100", "1.2.3", "", ""}, &bad));
+        QVERIFY(!payables::readBillAmounts({"500", "100", "1.2.3", "", ""}, &bad));
         QCOMPARE(bad, QStringLiteral("Paid 30 Days"));
-        QVERIFY(!payables::billBalance({"abc", "", "", "", ""}, &bad));
+        QVERIFY(!payables::readBillAmounts({"abc", "", "", "", ""}, &bad));
         QCOMPARE(bad, QStringLiteral("Amount Invoiced"));
+    }
+
+    // The bill's boxes read once into money: each box read alone (the others
+    // empty), the amount read or the field named when it is no amount.
+    void readingTheBillsBoxes_data()
+    {
+        QTest::addColumn<int>("box"); // amount, paid, 30, 60, 90
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("raw");
+        QTest::addColumn<QString>("bad");
+        QTest::newRow("the display format") << 0 << "$1,234.50" << qint64(12345000) << "";
+        QTest::newRow("parentheses are negative") << 1 << "($3.20)" << qint64(-32000) << "";
+        QTest::newRow("a plain number") << 2 << "34.25" << qint64(342500) << "";
+        QTest::newRow("empty is 0") << 3 << "" << qint64(0) << "";
+        QTest::newRow("four decimals") << 4 << "0.0999" << qint64(999) << "";
+        QTest::newRow("amount no number") << 0 << "abc" << qint64(0) << "Amount Invoiced";
+        QTest::newRow("paid blank") << 1 << " " << qint64(0) << "Paid on account";
+        QTest::newRow("paid 30 two points") << 2 << "1.2.3" << qint64(0) << "Paid 30 Days";
+        QTest::newRow("paid 60 a sign alone") << 3 << "-" << qint64(0) << "Paid 60 Days";
+        QTest::newRow("paid 90 a word after") << 4 << "12 dollars" << qint64(0) << "Paid 90 Days";
+    }
+    void readingTheBillsBoxes()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(qint64, raw);
+        QFETCH(QString, bad);
+        payables::BillAmountTexts texts;
+        QString* boxes[] = {&texts.amountDue, &texts.paid, &texts.paid30, &texts.paid60, &texts.paid90};
+        *boxes[box] = text;
+        QString named;
+        const auto read = payables::readBillAmounts(texts, &named);
+        QCOMPARE(named, bad);
+        QCOMPARE(read.has_value(), bad.isEmpty());
+        if (!read)
+            return;
+        const Currency amounts[] = {read->amountDue, read->paid, read->paid30, read->paid60, read->paid90};
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(amounts[i].raw(), i == box ? raw : 0);
     }
 
     // ------------------------------------------------------------ Save
@@ -215,9 +256,10 @@ private slots:
         test::TestEnv env;
         test::TestDb db(env);
         QString bad;
-        QVERIFY(!payables::billBalance({"922337203685477", "-1", "", "", ""}, &bad));
+        const Currency top = Currency::fromUnits(922337203685477);
+        QVERIFY(!payables::billBalance({top, Currency::fromUnits(-1), {}, {}, {}}, &bad));
         QCOMPARE(bad, QStringLiteral("Balance"));
-        QCOMPARE(payables::billBalance({"922337203685477", "1", "", "", ""})->raw(), 9223372036854760000);
+        QCOMPARE(payables::billBalance({top, Currency::fromUnits(1), {}, {}, {}})->raw(), 9223372036854760000);
         Frmpayables& w = showPayables();
         fillNewBill(w);
         typeInto(w.Txtfields[Frmpayables::bAmountDue], QStringLiteral("922337203685477"));

@@ -14,18 +14,18 @@ std::optional<Currency> amountOrZero(const QString& text)
 
 } // namespace
 
-std::optional<Currency> billBalance(const BillAmounts& a, QString* bad)
+std::optional<BillAmounts> readBillAmounts(const BillAmountTexts& t, QString* bad)
 {
+    BillAmounts a;
     const struct {
         const QString& text;
+        Currency& amount;
         const char* name;
-    } fields[] = {{a.amountDue, "Amount Invoiced"},
-                  {a.paid, "Paid on account"},
-                  {a.paid30, "Paid 30 Days"},
-                  {a.paid60, "Paid 60 Days"},
-                  {a.paid90, "Paid 90 Days"}};
-    Currency balance;
-    bool first = true;
+    } fields[] = {{t.amountDue, a.amountDue, "Amount Invoiced"},
+                  {t.paid, a.paid, "Paid on account"},
+                  {t.paid30, a.paid30, "Paid 30 Days"},
+                  {t.paid60, a.paid60, "Paid 60 Days"},
+                  {t.paid90, a.paid90, "Paid 90 Days"}};
     for (const auto& f : fields) {
         const auto v = amountOrZero(f.text);
         if (!v) {
@@ -33,9 +33,14 @@ std::optional<Currency> billBalance(const BillAmounts& a, QString* bad)
                 *bad = QString::fromLatin1(f.name);
             return std::nullopt;
         }
-        balance = first ? *v : balance - *v;
-        first = false;
+        f.amount = *v;
     }
+    return a;
+}
+
+std::optional<Currency> billBalance(const BillAmounts& a, QString* bad)
+{
+    const Currency balance = a.amountDue - a.paid - a.paid30 - a.paid60 - a.paid90;
     if (balance.isOutOfRange()) {
         if (bad)
             *bad = QStringLiteral("Balance");
