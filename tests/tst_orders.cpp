@@ -265,6 +265,46 @@ private slots:
         QCOMPARE(t.db.count("Orders"), 0);
     }
 
+    // A new order that cannot start (the order shown holds typing the database
+    // refuses to store) says why and leaves that order as it is: the customer's
+    // key and card go into no box, and the next move stores only what was typed.
+    void aNewOrderThatCannotStartLeavesTheOrderShown()
+    {
+        World t([](test::TestDb& db) {
+            db.insert("Orders", {"CustomerID", "ShipName", "CreditCardNumber"}, {"BRK", "first", "5500 0000"});
+            db.insert("Orders", {"CustomerID", "ShipName"}, {"BRK", "second"});
+            db.exec("create trigger keep before update on Orders begin select raise(abort, 'orders are closed'); end");
+        });
+        t.env.ui.clear();
+        orders::Orders* o = nullptr;
+        Forms::setModalHook([&](Form* f) {
+            o = qobject_cast<orders::Orders*>(f);
+            if (o)
+                o->txtfields[2]->setText("typed"); // on the order shown, before the window takes the new one
+        });
+        t.w->Cmdorder->click();
+        Forms::setModalHook(nullptr);
+        QVERIFY(o);
+        test::activate(o);
+        test::settle();
+        QCOMPARE(t.env.ui.messages().size(), 1);
+        QVERIFY2(t.env.ui.lastMessage().text.contains("orders are closed"), qPrintable(t.env.ui.lastMessage().text));
+        QVERIFY(!o->IsAdding);
+        QCOMPARE(o->txtfields[100]->text(), QString("BRK"));
+        QCOMPARE(o->txtfields[12]->text(), QString("5500 0000"));
+        QCOMPARE(o->txtfields[2]->text(), QString("typed"));
+        QCOMPARE(t.db.count("Orders"), 2);
+        QCOMPARE(t.db.count("Orders", "CustomerID = 'BRK' and ShipName = 'first' and CreditCardNumber = '5500 0000'"), 1);
+        // Once the database takes it, moving on stores the typing, and nothing else.
+        t.db.exec("drop trigger keep");
+        o->moveNext();
+        QCOMPARE(t.db.count("Orders"), 2);
+        QCOMPARE(t.db.count("Orders", "CustomerID = 'ACME' or CreditCardNumber = '4111 1111'"), 0);
+        QCOMPARE(t.db.count("Orders", "CustomerID = 'BRK' and ShipName = 'typed' and CreditCardNumber = '5500 0000'"), 1);
+        o->closeWindow();
+        test::settle();
+    }
+
     void cancelClosesAndStoresNothing()
     {
         World t;
@@ -474,6 +514,36 @@ private slots:
         QVERIFY(writer.Txtfields[2]->text().isEmpty());
         QCOMPARE(writer.Txtfields[13]->text(), QString("$8.50"));
         p->cmdNext->click();
+        QCOMPARE(t.stock(1), 10.0);
+    }
+
+    // A new line that cannot start (here the line writer cannot reach the
+    // working database when it loads) types no order into its boxes, and Save
+    // then stores nothing.
+    void aNewLineThatCannotStartTypesNoOrder()
+    {
+        World t([](test::TestDb& db) { db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"}); });
+        t.selectOrderRow(0);
+        QCOMPARE(t.w->CurrentOrderSelection().orderId, QString("1"));
+        const QString file = t.env.file("Varnholt2.mdb");
+        QVERIFY(QFile::rename(file, file + ".away"));
+        t.env.ui.clear();
+        auto& writer = Forms::get<orders::OrderDetails>();
+        QVERIFY(QFile::rename(file + ".away", file));
+        QVERIFY(!t.env.ui.messages().isEmpty());
+        QVERIFY2(t.env.ui.lastMessage().text.contains("not open"), qPrintable(t.env.ui.lastMessage().text));
+        QVERIFY(!writer.IsAdding);
+        for (int box : {0, 1, 2})
+            QVERIFY2(writer.Txtfields[box]->text().isEmpty(), qPrintable(writer.Txtfields[box]->text()));
+        writer.Txtfields[1]->setText("1");
+        writer.Txtfields[2]->setText("3");
+        writer.cmdUpdate->setEnabled(true);
+        orders::Dialog1* refused = nullptr;
+        Forms::setModalHook([&](Form* f) { refused = qobject_cast<orders::Dialog1*>(f); });
+        writer.cmdUpdate->click();
+        Forms::setModalHook(nullptr);
+        QVERIFY(refused);
+        QCOMPARE(t.db.count("OrderDetails"), 0);
         QCOMPARE(t.stock(1), 10.0);
     }
 
