@@ -237,6 +237,26 @@ private slots:
         QCOMPARE(storedOf(db, "Balance", "Zenith Paper").toLongLong(), 999900);
     }
 
+    // A payment pasted past the number filter that is no amount: Save names
+    // the box the reading could not read and stores nothing; corrected, the
+    // bill is stored with its balance.
+    void aPaymentThatIsNoAmountIsNamedAndNothingStored()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        Frmpayables& w = showPayables();
+        fillNewBill(w);
+        w.Txtfields[Frmpayables::bPaid2]->setText(QStringLiteral("1.2.3"));
+        w.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{"Paid 60 Days is not an amount. Correct it or click cancel."});
+        QCOMPARE(db.count("Supplier"), 0);
+        w.Txtfields[Frmpayables::bPaid2]->setText(QStringLiteral("$100.25"));
+        w.cmdUpdate->click();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QCOMPARE(storedOf(db, "Paid2", "Able Office Supply").toLongLong(), 1002500);
+        QCOMPARE(storedOf(db, "Balance", "Able Office Supply").toLongLong(), 2997500); // 500.00 − 100.00 − 100.25
+    }
+
     void overpaidBillStoresANegativeBalance()
     {
         test::TestEnv env;

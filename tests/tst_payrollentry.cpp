@@ -421,6 +421,13 @@ private slots:
 
         f.cmdEdit->click();
         QVERIFY(f.IsEditing && !f.cmdEdit->isEnabled() && !f.cmdClose->isEnabled());
+        // A typed tax that is no amount is named; nothing is stored.
+        const QStringList computed = storedPay(db, id);
+        typeInto(f.txtFields[Box::FederalTax], QStringLiteral("abc"));
+        f.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{"The federal income tax \"abc\" is not an amount."});
+        QVERIFY(f.IsEditing);
+        QCOMPARE(storedPay(db, id), computed);
         typeInto(f.txtFields[Box::FederalTax], QStringLiteral("100"));
         typeInto(f.txtFields[Box::StateTax], QStringLiteral("10"));
         f.cmdUpdate->click();
