@@ -273,6 +273,26 @@ bool untilPainted(QWidget* w)
     return watch.painted;
 }
 
+// The timed part of a first open: the window opened as the side bar opens it,
+// until it has been painted; nullptr when it was not. A function of its own,
+// so a profiler can single it out (callgrind --toggle-collect=*openFromSideBar*).
+[[gnu::noinline]] Form* openFromSideBar(const Area& area, app::MDIForm1& frame)
+{
+    const app::SideBarArea* bar = nullptr;
+    for (const app::SideBarArea& a : app::sideBarAreas())
+        if (a.shows == area.name)
+            bar = &a;
+    const QString picture = bar ? bar->picture
+                            : area.name == QLatin1String("frmShippers") ? QStringLiteral("Picture11")
+                                                                        : QString();
+    if (!picture.isEmpty())
+        frame.findChild<app::PictureBox*>(picture)->click();
+    else
+        Forms::show(area.name);
+    Form* f = Forms::find(area.name);
+    return f && untilPainted(f) ? f : nullptr;
+}
+
 // The first open as a user meets it: the program started as main() starts it,
 // its frame shown and painted; then, timed, the window opened as the side bar
 // opens it, until it has been painted.
@@ -291,19 +311,8 @@ int firstChild(const Area& area, const QString& folder, int argc, char** argv)
 
     QElapsedTimer t;
     t.start();
-    const app::SideBarArea* bar = nullptr;
-    for (const app::SideBarArea& a : app::sideBarAreas())
-        if (a.shows == area.name)
-            bar = &a;
-    const QString picture = bar ? bar->picture
-                            : area.name == QLatin1String("frmShippers") ? QStringLiteral("Picture11")
-                                                                        : QString();
-    if (!picture.isEmpty())
-        frame->findChild<app::PictureBox*>(picture)->click();
-    else
-        Forms::show(area.name);
-    Form* f = Forms::find(area.name);
-    if (!f || !untilPainted(f))
+    Form* f = openFromSideBar(area, *frame);
+    if (!f)
         return 1;
     const double ms = t.nsecsElapsed() / 1e6;
     std::printf("rows=%d ms=%.2f\n", shownRows(f), ms);

@@ -24,7 +24,11 @@ struct StoredCell {
 // The rows of a recordset packed one after another in large chunks: a tag byte
 // per cell, whole numbers in as few bytes as they need, text as its UTF-8 bytes.
 // No cell is a heap object of its own; a row is found by the reference append()
-// gave, and a cell by walking the row's cells before it.
+// gave, and a cell by walking the row's cells before it. Past its first small
+// chunks a store takes its memory in large chunks of whole huge pages where
+// the system offers them: the rows of a large recordset are then written into
+// a few pages rather than thousands of small ones, each of which costs a fault
+// the first time it is written.
 class RowStore {
 public:
     using Ref = quint64;
@@ -44,7 +48,10 @@ public:
 private:
     char* reserve(size_t bytes, Ref* ref);
 
-    std::vector<std::unique_ptr<char[]>> m_chunks;
+    struct Free {
+        void operator()(char* p) const;
+    };
+    std::vector<std::unique_ptr<char[], Free>> m_chunks;
     size_t m_used = 0;     // in the last chunk
     size_t m_capacity = 0; // of the last chunk
     size_t m_capacityTotal = 0;
