@@ -281,6 +281,102 @@ private slots:
         QVERIFY(error.contains("no longer exists"));
     }
 
+    // The sums read from the stored lines are the calculation's sums of the same
+    // lines: each line rounded to cents, incomplete lines left out, a line or a
+    // sum beyond money's range making that sum out of range ("-" below). Each
+    // line: price, wholesale price, quantity and discount as typed.
+    void theStoredLinesAddUpAsTheCalculation_data()
+    {
+        QTest::addColumn<QList<QStringList>>("lines");
+        QTest::addColumn<QString>("retail");
+        QTest::addColumn<QString>("wholesale");
+        QTest::newRow("no lines") << QList<QStringList>{} << "$0.00" << "$0.00";
+        // 0.995, 20.97375 and 17.991; 0.995, 13.125 and 10.80.
+        QTest::newRow("discounts and half cents")
+            << QList<QStringList>{{"$1.00", "$1.00", "1", "0.5"}, {"$7.99", "$5.00", "3", "12.5"},
+                                  {"$19.99", "$12.00", "1", "10"}}
+            << "$39.96" << "$24.93";
+        // 9.975, -10 and 0.0333; 6.25, -8 and 0.02331.
+        QTest::newRow("fractional and negative quantities")
+            << QList<QStringList>{{"$3.99", "$2.50", "2.5", ""}, {"$10.00", "$8.00", "-1", ""},
+                                  {"$0.10", "$0.07", "0.333", "0"}}
+            << "$0.01" << "($1.73)";
+        QTest::newRow("incomplete lines")
+            << QList<QStringList>{{"", "$2.00", "1", ""}, {"$5.00", "$3.00", "", ""}, {"$4.00", "", "2", "25"}}
+            << "$6.00" << "$2.00";
+        QTest::newRow("a line beyond money's range")
+            << QList<QStringList>{{"$900,000,000,000,000.00", "$1.00", "2", ""}, {"$1.00", "$1.00", "1", ""}}
+            << "-" << "$3.00";
+        QTest::newRow("a sum beyond money's range")
+            << QList<QStringList>{{"$1.00", "$500,000,000,000,000.00", "1", ""},
+                                  {"$1.00", "$500,000,000,000,000.00", "1", ""}}
+            << "$2.00" << "-";
+    }
+    void theStoredLinesAddUpAsTheCalculation()
+    {
+        QFETCH(QList<QStringList>, lines);
+        QFETCH(QString, retail);
+        QFETCH(QString, wholesale);
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"},
+                  {"ACME", "Acme", "Ann", "Owner"});
+        const qint64 order = db.insert("Orders", {"CustomerID"}, {"ACME"});
+        db.insert("Products", {"ProductID", "ProductName"}, {1, "Coffee"});
+        std::vector<CheckoutLine> typed;
+        for (const QStringList& l : lines) {
+            db.insert("OrderDetails", {"OrderID", "ProductID", "SalesPrice", "WholesalePrice", "Quantity", "Discount"},
+                      {order, 1, l[0], l[1], l[2], l[3]});
+            typed.push_back(line(l[0], l[1], l[2], l[3]));
+        }
+        auto sumShown = [](Currency c) { return c.isOutOfRange() ? QStringLiteral("-") : shown(c); };
+        const LineSums calculated = sumLines(typed);
+        QCOMPARE(sumShown(calculated.retail), retail);
+        QCOMPARE(sumShown(calculated.wholesale), wholesale);
+        data::Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        QString error;
+        const auto in = readCheckout(c, order, &error);
+        QVERIFY2(in, qPrintable(error));
+        QCOMPARE(sumShown(in->sums.retail), retail);
+        QCOMPARE(sumShown(in->sums.wholesale), wholesale);
+    }
+
+    // The checkout's SQL functions belong to each connection: a second connection
+    // and a connection opened again after closing define them anew and read the
+    // same sums (the first connection's memory of them goes with its close).
+    void theLineFunctionsServeEveryConnection()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"},
+                  {"ACME", "Acme", "Ann", "Owner"});
+        const qint64 order = db.insert("Orders", {"CustomerID"}, {"ACME"});
+        db.insert("Products", {"ProductID", "ProductName"}, {1, "Coffee"});
+        db.insert("OrderDetails", {"OrderID", "ProductID", "SalesPrice", "WholesalePrice", "Quantity", "Discount"},
+                  {order, 1, "$7.99", "$5.00", 3, 12.5});
+        auto sums = [order](data::Connection& c) {
+            QString error;
+            const auto in = readCheckout(c, order, &error);
+            return in ? shown(in->sums.retail) + " " + shown(in->sums.wholesale) : error;
+        };
+        const QString expected = "$20.97 $13.13";
+        data::Connection first, second;
+        QVERIFY(first.openWorkingDatabase());
+        QCOMPARE(sums(first), expected);
+        QCOMPARE(sums(first), expected); // defined once, asked again
+        QVERIFY(second.openWorkingDatabase());
+        QCOMPARE(sums(second), expected);
+        first.close();
+        QVERIFY(first.openWorkingDatabase());
+        QCOMPARE(sums(first), expected);
+        QVERIFY(registerLineTotal(first));
+        data::Recordset rs;
+        rs.declareKind("Retail_Totals", data::ColumnKind::Currency);
+        QVERIFY2(rs.open(first, checkoutLinesQuery()), qPrintable(rs.lastError()));
+        QCOMPARE(text::format(rs.value("Retail_Totals"), text::formats::currency), QString("$20.97"));
+    }
+
     // Every checked-out example order stores what the calculation gives for its
     // lines, rates and freight; the balance owed follows from the total.
     void theExampleOrdersAgreeWithTheCalculation()

@@ -258,6 +258,18 @@ void Connection::close()
     }
     m_depth = 0;
     m_undo.clear();
+    m_functions.clear();
+}
+
+bool Connection::knowsFunction(const QString& name, int argumentCount) const
+{
+    return std::find(m_functions.begin(), m_functions.end(), std::pair(name, argumentCount)) != m_functions.end();
+}
+
+void Connection::noteFunction(const QString& name, int argumentCount)
+{
+    if (!knowsFunction(name, argumentCount))
+        m_functions.emplace_back(name, argumentCount);
 }
 
 QString Connection::describe(int rc, Operation op) const

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -84,6 +85,11 @@ public:
     // A description of the last SQLite failure on this connection.
     QString describe(int rc, Operation op) const;
 
+    // The SQL functions known to be defined on this connection, by name and argument
+    // count (see defineFunction); forgotten when it closes, with the functions.
+    bool knowsFunction(const QString& name, int argumentCount) const;
+    void noteFunction(const QString& name, int argumentCount);
+
 private:
     friend class Recordset;
     friend class Statement;
@@ -111,6 +117,7 @@ private:
     };
     // Prepared statements by their text, the most recently used last.
     std::vector<KeptStatement> m_kept;
+    std::vector<std::pair<QString, int>> m_functions;
     sqlite3* m_db = nullptr;
     QString m_path;
     QString m_error;

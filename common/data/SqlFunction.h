@@ -21,6 +21,7 @@ public:
     SqlArguments(int count, sqlite3_value** values) : count_(count), values_(values) {}
 
     int count() const { return count_; }
+    bool isNull(int i) const;
     // As stored: NULL is an invalid QVariant, whole numbers qlonglong, others double or text.
     QVariant value(int i) const;
     // Money in its stored 1/10000 units; nothing for NULL.
@@ -41,9 +42,21 @@ using SqlFunction = std::function<QVariant(const SqlArguments& args)>;
 // Defines the function on the connection once: asked again for a name the
 // connection already knows, it does nothing, since defining it again would have
 // SQLite prepare every statement of the connection anew (and it refuses while
-// one is running). False, with the description in the connection's lastError(),
-// when the connection is closed or SQLite refuses.
+// one is running). The connection remembers what it was given, so asking again
+// costs no statement. False, with the description in the connection's
+// lastError(), when the connection is closed or SQLite refuses.
 bool defineFunction(Connection& db, const QString& name, int argumentCount, SqlFunction function);
+
+// One row's part of a money sum (defineMoneySum): nothing when the row adds
+// nothing, else its amount; Currency::outOfRange() when the row's amount does
+// not fit, which puts the whole sum out of range.
+using MoneyTerm = std::function<std::optional<Currency>(const SqlArguments& args)>;
+
+// Defines an aggregate on the connection once, as defineFunction does: it adds
+// up the terms of the rows it is given exactly, where SQLite reads them (no row
+// is handed over), and gives the sum in money's stored form (1/10000 units): 0
+// over no rows, NULL when a term or the sum is beyond money's range.
+bool defineMoneySum(Connection& db, const QString& name, int argumentCount, MoneyTerm term);
 
 // A stored number (a quantity, a discount, a rate) as the exact decimal its
 // shortest written form shows: 12.5 is 12.5, not the binary fraction beside it.

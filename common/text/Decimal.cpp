@@ -3,28 +3,38 @@
 #include "common/text/Rounding.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace vh {
 
 namespace {
 
-// 10^n for 0 <= n <= 38.
-__int128 power10(int n)
-{
-    __int128 p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
+// 10^n for 0 <= n <= 38, from a table: figures are rounded and rescaled over and
+// over (every line of an order), so no power is worked out twice.
+constexpr auto kPowers = [] {
+    std::array<__int128, Decimal::kMaxScale + 1> p{};
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
     return p;
+}();
+
+__int128 power10(int n) { return kPowers[size_t(n)]; }
+
+constexpr bool fitsIn64(__int128 v)
+{
+    return v >= std::numeric_limits<std::int64_t>::min() && v <= std::numeric_limits<std::int64_t>::max();
 }
 
 // units × 10^n, or nullopt when it does not fit.
 std::optional<__int128> scaledUp(__int128 units, int n)
 {
-    __int128 r = units;
-    for (int i = 0; i < n; ++i)
-        if (__builtin_mul_overflow(r, __int128(10), &r))
-            return std::nullopt;
+    if (n == 0)
+        return units;
+    __int128 r = 0;
+    if (n > Decimal::kMaxScale || __builtin_mul_overflow(units, power10(n), &r))
+        return std::nullopt;
     return r;
 }
 
@@ -59,7 +69,11 @@ std::optional<Decimal> Decimal::plus(Decimal other) const
 std::optional<Decimal> Decimal::times(Decimal other) const
 {
     __int128 product = 0;
-    if (__builtin_mul_overflow(m_units, other.m_units, &product))
+    // Two 64-bit factors always fit in 128 bits: the checked product is only
+    // needed beyond them.
+    if (fitsIn64(m_units) && fitsIn64(other.m_units))
+        product = m_units * other.m_units;
+    else if (__builtin_mul_overflow(m_units, other.m_units, &product))
         return std::nullopt;
     int scale = m_scale + other.m_scale;
     // Trailing zeros carry nothing; dropping them keeps the scale in range.
@@ -83,6 +97,10 @@ std::optional<Currency> Decimal::toCents() const
         if (!up)
             return std::nullopt;
         cents = *up;
+    } else if (m_scale - 2 <= 18 && fitsIn64(m_units)) {
+        // The same rounding in 64 bits, where most figures are.
+        cents = rounding::quotientHalfAwayFromZero<std::int64_t>(static_cast<std::int64_t>(m_units),
+                                                                 static_cast<std::int64_t>(power10(m_scale - 2)));
     } else {
         cents = rounding::quotientHalfAwayFromZero(m_units, power10(m_scale - 2));
     }

@@ -41,6 +41,27 @@ QVariant lineTotalFunction(const data::SqlArguments& args)
     return total ? QVariant(qlonglong(total->raw())) : QVariant();
 }
 
+// A line's part of a sum of lines: nothing without a price or a quantity, else
+// its total; a total that does not fit in money puts the sum out of range, so no
+// line is ever left out of a total.
+std::optional<Currency> lineTerm(std::optional<Currency> price, std::optional<Decimal> quantity,
+                                 std::optional<Decimal> discount)
+{
+    if (!price || !quantity)
+        return std::nullopt;
+    return lineTotal(price, quantity, discount).value_or(Currency::outOfRange());
+}
+
+// LineSum(price, quantity, discount): the line's term of the sum, where SQLite
+// reads it. A stored price and quantity count the line, as lineTerm does; one
+// that does not read as a number puts the sum out of range.
+std::optional<Currency> lineSumTerm(const data::SqlArguments& args)
+{
+    if (args.isNull(0) || args.isNull(1))
+        return std::nullopt;
+    return lineTotal(args.money(0), args.number(1), args.number(2)).value_or(Currency::outOfRange());
+}
+
 } // namespace
 
 std::optional<Currency> lineTotal(std::optional<Currency> price, std::optional<Decimal> quantity,
@@ -63,28 +84,14 @@ std::optional<Currency> lineTotal(std::optional<Currency> price, std::optional<D
     return shifted ? shifted->toCents() : std::nullopt;
 }
 
-namespace {
-
-// One line's total added to a sum. A line whose price and quantity are there
-// but whose total does not fit in money puts the sum out of range: no line is
-// ever left out of a total.
-void addLine(Currency& sum, std::optional<Currency> price, std::optional<Decimal> quantity,
-             std::optional<Decimal> discount)
-{
-    if (!price || !quantity)
-        return;
-    const auto total = lineTotal(price, quantity, discount);
-    sum = total ? sum + *total : Currency::outOfRange();
-}
-
-} // namespace
-
 LineSums sumLines(const std::vector<CheckoutLine>& lines)
 {
     LineSums sums;
     for (const CheckoutLine& l : lines) {
-        addLine(sums.retail, l.salesPrice, l.quantity, l.discount);
-        addLine(sums.wholesale, l.wholesalePrice, l.quantity, l.discount);
+        if (const auto retail = lineTerm(l.salesPrice, l.quantity, l.discount))
+            sums.retail += *retail;
+        if (const auto wholesale = lineTerm(l.wholesalePrice, l.quantity, l.discount))
+            sums.wholesale += *wholesale;
     }
     return sums;
 }
@@ -163,41 +170,23 @@ namespace {
 // (see LineSums). False on a failure, with the description in *error.
 bool readLineSums(data::Connection& db, qint64 orderId, LineSums* sums, QString* error)
 {
-    // Each total is worked out where the line is read, rounded as a line shows
-    // it, and summed here, checked: a total that does not fit is never dropped.
+    // Each line's total is worked out and added where SQLite reads the line, as
+    // sumLines adds them: only the two sums come back (NULL when out of range).
     if (!registerLineTotal(db)) {
         if (error)
             *error = db.lastError();
         return false;
     }
-    data::Statement lines(db, QStringLiteral("SELECT LineTotal(SalesPrice, Quantity, Discount), "
-                                             "SalesPrice IS NOT NULL AND Quantity IS NOT NULL, "
-                                             "LineTotal(WholesalePrice, Quantity, Discount), "
-                                             "WholesalePrice IS NOT NULL AND Quantity IS NOT NULL "
+    data::Statement lines(db, QStringLiteral("SELECT LineSum(SalesPrice, Quantity, Discount), "
+                                             "LineSum(WholesalePrice, Quantity, Discount) "
                                              "FROM OrderDetails WHERE OrderID = ?"));
-    if (!lines.isValid() || !lines.bind({orderId})) {
+    if (!lines.isValid() || !lines.bind({orderId}) || !lines.next()) {
         if (error)
             *error = db.lastError();
         return false;
     }
-    LineSums out;
-    // Read as SQLite hands them over (LineTotal gives a whole number of 1/10000s or
-    // NULL, the tests 0 or 1): no value made of each cell.
-    auto add = [&lines](Currency& sum, int total, int counted) {
-        if (lines.integer(counted) == 0)
-            return;
-        sum = lines.isNull(total) ? Currency::outOfRange() : sum + Currency::fromRaw(lines.integer(total));
-    };
-    while (lines.next()) {
-        add(out.retail, 0, 1);
-        add(out.wholesale, 2, 3);
-    }
-    if (lines.failed()) {
-        if (error)
-            *error = db.lastError();
-        return false;
-    }
-    *sums = out;
+    auto sum = [&lines](int i) { return lines.isNull(i) ? Currency::outOfRange() : Currency::fromRaw(lines.integer(i)); };
+    *sums = {sum(0), sum(1)};
     return true;
 }
 
@@ -253,7 +242,8 @@ std::optional<CheckoutInput> readCheckout(data::Connection& db, qint64 orderId, 
 
 bool registerLineTotal(data::Connection& db)
 {
-    return data::defineFunction(db, QStringLiteral("LineTotal"), 3, &lineTotalFunction);
+    return data::defineFunction(db, QStringLiteral("LineTotal"), 3, &lineTotalFunction) &&
+           data::defineMoneySum(db, QStringLiteral("LineSum"), 3, &lineSumTerm);
 }
 
 QString checkoutLinesQuery()

@@ -132,9 +132,11 @@ std::optional<OrderFigures> readOrderFigures(data::Connection& db, qint64 orderI
 // stored figures (readOrderFigures).
 std::optional<CheckoutInput> readCheckout(data::Connection& db, qint64 orderId, QString* error);
 
-// The function the checkout's line queries call: LineTotal(price, quantity,
+// The functions the checkout's line queries call: LineTotal(price, quantity,
 // discount) gives lineTotal in money's stored form (1/10000 units), NULL when
-// there is none. Registered on a connection before its queries are prepared.
+// there is none; the aggregate LineSum(price, quantity, discount) adds the lines'
+// totals up as sumLines does, NULL when the sum is out of range. Registered on a
+// connection before its queries are prepared; once per connection.
 bool registerLineTotal(data::Connection& db);
 
 // The checkout's query of order lines: each line with its retail and wholesale
