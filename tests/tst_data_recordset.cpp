@@ -195,22 +195,41 @@ private slots:
         test::TestEnv env;
         test::TestDb db(env);
         for (int i = 1; i <= 40; ++i)
-            db.insert(QStringLiteral("Products"), {"ProductName", "UnitPrice"},
-                      {QStringLiteral("P%1").arg(i), i == 7 ? QVariant() : QVariant(QStringLiteral("%1.25").arg(i))});
+            db.insert(QStringLiteral("Products"), {"ProductName", "UnitPrice", "UnitsInStock", "SalesPrice"},
+                      {QStringLiteral("P%1").arg(i), i == 7 ? QVariant() : QVariant(QStringLiteral("%1.25").arg(i)),
+                       i % 4, i == 9 ? QVariant() : QVariant(QStringLiteral("$%1").arg(2 * i))});
         Connection c;
         QVERIFY(c.openWorkingDatabase());
         Recordset rs;
-        QVERIFY(rs.open(c, QStringLiteral("select ProductName, UnitPrice from Products order by ProductID")));
+        QVERIFY(rs.open(c, QStringLiteral("select ProductName, UnitPrice, UnitsInStock, SalesPrice from Products "
+                                          "order by ProductID")));
         QVERIFY(rs.moveTo(3));
+        // Several columns at once, named in any order, total as each on its own.
+        const QStringList several{"SalesPrice", "NoSuchColumn", "UnitPrice", "ProductName", "UnitsInStock",
+                                  "UnitPrice"};
+        auto sumsOneByOne = [&] {
+            std::vector<Currency> sums;
+            for (const QString& column : several)
+                sums.push_back(SumGrid(rs, column));
+            return sums;
+        };
         // i + 0.25 for i = 1..40, less the empty 7th
         QCOMPARE(SumGrid(rs, QStringLiteral("UnitPrice")), Currency::fromCents(82000 - 700 + 39 * 25));
+        QCOMPARE(SumGrid(rs, QStringLiteral("SalesPrice")), Currency::fromUnits(1640 - 18));
+        QCOMPARE(SumGrid(rs, several), sumsOneByOne());
         QCOMPARE(rs.currentIndex(), 3);
         QVERIFY(rs.setValueAt(0, 1, QVariant::fromValue(Currency::fromUnits(100))));
+        QVERIFY(rs.setValueAt(2, 3, QVariant::fromValue(Currency::fromUnits(1000))));
         QVERIFY(rs.moveTo(1));
         QVERIFY(rs.del());
         QCOMPARE(SumGrid(rs, 1), Currency::fromCents(82000 - 700 + 39 * 25 + 9875 - 225));
+        QCOMPARE(SumGrid(rs, QStringLiteral("SalesPrice")), Currency::fromUnits(1640 - 18 - 4 - 6 + 1000));
         QCOMPARE(SumGrid(rs, QStringLiteral("NoSuchColumn")), Currency());
         QCOMPARE(SumGrid(rs, QStringLiteral("ProductName")), Currency());
+        const std::vector<Currency> sums = SumGrid(rs, several);
+        QCOMPARE(sums, sumsOneByOne());
+        QCOMPARE(sums[2], SumGrid(rs, 1));
+        QCOMPARE(sums[1], Currency());
     }
 
     // A total beyond money's range is out of range: neither wrapped nor short

@@ -812,6 +812,17 @@ void Recordset::storedRowAt(int index, std::vector<StoredCell>* cells) const
     m_store.cells(r.at, columnCount(), cells->data());
 }
 
+void Recordset::storedCellsAt(int index, const std::vector<int>& columns, StoredCell* cells) const
+{
+    const int n = int(columns.size());
+    const Row* r = index >= 0 && index < int(m_rows.size()) ? &m_rows[size_t(index)] : nullptr;
+    if (!r || r->at == Row::kNotStored || stateOf(*r) == EditState::New) {
+        std::fill(cells, cells + n, StoredCell());
+        return;
+    }
+    m_store.cells(r->at, columns.data(), n, cells);
+}
+
 QVariant Recordset::originalValue(int column) const
 {
     if (!hasCurrent() || column < 0 || column >= columnCount())

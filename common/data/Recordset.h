@@ -142,6 +142,9 @@ public:
     // Every cell of row index as storedAt gives them, columnCount() of them, at
     // once: for passes over many rows and columns.
     void storedRowAt(int index, std::vector<StoredCell>* cells) const;
+    // The cells of row index for the columns asked for (ascending, each one of the
+    // recordset's), as storedAt gives them, in one pass over the row.
+    void storedCellsAt(int index, const std::vector<int>& columns, StoredCell* cells) const;
     bool isNull(const QString& column) const { return value(column).isNull(); }
 
     // Writes a value into the current row (or row index), checked and converted by the

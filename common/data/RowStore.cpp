@@ -221,6 +221,22 @@ const char* getCell(const char* p, StoredCell* out)
     return p;
 }
 
+// Where the cell at p ends, its value left unread: most cells of a row are only
+// passed on the way to the one asked for.
+const char* skipCell(const char* p)
+{
+    // The bytes after the tag of the cells of a fixed size, by tag (kNull .. kReal).
+    constexpr quint8 kFixedSize[] = {0, 1, 2, 4, 8, 8};
+    const quint8 tag = quint8(*p++);
+    if (tag >= kShortText)
+        return p + (tag - kShortText);
+    if (tag <= kReal)
+        return p + kFixedSize[tag];
+    quint32 n = 0;
+    p = getVarint(p, &n);
+    return p + n;
+}
+
 } // namespace
 
 char* RowStore::reserve(size_t bytes, Ref* ref)
@@ -258,7 +274,7 @@ StoredCell RowStore::cell(Ref row, int column) const
 {
     const char* p = m_chunks[size_t(row >> 32)].get() + (row & 0xffffffffu);
     for (int i = 0; i < column; ++i)
-        p = getCell(p, nullptr);
+        p = skipCell(p);
     StoredCell c;
     getCell(p, &c);
     return c;
@@ -269,6 +285,17 @@ void RowStore::cells(Ref row, int n, StoredCell* out) const
     const char* p = m_chunks[size_t(row >> 32)].get() + (row & 0xffffffffu);
     for (int i = 0; i < n; ++i)
         p = getCell(p, &out[i]);
+}
+
+void RowStore::cells(Ref row, const int* columns, int n, StoredCell* out) const
+{
+    const char* p = m_chunks[size_t(row >> 32)].get() + (row & 0xffffffffu);
+    int at = 0;
+    for (int i = 0; i < n; ++i) {
+        for (; at < columns[i]; ++at)
+            p = skipCell(p);
+        getCell(p, &out[i]);
+    }
 }
 
 void RowStore::clear()

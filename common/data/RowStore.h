@@ -40,6 +40,8 @@ public:
     StoredCell cell(Ref row, int column) const;
     // Every cell of a row of n cells.
     void cells(Ref row, int n, StoredCell* out) const;
+    // The cells of the n columns asked for (ascending), in one walk of the row.
+    void cells(Ref row, const int* columns, int n, StoredCell* out) const;
     // Gives every chunk back.
     void clear();
     // Bytes held by the chunks.

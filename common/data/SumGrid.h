@@ -3,6 +3,9 @@
 #include "common/text/Currency.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace vh::data {
 
@@ -15,5 +18,8 @@ namespace vh::data {
 // beyond money's range is out of range (Currency::isOutOfRange), never wrapped.
 Currency SumGrid(const Recordset& rs, int column);
 Currency SumGrid(const Recordset& rs, const QString& column);
+// The totals of several columns, in the order named, each as SumGrid gives it,
+// in one pass over the rows.
+std::vector<Currency> SumGrid(const Recordset& rs, const QStringList& columns);
 
 } // namespace vh::data

@@ -6,8 +6,9 @@ namespace vh::ledger {
 
 LedgerTotals ledgerTotals(const data::Recordset& rows)
 {
-    return {data::SumGrid(rows, QStringLiteral("TransactionAmount")),
-            data::SumGrid(rows, QStringLiteral("TransactionAmountNeg"))};
+    const std::vector<Currency> sums =
+        data::SumGrid(rows, {QStringLiteral("TransactionAmount"), QStringLiteral("TransactionAmountNeg")});
+    return {sums[0], sums[1]};
 }
 
 } // namespace vh::ledger

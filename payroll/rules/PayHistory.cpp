@@ -53,15 +53,19 @@ PayTotals payTotals(const data::Recordset& payRows)
 {
     PayTotals t;
     t.rows = payRows.isOpen() ? std::max(0, payRows.recordCount()) : 0;
-    t.gross = data::SumGrid(payRows, QStringLiteral("Totals"));
-    t.net = data::SumGrid(payRows, QStringLiteral("TaxableThisPeriod"));
-    t.medicare = data::SumGrid(payRows, QStringLiteral("Medicare"));
-    t.miscDed = data::SumGrid(payRows, QStringLiteral("MiscDed"));
-    t.medical = data::SumGrid(payRows, QStringLiteral("Medical"));
-    t.fica = data::SumGrid(payRows, QStringLiteral("FICA"));
-    t.stateTax = data::SumGrid(payRows, QStringLiteral("StateTax"));
-    t.cityTax = data::SumGrid(payRows, QStringLiteral("CityTax"));
-    t.xtraWitholding = data::SumGrid(payRows, QStringLiteral("XtraWitholding"));
+    const std::vector<Currency> sums =
+        data::SumGrid(payRows, {QStringLiteral("Totals"), QStringLiteral("TaxableThisPeriod"), QStringLiteral("Medicare"),
+                                QStringLiteral("MiscDed"), QStringLiteral("Medical"), QStringLiteral("FICA"),
+                                QStringLiteral("StateTax"), QStringLiteral("CityTax"), QStringLiteral("XtraWitholding")});
+    t.gross = sums[0];
+    t.net = sums[1];
+    t.medicare = sums[2];
+    t.miscDed = sums[3];
+    t.medical = sums[4];
+    t.fica = sums[5];
+    t.stateTax = sums[6];
+    t.cityTax = sums[7];
+    t.xtraWitholding = sums[8];
     return t;
 }
 

@@ -73,7 +73,8 @@ const bool registered = data::addStoreRule(QStringLiteral("Orders"), &storeBalan
 
 CustomerBalances customerBalances(const data::Recordset& orders)
 {
-    return {data::SumGrid(orders, QStringLiteral("AllTotal")), data::SumGrid(orders, QStringLiteral("BalanceOwed"))};
+    const std::vector<Currency> sums = data::SumGrid(orders, {QStringLiteral("AllTotal"), QStringLiteral("BalanceOwed")});
+    return {sums[0], sums[1]};
 }
 
 } // namespace vh::receivables
