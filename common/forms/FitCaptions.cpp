@@ -101,13 +101,19 @@ void fit(QWidget* w, const Caption& c)
 {
     if (c.text.isEmpty() || c.room <= 0 || laidOut(w))
         return;
+    // Each line is measured once: measuring lays the text out again every time.
     const QStringList lines = c.text.split(QLatin1Char('\n'));
     const QFontMetrics fm = w->fontMetrics();
-    const QString* widest = &lines.first();
-    for (const QString& line : lines)
-        if (fm.horizontalAdvance(line) > fm.horizontalAdvance(*widest))
+    const QString* widest = nullptr;
+    int widestAdvance = 0;
+    for (const QString& line : lines) {
+        const int advance = fm.horizontalAdvance(line);
+        if (!widest || advance > widestAdvance) {
             widest = &line;
-    if (fm.horizontalAdvance(*widest) > c.room)
+            widestAdvance = advance;
+        }
+    }
+    if (widestAdvance > c.room)
         w->setFont(fittedFont(w->font(), *widest, c.room));
 }
 
