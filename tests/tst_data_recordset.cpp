@@ -1,5 +1,6 @@
 #include "common/data/Recordset.h"
 #include "common/data/RowReader.h"
+#include "common/data/RowStore.h"
 #include "common/data/StoreRules.h"
 #include "common/data/SumGrid.h"
 #include "common/text/Currency.h"
@@ -230,6 +231,38 @@ private slots:
         QCOMPARE(sums, sumsOneByOne());
         QCOMPARE(sums[2], SumGrid(rs, 1));
         QCOMPARE(sums[1], Currency());
+    }
+
+    // A packed row gives back every cell as it was put in, of every kind and
+    // size, whether asked for one at a time or several in one pass over the row.
+    void theRowStoreGivesBackEveryCell()
+    {
+        const QByteArray shortText("Acme"), longText(300, 'x'), blob("\x00\x01\x02", 3), empty;
+        std::vector<StoredCell> row(12);
+        row[1].type = StoredCell::Integer, row[1].integer = -100;
+        row[2].type = StoredCell::Integer, row[2].integer = 30000;
+        row[3].type = StoredCell::Integer, row[3].integer = -2000000000;
+        row[4].type = StoredCell::Integer, row[4].integer = 9000000000000000000LL;
+        row[5].type = StoredCell::Real, row[5].real = 12.5;
+        row[6].type = StoredCell::Text, row[6].bytes = shortText.constData(), row[6].size = int(shortText.size());
+        row[7].type = StoredCell::Text, row[7].bytes = longText.constData(), row[7].size = int(longText.size());
+        row[8].type = StoredCell::Blob, row[8].bytes = blob.constData(), row[8].size = int(blob.size());
+        row[9].type = StoredCell::Text, row[9].bytes = empty.constData(), row[9].size = 0;
+        row[10].type = StoredCell::Integer, row[10].integer = 7;
+        row[11].type = StoredCell::Integer, row[11].integer = 123456789;
+        RowStore store;
+        store.append(row.data(), 1); // another row before it
+        const RowStore::Ref ref = store.append(row.data(), int(row.size()));
+        auto same = [](const StoredCell& a, const StoredCell& b) {
+            return a.type == b.type && a.integer == b.integer && a.real == b.real && a.view() == b.view();
+        };
+        for (int i = 0; i < int(row.size()); ++i)
+            QVERIFY2(same(store.cell(ref, i), row[size_t(i)]), qPrintable(QString::number(i)));
+        const std::vector<int> asked{0, 3, 7, 8, 8, 10, 11};
+        std::vector<StoredCell> got(asked.size());
+        store.cells(ref, asked.data(), int(asked.size()), got.data());
+        for (size_t k = 0; k < asked.size(); ++k)
+            QVERIFY2(same(got[k], row[size_t(asked[k])]), qPrintable(QString::number(asked[k])));
     }
 
     // A total beyond money's range is out of range: neither wrapped nor short

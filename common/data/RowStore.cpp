@@ -1,6 +1,7 @@
 #include "common/data/RowStore.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -221,19 +222,26 @@ const char* getCell(const char* p, StoredCell* out)
     return p;
 }
 
+// The bytes after a cell's tag, by tag, where the tag tells them (every tag
+// but the two whose length follows as a varint, kVarint here).
+constexpr quint8 kVarint = 0xff;
+constexpr auto kSizeAfterTag = [] {
+    std::array<quint8, 256> size{};
+    constexpr quint8 fixed[] = {0, 1, 2, 4, 8, 8}; // kNull .. kReal
+    for (int tag = 0; tag < 256; ++tag)
+        size[size_t(tag)] = tag >= kShortText ? quint8(tag - kShortText) : tag <= kReal ? fixed[tag] : kVarint;
+    return size;
+}();
+
 // Where the cell at p ends, its value left unread: most cells of a row are only
 // passed on the way to the one asked for.
-const char* skipCell(const char* p)
+inline const char* skipCell(const char* p)
 {
-    // The bytes after the tag of the cells of a fixed size, by tag (kNull .. kReal).
-    constexpr quint8 kFixedSize[] = {0, 1, 2, 4, 8, 8};
-    const quint8 tag = quint8(*p++);
-    if (tag >= kShortText)
-        return p + (tag - kShortText);
-    if (tag <= kReal)
-        return p + kFixedSize[tag];
+    const quint8 size = kSizeAfterTag[quint8(*p)];
+    if (size != kVarint)
+        return p + 1 + size;
     quint32 n = 0;
-    p = getVarint(p, &n);
+    p = getVarint(p + 1, &n);
     return p + n;
 }
 
