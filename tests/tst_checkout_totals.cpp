@@ -44,6 +44,16 @@ CheckoutLine line(const QString& price, const QString& wholesale, const QString&
     return {maybeAmount(price), maybeAmount(wholesale), number(quantity), number(discount)};
 }
 
+// An order of a customer, without lines yet, and product 1 for its lines.
+qint64 emptyOrder(test::TestDb& db)
+{
+    db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"},
+              {"ACME", "Acme", "Ann", "Owner"});
+    const qint64 order = db.insert("Orders", {"CustomerID"}, {"ACME"});
+    db.insert("Products", {"ProductID", "ProductName"}, {1, "Coffee"});
+    return order;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::vector<vh::orders::CheckoutLine>)
@@ -248,10 +258,7 @@ private slots:
     {
         test::TestEnv env;
         test::TestDb db(env);
-        db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"},
-                  {"ACME", "Acme", "Ann", "Owner"});
-        const qint64 order = db.insert("Orders", {"CustomerID"}, {"ACME"});
-        db.insert("Products", {"ProductID", "ProductName"}, {1, "Coffee"});
+        const qint64 order = emptyOrder(db);
         const QStringList lc{"OrderID", "ProductID", "SalesPrice", "WholesalePrice", "Quantity", "Discount"};
         db.insert("OrderDetails", lc, {order, 1, "$1.00", "$1.00", 1, 0.5});
         db.insert("OrderDetails", lc, {order, 1, "$7.99", "$5.00", 3, 12.5});
@@ -319,10 +326,7 @@ private slots:
         QFETCH(QString, wholesale);
         test::TestEnv env;
         test::TestDb db(env);
-        db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"},
-                  {"ACME", "Acme", "Ann", "Owner"});
-        const qint64 order = db.insert("Orders", {"CustomerID"}, {"ACME"});
-        db.insert("Products", {"ProductID", "ProductName"}, {1, "Coffee"});
+        const qint64 order = emptyOrder(db);
         std::vector<CheckoutLine> typed;
         for (const QStringList& l : lines) {
             db.insert("OrderDetails", {"OrderID", "ProductID", "SalesPrice", "WholesalePrice", "Quantity", "Discount"},
@@ -349,10 +353,7 @@ private slots:
     {
         test::TestEnv env;
         test::TestDb db(env);
-        db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"},
-                  {"ACME", "Acme", "Ann", "Owner"});
-        const qint64 order = db.insert("Orders", {"CustomerID"}, {"ACME"});
-        db.insert("Products", {"ProductID", "ProductName"}, {1, "Coffee"});
+        const qint64 order = emptyOrder(db);
         db.insert("OrderDetails", {"OrderID", "ProductID", "SalesPrice", "WholesalePrice", "Quantity", "Discount"},
                   {order, 1, "$7.99", "$5.00", 3, 12.5});
         auto sums = [order](data::Connection& c) {
