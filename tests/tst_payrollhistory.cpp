@@ -370,6 +370,39 @@ private slots:
         QVERIFY(env.ui.messages().isEmpty());
     }
 
+    // Every employee's boxes show its stored row, whichever way it is reached,
+    // and after a Find by name; the key twin keeps what the ID box shows.
+    void employeeBoxesShowTheStoredRow_data()
+    {
+        QTest::addColumn<int>("pick");
+        QTest::addColumn<QStringList>("shown"); // boxes 7, 0, 1, 2, 3, 4, 13, 14, 35
+        QTest::newRow("Adams") << 0 << QStringList{"E1221", "1", "111-11-1111", "Adams", "Pat", "2", "Married", "", "E1221"};
+        QTest::newRow("O'Neil") << 1 << QStringList{"E1222", "2", "222-22-2222", "O'Neil", "Bridget", "1", "", "Single", "E1222"};
+        QTest::newRow("Baker") << 2 << QStringList{"E1223", "3", "333-33-3333", "Baker", "Eric", "0", "", "Single", "E1223"};
+    }
+    void employeeBoxesShowTheStoredRow()
+    {
+        QFETCH(int, pick);
+        QFETCH(QStringList, shown);
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        frmPayroll& f = showHistory();
+        const auto boxes = [&f] {
+            QStringList out;
+            for (int i : {7, 0, 1, 2, 3, 4, 13, 14, 35})
+                out << f.Txtfields[i]->text();
+            return out;
+        };
+        emit f.DataCombo1->activated(pick);
+        test::settle();
+        QCOMPARE(boxes(), shown);
+        find(f, shown[3], "3/1/2026", "3/31/2026");
+        QCOMPARE(f.adoPrimaryRS->recordCount(), 1);
+        QCOMPARE(boxes(), shown);
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+
     // The search by ID moves the employee and its totals together.
     void findByIdShowsTheFoundEmployeeWhole()
     {

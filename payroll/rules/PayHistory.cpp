@@ -17,9 +17,21 @@ const QStringList& payRowColumns()
     return columns;
 }
 
+namespace {
+
+// The employee columns the history window shows (and the key twin it keeps),
+// not the whole row: the window holds every employee's row while it is open.
+QString employeeColumns()
+{
+    return QStringLiteral("EmployeeID, EmployeeSS, LastName, FirstName, Dependents, Married, Single, EmployeeID1");
+}
+
+} // namespace
+
 QString employeesQuery()
 {
-    return QStringLiteral("SELECT * FROM Employees");
+    // NOT INDEXED: the table's own order, as the names the pick lists.
+    return QStringLiteral("SELECT %1 FROM Employees NOT INDEXED").arg(employeeColumns());
 }
 
 QString employeeNamesQuery()
@@ -31,7 +43,7 @@ QString employeeNamesQuery()
 
 QString employeesByNameQuery()
 {
-    return QStringLiteral("SELECT * FROM Employees WHERE LastName = ? COLLATE NOCASE");
+    return QStringLiteral("SELECT %1 FROM Employees WHERE LastName = ? COLLATE NOCASE").arg(employeeColumns());
 }
 
 QString payRowsQuery(bool inRange)

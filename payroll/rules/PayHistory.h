@@ -20,8 +20,9 @@ namespace vh::payroll::history {
 // EmployeeID comes last, hidden).
 const QStringList& payRowColumns();
 
-// Every employee; with a name: only the employees of that last name (one
-// bound parameter, letter case aside).
+// Every employee, in the table's order; with a name: only the employees of
+// that last name (one bound parameter, letter case aside). Only the columns
+// the history window shows, with the key and its text twin.
 QString employeesQuery();
 QString employeesByNameQuery();
 // The names the employee pick lists: the same rows in the same order as
