@@ -1013,6 +1013,43 @@ private slots:
         QCOMPARE(store.capacity(), size_t(0));
     }
 
+    // Enough rows that the row list and the row store take their large blocks
+    // (a megabyte and more): every row read, in order, found again by position
+    // and bookmark, and read again by a requery.
+    void manyRowsReadWhole()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        constexpr int kRows = 80000;
+        {
+            Connection w;
+            QVERIFY2(w.openWorkingDatabase(), qPrintable(w.lastError()));
+            QVERIFY(w.begin());
+            QVERIFY(w.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 80000) "
+                           "INSERT INTO Shippers (CompanyName, Phone) SELECT 'Shipper ' || i || ' ' || hex(randomblob(8)), i FROM n"));
+            QVERIFY(w.commit());
+        }
+        Connection c;
+        QVERIFY2(c.openWorkingDatabase(), qPrintable(c.lastError()));
+        Recordset rs;
+        QVERIFY2(rs.open(c, "SELECT CompanyName, Phone FROM Shippers ORDER BY ShipperID"), qPrintable(rs.lastError()));
+        QCOMPARE(rs.recordCount(), kRows);
+        for (int at : {1, 2, 40000, kRows - 1, kRows}) {
+            QVERIFY(rs.setAbsolutePosition(at));
+            QCOMPARE(rs.value("Phone").toString(), QString::number(at));
+            QVERIFY(rs.value("CompanyName").toString().startsWith(QStringLiteral("Shipper %1 ").arg(at)));
+        }
+        QVERIFY(rs.setAbsolutePosition(65537));
+        const auto mark = rs.bookmark();
+        QVERIFY(rs.moveFirst());
+        QVERIFY(rs.moveToBookmark(mark));
+        QCOMPARE(rs.value("Phone").toString(), QString("65537"));
+        QVERIFY(rs.requery());
+        QCOMPARE(rs.recordCount(), kRows);
+        QVERIFY(rs.moveLast());
+        QCOMPARE(rs.value("Phone").toString(), QString::number(kRows));
+    }
+
     void recordsetOutlivingItsConnection()
     {
         test::TestEnv env;

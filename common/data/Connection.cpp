@@ -1,5 +1,6 @@
 #include "common/data/Connection.h"
 
+#include "common/data/Blocks.h"
 #include "common/data/BusyTimeout.h"
 #include "common/data/Recordset.h"
 #include "common/data/Value.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 
 namespace vh::data {
 
@@ -32,6 +34,27 @@ WorkingDatabaseStep& workingDatabaseStep()
 }
 
 std::atomic<int> busyWait{kBusyTimeoutMs};
+
+// SQLite's page cache takes its pages from one block of its own (allocateBlock:
+// whole huge pages), so the pages a read brings in are written into a few large
+// pages rather than each into fresh small ones; pages beyond it come from the
+// heap as before. Once, before the first connection starts SQLite (it cannot be
+// given later; then the heap serves, as before).
+void givePageCacheMemory()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        constexpr int kPageSize = 4096; // the working database's, SQLite's default
+        constexpr size_t kBytes = 4 * 1024 * 1024;
+        int header = 0;
+        if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header) != SQLITE_OK)
+            return;
+        const int slot = (kPageSize + header + 7) / 8 * 8;
+        void* memory = allocateBlock(kBytes);
+        if (sqlite3_config(SQLITE_CONFIG_PAGECACHE, memory, slot, int(kBytes / size_t(slot))) != SQLITE_OK)
+            freeBlock(memory);
+    });
+}
 } // namespace
 
 bool setWorkingDatabaseStep(WorkingDatabaseStep step)
@@ -143,6 +166,7 @@ bool Connection::openFile(const QString& path, bool create)
     // Each connection is used by the one thread that opened it, so SQLite need not lock
     // it around every call (a value read from a row would otherwise take a mutex).
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    givePageCacheMemory();
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(fi.absoluteFilePath()).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {

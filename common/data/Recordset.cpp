@@ -233,7 +233,7 @@ void Recordset::clearRows()
     m_readStamp = {};
     static_assert(sizeof(Row) == 16);
     // Every row and its storage is given back before new rows are read.
-    std::vector<Row>().swap(m_rows);
+    decltype(m_rows)().swap(m_rows);
     m_edits.clear();
     m_store.clear();
     m_pos = -1;

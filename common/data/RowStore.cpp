@@ -2,13 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
-#include <new>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 namespace vh::data {
 
@@ -31,25 +25,6 @@ constexpr int kShortMax = 255 - kShortText;
 constexpr size_t kFirstChunk = 64 * 1024;
 constexpr size_t kSecondChunk = 256 * 1024;
 constexpr size_t kLargeChunk = 2 * 1024 * 1024; // one huge page; little left unused at the end
-
-// A chunk of size bytes. A large chunk lies on a huge page's boundary and asks
-// for huge pages, so writing it costs one fault instead of one per small page.
-char* newChunk(size_t size)
-{
-    void* p = nullptr;
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (size % kLargeChunk == 0) {
-        p = std::aligned_alloc(kLargeChunk, size);
-        if (p)
-            madvise(p, size, MADV_HUGEPAGE); // a hint: without huge pages the chunk is used as it is
-    }
-#endif
-    if (!p)
-        p = std::malloc(size);
-    if (!p)
-        throw std::bad_alloc();
-    return static_cast<char*>(p);
-}
 
 int varintSize(quint32 v)
 {
@@ -253,7 +228,7 @@ char* RowStore::reserve(size_t bytes, Ref* ref)
         size_t size = m_chunks.empty() ? kFirstChunk : m_chunks.size() == 1 ? kSecondChunk : kLargeChunk;
         if (size < bytes)
             size = bytes;
-        m_chunks.push_back(std::unique_ptr<char[], Free>(newChunk(size)));
+        m_chunks.push_back(std::unique_ptr<char[], Free>(static_cast<char*>(allocateBlock(size))));
         m_capacity = size;
         m_capacityTotal += size;
         m_used = 0;
@@ -263,8 +238,6 @@ char* RowStore::reserve(size_t bytes, Ref* ref)
     m_used += bytes;
     return p;
 }
-
-void RowStore::Free::operator()(char* p) const { std::free(p); }
 
 RowStore::Ref RowStore::append(const StoredCell* cells, int n)
 {

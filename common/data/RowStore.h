@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/Blocks.h"
+
 #include <QByteArrayView>
 #include <QtGlobal>
 
@@ -25,10 +27,9 @@ struct StoredCell {
 // per cell, whole numbers in as few bytes as they need, text as its UTF-8 bytes.
 // No cell is a heap object of its own; a row is found by the reference append()
 // gave, and a cell by walking the row's cells before it. Past its first small
-// chunks a store takes its memory in large chunks of whole huge pages where
-// the system offers them: the rows of a large recordset are then written into
-// a few pages rather than thousands of small ones, each of which costs a fault
-// the first time it is written.
+// chunks a store takes its memory in 2 MB chunks (allocateBlock): the rows of a
+// large recordset are then written into a few huge pages rather than thousands
+// of small ones, each of which costs a fault the first time it is written.
 class RowStore {
 public:
     using Ref = quint64;
@@ -51,7 +52,7 @@ private:
     char* reserve(size_t bytes, Ref* ref);
 
     struct Free {
-        void operator()(char* p) const;
+        void operator()(char* p) const { freeBlock(p); }
     };
     std::vector<std::unique_ptr<char[], Free>> m_chunks;
     size_t m_used = 0;     // in the last chunk

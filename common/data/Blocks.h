@@ -1,0 +1,28 @@
+#pragma once
+// Memory for the blocks that grow with the rows a read brings in: the row
+// store's chunks, a recordset's row list, SQLite's page cache.
+#include <cstddef>
+
+namespace vh::data {
+
+// Memory for a block that may be large: a block of a megabyte or more takes
+// whole huge pages, on their boundary, where the system offers them, so
+// writing it costs a fault per 2 MB instead of one per 4 KB; a smaller one
+// comes from the heap. Give it back with freeBlock.
+void* allocateBlock(size_t bytes);
+void freeBlock(void* p);
+
+// An allocator over allocateBlock, for a container that grows with the rows read.
+template <class T>
+struct BlockAllocator {
+    using value_type = T;
+    BlockAllocator() = default;
+    template <class U>
+    BlockAllocator(const BlockAllocator<U>&) noexcept {}
+    T* allocate(size_t n) { return static_cast<T*>(allocateBlock(n * sizeof(T))); }
+    void deallocate(T* p, size_t) noexcept { freeBlock(p); }
+    template <class U>
+    bool operator==(const BlockAllocator<U>&) const noexcept { return true; }
+};
+
+} // namespace vh::data
