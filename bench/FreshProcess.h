@@ -3,6 +3,7 @@
 // this program with its answer as "key=value" fields on one line, the median of
 // the runs, the working database of a folder opened by SQLite alone (with the
 // program's own open flags) for the raw baseline, and the machine's load.
+#include "common/data/Connection.h"
 #include "common/data/ProgramFolder.h"
 
 #include <QByteArray>

@@ -1,7 +1,10 @@
 // Opening a static recordset over a 13-column table, against a raw sqlite3_step scan
 // that reads every column of the same query, at 100,000 and 1,000,000 rows.
-// Prints the time per run and the ratio recordset / raw scan (goal: at most 2.5, and
-// the same ratio at both sizes).
+// The two alternate, each recordset against the raw scan run just before it, and the
+// ratio at a size is the median of those pairs' own ratios, so a burst of load on the
+// machine moves one pair, not the figure. Prints the best times, the median ratio at
+// each size (goal: at most 2.5 at both) and the machine's load.
+#include "bench/FreshProcess.h"
 #include "bench/RawScan.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace vh;
 using namespace vh::data;
@@ -88,16 +92,12 @@ qint64 rawScan(Connection& c, const QByteArray& sql, qint64* checksum)
 }
 
 template <typename F>
-double bestOf(int runs, F&& f)
+double msOf(F&& f)
 {
-    double best = 1e300;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
+    QElapsedTimer t;
+    t.start();
+    f();
+    return t.nsecsElapsed() / 1e6;
 }
 
 } // namespace
@@ -112,33 +112,41 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "could not build the bench table: %s\n", qPrintable(c.lastError()));
         return 1;
     }
-    std::printf("rows        raw scan ms   recordset ms   ratio\n");
+    std::printf("rows        raw scan ms   recordset ms    best  median of pairs\n");
     double ratios[2] = {0, 0};
     double perRow[2] = {0, 0};
     int k = 0;
     for (int rows : {100000, 1000000}) {
         const QString sql = QStringLiteral("SELECT * FROM Bench WHERE ItemID <= %1").arg(rows);
         const QByteArray u = sql.toUtf8();
-        const int runs = rows > 100000 ? 3 : 5;
+        const int runs = rows > 100000 ? 9 : 15;
         qint64 check = 0, seen = 0;
-        const double raw = bestOf(runs, [&] { seen = rawScan(c, u, &check); });
         int count = 0;
-        const double rs = bestOf(runs, [&] {
-            Recordset r;
-            r.open(c, sql);
-            count = r.recordCount();
-        });
-        if (seen != rows || count != rows) {
-            std::fprintf(stderr, "wrong row count: raw %lld, recordset %d\n", seen, count);
-            return 1;
+        double raw = 1e300, rs = 1e300;
+        std::vector<double> pairs;
+        for (int r = 0; r < runs; ++r) { // alternated, so both sides see the same machine
+            const double a = msOf([&] { seen = rawScan(c, u, &check); });
+            const double b = msOf([&] {
+                Recordset set;
+                set.open(c, sql);
+                count = set.recordCount();
+            });
+            if (seen != rows || count != rows) {
+                std::fprintf(stderr, "wrong row count: raw %lld, recordset %d\n", seen, count);
+                return 1;
+            }
+            raw = std::min(raw, a);
+            rs = std::min(rs, b);
+            pairs.push_back(b / a);
         }
-        ratios[k] = rs / raw;
+        ratios[k] = bench::median(pairs);
         perRow[k] = rs / rows;
-        std::printf("%-10d %12.1f %14.1f %7.2f\n", rows, raw, rs, ratios[k]);
+        std::printf("%-10d %12.1f %14.1f %7.2f %7.2f\n", rows, raw, rs, rs / raw, ratios[k]);
         ++k;
     }
     std::printf("recordset time per row, 1,000,000 rows against 100,000: %.2f (1.00 is linear)\n", perRow[1] / perRow[0]);
     const double worst = std::max(ratios[0], ratios[1]);
+    std::printf("machine load (1-minute average) at the end: %s\n", bench::machineLoad().constData());
     std::printf("bench recordset: ratio %.2f (goal <= 2.5) %s\n", worst, worst <= 2.5 ? "met" : "NOT met");
     return 0;
 }

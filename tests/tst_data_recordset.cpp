@@ -1009,6 +1009,15 @@ private slots:
                 QCOMPARE(got.view(), want.view());
             }
         }
+        // A cell larger than the largest chunk gets a chunk of its own.
+        const QByteArray huge(5 * 1024 * 1024 + 3, 'h');
+        const StoredCell around[] = {integer(7), bytes(StoredCell::Blob, huge), integer(-9)};
+        const RowStore::Ref big = store.append(around, 3);
+        const RowStore::Ref after = store.append(cells.data(), int(cells.size()));
+        QCOMPARE(store.cell(big, 1).view(), QByteArrayView(huge));
+        QCOMPARE(store.cell(big, 2).integer, qint64(-9));
+        QCOMPARE(store.cell(after, int(cells.size()) - 1).view(), QByteArrayView(accented));
+        QCOMPARE(store.cell(refs.back(), 0).integer, qint64(0));
         store.clear();
         QCOMPARE(store.capacity(), size_t(0));
     }
