@@ -2,6 +2,7 @@
 #include "common/forms/Banner.h"
 
 #include "common/bind/Binding.h"
+#include "common/bind/ReadOnlyGrid.h"
 #include "common/forms/ClickLabel.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Icons.h"
@@ -612,9 +613,7 @@ void Customers::afterSave(bool) { lockColumns({kOrderCopyColumn, kCustomerColumn
 void Customers::afterCancel()
 {
     // The grid's adding, deleting and typing stay off until the window loads again.
-    grdDataGrid->setAllowAddNew(false);
-    grdDataGrid->setAllowDelete(false);
-    grdDataGrid->setAllowUpdate(false);
+    bind::makeReadOnly(*grdDataGrid);
     lockColumns({kOrderCopyColumn, kCustomerColumn}, false);
 }
 

@@ -1,5 +1,6 @@
 #include "customers/Products.h"
 
+#include "common/bind/ReadOnlyGrid.h"
 #include "common/forms/Fonts.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
@@ -190,9 +191,7 @@ Products::Products()
     // At the right: the categories and the two notes.
     DataGrid1 = new bind::DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
-    DataGrid1->setAllowAddNew(false);
-    DataGrid1->setAllowUpdate(false);
-    DataGrid1->setAllowDelete(false);
+    bind::makeReadOnly(*DataGrid1);
     DataGrid1->setColumns({
         {.name = QStringLiteral("CategoryID"), .caption = QStringLiteral("Category ID")},
         {.name = QStringLiteral("CategoryID1"), .hidden = true}, // the key's text twin

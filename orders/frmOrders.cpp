@@ -1,5 +1,6 @@
 #include "orders/frmOrders.h"
 
+#include "common/bind/ReadOnlyGrid.h"
 #include "common/forms/Fonts.h"
 #include "common/patterns/DeleteGridRow.h"
 #include "common/patterns/GoToKey.h"
@@ -318,9 +319,7 @@ void frmOrders::buildControls()
     // Only the person's own click or key picks the line that X deletes; lines
     // read again drop the pick.
     DataGrid1->setPicking(true);
-    DataGrid1->setAllowAddNew(false);
-    DataGrid1->setAllowUpdate(false);
-    DataGrid1->setAllowDelete(false);
+    bind::makeReadOnly(*DataGrid1);
     DataGrid1->setColumns({
         {.name = QStringLiteral("OrderID"), .widthTwips = 1000},
         {.name = QStringLiteral("ProductID"), .widthTwips = 1100},

@@ -1,5 +1,6 @@
 #include "orders/frmOrders1.h"
 
+#include "common/bind/ReadOnlyGrid.h"
 #include "common/forms/Fonts.h"
 #include "common/patterns/DeleteGridRow.h"
 #include "common/patterns/GoToKey.h"
@@ -97,9 +98,7 @@ frmOrders1::frmOrders1() : Txtfields(txtFields)
     grdDataGrid->setWholeRowSelection(true);
     // Only the person's own click or key picks the line to return.
     grdDataGrid->setPicking(true);
-    grdDataGrid->setAllowAddNew(false);
-    grdDataGrid->setAllowDelete(false);
-    grdDataGrid->setAllowUpdate(false);
+    bind::makeReadOnly(*grdDataGrid);
     auto shown = [](const char* column, const char* caption, int widthTwips) {
         return bind::ColumnSpec{.name = QLatin1String(column), .caption = QLatin1String(caption),
                                 .widthTwips = widthTwips, .locked = true};

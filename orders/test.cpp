@@ -1,5 +1,6 @@
 #include "orders/test.h"
 
+#include "common/bind/ReadOnlyGrid.h"
 #include "common/forms/Fonts.h"
 #include "common/patterns/GoToKey.h"
 #include "common/procs/Procs.h"
@@ -86,9 +87,7 @@ void test::buildControls()
     place(lblGridCaption, 0, 0, 8400, 255);
     grdDataGrid = new bind::DataGrid(this);
     grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
-    grdDataGrid->setAllowAddNew(false);
-    grdDataGrid->setAllowDelete(false);
-    grdDataGrid->setAllowUpdate(false);
+    bind::makeReadOnly(*grdDataGrid);
     // The grid shows these product columns only, none typed into.
     auto shown = [](const char* column, const char* caption, int widthTwips) {
         return bind::ColumnSpec{.name = QLatin1String(column), .caption = QLatin1String(caption),

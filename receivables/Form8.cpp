@@ -1,6 +1,7 @@
 #include "receivables/Form8.h"
 
 #include "common/bind/DataGrid.h"
+#include "common/bind/ReadOnlyGrid.h"
 #include "common/bind/TextBox.h"
 #include "common/forms/Fonts.h"
 #include "common/patterns/RecordForm.h"
@@ -82,9 +83,7 @@ Form8::Form8()
     gridCaption->setGeometry(tw(240), tw(1680), tw(6000), tw(270));
     DataGrid1 = new bind::DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
-    DataGrid1->setAllowAddNew(false);
-    DataGrid1->setAllowDelete(false);
-    DataGrid1->setAllowUpdate(false);
+    bind::makeReadOnly(*DataGrid1);
     // Both searches read Terms, each where its query has it.
     DataGrid1->setColumns({{.name = QStringLiteral("Terms"), .format = QStringLiteral("Yes/No")}});
     DataGrid1->setGeometry(tw(240), tw(1950), tw(6000), tw(2385));

@@ -1,5 +1,6 @@
 #include "common/bind/Binding.h"
 #include "common/bind/DataGrid.h"
+#include "common/bind/ReadOnlyGrid.h"
 #include "common/bind/MemoBox.h"
 #include "common/bind/TextBox.h"
 #include "common/data/Connection.h"
@@ -742,6 +743,35 @@ private slots:
         QVERIFY(g.model()->setData(g.model()->index(0, 1), QStringLiteral("Renamed Child")));
         clickRow(g, 1);
         QCOMPARE(r.db.count("Products", "ProductName = 'Renamed Child' and CategoryID = 2"), 1);
+    }
+
+    // A read-only grid takes no change from the person: its add line goes, no
+    // cell takes typing, Delete takes no row; what code writes still goes in.
+    void aReadOnlyGridTakesNoChangeFromThePerson()
+    {
+        Rows r(kShippers);
+        DataGrid g;
+        g.setDataSource(&r.rs);
+        g.setWholeRowSelection(true);
+        g.setAllowAddNew(true);
+        g.setAllowDelete(true);
+        QCOMPARE(g.model()->rowCount(), 4);
+        bind::makeReadOnly(g);
+        QCOMPARE(g.model()->rowCount(), 3);
+        QVERIFY(g.model()->headerData(2, Qt::Vertical).toString() != QStringLiteral("*"));
+        for (int column = 0; column < g.model()->columnCount(); ++column)
+            QVERIFY(!(g.model()->flags(g.model()->index(1, column)) & Qt::ItemIsEditable));
+        QVERIFY(!g.model()->setData(g.model()->index(1, 1), QStringLiteral("Typed")));
+        QCOMPARE(r.env.ui.messages(), QStringList{QStringLiteral("The grid does not allow changes.")});
+        clickRow(g, 1);
+        g.setFocus();
+        QTest::keyClick(&g, Qt::Key_Delete);
+        QCOMPARE(r.db.count("Shippers"), 3);
+        QCOMPARE(g.rows(), 3);
+        QVERIFY(g.setText(1, QStringLiteral("From Code")));
+        clickRow(g, 2);
+        QCOMPARE(r.db.count("Shippers", "CompanyName = 'From Code'"), 1);
+        QCOMPARE(r.env.ui.messages().size(), 1); // Delete and the write from code say nothing
     }
 
     void theAddLineAppendsARow()

@@ -1,5 +1,6 @@
 #include "customers/parts/ProductGrid.h"
 
+#include "common/bind/ReadOnlyGrid.h"
 #include "common/text/Formats.h"
 
 namespace vh::customers::ProductGrid {
@@ -27,9 +28,7 @@ void setUp(bind::DataGrid& grid, Headings headings)
         {.name = QStringLiteral("WholesalePrice"), .caption = QStringLiteral("Wholesale Price"), .format = money,
          .widthTwips = 1650},
     });
-    grid.setAllowUpdate(false);
-    grid.setAllowAddNew(false);
-    grid.setAllowDelete(false);
+    bind::makeReadOnly(grid);
 }
 
 } // namespace vh::customers::ProductGrid
