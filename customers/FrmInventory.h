@@ -2,6 +2,7 @@
 #include "common/bind/DataGrid.h"
 #include "common/patterns/FindByLike.h"
 #include "common/patterns/RecordForm.h"
+#include "customers/rules/Stock.h"
 
 namespace vh::customers {
 
@@ -57,9 +58,13 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void assetTotal();
-    void quantityTotal();
-    bool openTotal(std::unique_ptr<data::Recordset>& rs, bind::DataGrid* grid, const QString& sql);
+    // The totals from the list's rows when they hold the table as stored.
+    std::optional<InventoryTotals> totalsFromList() const;
+    void assetTotal(const std::optional<InventoryTotals>& totals);
+    void quantityTotal(const std::optional<InventoryTotals>& totals);
+    void showTotals();
+    bool openTotal(std::unique_ptr<data::Recordset>& rs, bind::DataGrid* grid, const QString& sql,
+                   const QVariantList& params = {});
     bool writePendingItem(QString* error);
     // Whether the item's name is empty or another item has it already: the
     // refusals this window explains with its own text.

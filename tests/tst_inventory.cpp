@@ -1,4 +1,6 @@
 #include "common/data/Connection.h"
+#include "common/data/Recordset.h"
+#include "common/text/Formats.h"
 #include "common/forms/Form.h"
 #include "customers/FrmInventory.h"
 #include "customers/rules/InventoryCsv.h"
@@ -29,6 +31,37 @@ void addItems(test::TestDb& db, const QList<QPair<QString, QVariantList>>& items
 FrmInventory& openInventory() { return Forms::show<FrmInventory>(); }
 
 QString total(bind::DataGrid* grid) { return grid->rows() ? grid->recordsetModel()->cellText(0, 0) : QString(); }
+
+// A total as its query over the whole table shows it, in a one-cell grid
+// made as the window's are: "" when the query fails (the window's grid then
+// shows nothing at opening).
+QString totalBySql(test::TestDb& db, const QString& sql, bool money)
+{
+    if (!customers::registerInventoryFunctions(db.connection()))
+        return QStringLiteral("no functions");
+    data::Recordset rs;
+    rs.declareKind(QStringLiteral("AllTotals"), data::ColumnKind::Currency);
+    rs.declareKind(QStringLiteral("QuantityTotals"), data::ColumnKind::Double);
+    if (!rs.open(db.connection(), sql))
+        return QString();
+    bind::DataGrid grid;
+    if (money)
+        grid.setColumns({{.name = QStringLiteral("AllTotals"), .caption = QStringLiteral("Inventory Totals"),
+                          .format = text::formats::money}});
+    grid.setDataSource(&rs);
+    return total(&grid);
+}
+
+QString assetTotalBySql(test::TestDb& db)
+{
+    return totalBySql(db, QStringLiteral("SELECT SUM(ItemValue(Quantity, Price)) AS AllTotals FROM TblProducts"), true);
+}
+
+QString quantityTotalBySql(test::TestDb& db)
+{
+    return totalBySql(db, QStringLiteral("SELECT SUM(QuantityUnits(Quantity)) / 10000.0 AS QuantityTotals FROM TblProducts"),
+                      false);
+}
 
 void type(QLineEdit* box, const QString& text)
 {
@@ -121,6 +154,57 @@ private slots:
         QCOMPARE(total(w.DataGrid2), QStringLiteral("$0.47")); // $0.38 + $0.03 + $0.06
         QCOMPARE(w.DataGrid1->text(QStringLiteral("Totals")), QStringLiteral("$0.38"));
         QVERIFY(env.ui.messages().isEmpty());
+    }
+    // The totals shown are the figures of the sums over the table, to the
+    // digit, whatever the items hold: empty and odd stored quantities and
+    // prices, values beyond money, sums that overflow.
+    void totalsAreTheTablesSums_data()
+    {
+        QTest::addColumn<QStringList>("rows"); // (Quantity, Price) as stored, in SQL
+        QTest::addColumn<QString>("asset");
+        QTest::addColumn<QString>("quantity");
+        QTest::newRow("plain") << QStringList{"10, 20000", "1, 50000"} << "$25.00" << "11";
+        QTest::newRow("awkward")
+            << QStringList{"NULL, 10000",      "'', 10000",         "-2.5, 12345",      "0.00005, 10000",
+                           "'abc', 10000",     "' 7 ', 10000",      "3, NULL",          "2, 12.5",
+                           "4, '20000'",       "x'3132', 10000",    "0.1, 3000",        "-0.00005, 10000",
+                           "1e300, 10000",     "1000000000, 9223372036854775807"}
+            << "$23.94" << "1000000025.6";
+        QTest::newRow("only empty values") << QStringList{"NULL, NULL", "NULL, 10000", "3, NULL"} << "" << "3";
+        QTest::newRow("item values beyond money")
+            << QStringList{"1000000000, 9223372036854775807", "1e300, 10000", "2, 10000"} << "$2.00" << "1000000002";
+        QTest::newRow("asset sum overflows")
+            << QStringList{"1, 9000000000000000000", "1, 9000000000000000000", "2, 10000"} << "" << "4";
+        QTest::newRow("quantity sum overflows")
+            << QStringList(101, QStringLiteral("9200000000000, 0")) << "$0.00" << "";
+    }
+    void totalsAreTheTablesSums()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, asset);
+        QFETCH(QString, quantity);
+        test::TestEnv env;
+        test::TestDb db(env);
+        // Item names in list order: the first is the one whose stock changes.
+        for (int i = 0; i < rows.size(); ++i)
+            db.exec(QStringLiteral("INSERT INTO TblProducts (Item, Quantity, Price) VALUES ('%1', %2)")
+                        .arg(QStringLiteral("Item%1").arg(i, 3, 10, QLatin1Char('0')), rows[i]));
+        FrmInventory& w = openInventory();
+        QCOMPARE(total(w.DataGrid2), assetTotalBySql(db));
+        QCOMPARE(total(w.DataGrid3), quantityTotalBySql(db));
+        QCOMPARE(total(w.DataGrid2), asset);
+        QCOMPARE(total(w.DataGrid3), quantity);
+        // A change of stock, stored and read again with the totals.
+        type(w.txtFields[5], "1.5");
+        w.Command4->click();
+        QCOMPARE(total(w.DataGrid2), assetTotalBySql(db).isEmpty() ? asset : assetTotalBySql(db));
+        QCOMPARE(total(w.DataGrid3), quantityTotalBySql(db).isEmpty() ? quantity : quantityTotalBySql(db));
+        // Refresh reads the same figures again.
+        const QString shownAsset = total(w.DataGrid2);
+        const QString shownQuantity = total(w.DataGrid3);
+        w.cmdRefresh->click();
+        QCOMPARE(total(w.DataGrid2), shownAsset);
+        QCOMPARE(total(w.DataGrid3), shownQuantity);
     }
     void enteringAnotherBoxEmptiesTheAmounts()
     {

@@ -153,15 +153,37 @@ std::optional<Currency> SqlArguments::money(int i) const
     }
 }
 
+std::optional<Decimal> exactNumber(const StoredCell& cell)
+{
+    switch (cell.type) {
+    case StoredCell::Null: return std::nullopt;
+    case StoredCell::Integer: return Decimal::fromInt(cell.integer);
+    case StoredCell::Real: return exactNumber(cell.real);
+    default: return exactNumber(QString::fromUtf8(cell.bytes, cell.size).toDouble());
+    }
+}
+
 std::optional<Decimal> SqlArguments::number(int i) const
 {
     sqlite3_value* v = values_[i];
+    StoredCell cell;
     switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL: return std::nullopt;
-    case SQLITE_INTEGER: return Decimal::fromInt(sqlite3_value_int64(v));
-    case SQLITE_FLOAT: return exactNumber(sqlite3_value_double(v));
-    default: return exactNumber(value(i).toDouble());
+    case SQLITE_NULL: break;
+    case SQLITE_INTEGER:
+        cell.type = StoredCell::Integer;
+        cell.integer = sqlite3_value_int64(v);
+        break;
+    case SQLITE_FLOAT:
+        cell.type = StoredCell::Real;
+        cell.real = sqlite3_value_double(v);
+        break;
+    default: // text, and a blob read as its text
+        cell.type = StoredCell::Text;
+        cell.bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        cell.size = sqlite3_value_bytes(v);
+        break;
     }
+    return exactNumber(cell);
 }
 
 bool defineFunction(Connection& db, const QString& name, int argumentCount, SqlFunction function)

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/RowStore.h"
 #include "common/text/Currency.h"
 #include "common/text/Decimal.h"
 
@@ -61,5 +62,9 @@ bool defineMoneySum(Connection& db, const QString& name, int argumentCount, Mone
 // A stored number (a quantity, a discount, a rate) as the exact decimal its
 // shortest written form shows: 12.5 is 12.5, not the binary fraction beside it.
 std::optional<Decimal> exactNumber(double value);
+// A stored cell as the exact number SqlArguments::number reads from the same
+// stored value (text and blobs by their written number, 0 when they hold none):
+// a figure worked out from rows already read agrees with the SQL function's.
+std::optional<Decimal> exactNumber(const StoredCell& cell);
 
 } // namespace vh::data

@@ -1,9 +1,11 @@
 #include "customers/rules/Stock.h"
 
 #include "common/data/Connection.h"
+#include "common/data/Recordset.h"
 #include "common/data/SqlFunction.h"
 #include "common/text/Text.h"
 
+#include <vector>
 
 namespace vh::customers {
 
@@ -45,6 +47,67 @@ std::optional<Currency> itemValue(std::optional<Decimal> quantity, std::optional
     return value ? value->toCents() : std::nullopt;
 }
 
+std::optional<qint64> quantityUnits(std::optional<Decimal> quantity)
+{
+    // A hundred times the quantity, to whole cents: the quantity to four decimals.
+    const auto hundredfold = quantity ? quantity->times(Decimal::fromInt(100)) : std::nullopt;
+    const auto cents = hundredfold ? hundredfold->toCents() : std::nullopt;
+    return cents ? std::optional<qint64>(cents->raw() / 100) : std::nullopt;
+}
+
+namespace {
+
+// SQL's SUM over whole numbers: NULL over none; an overflow on the way fails
+// the whole sum, even when later terms would bring it back.
+class WholeSum {
+public:
+    void add(qint64 term)
+    {
+        m_any = true;
+        m_overflow = m_overflow || __builtin_add_overflow(m_sum, term, &m_sum);
+    }
+    bool overflowed() const { return m_overflow; }
+    QVariant result() const { return m_any ? QVariant(qlonglong(m_sum)) : QVariant(); }
+
+private:
+    qint64 m_sum = 0;
+    bool m_any = false;
+    bool m_overflow = false;
+};
+
+} // namespace
+
+std::optional<InventoryTotals> inventoryTotals(const data::Recordset& items)
+{
+    const int quantity = items.columnIndex(QStringLiteral("Quantity"));
+    const int value = items.columnIndex(QStringLiteral("Totals"));
+    if (!items.isOpen() || quantity < 0 || value < 0)
+        return std::nullopt;
+    std::vector<int> columns{quantity, value};
+    const bool quantityFirst = quantity < value;
+    if (!quantityFirst)
+        std::swap(columns[0], columns[1]);
+    data::StoredCell cells[2];
+    WholeSum values;
+    WholeSum units;
+    const int rows = items.recordCount();
+    for (int i = 0; i < rows; ++i) {
+        items.storedCellsAt(i, columns, cells);
+        const data::StoredCell& q = cells[quantityFirst ? 0 : 1];
+        const data::StoredCell& v = cells[quantityFirst ? 1 : 0];
+        // ItemValue gives a whole number or NULL; anything else is not its figure.
+        if (v.type == data::StoredCell::Integer)
+            values.add(v.integer);
+        else if (v.type != data::StoredCell::Null)
+            return std::nullopt;
+        if (const auto u = quantityUnits(data::exactNumber(q)))
+            units.add(*u);
+    }
+    if (values.overflowed() || units.overflowed())
+        return std::nullopt;
+    return InventoryTotals{values.result(), units.result()};
+}
+
 bool registerInventoryFunctions(data::Connection& db)
 {
     const bool value = data::defineFunction(db, QStringLiteral("ItemValue"), 2, [](const data::SqlArguments& args) {
@@ -52,12 +115,8 @@ bool registerInventoryFunctions(data::Connection& db)
         return v ? QVariant(qlonglong(v->raw())) : QVariant();
     });
     return value && data::defineFunction(db, QStringLiteral("QuantityUnits"), 1, [](const data::SqlArguments& args) {
-        // Whole 1/10000 units: the quantity to four decimals, half away from
-        // zero (a hundred times the quantity, to whole cents).
-        const auto q = args.number(0);
-        const auto hundredfold = q ? q->times(Decimal::fromInt(100)) : std::nullopt;
-        const auto cents = hundredfold ? hundredfold->toCents() : std::nullopt;
-        return cents ? QVariant(qlonglong(cents->raw() / 100)) : QVariant();
+        const auto units = quantityUnits(args.number(0));
+        return units ? QVariant(qlonglong(*units)) : QVariant();
     });
 }
 

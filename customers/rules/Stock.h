@@ -3,11 +3,13 @@
 #include "common/text/Decimal.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
 namespace vh::data {
 class Connection;
+class Recordset;
 }
 
 // Stock quantities and the value of what is held, in exact arithmetic: the
@@ -29,6 +31,25 @@ QString quantityText(Decimal quantity);
 // An inventory item's value: quantity × price, to whole cents half away from
 // zero. Nothing when either is missing or the value does not fit in money.
 std::optional<Currency> itemValue(std::optional<Decimal> quantity, std::optional<Currency> price);
+
+// A quantity in whole 1/10000 units, to four decimals half away from zero:
+// what QuantityUnits(Quantity) gives. Nothing when there is no quantity or it
+// does not fit.
+std::optional<qint64> quantityUnits(std::optional<Decimal> quantity);
+
+// The two inventory totals as the SQL sums over every item give them:
+// SUM(ItemValue(Quantity, Price)) in money's stored form and
+// SUM(QuantityUnits(Quantity)); each an invalid QVariant (NULL) when no item
+// adds to it.
+struct InventoryTotals {
+    QVariant value;
+    QVariant quantityUnits;
+};
+// The totals worked out from item rows already read (the columns Quantity and
+// Totals = ItemValue(Quantity, Price), as the rows were read): the same
+// figures as the sums, without reading the table again. Nothing when the rows
+// lack those columns or a sum overflows, where the SQL sum fails.
+std::optional<InventoryTotals> inventoryTotals(const data::Recordset& items);
 
 // The functions the inventory's queries call, defined on a connection before
 // its queries are prepared: ItemValue(Quantity, Price) gives itemValue in
