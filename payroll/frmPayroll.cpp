@@ -382,12 +382,17 @@ bool frmPayroll::openRecordset(QString* error)
         *error = db->lastError();
         return false;
     }
-    m_employeeList = std::make_unique<data::Recordset>();
-    if (!m_employeeList->open(*db, history::employeeNamesQuery())) {
-        *error = m_employeeList->lastError();
-        return false;
+    if (openHistory(history::employeesQuery(), {}, false, {}, error)) {
+        // The pick lists the employees just read: every one, in the table's
+        // order, the rows the names query would give again.
+        m_employeeList = adoPrimaryRS.get();
+        return true;
     }
-    return openHistory(history::employeesQuery(), {}, false, {}, error);
+    // Without the employees the pick still lists their names.
+    m_ownEmployeeList = std::make_unique<data::Recordset>();
+    if (m_ownEmployeeList->open(*db, history::employeeNamesQuery()))
+        m_employeeList = m_ownEmployeeList.get();
+    return false;
 }
 
 bool frmPayroll::openHistory(const QString& employeesSql, const QVariantList& employeeParams, bool inRange,
@@ -415,6 +420,12 @@ bool frmPayroll::openHistory(const QString& employeesSql, const QVariantList& em
     std::swap(adoPrimaryRS, rs);
     if (GrdDataGrid)
         GrdDataGrid->setDataSource(pays);
+    if (rs.get() == m_employeeList) {
+        // The employees read at opening stay the pick's list, no longer the
+        // window's rows.
+        disconnect(rs.get(), nullptr, this, nullptr);
+        m_ownEmployeeList = std::move(rs);
+    }
     return true;
 }
 
@@ -423,7 +434,7 @@ void frmPayroll::onLoad()
     patterns::openMaximised(this);
     RecordForm::onLoad();
     GrdDataGrid->setDataSource(payRows());
-    picker->setUp(m_employeeList.get(), QStringLiteral("LastName"), QStringLiteral("EmployeeID"));
+    picker->setUp(m_employeeList, QStringLiteral("LastName"), QStringLiteral("EmployeeID"));
     // The totals are there from the start, also before the first activation.
     showEmployee();
 }
@@ -502,9 +513,10 @@ void frmPayroll::pickEmployee()
     if (!m_employeeList || !m_employeeList->hasCurrent() || DataCombo1->selectedItem() == data::kNoBookmark)
         return;
     const QVariant id = m_employeeList->value(QStringLiteral("EmployeeID"));
-    // The picked employee by its key. One that a Find left out brings every
+    // The picked employee by its key. While the list is the window's own rows
+    // the pick has already moved there. One that a Find left out brings every
     // employee back, as the window opened.
-    if (!moveToEmployee(id)) {
+    if (m_employeeList != adoPrimaryRS.get() && !moveToEmployee(id)) {
         QString error;
         if (openHistory(history::employeesQuery(), {}, false, {}, &error))
             moveToEmployee(id);

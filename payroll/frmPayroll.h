@@ -98,7 +98,11 @@ private:
     // The totals and the taxable income of the employee now shown.
     void showEmployee();
 
-    std::unique_ptr<data::Recordset> m_employeeList; // the pick list: every employee at opening
+    // The pick list: every employee at opening. The window's own rows read at
+    // opening, until a Find replaces those; then kept here (or, when the
+    // employees could not be read, the names alone).
+    data::Recordset* m_employeeList = nullptr;
+    std::unique_ptr<data::Recordset> m_ownEmployeeList;
     patterns::FindBookmark m_findBookmark;
     patterns::FindByLike m_findId;
     patterns::DeleteGridRowTexts m_deletePay;

@@ -166,6 +166,30 @@ void find(frmPayroll& f, const QString& name, const QString& from, const QString
     test::settle();
 }
 
+// Chooses an entry of the employee pick as a person does: the list opened,
+// the entry reached with the arrow keys and taken with Enter.
+void choose(frmPayroll& f, int entry)
+{
+    f.DataCombo1->showPopup();
+    test::settle();
+    QAbstractItemView* list = f.DataCombo1->view();
+    QVERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < entry; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    test::settle();
+    QVERIFY(!list->isVisible());
+}
+
+QStringList pickNames(frmPayroll& f)
+{
+    QStringList out;
+    for (int i = 0; i < f.DataCombo1->count(); ++i)
+        out << f.DataCombo1->itemText(i);
+    return out;
+}
+
 QStringList payDates(frmPayroll& f)
 {
     QStringList out;
@@ -367,6 +391,66 @@ private slots:
         test::settle();
         QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("Adams"));
         checkTotals(f, expected(db, 1));
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+
+    // The pick lists every employee in the table's order, whatever the
+    // window's own rows do (moves, a Find), and a choice from the opened list
+    // shows that employee with its pay rows as stored at the choice.
+    void pickListsEveryEmployeeWhateverTheWindowShows()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        const QStringList cols{"EmployeeID", "LastName", "FirstName", "EmployeeID1"};
+        db.insert("Employees", cols, {7, "Carter", "Ann", "E1227"});
+        db.insert("Employees", cols, {5, "  Abel ", "Cy", "E1225"});
+        db.insert("Employees", {"EmployeeID", "FirstName"}, {9, "Nameless"});
+        addPay(db, {7, "Carter", "3/9/2026", 8, 0, "$12.50", "$100.00", "$150.00", "$80.00"});
+        frmPayroll& f = showHistory();
+        const QStringList all{"Adams", "O'Neil", "Baker", "  Abel ", "Carter", ""};
+        QCOMPARE(pickNames(f), all);
+        QCOMPARE(f.DataCombo1->currentIndex(), -1);
+        QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("Adams"));
+        // The window's own moves leave the pick as it was.
+        f.cmdNext->click();
+        QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("O'Neil"));
+        QCOMPARE(f.DataCombo1->currentIndex(), -1);
+        QVERIFY(f.Text1->text().isEmpty());
+        // A pay row stored since the window opened comes with the choice.
+        addPay(db, {5, "Abel", "3/2/2026", 40, 0, "$12.50", "$500.00", "$120.00", "$402.00"});
+        choose(f, 3);
+        QCOMPARE(f.Text1->text(), QStringLiteral("Abel"));
+        QCOMPARE(f.DataCombo1->currentIndex(), 3);
+        QCOMPARE(f.Txtfields[3]->text(), QStringLiteral("Cy"));
+        QCOMPARE(f.adoPrimaryRS->absolutePosition(), 4);
+        checkTotals(f, expected(db, 5));
+        // Moves keep the last choice shown.
+        f.cmdFirst->click();
+        QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("Adams"));
+        QCOMPARE(f.DataCombo1->currentIndex(), 3);
+        // Choosing the employee shown again reads its pay rows again.
+        addPay(db, {1, "Adams", "3/30/2026", 40, 0, "$20.00", "$800.00", "$120.00", "$640.00"});
+        choose(f, 0);
+        QCOMPARE(f.Text1->text(), QStringLiteral("Adams"));
+        checkTotals(f, expected(db, 1));
+        // After a Find the pick still lists every employee; one the Find left
+        // out brings them all back.
+        find(f, "O'Neil", "3/1/2026", "3/31/2026");
+        QCOMPARE(f.adoPrimaryRS->recordCount(), 1);
+        QCOMPARE(pickNames(f), all);
+        choose(f, 1);
+        QCOMPARE(f.adoPrimaryRS->recordCount(), 1);
+        checkTotals(f, expected(db, 2, "3/1/2026", "3/31/2026"));
+        choose(f, 4);
+        QCOMPARE(f.adoPrimaryRS->recordCount(), 6);
+        QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("Carter"));
+        QCOMPARE(f.Text1->text(), QStringLiteral("Carter"));
+        checkTotals(f, expected(db, 7));
+        QCOMPARE(pickNames(f), all);
+        choose(f, 5);
+        QCOMPARE(f.Txtfields[3]->text(), QStringLiteral("Nameless"));
+        QVERIFY(f.Text1->text().isEmpty());
         QVERIFY(env.ui.messages().isEmpty());
     }
 
