@@ -22,6 +22,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace vh::app {
 
 namespace {
@@ -169,6 +171,7 @@ bool MDIForm1::registerSetup(Setup setup)
 MDIForm1* MDIForm1::startProgram()
 {
     QLocale::setDefault(text::locale());
+    startup::limitPaintThreads();
     QApplication::setApplicationName(kApp);
     auto* w = new MDIForm1;
     QObject::connect(w, &MDIForm1::programEnded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -203,11 +206,12 @@ bool MDIForm1::event(QEvent* e)
 {
     if (e->type() == QEvent::Paint && !m_painted) {
         m_painted = true;
-        if (m_tipsAfterPaint) {
-            m_tipsAfterPaint = false;
+        // The tips first, then, behind them in the queue, what the first
+        // window of an area needs: all of it before the person's first click.
+        if (std::exchange(m_tipsAfterPaint, false))
             QMetaObject::invokeMethod(
                 this, [] { Forms::show(QStringLiteral("frmTip1")); }, Qt::QueuedConnection);
-        }
+        QMetaObject::invokeMethod(this, [] { startup::prepareForWindows(); }, Qt::QueuedConnection);
     }
     return QMainWindow::event(e);
 }

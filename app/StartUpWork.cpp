@@ -1,5 +1,13 @@
 #include "app/StartUpWork.h"
 
+#include "common/data/Connection.h"
+#include "common/forms/Fonts.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QThreadPool>
+
 #include <fontconfig/fontconfig.h>
 
 #include <future>
@@ -45,5 +53,33 @@ void beginFontConfiguration()
 }
 
 void finish() { work().finish(); }
+
+void prepareForWindows()
+{
+    {
+        data::Connection c;
+        c.openWorkingDatabase();
+    }
+    // The sizes the windows' captions, boxes, buttons and titles are drawn at,
+    // and the application's own font (the grids' headers, in bold).
+    QList<QFont> faces;
+    for (double points : {8.25, 9.75, 12.0, 14.0, 18.0})
+        faces << boldFont(points);
+    faces << sansFont(8.25) << QApplication::font();
+    QFont header = QApplication::font();
+    header.setBold(true);
+    faces << header;
+    const QString letters = QStringLiteral("0123456789 $.,:;()-/*#%&'ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                           "abcdefghijklmnopqrstuvwxyz\u25B6");
+    QImage sheet(1200, 40, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    for (const QFont& f : faces) {
+        p.setFont(f);
+        p.drawText(QPoint(2, 30), letters);
+    }
+}
+
+void limitPaintThreads() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
 
 } // namespace vh::app::startup

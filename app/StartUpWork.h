@@ -14,4 +14,19 @@ void beginFontConfiguration();
 // before the QApplication goes (the main window's destructor).
 void finish();
 
+// Once the main window has been painted, while the person looks at it: what
+// the first window of any area would otherwise do first, on the person's click.
+// The working database is opened once (and brought up to the schema, which is
+// then known for the rest of the run) and closed again; the windows' faces are
+// loaded at the sizes the windows use and their common letters drawn once, so
+// the font engines and the glyph caches are ready. Nothing is shown; a
+// database that cannot be opened is left for the window that opens it to say so.
+void prepareForWindows();
+
+// The raster engine hands the long fills of a paint to the global thread pool.
+// A form's fills are short: a thread started per core on the first paint, and
+// each woken for every long line, costs more than it saves, and on a busy
+// machine the paint waits for them. One helper thread does.
+void limitPaintThreads();
+
 } // namespace vh::app::startup

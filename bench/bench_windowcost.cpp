@@ -14,7 +14,11 @@
 // its picture; the two windows the side bar does not show, payroll entry and
 // the check register, through the registry as their buttons do) and stops when
 // the window has been painted. It is still the window's first open in a fresh
-// process: nothing of the window, its connection or its fonts was made before.
+// process: nothing of the window was made before, nor its connection. What the
+// program does once its frame has been painted and before anyone can click
+// (the tips window, closing itself; the working database opened and checked
+// once, the windows' fonts loaded) is done before the clock starts, as it is
+// done before a person's first click.
 // The whole-process figure of earlier runs (the clock started before the
 // application is made, the window shown alone without the frame) is printed
 // beside it for information and not checked: it adds the program's start,
@@ -307,7 +311,7 @@ int firstChild(const Area& area, const QString& folder, int argc, char** argv)
     std::unique_ptr<app::MDIForm1> frame(app::MDIForm1::startProgram());
     if (!untilPainted(frame.get()))
         return 1;
-    QCoreApplication::processEvents(); // what the start left queued (the tips window, closing itself)
+    QCoreApplication::processEvents(); // what the start left queued: the tips window, the preparation for windows
 
     QElapsedTimer t;
     t.start();

@@ -2,6 +2,7 @@
 // it lacks with the reference rows, keeps every row it had, and every area opens on it;
 // what cannot be added is named with what the user can do, and nothing is opened.
 #include "app/CloseLists.h"
+#include "app/MDIForm1.h"
 #include "common/data/Connection.h"
 #include "common/forms/Form.h"
 #include "db/Table.h"
@@ -297,6 +298,46 @@ private slots:
             QVERIFY2(m.contains("a table named Supplier that is not the program's own"), qPrintable(m));
             QVERIFY2(!m.contains("no such table"), qPrintable(m));
         }
+    }
+
+    // The program brings its working database up once its frame has been painted,
+    // before anyone opens a window, and shows nothing; a file it cannot bring up is
+    // left as it was, and the window opened on it still says why.
+    void theStartBringsTheFileUpWithoutAWord()
+    {
+        {
+            test::TestEnv env;
+            makeFirstRelease(env);
+            std::unique_ptr<app::MDIForm1> w(app::MDIForm1::startProgram());
+            test::settle();
+            QVERIFY(!Forms::isLoaded("Frmpayables"));
+            Connection c;
+            QVERIFY(c.open(env.file("Varnholt2.mdb")));
+            QCOMPARE(c.scalar("SELECT count(*) FROM sqlite_schema WHERE name IN ('Employees', 'Supplier')")->toInt(), 2);
+            QVERIFY(env.ui.calls.isEmpty());
+        }
+        test::TestEnv env;
+        makeFirstRelease(env, "CREATE TABLE Supplier (Name TEXT, Phone TEXT);");
+        QStringList schemaBefore;
+        {
+            Connection c;
+            QVERIFY(c.open(env.file("Varnholt2.mdb")));
+            schemaBefore = schemaOf(c);
+        }
+        std::unique_ptr<app::MDIForm1> w(app::MDIForm1::startProgram());
+        test::settle();
+        QVERIFY(env.ui.calls.isEmpty());
+        {
+            Connection c;
+            QVERIFY(c.open(env.file("Varnholt2.mdb")));
+            QCOMPARE(schemaOf(c), schemaBefore);
+        }
+        Forms::show("Frmpayables");
+        test::settle();
+        const QStringList messages = env.ui.messages();
+        QVERIFY(!messages.isEmpty());
+        QVERIFY2(messages.first().contains("a table named Supplier that is not the program's own"),
+                 qPrintable(messages.first()));
     }
 
     // A column a newer build added to a table that exists is added with its default
