@@ -180,6 +180,9 @@ bool FrmInventory::connectionOpened(QString* error)
 
 void FrmInventory::onLoad()
 {
+    // Maximised before the rows are bound: the grids are laid out once, at
+    // the size they are shown in.
+    patterns::openMaximised(this);
     RecordForm::onLoad();
     lblStatus->hide();
     lblStatus->resize(0, lblStatus->height());
@@ -191,7 +194,6 @@ void FrmInventory::onLoad()
     DataGrid1->setDataSource(adoPrimaryRS.get());
 
     showTotals();
-    patterns::openMaximised(this);
 }
 
 void FrmInventory::resizeEvent(QResizeEvent* e)
