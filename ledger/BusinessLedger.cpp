@@ -271,12 +271,14 @@ void BusinessLedger::onLoad()
         unloadMe();
         return;
     }
+    // Maximised before the rows are bound: the grid is laid out once, at the
+    // size it is shown in.
+    patterns::openMaximised(this);
     RecordForm::onLoad();
     if (db->isOpen() && adoprimaryrs1->open(*db, QStringLiteral("select * from AccountType ")))
         accountTypePicker->setUp(adoprimaryrs1.get(), QStringLiteral("AccountType"), QStringLiteral("AccountType"));
     Grddatagrid->setDataSource(adoPrimaryRS.get());
     SumGrid();
-    patterns::openMaximised(this);
 }
 
 void BusinessLedger::onActivate() { SumGrid(); }
