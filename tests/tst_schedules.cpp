@@ -289,6 +289,85 @@ private slots:
         }
     }
 
+    // The pass reads the stored periods as the window's own rule counts them:
+    // every day of fifteen months (a leap day and a century's turn among them)
+    // as a begin, with ends around a week and a year on, the first and last
+    // years a date can have, and stored days that are none. Each total it
+    // stores is the one periodMinutes gives; every other row keeps its total.
+    void passCountsStoredPeriodsAsTheRuleDoes()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        const qint64 e = addEmployee(db, QStringLiteral("Adams"));
+        employees::SchedulePeriod week{QDate(), QDate(), {}};
+        week.week[0] = Shift{at("8:00"), at("8:30")};
+        week.week[1] = Shift{at("9:00"), at("17:00")};
+        week.week[6] = Shift{at("22:00"), at("6:15")};
+        struct Row {
+            QString begin, end;
+            std::optional<qint64> minutes; // nothing: the pass leaves the row alone
+        };
+        std::vector<Row> rows;
+        const auto add = [&](const QDate& begin, const QDate& end) {
+            employees::SchedulePeriod p = week;
+            p.begin = begin;
+            p.end = end;
+            rows.push_back({begin.toString(Qt::ISODate), end.toString(Qt::ISODate), employees::periodMinutes(p)});
+        };
+        for (QDate begin(1999, 12, 20); begin <= QDate(2001, 3, 5); begin = begin.addDays(1))
+            for (const int days : {-1, 0, 1, 6, 30, 364, 365, 366})
+                add(begin, begin.addDays(days));
+        for (const QDate& begin : {QDate(2000, 2, 29), QDate(2004, 2, 29), QDate(2100, 2, 28), QDate(1, 1, 1),
+                                   QDate(1, 12, 31), QDate(9998, 6, 1), QDate(9998, 12, 31), QDate(1900, 3, 1)}) {
+            add(begin, begin.addYears(1).addDays(-1));
+            add(begin, begin.addYears(1));
+            add(begin, begin.addDays(1));
+        }
+        for (const char* none : {"2003-02-29", "2100-02-29", "2003-13-01", "2003-00-10", "2003-04-31", "0000-06-01",
+                                 "2003-1-101", "abcd-ef-gh", "2003/01/06", "2003-01-06 00:00:00", "2003-01-0x"}) {
+            rows.push_back({QString::fromLatin1(none), QStringLiteral("2003-01-06"), std::nullopt});
+            rows.push_back({QStringLiteral("2003-01-06"), QString::fromLatin1(none), std::nullopt});
+        }
+        QVERIFY(db.connection().begin());
+        std::vector<qint64> ids;
+        int counted = 0;
+        for (const Row& r : rows) {
+            db.exec(QStringLiteral("INSERT INTO EmpSchedule (EmployeeID, DateScheduledBegin, DateScheduledEnd, "
+                                   "SundayTime, SundayTimeE, MondayTime, MondayTimeE, SaturdayTime, SaturdayTimeE) "
+                                   "VALUES (?, ?, ?, '08:00:00', '08:30:00', '09:00:00', '17:00:00', '22:00:00', "
+                                   "'06:15:00')"),
+                    {e, r.begin, r.end});
+            ids.push_back(db.scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong());
+            counted += r.minutes ? 1 : 0;
+        }
+        QVERIFY(db.connection().commit());
+        QVERIFY(counted > 1000 && counted < int(rows.size()) - 1000);
+
+        const auto check = [&](const employees::HoursPass& pass) {
+            QVERIFY2(pass.ok, qPrintable(pass.error));
+            QCOMPARE(pass.written, counted);
+            QCOMPARE(pass.skipped, int(rows.size()) - counted);
+            data::Recordset stored;
+            QVERIFY(stored.open(db.connection(),
+                                QStringLiteral("SELECT EmpSchedID, AllTotalHours FROM EmpSchedule ORDER BY EmpSchedID")));
+            for (size_t i = 0; i < rows.size(); ++i, stored.moveNext()) {
+                QCOMPARE(stored.value(0).toLongLong(), ids[i]);
+                const QString expected = rows[i].minutes ? employees::formatHours(*rows[i].minutes) : QStringLiteral("-1");
+                QVERIFY2(stored.value(1).toDouble() == expected.toDouble(),
+                         qPrintable(rows[i].begin + QStringLiteral(" to ") + rows[i].end + QStringLiteral(": ") +
+                                    stored.value(1).toString() + QStringLiteral(", not ") + expected));
+            }
+        };
+        db.exec(QStringLiteral("UPDATE EmpSchedule SET AllTotalHours = -1"));
+        {
+            data::Recordset all;
+            QVERIFY(all.open(db.connection(), QStringLiteral("SELECT * FROM EmpSchedule")));
+            check(employees::storeTotalHours(db.connection(), all));
+        }
+        db.exec(QStringLiteral("UPDATE EmpSchedule SET AllTotalHours = -1"));
+        check(employees::computeTotalHours(db.connection()));
+    }
+
     // ------------------------------------------------------------ schedule window
 
     // Opening works out every total before the first row shows.
@@ -600,6 +679,36 @@ private slots:
     }
 
     // The schedule number's find, the memo panel, the calendar's quarter text.
+    // A time's picker drops its half-hour list down at least 1200 twips wide,
+    // in the picker's own font, the first time and after; what is picked from
+    // the list fills the box and the picker shows nothing again.
+    void pickerDropsItsListDown()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        const qint64 e = addEmployee(db, QStringLiteral("Adams"));
+        addSchedule(db, e, "1/6/2003", "1/6/2003", "9:00 AM", "5:00 PM");
+        EmpSched& w = openSchedules();
+        for (const int box : {EmpSched::inBox(1), EmpSched::outBox(6), EmpSched::inBox(1)}) {
+            QComboBox* picker = w.pickerOf[size_t(box)];
+            picker->showPopup();
+            QAbstractItemView* list = picker->view();
+            QTRY_VERIFY(list->isVisible());
+            QVERIFY(list->window()->width() >= tw(1200));
+            QCOMPARE(list->minimumWidth(), tw(1200));
+            QCOMPARE(list->font(), picker->font());
+            QCOMPARE(list->model()->rowCount(), 29);
+            list->setCurrentIndex(list->model()->index(3, 0));
+            QTest::keyClick(list, Qt::Key_Return);
+            QTRY_VERIFY(!list->isVisible());
+            QCOMPARE(w.txtFields[box]->text(), QStringLiteral("7:30 Am"));
+            QCOMPARE(picker->currentIndex(), -1);
+        }
+        w.cmdCancel->click();
+        test::settle();
+        QCOMPARE(env.ui.messages(), QStringList());
+    }
+
     void findMemoAndCalendar()
     {
         test::TestEnv env;

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace vh::employees {
 
@@ -43,69 +44,183 @@ int shiftLength(int in, int out)
     return out >= in ? out - in : out + kMinutesPerDay - in;
 }
 
-// The minutes of a period whose weekdays' shifts last week[d] minutes (Sunday 0):
-// whole weeks count each weekday once; the days left over from the begin day's
-// weekday on count once more. Nothing for a period that is not counted.
-std::optional<qint64> periodMinutes(const QDate& begin, const QDate& end, const std::array<int, 7>& week)
+// The minutes of a period of `days` days from weekday `first` (Sunday 0 ...
+// Saturday 6) whose weekdays' shifts last week[d] minutes: whole weeks count
+// each weekday once; the days left over from the first day's weekday on count
+// once more.
+qint64 weekMinutes(qint64 days, int first, const std::array<int, 7>& week)
 {
-    if (!periodProblem(begin, end).isEmpty())
-        return std::nullopt;
-    const qint64 days = begin.daysTo(end) + 1;
     qint64 weekTotal = 0;
     for (int m : week)
         weekTotal += m;
     qint64 total = (days / 7) * weekTotal;
-    const int first = begin.dayOfWeek() % 7; // Sunday 0 ... Saturday 6
     for (qint64 i = 0; i < days % 7; ++i)
         total += week[size_t((first + i) % 7)];
     return total;
 }
 
-// A stored clock time, read as a Time column reads it, as its minute of the
-// day: -1 when empty. false for anything else (a value with a day part, text
-// that is no time).
-bool readMinute(const data::StoredCell& cell, int* minute)
+// The same for a period from begin to end; nothing for a period that is not
+// counted.
+std::optional<qint64> periodMinutes(const QDate& begin, const QDate& end, const std::array<int, 7>& week)
 {
-    if (cell.type == data::StoredCell::Null) {
-        *minute = kNoShift;
-        return true;
-    }
-    if (cell.type != data::StoredCell::Text || cell.size != 8)
-        return false;
-    *minute = data::isoMinuteOfDay(cell.bytes);
-    return *minute >= 0;
+    if (!periodProblem(begin, end).isEmpty())
+        return std::nullopt;
+    return weekMinutes(begin.daysTo(end) + 1, begin.dayOfWeek() % 7, week);
 }
 
-// A stored date, read as a Date column reads it: empty, or a day.
-bool readDate(const data::StoredCell& cell, QDate* out)
-{
-    if (cell.type == data::StoredCell::Null) {
-        *out = QDate();
-        return true;
+// Stored clock times worked out once each: a pass over many schedules meets
+// the same few times row after row, so each text is read the first time it
+// comes and found again after. A slot holds the last text whose bytes hashed
+// to it; the text's eight bytes are its whole key, so what is found is always
+// what reading the text gives.
+class TimesReadOnce {
+public:
+    static constexpr int kText = 8; // "HH:mm:ss"
+
+    TimesReadOnce() : m_slots(kSlots) {}
+
+    // The minute of the day of the time text of kText bytes at bytes, as
+    // data::isoMinuteOfDay reads it.
+    int minuteOfDay(const char* bytes)
+    {
+        quint64 key = 0;
+        std::memcpy(&key, bytes, kText);
+        Slot& s = m_slots[size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - kBits))];
+        if (!s.used || s.key != key)
+            s = Slot{key, data::isoMinuteOfDay(bytes), true};
+        return s.minute;
     }
-    bool ok = cell.type == data::StoredCell::Text && cell.size == 10;
-    const QDate d = ok ? data::isoDate(cell.bytes, &ok) : QDate();
-    if (!ok || !d.isValid())
-        return false;
-    *out = d;
-    return true;
+
+private:
+    static constexpr int kBits = 8;
+    static constexpr size_t kSlots = size_t(1) << kBits;
+    struct Slot {
+        quint64 key = 0;
+        int minute = 0;
+        bool used = false;
+    };
+    std::vector<Slot> m_slots;
+};
+
+constexpr int kDateText = 10; // "yyyy-MM-dd"
+
+// A stored day: its year, month and day, and its number (0 on 1/1/1970, one
+// more each day after).
+struct Day {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    qint64 number = 0;
+    bool valid = false;
+};
+
+bool leapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+// The days of a month of the Gregorian calendar, as QDate counts them (years
+// from 1 on).
+int daysInMonth(int year, int month)
+{
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && leapYear(year) ? 29 : days[month - 1];
 }
 
-// Where a schedule's cells lie in a row: its key, its stored total, its period
-// and the In and Out times of each weekday, Sunday In first.
+// The number of a day of the Gregorian calendar (years from 1 on).
+qint64 dayNumber(int year, int month, int day)
+{
+    // Years counted from March, so that February's leap day comes last in one.
+    const unsigned y = unsigned(month <= 2 ? year - 1 : year);
+    const unsigned era = y / 400;
+    const unsigned yearOfEra = y - era * 400;
+    const unsigned dayOfYear = (153 * unsigned(month > 2 ? month - 3 : month + 9) + 2) / 5 + unsigned(day) - 1;
+    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return qint64(era) * 146097 + qint64(dayOfEra) - 719468;
+}
+
+// A day stored as "yyyy-MM-dd", read as a Date column reads it (data::isoDate,
+// then QDate): not valid when the characters are not one or the day does not
+// exist.
+Day dayOf(const char* text)
+{
+    if (text[4] != '-' || text[7] != '-')
+        return {};
+    const auto digit = [text](int i) { return unsigned(quint8(text[i])) - unsigned('0'); };
+    const unsigned d[8] = {digit(0), digit(1), digit(2), digit(3), digit(5), digit(6), digit(8), digit(9)};
+    for (unsigned v : d)
+        if (v > 9)
+            return {};
+    Day out;
+    out.year = int(d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3]);
+    out.month = int(d[4] * 10 + d[5]);
+    out.day = int(d[6] * 10 + d[7]);
+    if (out.year < 1 || out.month < 1 || out.month > 12 || out.day < 1 ||
+        (out.day > 28 && out.day > daysInMonth(out.year, out.month)))
+        return {};
+    out.number = dayNumber(out.year, out.month, out.day);
+    out.valid = true;
+    return out;
+}
+
+// The last day of a period that begins on begin: the day before the same day
+// a year on (QDate::addYears: February 29 to February 28).
+qint64 lastOfYearFrom(const Day& begin)
+{
+    const int year = begin.year + 1;
+    return dayNumber(year, begin.month, std::min(begin.day, daysInMonth(year, begin.month))) - 1;
+}
+
+// The weekday of a day, Sunday 0 ... Saturday 6.
+int weekday(const Day& d) { return int(((d.number + 4) % 7 + 7) % 7); } // 1/1/1970 was a Thursday
+
+// How one pass reads the stored times, each text once, and days.
+class StoredSchedule {
+public:
+    // A stored clock time, read as a Time column reads it, as its minute of
+    // the day: kNoShift when empty. false for anything else (a value with a
+    // day part, text that is no time).
+    bool minute(const data::StoredCell& cell, int* minute)
+    {
+        if (cell.type == data::StoredCell::Null) {
+            *minute = kNoShift;
+            return true;
+        }
+        if (cell.type != data::StoredCell::Text || cell.size != TimesReadOnce::kText)
+            return false;
+        *minute = m_times.minuteOfDay(cell.bytes);
+        return *minute >= 0;
+    }
+
+    // A stored day, read as a Date column reads it; not valid when empty or
+    // when the stored value is no day.
+    Day day(const data::StoredCell& cell)
+    {
+        if (cell.type != data::StoredCell::Text || cell.size != kDateText)
+            return {};
+        return dayOf(cell.bytes);
+    }
+
+private:
+    TimesReadOnce m_times;
+};
+
+// Whether a period is one to count, as periodProblem decides it, from its
+// days as read.
+bool counted(const Day& begin, const Day& end)
+{
+    return begin.valid && end.valid && end.number >= begin.number && end.number <= lastOfYearFrom(begin);
+}
+
+// Where a schedule's cells lie among the cells read of a row: its key, its
+// stored total, its period and the In and Out times of each weekday, Sunday
+// In first.
 struct ScheduleCells {
     int id = -1;
     int total = -1;
     int begin = -1;
     int end = -1;
     std::array<int, 14> times{};
-    bool complete() const
-    {
-        return id >= 0 && total >= 0 && begin >= 0 && end >= 0 &&
-               std::all_of(times.begin(), times.end(), [](int t) { return t >= 0; });
-    }
 };
 
+// The pass's columns, in the order ScheduleCells names them.
 QStringList passColumns()
 {
     QStringList columns{QStringLiteral("EmpSchedID"), QStringLiteral("AllTotalHours"),
@@ -114,33 +229,40 @@ QStringList passColumns()
         columns << QLatin1String(in) << QLatin1String(out);
     return columns;
 }
+constexpr int kPassColumns = 18;
 
-// The places of the pass's columns among names (by name, ignoring case).
-ScheduleCells cellsAmong(const QStringList& names)
+// The cells read in the order of passColumns().
+ScheduleCells inPassOrder()
 {
-    const QStringList wanted = passColumns();
-    std::array<int, 18> at{};
-    for (int k = 0; k < wanted.size(); ++k) {
-        at[size_t(k)] = -1;
-        for (int i = 0; i < names.size() && at[size_t(k)] < 0; ++i)
-            if (names[i].compare(wanted[k], Qt::CaseInsensitive) == 0)
-                at[size_t(k)] = i;
-    }
-    ScheduleCells c{at[0], at[1], at[2], at[3], {}};
-    std::copy(at.begin() + 4, at.end(), c.times.begin());
+    ScheduleCells c{0, 1, 2, 3, {}};
+    for (int i = 0; i < 14; ++i)
+        c.times[size_t(i)] = 4 + i;
     return c;
 }
 
-// The period and the shifts' minutes of one row's cells; false when a stored
-// value is not what its column should hold.
-bool readSchedule(const data::StoredCell* row, const ScheduleCells& at, QDate* begin, QDate* end,
-                  std::array<int, 14>* minutes)
+// The pass's columns among a recordset's (by name, ignoring case): the
+// columns to read, ascending, and where each of the pass's lies among the
+// cells read. false when one is missing.
+bool cellsAmong(const QStringList& names, std::vector<int>* read, ScheduleCells* at)
 {
-    if (!readDate(row[at.begin], begin) || !readDate(row[at.end], end))
-        return false;
-    for (size_t i = 0; i < minutes->size(); ++i)
-        if (!readMinute(row[at.times[i]], &(*minutes)[i]))
+    const QStringList wanted = passColumns();
+    std::array<int, kPassColumns> column{};
+    for (int k = 0; k < kPassColumns; ++k) {
+        column[size_t(k)] = -1;
+        for (int i = 0; i < names.size() && column[size_t(k)] < 0; ++i)
+            if (names[i].compare(wanted[k], Qt::CaseInsensitive) == 0)
+                column[size_t(k)] = i;
+        if (column[size_t(k)] < 0)
             return false;
+    }
+    read->assign(column.begin(), column.end());
+    std::sort(read->begin(), read->end());
+    read->erase(std::unique(read->begin(), read->end()), read->end());
+    std::array<int, kPassColumns> place{};
+    for (int k = 0; k < kPassColumns; ++k)
+        place[size_t(k)] = int(std::lower_bound(read->begin(), read->end(), column[size_t(k)]) - read->begin());
+    *at = ScheduleCells{place[0], place[1], place[2], place[3], {}};
+    std::copy(place.begin() + 4, place.end(), at->times.begin());
     return true;
 }
 
@@ -169,15 +291,7 @@ public:
     // database refused.
     bool row(const data::StoredCell* cells, const ScheduleCells& at, HoursPass* pass)
     {
-        QDate begin, end;
-        std::array<int, 14> clock{};
-        std::optional<qint64> minutes;
-        if (readSchedule(cells, at, &begin, &end, &clock)) {
-            std::array<int, 7> week{};
-            for (size_t day = 0; day < week.size(); ++day)
-                week[day] = shiftLength(clock[2 * day], clock[2 * day + 1]);
-            minutes = periodMinutes(begin, end, week);
-        }
+        const std::optional<qint64> minutes = rowMinutes(cells, at);
         if (!minutes) {
             ++pass->skipped;
             return true;
@@ -199,7 +313,26 @@ public:
     }
 
 private:
+    // The minutes of a row's period; nothing when its period is not one to
+    // count or a stored value is not what its column should hold.
+    std::optional<qint64> rowMinutes(const data::StoredCell* cells, const ScheduleCells& at)
+    {
+        const Day begin = m_read.day(cells[at.begin]);
+        const Day end = m_read.day(cells[at.end]);
+        if (!counted(begin, end))
+            return std::nullopt;
+        std::array<int, 7> week{};
+        for (size_t day = 0; day < week.size(); ++day) {
+            int in = kNoShift, out = kNoShift;
+            if (!m_read.minute(cells[at.times[2 * day]], &in) || !m_read.minute(cells[at.times[2 * day + 1]], &out))
+                return std::nullopt;
+            week[day] = shiftLength(in, out);
+        }
+        return weekMinutes(end.number - begin.number + 1, weekday(begin), week);
+    }
+
     data::Statement m_update;
+    StoredSchedule m_read;
 };
 
 // Runs work(store) in one transaction; on any failure nothing of the pass is stored.
@@ -278,15 +411,14 @@ HoursPass computeTotalHours(data::Connection& db, qint64 fromScheduleId)
     // The rows are read and the changed totals stored in one transaction, so no
     // other writer comes between what was read and what is stored.
     return inOneTransaction(db, [&](TotalsStore& store, HoursPass* pass, QString* error) {
-        const QStringList columns = passColumns();
         data::RowReader rows(db,
                              QStringLiteral("SELECT %1 FROM EmpSchedule WHERE EmpSchedID >= ? ORDER BY EmpSchedID")
-                                 .arg(columns.join(QLatin1Char(','))),
+                                 .arg(passColumns().join(QLatin1Char(','))),
                              {fromScheduleId});
-        const ScheduleCells at = cellsAmong(columns);
-        std::array<data::StoredCell, 18> cells;
+        const ScheduleCells at = inPassOrder();
+        std::array<data::StoredCell, kPassColumns> cells;
         while (rows.next()) {
-            for (int i = 0; i < int(cells.size()); ++i)
+            for (int i = 0; i < kPassColumns; ++i)
                 cells[size_t(i)] = rows.stored(i);
             if (!store.row(cells.data(), at, pass))
                 return false;
@@ -298,17 +430,19 @@ HoursPass computeTotalHours(data::Connection& db, qint64 fromScheduleId)
 
 HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows)
 {
-    const ScheduleCells at = cellsAmong(rows.columnNames());
-    if (!at.complete()) {
+    std::vector<int> read;
+    ScheduleCells at;
+    if (!cellsAmong(rows.columnNames(), &read, &at)) {
         HoursPass pass;
         pass.ok = false;
         pass.error = QStringLiteral("The schedules were read without the columns their total hours need.");
         return pass;
     }
     return inOneTransaction(db, [&](TotalsStore& store, HoursPass* pass, QString*) {
-        std::vector<data::StoredCell> cells;
+        // Only the pass's cells of each row, straight from where the rows are kept.
+        std::array<data::StoredCell, kPassColumns> cells;
         for (int i = 0; i < rows.recordCount(); ++i) {
-            rows.storedRowAt(i, &cells);
+            rows.storedCellsAt(i, read, cells.data());
             if (cells[size_t(at.id)].type == data::StoredCell::Null)
                 continue; // a new row, not stored yet
             if (!store.row(cells.data(), at, pass))
