@@ -50,6 +50,55 @@ struct Weekday {
 const Weekday kWeek[7] = {{"Sunday", 1, 2},    {"Monday", 4, 3}, {"Tuesday", 6, 5},  {"Wednesday", 7, 8},
                           {"Thursday", 10, 9}, {"Friday", 11, 12}, {"Saturday", 14, 13}};
 
+// A half-hour picker: its list drops down at least 1200 twips wide. A combo
+// box makes its list when it first needs it; the window's fitting pins every
+// control's font, which would make the fourteen pickers' lists at once, before
+// anyone drops one down. So a font change that leaves the picker's font as it
+// was (a pin) is handed to the combo box when its list is made, on the first
+// drop-down; any other is handed on at once.
+class TimePicker : public QComboBox {
+public:
+    explicit TimePicker(QWidget* parent) : QComboBox(parent), m_font(font()) {}
+
+    void showPopup() override
+    {
+        makeList();
+        QComboBox::showPopup();
+    }
+
+protected:
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::FontChange && !m_listMade) {
+            if (font() == m_font) {
+                m_fontPinned = true;
+                QWidget::changeEvent(e);
+                return;
+            }
+            makeList();
+            m_font = font();
+        }
+        QComboBox::changeEvent(e);
+    }
+
+private:
+    void makeList()
+    {
+        if (m_listMade)
+            return;
+        m_listMade = true;
+        view()->setMinimumWidth(tw(1200));
+        if (m_fontPinned) {
+            QEvent pinned(QEvent::FontChange);
+            QComboBox::changeEvent(&pinned);
+        }
+    }
+
+    QFont m_font; // as the picker showed it while its list was not made
+    bool m_listMade = false;
+    bool m_fontPinned = false;
+};
+
 const QString kNoEmployee = QStringLiteral(" You must now click cancel, since you did not choose to enter an employee.");
 const QString kNoBegin = QStringLiteral("You must enter a Date for the Begin Schedule Period.");
 const QString kNoEnd = QStringLiteral("You must enter a Date for the End Schedule Period");
@@ -219,12 +268,11 @@ void EmpSched::buildTimes()
         for (const auto& [box, number, left, list] :
              {std::tuple{inBox(d), kWeek[d].inPicker, kInPicker, &kInTimes},
               std::tuple{outBox(d), kWeek[d].outPicker, kOutPicker, &outList}}) {
-            auto* picker = new QComboBox(this);
+            auto* picker = new TimePicker(this);
             picker->setObjectName(QStringLiteral("Combo%1").arg(number));
             picker->addItems(*list);
             picker->setCurrentIndex(-1);
             picker->setMaxVisibleItems(15);
-            picker->view()->setMinimumWidth(tw(1200));
             picker->setAccessibleName(day + (box == inBox(d) ? QStringLiteral(" In") : QStringLiteral(" Out")));
             place(picker, left, top, kPickerWidth, kBoxHeight);
             pickerOf[size_t(box)] = picker;
