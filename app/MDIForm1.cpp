@@ -172,6 +172,7 @@ MDIForm1* MDIForm1::startProgram()
 {
     QLocale::setDefault(text::locale());
     startup::limitPaintThreads();
+    startup::keepUsedMemory();
     QApplication::setApplicationName(kApp);
     auto* w = new MDIForm1;
     QObject::connect(w, &MDIForm1::programEnded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -10,8 +10,14 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstring>
 #include <future>
 #include <mutex>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace vh::app::startup {
 
@@ -71,13 +77,37 @@ void prepareForWindows()
     faces << header;
     const QString letters = QStringLiteral("0123456789 $.,:;()-/*#%&'ABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                            "abcdefghijklmnopqrstuvwxyz\u25B6");
-    QImage sheet(1200, 40, QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(Qt::white);
-    QPainter p(&sheet);
-    for (const QFont& f : faces) {
-        p.setFont(f);
-        p.drawText(QPoint(2, 30), letters);
+    {
+        QImage sheet(1200, 40, QImage::Format_ARGB32_Premultiplied);
+        sheet.fill(Qt::white);
+        QPainter p(&sheet);
+        for (const QFont& f : faces) {
+            p.setFont(f);
+            p.drawText(QPoint(2, 30), letters);
+        }
     }
+#if defined(__GLIBC__)
+    // Written in blocks the heap serves and, freed in the reverse order, merged
+    // back into its top, which keepUsedMemory keeps.
+    constexpr size_t kBlock = 64 * 1024 - 64, kBlocks = 64; // 4 MB
+    std::vector<void*> blocks;
+    blocks.reserve(kBlocks);
+    for (size_t i = 0; i < kBlocks; ++i)
+        if (void* b = std::malloc(kBlock)) {
+            std::memset(b, 0, kBlock);
+            blocks.push_back(b);
+        }
+    for (auto b = blocks.rbegin(); b != blocks.rend(); ++b)
+        std::free(*b);
+#endif
+}
+
+void keepUsedMemory()
+{
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
 }
 
 void limitPaintThreads() { QThreadPool::globalInstance()->setMaxThreadCount(1); }

@@ -19,7 +19,8 @@ void finish();
 // The working database is opened once (and brought up to the schema, which is
 // then known for the rest of the run) and closed again; the windows' faces are
 // loaded at the sizes the windows use and their common letters drawn once, so
-// the font engines and the glyph caches are ready. Nothing is shown; a
+// the font engines and the glyph caches are ready; and the heap kept by
+// keepUsedMemory is written once. Nothing is shown; a
 // database that cannot be opened is left for the window that opens it to say so.
 void prepareForWindows();
 
@@ -28,5 +29,14 @@ void prepareForWindows();
 // each woken for every long line, costs more than it saves, and on a busy
 // machine the paint waits for them. One helper thread does.
 void limitPaintThreads();
+
+// Memory written for the first time costs a page fault per 4 KB (tens of
+// microseconds each on a virtual machine); the first window of a run writes
+// a few hundred fresh pages for its widgets and rows. The heap the program has
+// used is kept (up to 32 MB free at its top, blocks under 1 MB served from it
+// rather than mapped afresh each time), and prepareForWindows writes 4 MB of
+// it once, so the first window's objects and rows land on pages already there.
+// Call before the frame is made.
+void keepUsedMemory();
 
 } // namespace vh::app::startup
