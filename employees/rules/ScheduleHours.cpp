@@ -209,60 +209,49 @@ bool counted(const Day& begin, const Day& end)
     return begin.valid && end.valid && end.number >= begin.number && end.number <= lastOfYearFrom(begin);
 }
 
-// Where a schedule's cells lie among the cells read of a row: its key, its
-// stored total, its period and the In and Out times of each weekday, Sunday
-// In first.
-struct ScheduleCells {
-    int id = -1;
-    int total = -1;
-    int begin = -1;
-    int end = -1;
-    std::array<int, 14> times{};
-};
-
-// The pass's columns, in the order ScheduleCells names them.
-QStringList passColumns()
+// The pass reads a row's cells in two parts: first its key and period, then,
+// only for a period it counts, the In and Out times of each weekday (Sunday
+// In first) and the stored total.
+QStringList periodColumns()
 {
-    QStringList columns{QStringLiteral("EmpSchedID"), QStringLiteral("AllTotalHours"),
-                        QStringLiteral("DateScheduledBegin"), QStringLiteral("DateScheduledEnd")};
+    return {QStringLiteral("EmpSchedID"), QStringLiteral("DateScheduledBegin"), QStringLiteral("DateScheduledEnd")};
+}
+QStringList restColumns()
+{
+    QStringList columns;
     for (const auto& [in, out] : kWeekColumns)
         columns << QLatin1String(in) << QLatin1String(out);
-    return columns;
+    return columns << QStringLiteral("AllTotalHours");
 }
-constexpr int kPassColumns = 18;
+constexpr int kPeriodCells = 3;
+constexpr int kRestCells = 15;
 
-// The cells read in the order of passColumns().
-ScheduleCells inPassOrder()
-{
-    ScheduleCells c{0, 1, 2, 3, {}};
-    for (int i = 0; i < 14; ++i)
-        c.times[size_t(i)] = 4 + i;
-    return c;
-}
+// Where each of the pass's cells lies among the cells read of its part.
+struct ScheduleCells {
+    int id = 0;
+    int begin = 1;
+    int end = 2;
+    std::array<int, 14> times{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    int total = 14;
+};
 
-// The pass's columns among a recordset's (by name, ignoring case): the
-// columns to read, ascending, and where each of the pass's lies among the
-// cells read. false when one is missing.
-bool cellsAmong(const QStringList& names, std::vector<int>* read, ScheduleCells* at)
+// Columns among a recordset's (by name, ignoring case): those to read,
+// ascending, and where each of the wanted lies among the cells read. false
+// when one is missing.
+bool columnsAmong(const QStringList& names, const QStringList& wanted, std::vector<int>* read, int* place)
 {
-    const QStringList wanted = passColumns();
-    std::array<int, kPassColumns> column{};
-    for (int k = 0; k < kPassColumns; ++k) {
-        column[size_t(k)] = -1;
+    std::vector<int> column(size_t(wanted.size()), -1);
+    for (int k = 0; k < wanted.size(); ++k) {
         for (int i = 0; i < names.size() && column[size_t(k)] < 0; ++i)
             if (names[i].compare(wanted[k], Qt::CaseInsensitive) == 0)
                 column[size_t(k)] = i;
         if (column[size_t(k)] < 0)
             return false;
     }
-    read->assign(column.begin(), column.end());
+    *read = column;
     std::sort(read->begin(), read->end());
-    read->erase(std::unique(read->begin(), read->end()), read->end());
-    std::array<int, kPassColumns> place{};
-    for (int k = 0; k < kPassColumns; ++k)
-        place[size_t(k)] = int(std::lower_bound(read->begin(), read->end(), column[size_t(k)]) - read->begin());
-    *at = ScheduleCells{place[0], place[1], place[2], place[3], {}};
-    std::copy(place.begin() + 4, place.end(), at->times.begin());
+    for (size_t k = 0; k < column.size(); ++k)
+        place[k] = int(std::lower_bound(read->begin(), read->end(), column[k]) - read->begin());
     return true;
 }
 
@@ -288,20 +277,25 @@ public:
     bool ready() const { return m_update.isValid(); }
 
     // Works out one row's total and stores it when it differs; false when the
-    // database refused.
-    bool row(const data::StoredCell* cells, const ScheduleCells& at, HoursPass* pass)
+    // database refused. period holds the row's key and period; readRest()
+    // gives the rest of its cells, read only when its period is counted.
+    template <class ReadRest>
+    bool row(const data::StoredCell* period, ReadRest readRest, const ScheduleCells& at, HoursPass* pass)
     {
-        const std::optional<qint64> minutes = rowMinutes(cells, at);
+        const Day begin = m_read.day(period[at.begin]);
+        const Day end = m_read.day(period[at.end]);
+        const data::StoredCell* rest = counted(begin, end) ? readRest() : nullptr;
+        const std::optional<qint64> minutes = rest ? countedMinutes(begin, end, rest, at) : std::nullopt;
         if (!minutes) {
             ++pass->skipped;
             return true;
         }
         const double hours = double(hundredthsOfHour(*minutes)) / 100.0;
-        if (holdsHours(cells[at.total], hours)) {
+        if (holdsHours(rest[at.total], hours)) {
             ++pass->unchanged;
             return true;
         }
-        const qint64 id = data::cellToValue(cells[at.id], data::ColumnKind::Long).toLongLong();
+        const qint64 id = data::cellToValue(period[at.id], data::ColumnKind::Long).toLongLong();
         if (!m_update.bind({hours, id}))
             return false;
         m_update.next();
@@ -313,18 +307,15 @@ public:
     }
 
 private:
-    // The minutes of a row's period; nothing when its period is not one to
-    // count or a stored value is not what its column should hold.
-    std::optional<qint64> rowMinutes(const data::StoredCell* cells, const ScheduleCells& at)
+    // The minutes of a counted period from its weekdays' times; nothing when a
+    // stored time is not what its column should hold.
+    std::optional<qint64> countedMinutes(const Day& begin, const Day& end, const data::StoredCell* rest,
+                                        const ScheduleCells& at)
     {
-        const Day begin = m_read.day(cells[at.begin]);
-        const Day end = m_read.day(cells[at.end]);
-        if (!counted(begin, end))
-            return std::nullopt;
         std::array<int, 7> week{};
         for (size_t day = 0; day < week.size(); ++day) {
             int in = kNoShift, out = kNoShift;
-            if (!m_read.minute(cells[at.times[2 * day]], &in) || !m_read.minute(cells[at.times[2 * day + 1]], &out))
+            if (!m_read.minute(rest[at.times[2 * day]], &in) || !m_read.minute(rest[at.times[2 * day + 1]], &out))
                 return std::nullopt;
             week[day] = shiftLength(in, out);
         }
@@ -413,14 +404,19 @@ HoursPass computeTotalHours(data::Connection& db, qint64 fromScheduleId)
     return inOneTransaction(db, [&](TotalsStore& store, HoursPass* pass, QString* error) {
         data::RowReader rows(db,
                              QStringLiteral("SELECT %1 FROM EmpSchedule WHERE EmpSchedID >= ? ORDER BY EmpSchedID")
-                                 .arg(passColumns().join(QLatin1Char(','))),
+                                 .arg((periodColumns() + restColumns()).join(QLatin1Char(','))),
                              {fromScheduleId});
-        const ScheduleCells at = inPassOrder();
-        std::array<data::StoredCell, kPassColumns> cells;
+        std::array<data::StoredCell, kPeriodCells> period;
+        std::array<data::StoredCell, kRestCells> rest;
+        const auto readRest = [&] {
+            for (int i = 0; i < kRestCells; ++i)
+                rest[size_t(i)] = rows.stored(kPeriodCells + i);
+            return rest.data();
+        };
         while (rows.next()) {
-            for (int i = 0; i < kPassColumns; ++i)
-                cells[size_t(i)] = rows.stored(i);
-            if (!store.row(cells.data(), at, pass))
+            for (int i = 0; i < kPeriodCells; ++i)
+                period[size_t(i)] = rows.stored(i);
+            if (!store.row(period.data(), readRest, ScheduleCells(), pass))
                 return false;
         }
         *error = rows.lastError();
@@ -430,22 +426,33 @@ HoursPass computeTotalHours(data::Connection& db, qint64 fromScheduleId)
 
 HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows)
 {
-    std::vector<int> read;
-    ScheduleCells at;
-    if (!cellsAmong(rows.columnNames(), &read, &at)) {
+    // The columns of each part of a row, ascending, as the recordset gives them.
+    std::vector<int> periodRead, restRead;
+    std::array<int, kPeriodCells> periodAt{};
+    std::array<int, kRestCells> restAt{};
+    const QStringList names = rows.columnNames();
+    if (!columnsAmong(names, periodColumns(), &periodRead, periodAt.data()) ||
+        !columnsAmong(names, restColumns(), &restRead, restAt.data())) {
         HoursPass pass;
         pass.ok = false;
         pass.error = QStringLiteral("The schedules were read without the columns their total hours need.");
         return pass;
     }
+    ScheduleCells at{periodAt[0], periodAt[1], periodAt[2], {}, restAt[14]};
+    std::copy(restAt.begin(), restAt.begin() + 14, at.times.begin());
     return inOneTransaction(db, [&](TotalsStore& store, HoursPass* pass, QString*) {
         // Only the pass's cells of each row, straight from where the rows are kept.
-        std::array<data::StoredCell, kPassColumns> cells;
+        std::array<data::StoredCell, kPeriodCells> period;
+        std::array<data::StoredCell, kRestCells> rest;
         for (int i = 0; i < rows.recordCount(); ++i) {
-            rows.storedCellsAt(i, read, cells.data());
-            if (cells[size_t(at.id)].type == data::StoredCell::Null)
+            rows.storedCellsAt(i, periodRead, period.data());
+            if (period[size_t(at.id)].type == data::StoredCell::Null)
                 continue; // a new row, not stored yet
-            if (!store.row(cells.data(), at, pass))
+            const auto readRest = [&] {
+                rows.storedCellsAt(i, restRead, rest.data());
+                return rest.data();
+            };
+            if (!store.row(period.data(), readRest, at, pass))
                 return false;
         }
         return true;
