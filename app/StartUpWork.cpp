@@ -81,9 +81,12 @@ void prepareForWindows()
         QImage sheet(1200, 40, QImage::Format_ARGB32_Premultiplied);
         sheet.fill(Qt::white);
         QPainter p(&sheet);
+        // Letters are drawn at a quarter pixel's steps: each step is a glyph
+        // of its own in the cache.
         for (const QFont& f : faces) {
             p.setFont(f);
-            p.drawText(QPoint(2, 30), letters);
+            for (int quarter = 0; quarter < 4; ++quarter)
+                p.drawText(QPointF(2 + quarter * 0.25, 30), letters);
         }
     }
 #if defined(__GLIBC__)
