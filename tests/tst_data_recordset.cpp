@@ -2,6 +2,7 @@
 #include "common/data/RowReader.h"
 #include "common/data/RowStore.h"
 #include "common/data/StoreRules.h"
+#include "common/data/StoredColumns.h"
 #include "common/data/SumGrid.h"
 #include "common/text/Currency.h"
 #include "db/Table.h"
@@ -1020,6 +1021,35 @@ private slots:
         QCOMPARE(store.cell(refs.back(), 0).integer, qint64(0));
         store.clear();
         QCOMPARE(store.capacity(), size_t(0));
+    }
+
+    // Chosen columns come back in the order chosen, whatever the order of the
+    // row's cells, a column chosen twice both times.
+    void storedColumnsComeBackInTheOrderChosen()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        QVERIFY(c.exec("INSERT INTO Shippers (CompanyName, Phone) VALUES ('North Freight', '555-0101'), "
+                       "('Zoë Carriers', NULL), ('', '555-0199')"));
+        Recordset rs;
+        QVERIFY(rs.open(c, "SELECT ShipperID, CompanyName, Phone FROM Shippers ORDER BY ShipperID"));
+        QVERIFY(rs.recordCount() > 1);
+        for (const std::vector<int>& chosen : {std::vector<int>{0, 2}, std::vector<int>{2, 0, 1}, std::vector<int>{1, 1, 0}}) {
+            const StoredColumns columns(chosen);
+            QCOMPARE(columns.size(), int(chosen.size()));
+            std::vector<StoredCell> out(chosen.size());
+            for (int row = 0; row < rs.recordCount(); ++row) {
+                columns.read(rs, row, out.data());
+                for (size_t k = 0; k < chosen.size(); ++k) {
+                    const StoredCell want = rs.storedAt(row, chosen[k]);
+                    QCOMPARE(out[k].type, want.type);
+                    QCOMPARE(out[k].integer, want.integer);
+                    QCOMPARE(out[k].view(), want.view());
+                }
+            }
+        }
     }
 
     // Enough rows that the row list and the row store take their large blocks

@@ -1,8 +1,7 @@
 #include "common/data/SumGrid.h"
 
+#include "common/data/StoredColumns.h"
 #include "common/text/Text.h"
-
-#include <algorithm>
 
 namespace vh::data {
 
@@ -18,20 +17,19 @@ std::vector<Currency> sumColumns(const Recordset& rs, const std::vector<int>& co
     struct Summed {
         int column;
         size_t total; // where its total goes
-        bool money;
+        int cell;     // a money column: where its stored cell is read; -1 for the others
     };
     std::vector<Summed> summed;
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (columns[i] >= 0 && columns[i] < rs.columnCount())
-            summed.push_back({columns[i], i, rs.columnKind(columns[i]) == ColumnKind::Currency});
-    // In the order the cells lie in a row, the money columns first.
-    std::sort(summed.begin(), summed.end(), [](const Summed& a, const Summed& b) {
-        return a.money != b.money ? a.money : a.column < b.column;
-    });
     std::vector<int> moneyColumns;
-    for (const Summed& s : summed)
-        if (s.money)
-            moneyColumns.push_back(s.column);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i] < 0 || columns[i] >= rs.columnCount())
+            continue;
+        const bool money = rs.columnKind(columns[i]) == ColumnKind::Currency;
+        summed.push_back({columns[i], i, money ? int(moneyColumns.size()) : -1});
+        if (money)
+            moneyColumns.push_back(columns[i]);
+    }
+    const StoredColumns stored(moneyColumns);
     std::vector<StoredCell> cells(moneyColumns.size());
     const int rows = rs.recordCount();
     for (int i = 0; i < rows; ++i) {
@@ -39,11 +37,10 @@ std::vector<Currency> sumColumns(const Recordset& rs, const std::vector<int>& co
         // as reading the value would give it, without making a value of it first.
         const bool asStored = !moneyColumns.empty() && rs.editStateAt(i) == EditState::None;
         if (asStored)
-            rs.storedCellsAt(i, moneyColumns, cells.data());
-        for (size_t k = 0; k < summed.size(); ++k) {
-            const Summed& s = summed[k];
-            if (asStored && s.money && cells[k].type == StoredCell::Integer) {
-                totals[s.total] += Currency::fromRaw(cells[k].integer);
+            stored.read(rs, i, cells.data());
+        for (const Summed& s : summed) {
+            if (asStored && s.cell >= 0 && cells[size_t(s.cell)].type == StoredCell::Integer) {
+                totals[s.total] += Currency::fromRaw(cells[size_t(s.cell)].integer);
                 continue;
             }
             if (const auto amount = text::toCurrency(rs.valueAt(i, s.column)))

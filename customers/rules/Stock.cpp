@@ -3,9 +3,9 @@
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/data/SqlFunction.h"
+#include "common/data/StoredColumns.h"
 #include "common/text/Text.h"
 
-#include <vector>
 
 namespace vh::customers {
 
@@ -83,18 +83,15 @@ std::optional<InventoryTotals> inventoryTotals(const data::Recordset& items)
     const int value = items.columnIndex(QStringLiteral("Totals"));
     if (!items.isOpen() || quantity < 0 || value < 0)
         return std::nullopt;
-    std::vector<int> columns{quantity, value};
-    const bool quantityFirst = quantity < value;
-    if (!quantityFirst)
-        std::swap(columns[0], columns[1]);
+    const data::StoredColumns columns({quantity, value});
     data::StoredCell cells[2];
     WholeSum values;
     WholeSum units;
     const int rows = items.recordCount();
     for (int i = 0; i < rows; ++i) {
-        items.storedCellsAt(i, columns, cells);
-        const data::StoredCell& q = cells[quantityFirst ? 0 : 1];
-        const data::StoredCell& v = cells[quantityFirst ? 1 : 0];
+        columns.read(items, i, cells);
+        const data::StoredCell& q = cells[0];
+        const data::StoredCell& v = cells[1];
         // ItemValue gives a whole number or NULL; anything else is not its figure.
         if (v.type == data::StoredCell::Integer)
             values.add(v.integer);

@@ -3,6 +3,7 @@
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/data/RowReader.h"
+#include "common/data/StoredColumns.h"
 #include "common/data/StoredValue.h"
 #include "common/text/Rounding.h"
 
@@ -226,32 +227,24 @@ QStringList restColumns()
 constexpr int kPeriodCells = 3;
 constexpr int kRestCells = 15;
 
-// Where each of the pass's cells lies among the cells read of its part.
-struct ScheduleCells {
-    int id = 0;
-    int begin = 1;
-    int end = 2;
-    std::array<int, 14> times{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    int total = 14;
-};
+// Where each of the pass's cells lies among the cells read of its part, in the
+// order of the part's columns: the key and the two days; the fourteen times,
+// then the stored total.
+constexpr int kIdCell = 0, kBeginCell = 1, kEndCell = 2;
+constexpr int kTotalCell = 14;
 
-// Columns among a recordset's (by name, ignoring case): those to read,
-// ascending, and where each of the wanted lies among the cells read. false
-// when one is missing.
-bool columnsAmong(const QStringList& names, const QStringList& wanted, std::vector<int>* read, int* place)
+// The places of columns among a recordset's (by name, ignoring case), in the
+// order wanted; false when one is missing.
+bool columnsAmong(const QStringList& names, const QStringList& wanted, std::vector<int>* columns)
 {
-    std::vector<int> column(size_t(wanted.size()), -1);
+    columns->assign(size_t(wanted.size()), -1);
     for (int k = 0; k < wanted.size(); ++k) {
-        for (int i = 0; i < names.size() && column[size_t(k)] < 0; ++i)
+        for (int i = 0; i < names.size() && (*columns)[size_t(k)] < 0; ++i)
             if (names[i].compare(wanted[k], Qt::CaseInsensitive) == 0)
-                column[size_t(k)] = i;
-        if (column[size_t(k)] < 0)
+                (*columns)[size_t(k)] = i;
+        if ((*columns)[size_t(k)] < 0)
             return false;
     }
-    *read = column;
-    std::sort(read->begin(), read->end());
-    for (size_t k = 0; k < column.size(); ++k)
-        place[k] = int(std::lower_bound(read->begin(), read->end(), column[k]) - read->begin());
     return true;
 }
 
@@ -280,22 +273,22 @@ public:
     // database refused. period holds the row's key and period; readRest()
     // gives the rest of its cells, read only when its period is counted.
     template <class ReadRest>
-    bool row(const data::StoredCell* period, ReadRest readRest, const ScheduleCells& at, HoursPass* pass)
+    bool row(const data::StoredCell* period, ReadRest readRest, HoursPass* pass)
     {
-        const Day begin = m_read.day(period[at.begin]);
-        const Day end = m_read.day(period[at.end]);
+        const Day begin = m_read.day(period[kBeginCell]);
+        const Day end = m_read.day(period[kEndCell]);
         const data::StoredCell* rest = counted(begin, end) ? readRest() : nullptr;
-        const std::optional<qint64> minutes = rest ? countedMinutes(begin, end, rest, at) : std::nullopt;
+        const std::optional<qint64> minutes = rest ? countedMinutes(begin, end, rest) : std::nullopt;
         if (!minutes) {
             ++pass->skipped;
             return true;
         }
         const double hours = double(hundredthsOfHour(*minutes)) / 100.0;
-        if (holdsHours(rest[at.total], hours)) {
+        if (holdsHours(rest[kTotalCell], hours)) {
             ++pass->unchanged;
             return true;
         }
-        const qint64 id = data::cellToValue(period[at.id], data::ColumnKind::Long).toLongLong();
+        const qint64 id = data::cellToValue(period[kIdCell], data::ColumnKind::Long).toLongLong();
         if (!m_update.bind({hours, id}))
             return false;
         m_update.next();
@@ -309,13 +302,12 @@ public:
 private:
     // The minutes of a counted period from its weekdays' times; nothing when a
     // stored time is not what its column should hold.
-    std::optional<qint64> countedMinutes(const Day& begin, const Day& end, const data::StoredCell* rest,
-                                        const ScheduleCells& at)
+    std::optional<qint64> countedMinutes(const Day& begin, const Day& end, const data::StoredCell* rest)
     {
         std::array<int, 7> week{};
         for (size_t day = 0; day < week.size(); ++day) {
             int in = kNoShift, out = kNoShift;
-            if (!m_read.minute(rest[at.times[2 * day]], &in) || !m_read.minute(rest[at.times[2 * day + 1]], &out))
+            if (!m_read.minute(rest[2 * day], &in) || !m_read.minute(rest[2 * day + 1], &out))
                 return std::nullopt;
             week[day] = shiftLength(in, out);
         }
@@ -416,7 +408,7 @@ HoursPass computeTotalHours(data::Connection& db, qint64 fromScheduleId)
         while (rows.next()) {
             for (int i = 0; i < kPeriodCells; ++i)
                 period[size_t(i)] = rows.stored(i);
-            if (!store.row(period.data(), readRest, ScheduleCells(), pass))
+            if (!store.row(period.data(), readRest, pass))
                 return false;
         }
         *error = rows.lastError();
@@ -426,33 +418,30 @@ HoursPass computeTotalHours(data::Connection& db, qint64 fromScheduleId)
 
 HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows)
 {
-    // The columns of each part of a row, ascending, as the recordset gives them.
-    std::vector<int> periodRead, restRead;
-    std::array<int, kPeriodCells> periodAt{};
-    std::array<int, kRestCells> restAt{};
+    // The columns of each part of a row, in the pass's order.
+    std::vector<int> periodColumnsRead, restColumnsRead;
     const QStringList names = rows.columnNames();
-    if (!columnsAmong(names, periodColumns(), &periodRead, periodAt.data()) ||
-        !columnsAmong(names, restColumns(), &restRead, restAt.data())) {
+    if (!columnsAmong(names, periodColumns(), &periodColumnsRead) ||
+        !columnsAmong(names, restColumns(), &restColumnsRead)) {
         HoursPass pass;
         pass.ok = false;
         pass.error = QStringLiteral("The schedules were read without the columns their total hours need.");
         return pass;
     }
-    ScheduleCells at{periodAt[0], periodAt[1], periodAt[2], {}, restAt[14]};
-    std::copy(restAt.begin(), restAt.begin() + 14, at.times.begin());
+    const data::StoredColumns periodRead(periodColumnsRead), restRead(restColumnsRead);
     return inOneTransaction(db, [&](TotalsStore& store, HoursPass* pass, QString*) {
         // Only the pass's cells of each row, straight from where the rows are kept.
         std::array<data::StoredCell, kPeriodCells> period;
         std::array<data::StoredCell, kRestCells> rest;
         for (int i = 0; i < rows.recordCount(); ++i) {
-            rows.storedCellsAt(i, periodRead, period.data());
-            if (period[size_t(at.id)].type == data::StoredCell::Null)
+            periodRead.read(rows, i, period.data());
+            if (period[kIdCell].type == data::StoredCell::Null)
                 continue; // a new row, not stored yet
             const auto readRest = [&] {
-                rows.storedCellsAt(i, restRead, rest.data());
+                restRead.read(rows, i, rest.data());
                 return rest.data();
             };
-            if (!store.row(period.data(), readRest, at, pass))
+            if (!store.row(period.data(), readRest, pass))
                 return false;
         }
         return true;
