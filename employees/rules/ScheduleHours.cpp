@@ -45,28 +45,22 @@ int shiftLength(int in, int out)
     return out >= in ? out - in : out + kMinutesPerDay - in;
 }
 
-// The minutes of a period of `days` days from weekday `first` (Sunday 0 ...
-// Saturday 6) whose weekdays' shifts last week[d] minutes: whole weeks count
-// each weekday once; the days left over from the first day's weekday on count
-// once more.
-qint64 weekMinutes(qint64 days, int first, const std::array<int, 7>& week)
-{
-    qint64 weekTotal = 0;
-    for (int m : week)
-        weekTotal += m;
-    qint64 total = (days / 7) * weekTotal;
-    for (qint64 i = 0; i < days % 7; ++i)
-        total += week[size_t((first + i) % 7)];
-    return total;
-}
-
-// The same for a period from begin to end; nothing for a period that is not
-// counted.
+// The minutes of a period whose weekdays' shifts last week[d] minutes (Sunday 0):
+// whole weeks count each weekday once; the days left over from the begin day's
+// weekday on count once more. Nothing for a period that is not counted.
 std::optional<qint64> periodMinutes(const QDate& begin, const QDate& end, const std::array<int, 7>& week)
 {
     if (!periodProblem(begin, end).isEmpty())
         return std::nullopt;
-    return weekMinutes(begin.daysTo(end) + 1, begin.dayOfWeek() % 7, week);
+    const qint64 days = begin.daysTo(end) + 1;
+    qint64 weekTotal = 0;
+    for (int m : week)
+        weekTotal += m;
+    qint64 total = (days / 7) * weekTotal;
+    const int first = begin.dayOfWeek() % 7; // Sunday 0 ... Saturday 6
+    for (qint64 i = 0; i < days % 7; ++i)
+        total += week[size_t((first + i) % 7)];
+    return total;
 }
 
 // Stored clock times worked out once each: a pass over many schedules meets
@@ -105,73 +99,6 @@ private:
 
 constexpr int kDateText = 10; // "yyyy-MM-dd"
 
-// A stored day: its year, month and day, and its number (0 on 1/1/1970, one
-// more each day after).
-struct Day {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    qint64 number = 0;
-    bool valid = false;
-};
-
-bool leapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
-
-// The days of a month of the Gregorian calendar, as QDate counts them (years
-// from 1 on).
-int daysInMonth(int year, int month)
-{
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && leapYear(year) ? 29 : days[month - 1];
-}
-
-// The number of a day of the Gregorian calendar (years from 1 on).
-qint64 dayNumber(int year, int month, int day)
-{
-    // Years counted from March, so that February's leap day comes last in one.
-    const unsigned y = unsigned(month <= 2 ? year - 1 : year);
-    const unsigned era = y / 400;
-    const unsigned yearOfEra = y - era * 400;
-    const unsigned dayOfYear = (153 * unsigned(month > 2 ? month - 3 : month + 9) + 2) / 5 + unsigned(day) - 1;
-    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return qint64(era) * 146097 + qint64(dayOfEra) - 719468;
-}
-
-// A day stored as "yyyy-MM-dd", read as a Date column reads it (data::isoDate,
-// then QDate): not valid when the characters are not one or the day does not
-// exist.
-Day dayOf(const char* text)
-{
-    if (text[4] != '-' || text[7] != '-')
-        return {};
-    const auto digit = [text](int i) { return unsigned(quint8(text[i])) - unsigned('0'); };
-    const unsigned d[8] = {digit(0), digit(1), digit(2), digit(3), digit(5), digit(6), digit(8), digit(9)};
-    for (unsigned v : d)
-        if (v > 9)
-            return {};
-    Day out;
-    out.year = int(d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3]);
-    out.month = int(d[4] * 10 + d[5]);
-    out.day = int(d[6] * 10 + d[7]);
-    if (out.year < 1 || out.month < 1 || out.month > 12 || out.day < 1 ||
-        (out.day > 28 && out.day > daysInMonth(out.year, out.month)))
-        return {};
-    out.number = dayNumber(out.year, out.month, out.day);
-    out.valid = true;
-    return out;
-}
-
-// The last day of a period that begins on begin: the day before the same day
-// a year on (QDate::addYears: February 29 to February 28).
-qint64 lastOfYearFrom(const Day& begin)
-{
-    const int year = begin.year + 1;
-    return dayNumber(year, begin.month, std::min(begin.day, daysInMonth(year, begin.month))) - 1;
-}
-
-// The weekday of a day, Sunday 0 ... Saturday 6.
-int weekday(const Day& d) { return int(((d.number + 4) % 7 + 7) % 7); } // 1/1/1970 was a Thursday
-
 // How one pass reads the stored times, each text once, and days.
 class StoredSchedule {
 public:
@@ -192,23 +119,17 @@ public:
 
     // A stored day, read as a Date column reads it; not valid when empty or
     // when the stored value is no day.
-    Day day(const data::StoredCell& cell)
+    static QDate day(const data::StoredCell& cell)
     {
-        if (cell.type != data::StoredCell::Text || cell.size != kDateText)
-            return {};
-        return dayOf(cell.bytes);
+        bool ok = cell.type == data::StoredCell::Text && cell.size == kDateText;
+        const QDate d = ok ? data::isoDate(cell.bytes, &ok) : QDate();
+        return ok ? d : QDate();
     }
 
 private:
     TimesReadOnce m_times;
 };
 
-// Whether a period is one to count, as periodProblem decides it, from its
-// days as read.
-bool counted(const Day& begin, const Day& end)
-{
-    return begin.valid && end.valid && end.number >= begin.number && end.number <= lastOfYearFrom(begin);
-}
 
 // The pass reads a row's cells in two parts: first its key and period, then,
 // only for a period it counts, the In and Out times of each weekday (Sunday
@@ -275,9 +196,9 @@ public:
     template <class ReadRest>
     bool row(const data::StoredCell* period, ReadRest readRest, HoursPass* pass)
     {
-        const Day begin = m_read.day(period[kBeginCell]);
-        const Day end = m_read.day(period[kEndCell]);
-        const data::StoredCell* rest = counted(begin, end) ? readRest() : nullptr;
+        const QDate begin = StoredSchedule::day(period[kBeginCell]);
+        const QDate end = StoredSchedule::day(period[kEndCell]);
+        const data::StoredCell* rest = periodProblem(begin, end).isEmpty() ? readRest() : nullptr;
         const std::optional<qint64> minutes = rest ? countedMinutes(begin, end, rest) : std::nullopt;
         if (!minutes) {
             ++pass->skipped;
@@ -302,7 +223,7 @@ public:
 private:
     // The minutes of a counted period from its weekdays' times; nothing when a
     // stored time is not what its column should hold.
-    std::optional<qint64> countedMinutes(const Day& begin, const Day& end, const data::StoredCell* rest)
+    std::optional<qint64> countedMinutes(const QDate& begin, const QDate& end, const data::StoredCell* rest)
     {
         std::array<int, 7> week{};
         for (size_t day = 0; day < week.size(); ++day) {
@@ -311,7 +232,7 @@ private:
                 return std::nullopt;
             week[day] = shiftLength(in, out);
         }
-        return weekMinutes(end.number - begin.number + 1, weekday(begin), week);
+        return periodMinutes(begin, end, week);
     }
 
     data::Statement m_update;
@@ -367,7 +288,9 @@ QString periodProblem(const QDate& begin, const QDate& end)
         return QStringLiteral("The Date Schedule End is empty or is not a date.");
     if (end < begin)
         return QStringLiteral("The Date Schedule End lies before the Date Schedule Begin.");
-    if (end > begin.addYears(1).addDays(-1))
+    // A year on, less a day, lies at least 364 days on (from February 29):
+    // a shorter period needs no year counted out.
+    if (begin.daysTo(end) >= 364 && end > begin.addYears(1).addDays(-1))
         return QStringLiteral("The period from Date Schedule Begin to Date Schedule End is longer than a year.");
     return {};
 }
