@@ -1,4 +1,5 @@
 #include "common/bind/Binding.h"
+#include "common/bind/CellPainter.h"
 #include "common/bind/DataGrid.h"
 #include "common/bind/GridHeader.h"
 #include "common/bind/ReadOnlyGrid.h"
@@ -24,6 +25,8 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
@@ -892,6 +895,122 @@ private slots:
         QCOMPARE(own.measured(5), QSize(77, 33));
         QVERIFY(own.measured(3) != own.measured(0));
         QVERIFY(own.measured(4) != own.measured(0));
+    }
+
+    // Grid cells look exactly as the style draws them: a grid with its own
+    // cell painter and one with Qt's delegate, over the same cells, give the
+    // same pixels -- cells that fit, that just fit, that are elided, empty,
+    // in two lines, right to left, aligned every way, in their own font,
+    // with a check box or an icon, selected or not, in two styles, enabled or
+    // not, laid out either way; and the grid over stored rows.
+    void cellsArePaintedAsTheStylePaintsThem()
+    {
+        const QStringList texts = {QString(),
+                                   QStringLiteral("A"),
+                                   QStringLiteral("Ship-to 12345"),
+                                   QStringLiteral("$1,029,920.00"),
+                                   QStringLiteral("Ça coûte 12,50 € — déjà"),
+                                   QStringLiteral("Alfreds Futterkiste Delikatessen und Feinkost"),
+                                   QStringLiteral("two\nlines"),
+                                   QStringLiteral("tab\there"),
+                                   QStringLiteral("שלום עולם"),
+                                   QStringLiteral("  padded  "),
+                                   QStringLiteral("WWWWWWWWWW"),
+                                   QStringLiteral("iiiiiiiiiiiiiii")};
+        const Qt::Alignment alignments[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
+                                            Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignTop,
+                                            Qt::AlignRight | Qt::AlignBottom, Qt::AlignJustify | Qt::AlignVCenter};
+        // Widths from too narrow for a letter to wide enough for every line,
+        // and some about the width of the money text, across the pixel where
+        // it stops fitting (margins of 3 and the grid line).
+        std::vector<int> widths = {20, 41, 58, 77, 96, 140, 260};
+        const int fit = QFontMetrics(sansFont(8.25)).horizontalAdvance(texts[3]);
+        for (int w = fit + 3; w <= fit + 9; ++w)
+            widths.push_back(w);
+        const int columns = int(widths.size());
+        QStandardItemModel m(int(texts.size()) * 2, columns);
+        QPixmap dot(10, 10);
+        dot.fill(Qt::darkGreen);
+        for (int row = 0; row < m.rowCount(); ++row) {
+            for (int col = 0; col < columns; ++col) {
+                auto* item = new QStandardItem(texts[row % texts.size()]);
+                item->setTextAlignment(alignments[(row + col) % std::size(alignments)]);
+                if (row >= texts.size() && col % 2 == 0)
+                    item->setFont(boldFont(9.75));
+                if ((row == 3 && col == 2) || (row == 1 && col == 6))
+                    item->setCheckState(Qt::Checked);
+                if ((row == 5 && col == 4) || (row == 2 && col == 6))
+                    item->setIcon(QIcon(dot));
+                m.setItem(row, col, item);
+            }
+        }
+
+        std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+        QVERIFY(windows);
+        auto render = [&](QAbstractItemDelegate* delegate, QStyle* style, bool enabled, Qt::LayoutDirection direction) {
+            QTableView v;
+            if (style)
+                v.setStyle(style);
+            v.setLayoutDirection(direction);
+            v.setFont(sansFont(8.25));
+            QPalette colours = v.palette(); // each state's text in a colour of its own
+            colours.setColor(QPalette::Active, QPalette::Text, Qt::black);
+            colours.setColor(QPalette::Inactive, QPalette::Text, Qt::darkBlue);
+            colours.setColor(QPalette::Disabled, QPalette::Text, Qt::darkGray);
+            colours.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
+            colours.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::yellow);
+            colours.setColor(QPalette::Disabled, QPalette::HighlightedText, Qt::lightGray);
+            v.setPalette(colours);
+            v.setModel(&m);
+            v.setItemDelegate(delegate);
+            v.resize(1500, 560);
+            for (int col = 0; col < columns; ++col)
+                v.setColumnWidth(col, widths[size_t(col)]);
+            v.selectionModel()->select(QItemSelection(m.index(2, 0), m.index(4, columns - 1)),
+                                       QItemSelectionModel::Select);
+            v.setCurrentIndex(m.index(1, 6));
+            v.setFocus();
+            v.setEnabled(enabled);
+            return v.grab().toImage();
+        };
+        for (QStyle* style : {static_cast<QStyle*>(nullptr), windows.get()}) {
+            for (const bool enabled : {true, false}) {
+                for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                    bind::CellPainter ours;
+                    QStyledItemDelegate qts;
+                    const QImage a = render(&ours, style, enabled, direction);
+                    const QImage b = render(&qts, style, enabled, direction);
+                    QCOMPARE(a.size(), b.size());
+                    int differing = 0;
+                    for (int y = 0; y < a.height(); ++y)
+                        for (int x = 0; x < a.width(); ++x)
+                            differing += a.pixel(x, y) != b.pixel(x, y);
+                    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ (%2, %3, %4)")
+                                                            .arg(differing)
+                                                            .arg(style ? QStringLiteral("Windows") : QStringLiteral("Fusion"))
+                                                            .arg(enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"))
+                                                            .arg(direction == Qt::LeftToRight ? QStringLiteral("left to right")
+                                                                                              : QStringLiteral("right to left"))));
+                }
+            }
+        }
+
+        // The grid over stored rows: its money, number and text columns.
+        Rows r(kProducts);
+        auto grid = [&](QAbstractItemDelegate* delegate) {
+            DataGrid g;
+            g.setFont(sansFont(8.25));
+            g.setDataSource(&r.rs);
+            g.resize(700, 300);
+            if (delegate)
+                g.setItemDelegate(delegate);
+            else
+                [&] { QVERIFY(dynamic_cast<bind::CellPainter*>(g.itemDelegate())); }();
+            return g.grab().toImage();
+        };
+        QStyledItemDelegate qts;
+        const QImage own = grid(nullptr);
+        QVERIFY(own == grid(&qts));
     }
 
     // The grid's model keeps Qt's model contract through everything its rows

@@ -2,6 +2,7 @@
 
 #include "common/bind/Autosize.h"
 #include "common/bind/Binding.h"
+#include "common/bind/CellPainter.h"
 #include "common/bind/GridHeader.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
@@ -255,6 +256,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
     selectors->setHighlightSections(true);
     setVerticalHeader(selectors);
     setModel(m_model);
+    setItemDelegate(new CellPainter(this));
     setRecordSelectors(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);

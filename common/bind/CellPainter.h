@@ -1,0 +1,22 @@
+#pragma once
+#include <QStyledItemDelegate>
+
+namespace vh::bind {
+
+// A grid's cells as the style draws them, with the text of a plain cell laid
+// out once. The style lays out a cell's text once for each part of the cell
+// it places (check box, icon, text, focus frame), again to see whether it
+// must be elided and once more to draw it: a grid's first paint spends most
+// of its time there. A plain cell -- one line of text that fits, without a
+// check box or icon -- has the style draw everything but the text, and its
+// text is laid out and drawn here once, where and as the style draws it.
+// Every other cell (text to elide, more lines, a check box, an icon, a cell
+// being edited) is drawn by the style as it is.
+class CellPainter : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+} // namespace vh::bind
