@@ -264,6 +264,50 @@ private slots:
         store.cells(ref, asked.data(), int(asked.size()), got.data());
         for (size_t k = 0; k < asked.size(); ++k)
             QVERIFY2(same(got[k], row[size_t(asked[k])]), qPrintable(QString::number(asked[k])));
+
+        // Rows of every width a signpost changes (one every eight cells, at most
+        // 255 of them), and rows whose cells run past 64 KB before a signpost.
+        const QByteArray wide(70000, 'w');
+        std::vector<QByteArray> texts;
+        for (int i = 0; i < 2100; ++i)
+            texts.push_back(QByteArray("cell ") + QByteArray::number(i));
+        struct Shape {
+            int width;
+            int large; // the cell holding 70,000 bytes; -1 for none
+        };
+        for (const Shape shape : {Shape{1, -1}, Shape{8, -1}, Shape{9, -1}, Shape{16, -1}, Shape{17, -1},
+                                  Shape{21, -1}, Shape{40, 3}, Shape{40, 20}, Shape{2100, -1}, Shape{2100, 1000}}) {
+            std::vector<StoredCell> cells(size_t(shape.width));
+            for (int i = 0; i < shape.width; ++i) {
+                StoredCell& c = cells[size_t(i)];
+                if (i == shape.large)
+                    c.type = StoredCell::Text, c.bytes = wide.constData(), c.size = int(wide.size());
+                else if (i % 3 == 0)
+                    c.type = StoredCell::Integer, c.integer = qint64(i) * 100003 - 50000;
+                else if (i % 3 == 1)
+                    c.type = StoredCell::Text, c.bytes = texts[size_t(i)].constData(), c.size = int(texts[size_t(i)].size());
+                else if (i % 7 == 2)
+                    c.type = StoredCell::Real, c.real = i / 4.0;
+            }
+            RowStore wideStore;
+            wideStore.append(cells.data(), 1);
+            const RowStore::Ref at = wideStore.append(cells.data(), shape.width);
+            const QString where = QStringLiteral("width %1, large cell %2, cell ").arg(shape.width).arg(shape.large);
+            for (int i = 0; i < shape.width; ++i)
+                QVERIFY2(same(wideStore.cell(at, i), cells[size_t(i)]), qPrintable(where + QString::number(i)));
+            std::vector<StoredCell> all(cells.size());
+            wideStore.cells(at, shape.width, all.data());
+            for (int i = 0; i < shape.width; ++i)
+                QVERIFY2(same(all[size_t(i)], cells[size_t(i)]), qPrintable(where + QString::number(i)));
+            std::vector<int> some;
+            for (int c : {0, 1, 7, 8, 9, 9, 15, 16, 19, 20, 24, 31, 39, 40, 200, 1007, 1999, 2039, 2040, 2041, 2099})
+                if (c < shape.width)
+                    some.push_back(c);
+            std::vector<StoredCell> picked(some.size());
+            wideStore.cells(at, some.data(), int(some.size()), picked.data());
+            for (size_t k = 0; k < some.size(); ++k)
+                QVERIFY2(same(picked[k], cells[size_t(some[k])]), qPrintable(where + QString::number(some[k])));
+        }
     }
 
     // A total beyond money's range is out of range: neither wrapped nor short

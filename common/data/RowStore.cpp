@@ -239,22 +239,69 @@ char* RowStore::reserve(size_t bytes, Ref* ref)
     return p;
 }
 
+// A row begins with its signposts: a byte counting them, then for every
+// eighth cell (the 8th, the 16th, ...) where it begins, as two bytes counted
+// from the row's first cell. Reading a cell far along a wide row then starts
+// at the signpost before it rather than stepping over every cell in turn, each
+// step waiting for the one before. A signpost past 65,534 bytes (a row with
+// large text or blobs) reads kFar: such a row is walked from its start.
+namespace {
+
+constexpr int kSignpostEvery = 8;
+constexpr int kMostSignposts = 255;
+constexpr quint16 kFar = 0xffff;
+
+int signposts(int n) { return n <= kSignpostEvery ? 0 : std::min((n - 1) / kSignpostEvery, kMostSignposts); }
+
+// The row at p: its first cell, and the cell `from` (a multiple of 8) that
+// *at begins, as near before `column` as its signposts allow.
+inline const char* nearest(const char* p, int column, int* from)
+{
+    const int count = quint8(*p);
+    const char* first = p + 1 + 2 * count;
+    const int post = std::min(column / kSignpostEvery, count);
+    *from = 0;
+    if (post > 0) {
+        quint16 offset;
+        std::memcpy(&offset, p + 1 + 2 * (post - 1), 2);
+        if (offset != kFar) {
+            *from = post * kSignpostEvery;
+            return first + offset;
+        }
+    }
+    return first;
+}
+
+} // namespace
+
 RowStore::Ref RowStore::append(const StoredCell* cells, int n)
 {
-    size_t bytes = 0;
+    const int posts = signposts(n);
+    size_t bytes = 1 + 2 * size_t(posts);
+    const size_t head = bytes;
     for (int i = 0; i < n; ++i)
         bytes += cellSize(cells[i]);
     Ref ref = kNone;
-    char* p = reserve(bytes == 0 ? 1 : bytes, &ref);
-    for (int i = 0; i < n; ++i)
+    char* row = reserve(bytes, &ref);
+    *row = char(quint8(posts));
+    char* const first = row + head;
+    char* p = first;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && i % kSignpostEvery == 0 && i / kSignpostEvery <= posts) {
+            const size_t at = size_t(p - first);
+            const quint16 offset = at < kFar ? quint16(at) : kFar;
+            std::memcpy(row + 1 + 2 * (i / kSignpostEvery - 1), &offset, 2);
+        }
         p = putCell(p, cells[i]);
+    }
     return ref;
 }
 
 StoredCell RowStore::cell(Ref row, int column) const
 {
-    const char* p = m_chunks[size_t(row >> 32)].get() + (row & 0xffffffffu);
-    for (int i = 0; i < column; ++i)
+    int at = 0;
+    const char* p = nearest(m_chunks[size_t(row >> 32)].get() + (row & 0xffffffffu), column, &at);
+    for (; at < column; ++at)
         p = skipCell(p);
     StoredCell c;
     getCell(p, &c);
@@ -263,16 +310,26 @@ StoredCell RowStore::cell(Ref row, int column) const
 
 void RowStore::cells(Ref row, int n, StoredCell* out) const
 {
-    const char* p = m_chunks[size_t(row >> 32)].get() + (row & 0xffffffffu);
+    const char* r = m_chunks[size_t(row >> 32)].get() + (row & 0xffffffffu);
+    const char* p = r + 1 + 2 * quint8(*r);
     for (int i = 0; i < n; ++i)
         p = getCell(p, &out[i]);
 }
 
 void RowStore::cells(Ref row, const int* columns, int n, StoredCell* out) const
 {
-    const char* p = m_chunks[size_t(row >> 32)].get() + (row & 0xffffffffu);
+    const char* r = m_chunks[size_t(row >> 32)].get() + (row & 0xffffffffu);
+    const char* p = r + 1 + 2 * quint8(*r);
     int at = 0;
     for (int i = 0; i < n; ++i) {
+        if (columns[i] - at >= kSignpostEvery) {
+            int from = 0;
+            const char* q = nearest(r, columns[i], &from);
+            if (from > at) {
+                p = q;
+                at = from;
+            }
+        }
         for (; at < columns[i]; ++at)
             p = skipCell(p);
         getCell(p, &out[i]);
