@@ -66,6 +66,7 @@ class Captions : public Form {
     VH_FORM(Captions)
 public:
     QString text = QStringLiteral("SalesTaxCountyPercentRate:");
+    QLabel* shortOne = caption<QLabel>(260, 120, QStringLiteral("Tax:")); // another text in the same font and box as narrow
     QLabel* narrow = caption<QLabel>(10, 120);
     QLabel* roomy = caption<QLabel>(40, 400);
     QLabel* wrapped = caption<QLabel>(70, 100, 60, 300);       // its lines fit
@@ -93,6 +94,13 @@ protected:
     void onLoad() override { setInLoad->setText(text); }
 
 private:
+    template <typename T>
+    T* caption(int top, int width, const QString& caption)
+    {
+        auto* w = new T(caption, this);
+        w->setGeometry(4, top, width, 24);
+        return w;
+    }
     template <typename T>
     T* caption(int top, int width, int height = 24, int left = 4)
     {
@@ -234,11 +242,22 @@ private slots:
         const QRect lines = w.wrappedTight->fontMetrics().boundingRect(QRect(0, 0, w.wrappedTight->width(), 1000),
                                                                        Qt::TextWordWrap, w.wrappedTight->text());
         QVERIFY2(lines.height() <= w.wrappedTight->height(), qPrintable(QString::number(lines.height())));
-        for (QWidget* c : {static_cast<QWidget*>(w.roomy), static_cast<QWidget*>(w.wrapped), static_cast<QWidget*>(w.laidOut)})
+        for (QWidget* c : {static_cast<QWidget*>(w.roomy), static_cast<QWidget*>(w.wrapped),
+                           static_cast<QWidget*>(w.laidOut), static_cast<QWidget*>(w.shortOne)})
             QCOMPARE(c->font(), usual);
         // Never below three quarters, even where that still does not fit.
         const qreal smallest = w.tooLong->font().pointSizeF();
         QVERIFY(smallest >= usual.pointSizeF() * 0.75 && smallest < usual.pointSizeF() * 0.75 + 0.25);
+        // Opened again, every caption takes the same font.
+        QList<QFont> fonts;
+        for (QWidget* c : w.findChildren<QWidget*>())
+            fonts.append(c->font());
+        Forms::unload(QStringLiteral("Captions"));
+        auto& again = Forms::get<Captions>();
+        const QList<QWidget*> children = again.findChildren<QWidget*>();
+        QCOMPARE(children.size(), fonts.size());
+        for (qsizetype i = 0; i < children.size(); ++i)
+            QVERIFY2(children[i]->font() == fonts[i], qPrintable(children[i]->objectName()));
         Forms::unload(QStringLiteral("Captions"));
     }
 
