@@ -3,7 +3,10 @@
 // summed over every order) and painted, against opening its bare parent and
 // child recordsets (the customers and that customer's orders, read into the
 // client as the window's own recordsets are). Prints the times and the ratio
-// window / bare recordsets (goal: at most 1.3).
+// window / bare recordsets (goal: at most 1.3). The window paints as it
+// paints in the program, whose start limits the raster engine's fill threads
+// to one (startup::limitPaintThreads).
+#include "app/StartUpWork.h"
 #include "bench/BenchDatabase.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
@@ -130,6 +133,7 @@ int main(int argc, char** argv)
 {
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
+    app::startup::limitPaintThreads();
     bench::BenchDatabase database(fill);
     if (!database.ok())
         return 1;
