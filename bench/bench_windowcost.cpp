@@ -25,7 +25,7 @@
 // which no user meets on opening a window.
 //
 // Raw, first and alone children run in alternation, so all see the same
-// machine; the figures are medians.
+// machine; the figures are medians (of 9 runs at 10,000 rows, 5 at 100,000).
 // Checks and goals: first open at most 2 x the bare read over 10,000 rows and
 // 1.5 x over 100,000. The last line gives the worst check as measured / goal.
 //
@@ -413,7 +413,7 @@ int main(int argc, char** argv)
             }
         }
         const double goal = rows <= 10000 ? 2.0 : 1.5;
-        const int runs = rows > 10000 ? 3 : 5;
+        const int runs = rows > 10000 ? 5 : 9; // odd, for the median; more where a run is short
         for (const Area& area : areas()) {
             const QString name = QLatin1String(area.title);
             const QByteArray query = bench::runChildOutput({"--child", "query", name, dir.path()});
