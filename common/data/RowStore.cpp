@@ -253,8 +253,9 @@ constexpr quint16 kFar = 0xffff;
 
 int signposts(int n) { return n <= kSignpostEvery ? 0 : std::min((n - 1) / kSignpostEvery, kMostSignposts); }
 
-// The row at p: its first cell, and the cell `from` (a multiple of 8) that
-// *at begins, as near before `column` as its signposts allow.
+// Where to start walking the row at p towards cell `column`: the cell of the
+// nearest signpost at or before it, or the row's first cell; *from gets the
+// index of that cell.
 inline const char* nearest(const char* p, int column, int* from)
 {
     const int count = quint8(*p);
