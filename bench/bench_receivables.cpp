@@ -3,11 +3,13 @@
 // summed over every order) and painted, against opening its bare parent and
 // child recordsets (the customers and that customer's orders, read into the
 // client as the window's own recordsets are). Prints the times and the ratio
-// window / bare recordsets (goal: at most 1.3). The window paints as it
-// paints in the program, whose start limits the raster engine's fill threads
-// to one (startup::limitPaintThreads).
-#include "app/StartUpWork.h"
+// window / bare recordsets (goal: at most 1.3). The window opens as a person
+// opens it: in the area of the program's frame, started as main() starts it
+// (bench/ProgramFrame.h), so it opens maximised there and paints into the
+// frame's own backing store, with the start's settings (one fill thread for
+// the raster engine, the heap kept).
 #include "bench/BenchDatabase.h"
+#include "bench/ProgramFrame.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/forms/Form.h"
@@ -16,11 +18,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 using namespace vh;
 
@@ -109,13 +113,12 @@ qint64 bare(int* rows)
     return t.nsecsElapsed();
 }
 
-// The window: loaded, shown, activated and painted on the first customer; then closed.
+// The window: loaded, shown in the frame, activated and painted on the first customer; then closed.
 qint64 window(int* rows, QString* beginning)
 {
     QElapsedTimer t;
     t.start();
     auto& w = Forms::show<receivables::FrmReceive>();
-    QApplication::setActiveWindow(&w);
     w.repaint();
     QCoreApplication::processEvents();
     const qint64 ns = t.nsecsElapsed();
@@ -132,10 +135,14 @@ qint64 window(int* rows, QString* beginning)
 int main(int argc, char** argv)
 {
     bench::offscreenUnlessAsked();
+    QTemporaryDir settings;
+    bench::beforeProgramStart(settings.path());
     QApplication app(argc, argv);
-    app::startup::limitPaintThreads();
     bench::BenchDatabase database(fill);
     if (!database.ok())
+        return 1;
+    const std::unique_ptr<app::MDIForm1> frame = bench::startProgramFrame();
+    if (!frame)
         return 1;
     Currency expected;
     for (int i = 1; i <= kOrders; ++i)

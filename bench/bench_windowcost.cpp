@@ -35,10 +35,9 @@
 //                                                        "alone" for the whole-process figure)
 #include "app/CloseLists.h"
 #include "app/MDIForm1.h"
-#include "app/StartUpWork.h"
-#include "app/frmTipBase.h"
 #include "bench/BenchDatabase.h"
 #include "bench/FreshProcess.h"
+#include "bench/ProgramFrame.h"
 #include "bench/RawScan.h"
 #include "bench/ScaleData.h"
 #include "common/forms/Form.h"
@@ -62,7 +61,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -255,28 +253,6 @@ int rawChild(const QString& folder, const QByteArray& query)
     return 0;
 }
 
-// Returns once w has been painted (the whole paint of its window done), or
-// false after ten seconds without.
-bool untilPainted(QWidget* w)
-{
-    struct Watch : QObject {
-        bool painted = false;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint)
-                painted = true;
-            return false;
-        }
-    } watch;
-    w->installEventFilter(&watch);
-    QElapsedTimer t;
-    t.start();
-    while (!watch.painted && t.elapsed() < 10000)
-        QCoreApplication::processEvents();
-    w->removeEventFilter(&watch);
-    return watch.painted;
-}
-
 // The timed part of a first open: the window opened as the side bar opens it,
 // until it has been painted; nullptr when it was not. A function of its own,
 // so a profiler can single it out (callgrind --toggle-collect=*openFromSideBar*).
@@ -294,7 +270,7 @@ bool untilPainted(QWidget* w)
     else
         Forms::show(area.name);
     Form* f = Forms::find(area.name);
-    return f && untilPainted(f) ? f : nullptr;
+    return f && bench::untilPainted(f) ? f : nullptr;
 }
 
 // The first open as a user meets it: the program started as main() starts it,
@@ -303,15 +279,12 @@ bool untilPainted(QWidget* w)
 int firstChild(const Area& area, const QString& folder, int argc, char** argv)
 {
     // Settings of the child's own, in the benchmark's folder.
-    qputenv("XDG_CONFIG_HOME", QDir(folder).filePath(QStringLiteral("settings")).toLocal8Bit());
-    app::startup::beginFontConfiguration();
+    bench::beforeProgramStart(QDir(folder).filePath(QStringLiteral("settings")));
     QApplication app(argc, argv);
     setProgramFolder(folder);
-    app::storeShowTipsAtStartup(QStringLiteral("0"));
-    std::unique_ptr<app::MDIForm1> frame(app::MDIForm1::startProgram());
-    if (!untilPainted(frame.get()))
+    const std::unique_ptr<app::MDIForm1> frame = bench::startProgramFrame();
+    if (!frame)
         return 1;
-    QCoreApplication::processEvents(); // what the start left queued: the tips window, the preparation for windows
 
     QElapsedTimer t;
     t.start();
