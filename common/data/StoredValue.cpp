@@ -10,29 +10,34 @@
 namespace vh::data {
 
 // The cell of a statement's current row as stored; its text lives until the next step.
+// The column's value is looked up once and read from there: each sqlite3_column_*
+// call would look the column up and check the statement again, and a text cell takes
+// three of them. (SQLite takes no lock for such a value: a connection is used by the
+// thread that opened it.)
 StoredCell storedCell(sqlite3_stmt* st, int i)
 {
+    sqlite3_value* v = sqlite3_column_value(st, i);
     StoredCell c;
-    switch (sqlite3_column_type(st, i)) {
+    switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
         break;
     case SQLITE_INTEGER:
         c.type = StoredCell::Integer;
-        c.integer = sqlite3_column_int64(st, i);
+        c.integer = sqlite3_value_int64(v);
         break;
     case SQLITE_FLOAT:
         c.type = StoredCell::Real;
-        c.real = sqlite3_column_double(st, i);
+        c.real = sqlite3_value_double(v);
         break;
     case SQLITE_TEXT:
         c.type = StoredCell::Text;
-        c.bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-        c.size = sqlite3_column_bytes(st, i);
+        c.bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        c.size = sqlite3_value_bytes(v);
         break;
     default:
         c.type = StoredCell::Blob;
-        c.bytes = static_cast<const char*>(sqlite3_column_blob(st, i));
-        c.size = sqlite3_column_bytes(st, i);
+        c.bytes = static_cast<const char*>(sqlite3_value_blob(v));
+        c.size = sqlite3_value_bytes(v);
         break;
     }
     return c;
