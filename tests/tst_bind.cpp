@@ -901,8 +901,9 @@ private slots:
     // cell painter and one with Qt's delegate, over the same cells, give the
     // same pixels -- cells that fit, that just fit, that are elided, empty,
     // in two lines, right to left, aligned every way, in their own font,
-    // with a check box or an icon, selected or not, in two styles, enabled or
-    // not, laid out either way; and the grid over stored rows.
+    // with a check box, an icon or a background of their own, selected or
+    // not, in two styles, enabled or not, laid out either way; and the grid
+    // over stored rows.
     void cellsArePaintedAsTheStylePaintsThem()
     {
         const QStringList texts = {QString(),
@@ -941,6 +942,12 @@ private slots:
                     item->setCheckState(Qt::Checked);
                 if ((row == 5 && col == 4) || (row == 2 && col == 6))
                     item->setIcon(QIcon(dot));
+                // Backgrounds of their own: plain, patterned (drawn from the
+                // cell's corner), behind text and behind none, selected or not.
+                if ((row == 7 && col == 3) || (row == 0 && col == 5) || (row == 3 && col == 8))
+                    item->setBackground(QColor(0xff, 0xe0, 0xa0));
+                if ((row == 9 && col == 1) || (row == 12 && col == 4) || (row == 2 && col == 11))
+                    item->setBackground(QBrush(Qt::darkCyan, Qt::Dense5Pattern));
                 m.setItem(row, col, item);
             }
         }

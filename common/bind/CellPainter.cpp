@@ -28,6 +28,18 @@ bool isPlain(const QStyleOptionViewItem& opt)
     return true;
 }
 
+// Whether the style draws nothing of a plain cell but its text: Fusion and
+// Windows draw a cell's panel only when it is selected or has a background
+// of its own, and a plain cell has no check box, icon or focus frame. Any
+// other style is left to draw the cell as it does.
+bool onlyTextShows(const QStyleOptionViewItem& opt, const QStyle* style)
+{
+    if ((opt.state & QStyle::State_Selected) || opt.backgroundBrush.style() != Qt::NoBrush)
+        return false;
+    const char* name = style->metaObject()->className();
+    return qstrcmp(name, "QFusionStyle") == 0 || qstrcmp(name, "QWindowsStyle") == 0;
+}
+
 } // namespace
 
 void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -36,8 +48,14 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     initStyleOption(&opt, index);
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    if (opt.text.isEmpty() || !isPlain(opt)) {
+    if (!isPlain(opt)) {
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        return;
+    }
+    const bool textOnly = onlyTextShows(opt, style);
+    if (opt.text.isEmpty()) {
+        if (!textOnly)
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         return;
     }
 
@@ -68,7 +86,8 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
         return;
     }
 
-    style->drawControl(QStyle::CE_ItemViewItem, &rest, painter, widget);
+    if (!textOnly)
+        style->drawControl(QStyle::CE_ItemViewItem, &rest, painter, widget);
     QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
         group = QPalette::Inactive;

@@ -9,7 +9,9 @@ namespace vh::bind {
 // must be elided and once more to draw it: a grid's first paint spends most
 // of its time there. A plain cell -- one line of text that fits, without a
 // check box or icon -- has the style draw everything but the text, and its
-// text is laid out and drawn here once, where and as the style draws it.
+// text is laid out and drawn here once, where and as the style draws it. In
+// Fusion and Windows a plain cell neither selected nor given a background
+// has nothing but its text to draw, and the style is not asked at all.
 // Every other cell (text to elide, more lines, a check box, an icon, a cell
 // being edited) is drawn by the style as it is.
 class CellPainter : public QStyledItemDelegate {
