@@ -4,6 +4,7 @@
 // for the window until it is shown and painted, against opening its query as
 // a bare recordset in the same run; prints both times and the ratio.
 #include "bench/BenchDatabase.h"
+#include "bench/OneCpu.h"
 #include "bench/ScaleData.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
@@ -85,6 +86,7 @@ bool measure(const char* title, const QString& query, const std::function<qint64
 
 int main(int argc, char** argv)
 {
+    bench::stayOnOneCpu();
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     bench::BenchDatabase database(fill);

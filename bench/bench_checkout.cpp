@@ -5,6 +5,7 @@
 // and the order's lines with their line totals). Best of 7 alternating runs;
 // prints both times and the ratio window / bare (goal: at most 1.3).
 #include "bench/BenchDatabase.h"
+#include "bench/OneCpu.h"
 #include "bench/ScaleData.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
@@ -114,6 +115,7 @@ qint64 window(qint64 orderId, QString* total)
 
 int main(int argc, char** argv)
 {
+    bench::stayOnOneCpu();
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     bench::BenchDatabase database(fill);

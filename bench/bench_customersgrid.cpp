@@ -8,6 +8,7 @@
 // moves one pair, not the figure (goal: at most 1.5); the best times are printed
 // too.
 #include "bench/BenchDatabase.h"
+#include "bench/OneCpu.h"
 #include "bench/FreshProcess.h"
 #include "bench/ScaleData.h"
 #include "common/bind/FlexGrid.h"
@@ -69,6 +70,7 @@ qint64 list(int* rows)
 
 int main(int argc, char** argv)
 {
+    bench::stayOnOneCpu();
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     bench::BenchDatabase database([](data::Connection& c) { return bench::fillCustomerFile(c, kCustomers); });

@@ -12,6 +12,7 @@
 // Each figure is the best of several alternating runs. The last line gives the
 // worse check as its ratio over its goal (so the goal there is 1.0).
 #include "bench/BenchDatabase.h"
+#include "bench/OneCpu.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/forms/Form.h"
@@ -145,6 +146,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    bench::stayOnOneCpu();
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     std::printf("filling the ledger with %d entries...\n", kRows);

@@ -8,6 +8,7 @@
 // median of the blocks' ratios service / bare (goal: at most 1.2); the totals are
 // printed too.
 #include "bench/BenchDatabase.h"
+#include "bench/OneCpu.h"
 #include "bench/FreshProcess.h"
 #include "common/data/Connection.h"
 #include "orders/rules/OrderLines.h"
@@ -87,6 +88,7 @@ struct Bare {
 
 int main(int argc, char** argv)
 {
+    bench::stayOnOneCpu();
     QCoreApplication app(argc, argv);
     bench::BenchDatabase database(fill);
     data::Connection serviceDb, bareDb;

@@ -6,6 +6,7 @@
 //     no output device) against laying the same document out once in Qt
 //     (ratio print / layout).
 #include "bench/BenchDatabase.h"
+#include "bench/OneCpu.h"
 #include "common/print/PrintRichText.h"
 #include "common/print/Printer.h"
 #include "common/rtf/Rtf.h"
@@ -61,6 +62,7 @@ double best(F f, int runs = 3)
 
 int main(int argc, char** argv)
 {
+    bench::stayOnOneCpu();
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     const int n = 5000;

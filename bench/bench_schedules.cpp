@@ -14,6 +14,7 @@
 // scan of the same query through the SQLite C API. Medians of alternated runs;
 // the last line gives the worse of the two ratios as a share of its goal.
 #include "bench/BenchDatabase.h"
+#include "bench/OneCpu.h"
 #include "bench/ScaleData.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
@@ -145,6 +146,7 @@ qint64 storeAndRead(qint64 id, const QString& memo, int* rows)
 
 int main(int argc, char** argv)
 {
+    bench::stayOnOneCpu();
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     std::printf("filling %d schedules...\n", kSchedules);

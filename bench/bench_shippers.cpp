@@ -4,6 +4,7 @@
 // client, as the window's own recordset does). Prints the times and the ratio
 // window / bare recordset (goal: at most 1.2).
 #include "bench/BenchDatabase.h"
+#include "bench/OneCpu.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/forms/Form.h"
@@ -83,6 +84,7 @@ qint64 window(int* rows)
 
 int main(int argc, char** argv)
 {
+    bench::stayOnOneCpu();
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     bench::BenchDatabase database(fill);

@@ -13,6 +13,7 @@
 #include "app/MDIForm1.h"
 #include "app/Program.h"
 #include "bench/FirstPaint.h"
+#include "bench/OneCpu.h"
 #include "common/data/ProgramFolder.h"
 
 #include <QApplication>
@@ -97,6 +98,7 @@ double median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
+    vh::bench::stayOnOneCpu();
     if (argc >= 3 && QString::fromLatin1(argv[1]) == QLatin1String("--child"))
         return child(argc, argv);
 

@@ -36,6 +36,7 @@
 #include "app/CloseLists.h"
 #include "app/MDIForm1.h"
 #include "bench/BenchDatabase.h"
+#include "bench/OneCpu.h"
 #include "bench/FreshProcess.h"
 #include "bench/ProgramFrame.h"
 #include "bench/RawScan.h"
@@ -329,6 +330,7 @@ int queryChild(const Area& area, const QString& folder, int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    bench::stayOnOneCpu();
     bench::offscreenUnlessAsked();
     if (argc >= 5 && QByteArray(argv[1]) == "--child") {
         const Area* area = areaNamed(argv[3]);

@@ -16,6 +16,7 @@
 //
 // Usage: bench_windowscale [rows ...]   (default: 100000 1000000)
 #include "bench/BenchDatabase.h"
+#include "bench/OneCpu.h"
 #include "bench/FreshProcess.h"
 #include "bench/RawScan.h"
 #include "bench/ScaleData.h"
@@ -201,6 +202,7 @@ struct Check {
 
 int main(int argc, char** argv)
 {
+    bench::stayOnOneCpu();
     bench::offscreenUnlessAsked();
     if (argc >= 5 && QByteArray(argv[1]) == "--child") {
         const WindowKind* kind = windowNamed(QString::fromLatin1(argv[3]));
