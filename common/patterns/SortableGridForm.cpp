@@ -240,7 +240,20 @@ bool SortableGridForm::fillFromRecordset(const QString& sql, const QVariantList&
         ui::msgBox(rs->lastError());
         return false;
     }
-    MSHFlexGrid1->setSource(rs->columnNames(), rows, [rs](int row, int col) {
+    // Text stored in a column that is not a date is shown as stored, without
+    // a value made of it on the way (the grid asks for every cell it sorts on).
+    std::vector<bool> plainText(size_t(rs->columnCount()));
+    for (int c = 0; c < rs->columnCount(); ++c) {
+        const data::ColumnKind kind = rs->columnKind(c);
+        plainText[size_t(c)] =
+            kind != data::ColumnKind::Date && kind != data::ColumnKind::DateTime && kind != data::ColumnKind::Time;
+    }
+    MSHFlexGrid1->setSource(rs->columnNames(), rows, [rs, plainText](int row, int col) {
+        if (col >= 0 && size_t(col) < plainText.size() && plainText[size_t(col)]) {
+            const data::StoredCell c = rs->storedAt(row, col);
+            if (c.type == data::StoredCell::Text)
+                return QString::fromUtf8(c.bytes, c.size);
+        }
         const QVariant v = rs->valueAt(row, col);
         return v.typeId() == QMetaType::QString ? v.toString() : data::findText(v);
     });
