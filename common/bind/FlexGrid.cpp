@@ -521,9 +521,11 @@ int FlexGrid::headingWidthPx(int col) const
             const QString text = cellText(c, stored(r));
             if (text.isEmpty())
                 continue;
+            // Its width in the smallest font the heading may be shrunk to.
+            // (Text without width keeps its font there, and is as wide in any.)
             QFont f = font();
             f.setBold(cellFontBoldAt(r, col));
-            const QFont smallest = fittedFont(f, text, 0);
+            const QFont smallest = smallestFittedFont(f);
             c.headingPx = std::max(c.headingPx, QFontMetrics(smallest).horizontalAdvance(text) + 5);  // the cell's padding
         }
     }

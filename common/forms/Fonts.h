@@ -36,6 +36,16 @@ inline QFont fittedFont(QFont font, const QString& text, int width)
     return font;
 }
 
+// The smallest font fittedFont can make of font, in the same quarter-point
+// steps, without measuring any text on the way.
+inline QFont smallestFittedFont(QFont font)
+{
+    const double smallest = font.pointSizeF() * 0.75;
+    while (font.pointSizeF() - 0.25 >= smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font;
+}
+
 // The program's name, the title of its message boxes.
 inline QString appName() { return QString::fromLatin1(kAppName); }
 
