@@ -8,8 +8,8 @@
 // moves one pair, not the figure (goal: at most 1.5); the best times are printed
 // too.
 #include "bench/BenchDatabase.h"
-#include "bench/OneCpu.h"
 #include "bench/FreshProcess.h"
+#include "bench/OneCpu.h"
 #include "bench/ScaleData.h"
 #include "common/bind/FlexGrid.h"
 #include "common/data/Connection.h"

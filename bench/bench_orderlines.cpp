@@ -8,8 +8,8 @@
 // median of the blocks' ratios service / bare (goal: at most 1.2); the totals are
 // printed too.
 #include "bench/BenchDatabase.h"
-#include "bench/OneCpu.h"
 #include "bench/FreshProcess.h"
+#include "bench/OneCpu.h"
 #include "common/data/Connection.h"
 #include "orders/rules/OrderLines.h"
 

@@ -16,8 +16,8 @@
 //
 // Usage: bench_windowscale [rows ...]   (default: 100000 1000000)
 #include "bench/BenchDatabase.h"
-#include "bench/OneCpu.h"
 #include "bench/FreshProcess.h"
+#include "bench/OneCpu.h"
 #include "bench/RawScan.h"
 #include "bench/ScaleData.h"
 #include "common/bind/FlexGrid.h"
