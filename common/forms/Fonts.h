@@ -25,24 +25,33 @@ inline QFont boldFont(double points)
     return f;
 }
 
+// One quarter point smaller, unless that would take font below smallest.
+inline bool quarterPointSmaller(QFont& font, double smallest)
+{
+    if (font.pointSizeF() - 0.25 < smallest)
+        return false;
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+    return true;
+}
+
 // The font made smaller, a quarter point at a time and at most to three
 // quarters of its size, until text fits in width pixels: a stand-in face wider
 // than the designed one would otherwise cut a caption designed to just fit.
 inline QFont fittedFont(QFont font, const QString& text, int width)
 {
     const double smallest = font.pointSizeF() * 0.75;
-    while (QFontMetrics(font).horizontalAdvance(text) > width && font.pointSizeF() - 0.25 >= smallest)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
+    while (QFontMetrics(font).horizontalAdvance(text) > width && quarterPointSmaller(font, smallest)) {
+    }
     return font;
 }
 
-// The smallest font fittedFont can make of font, in the same quarter-point
-// steps, without measuring any text on the way.
+// The smallest font fittedFont can make of font, in the same steps, without
+// measuring any text on the way.
 inline QFont smallestFittedFont(QFont font)
 {
     const double smallest = font.pointSizeF() * 0.75;
-    while (font.pointSizeF() - 0.25 >= smallest)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
+    while (quarterPointSmaller(font, smallest)) {
+    }
     return font;
 }
 
