@@ -43,6 +43,11 @@ StoredCell storedCell(sqlite3_stmt* st, int i)
     return c;
 }
 
+bool textReadsAsStored(ColumnKind kind)
+{
+    return kind != ColumnKind::Date && kind != ColumnKind::DateTime && kind != ColumnKind::Time;
+}
+
 QVariant cellToValue(const StoredCell& cell, ColumnKind kind)
 {
     switch (cell.type) {
@@ -73,7 +78,7 @@ QVariant cellToValue(const StoredCell& cell, ColumnKind kind)
         }
     }
     case StoredCell::Text: {
-        if (kind == ColumnKind::Date || kind == ColumnKind::DateTime || kind == ColumnKind::Time) {
+        if (!textReadsAsStored(kind)) {
             QVariant d = parseIsoDateTime(cell.bytes, cell.size);
             if (d.isValid())
                 return d;

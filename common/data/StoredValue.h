@@ -14,6 +14,10 @@ StoredCell storedCell(sqlite3_stmt* st, int i);
 // The value of a stored cell in a column of the given kind, as every list reads it.
 QVariant cellToValue(const StoredCell& cell, ColumnKind kind);
 
+// Whether stored text in a column of the kind reads as itself (cellToValue gives
+// it as a QString): every kind but the dates and times, which read it as one.
+bool textReadsAsStored(ColumnKind kind);
+
 // A date stored as "yyyy-MM-dd" (ten characters at text) and a time as "HH:mm:ss"
 // (eight): *ok false when the characters are not one (the value may still be
 // invalid: a 13th month). A Date or Time column reads its stored text with these.

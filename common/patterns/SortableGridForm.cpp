@@ -2,6 +2,7 @@
 #include "common/bind/FlexGrid.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
+#include "common/data/StoredValue.h"
 #include "common/procs/Procs.h"
 #include "common/ui/Ui.h"
 
@@ -243,11 +244,8 @@ bool SortableGridForm::fillFromRecordset(const QString& sql, const QVariantList&
     // Text stored in a column that is not a date is shown as stored, without
     // a value made of it on the way (the grid asks for every cell it sorts on).
     std::vector<bool> plainText(size_t(rs->columnCount()));
-    for (int c = 0; c < rs->columnCount(); ++c) {
-        const data::ColumnKind kind = rs->columnKind(c);
-        plainText[size_t(c)] =
-            kind != data::ColumnKind::Date && kind != data::ColumnKind::DateTime && kind != data::ColumnKind::Time;
-    }
+    for (int c = 0; c < rs->columnCount(); ++c)
+        plainText[size_t(c)] = data::textReadsAsStored(rs->columnKind(c));
     MSHFlexGrid1->setSource(rs->columnNames(), rows, [rs, plainText](int row, int col) {
         if (col >= 0 && size_t(col) < plainText.size() && plainText[size_t(col)]) {
             const data::StoredCell c = rs->storedAt(row, col);
