@@ -11,6 +11,8 @@
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
+#include <QComboBox>
+#include <QListView>
 #include <QtTest>
 
 using namespace vh;
@@ -325,6 +327,52 @@ private slots:
         QVERIFY2(rs.update(), qPrintable(rs.lastError()));
         QCOMPARE(pick.DataCombo1->count(), 4);
         QCOMPARE(pick.DataCombo1->itemText(3), QString("Delta"));
+    }
+
+    // A data combo is sized by its place, not by its entries: it measures as a
+    // combo sized to its least contents does, in each font, however long its
+    // entries are, and it builds its drop-down list only when the list drops.
+    void comboMeasuresWithoutItsEntries_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::newRow("8 pt") << 8.0;
+        QTest::newRow("8.25 pt") << 8.25;
+        QTest::newRow("14 pt") << 14.0;
+    }
+    void comboMeasuresWithoutItsEntries()
+    {
+        QFETCH(double, points);
+        test::TestEnv env;
+        test::TestDb db(env);
+        const QStringList cols = {"CustomerID", "CompanyName", "ContactName", "ContactTitle"};
+        db.insert("Customers", cols, {"A", "A business name far longer than any box it could be shown in", "a", "t"});
+        db.insert("Customers", cols, {"B", "Beta", "b", "t"});
+        data::Connection conn;
+        QVERIFY(conn.openWorkingDatabase());
+        data::Recordset rs;
+        QVERIFY(rs.open(conn, "select CustomerID, CompanyName from Customers order by CustomerID"));
+
+        QWidget window;
+        QFont font = window.font();
+        font.setPointSizeF(points);
+        window.setFont(font);
+        auto* combo = new patterns::DataCombo(&window);
+        combo->setRowSource(&rs, "CompanyName", "CustomerID");
+        auto* plain = new QComboBox(&window);
+        plain->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        plain->addItems({rs.valueAt(0, 1).toString(), rs.valueAt(1, 1).toString()});
+        window.show();
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->sizeHint(), plain->sizeHint());
+        QCOMPARE(combo->minimumSizeHint(), plain->minimumSizeHint());
+        QVERIFY(!combo->findChild<QAbstractItemView*>());
+
+        combo->showPopup();
+        auto* list = qobject_cast<QListView*>(combo->view());
+        QVERIFY(list);
+        QVERIFY(list->uniformItemSizes());
+        QCOMPARE(list->model()->rowCount(), 2);
+        combo->hidePopup();
     }
 
     // ------------------------------------------------------------- ShowHint

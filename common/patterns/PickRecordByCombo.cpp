@@ -7,7 +7,12 @@
 
 #include <QListView>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace vh::patterns {
 
@@ -58,13 +63,8 @@ DataCombo::DataCombo(QWidget* parent) : QComboBox(parent)
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(16);
-    // Sized by its place in the window, not by measuring every entry; the list
-    // lays out only the entries it shows.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_model = new RecordsetListModel(this);
     setModel(m_model);
-    if (auto* list = qobject_cast<QListView*>(view()))
-        list->setUniformItemSizes(true);
     connect(this, qOverload<int>(&QComboBox::activated), this, &DataCombo::chosen);
 }
 
@@ -116,8 +116,25 @@ QString DataCombo::selectedText() const
     return at < 0 || at >= count() ? QString() : itemText(at);
 }
 
+QSize DataCombo::sizeHint() const
+{
+    // The style's size for a line of the font and room for an icon, as the
+    // combo measures itself when sized to its minimum contents (no text: a
+    // width of -1, as QComboBox starts from). The entries are not measured
+    // (there may be thousands), nor is the list built before it first drops.
+    const int line = std::max(qCeil(QFontMetricsF(fontMetrics()).height()), 14) + 2;
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(-1, std::max(line, iconSize().height() + 2)), this);
+}
+
+QSize DataCombo::minimumSizeHint() const { return sizeHint(); }
+
 void DataCombo::showPopup()
 {
+    // The list lays out only the entries it shows.
+    if (auto* list = qobject_cast<QListView*>(view()))
+        list->setUniformItemSizes(true);
     m_popupOpen = true;
     m_activatedSincePopup = false;
     QComboBox::showPopup();

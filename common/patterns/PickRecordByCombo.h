@@ -58,6 +58,10 @@ public:
     // Shows the recordset's rows again (after they were added, removed or read again).
     void refill();
 
+    // Sized by its place in the window: its least size holds a line of the
+    // font, whatever the entries are.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     void showPopup() override;
     void hidePopup() override;
 
