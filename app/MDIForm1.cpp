@@ -7,6 +7,7 @@
 #include "app/StartUpWork.h"
 #include "common/forms/AccessibleNames.h"
 #include "common/forms/Form.h"
+#include "common/forms/ProgramStyle.h"
 #include "common/data/ProgramFolder.h"
 #include "common/text/Text.h"
 
@@ -171,6 +172,7 @@ bool MDIForm1::registerSetup(Setup setup)
 MDIForm1* MDIForm1::startProgram()
 {
     QLocale::setDefault(text::locale());
+    useProgramStyle();
     startup::limitPaintThreads();
     startup::keepUsedMemory();
     QApplication::setApplicationName(kApp);

@@ -9,6 +9,7 @@
 #include "common/data/Recordset.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
+#include "common/forms/ProgramStyle.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "support/Ink.h"
@@ -902,8 +903,8 @@ private slots:
     // same pixels -- cells that fit, that just fit, that are elided, empty,
     // in two lines, right to left, aligned every way, in their own font,
     // with a check box, an icon or a background of their own, selected or
-    // not, in two styles, enabled or not, laid out either way; and the grid
-    // over stored rows.
+    // not, in two styles and the program style over the first, enabled or
+    // not, laid out either way; and the grid over stored rows.
     void cellsArePaintedAsTheStylePaintsThem()
     {
         const QStringList texts = {QString(),
@@ -954,6 +955,7 @@ private slots:
 
         std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
         QVERIFY(windows);
+        std::unique_ptr<QStyle> program(new ProgramStyle);
         auto render = [&](QAbstractItemDelegate* delegate, QStyle* style, bool enabled, Qt::LayoutDirection direction) {
             QTableView v;
             if (style)
@@ -980,7 +982,7 @@ private slots:
             v.setEnabled(enabled);
             return v.grab().toImage();
         };
-        for (QStyle* style : {static_cast<QStyle*>(nullptr), windows.get()}) {
+        for (QStyle* style : {static_cast<QStyle*>(nullptr), windows.get(), program.get()}) {
             for (const bool enabled : {true, false}) {
                 for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
                     bind::CellPainter ours;
@@ -994,7 +996,8 @@ private slots:
                             differing += a.pixel(x, y) != b.pixel(x, y);
                     QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ (%2, %3, %4)")
                                                             .arg(differing)
-                                                            .arg(style ? QStringLiteral("Windows") : QStringLiteral("Fusion"))
+                                                            .arg(style ? QString::fromLatin1(style->metaObject()->className())
+                                                                       : QStringLiteral("Fusion"))
                                                             .arg(enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"))
                                                             .arg(direction == Qt::LeftToRight ? QStringLiteral("left to right")
                                                                                               : QStringLiteral("right to left"))));

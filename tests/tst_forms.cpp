@@ -1,5 +1,6 @@
 #include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
+#include "common/forms/ProgramStyle.h"
 #include "support/TestEnv.h"
 
 #include <QCheckBox>
@@ -7,7 +8,11 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QtTest>
+
+#include <memory>
 
 using namespace vh;
 
@@ -283,6 +288,45 @@ private slots:
         f.setPointSizeF(8.25);
         QCOMPARE(QFontInfo(f).family(), installed);
         QCOMPARE(QFontInfo(sansFont(8.25)).family(), QStringLiteral("Liberation Sans"));
+    }
+
+    // The program's style keeps each standard icon once made: the same icon
+    // as its base style makes, whatever widget asks (in a palette of its own
+    // or none); asked with a style option of its own, an icon is made afresh.
+    void programStyleKeepsTheStandardIcons()
+    {
+        test::TestEnv env;
+        ProgramStyle program;
+        std::unique_ptr<QStyle> base(QStyleFactory::create(program.baseStyle()->name()));
+        QVERIFY(base);
+        QWidget coloured;
+        QPalette p = coloured.palette();
+        p.setColor(QPalette::WindowText, Qt::red);
+        p.setColor(QPalette::ButtonText, Qt::green);
+        p.setColor(QPalette::Window, Qt::blue);
+        coloured.setPalette(p);
+        QWidget plain;
+        int icons = 0;
+        for (int i = 0; i < QStyle::NStandardPixmap; ++i) {
+            const auto sp = QStyle::StandardPixmap(i);
+            const QIcon kept = program.standardIcon(sp, nullptr, &coloured);
+            const QIcon made = base->standardIcon(sp, nullptr, &plain);
+            QCOMPARE(kept.isNull(), made.isNull());
+            QCOMPARE(program.standardIcon(sp, nullptr, nullptr).cacheKey(), kept.cacheKey());
+            if (made.isNull())
+                continue;
+            ++icons;
+            for (int size : {16, 32})
+                QVERIFY2(kept.pixmap(size).toImage() == made.pixmap(size).toImage(), qPrintable(QString::number(i)));
+        }
+        QVERIFY(icons > 40);
+
+        QStyleOption option;
+        option.initFrom(&plain);
+        const QIcon first = program.standardIcon(QStyle::SP_ArrowLeft, &option, &plain);
+        QVERIFY(!first.isNull());
+        QVERIFY(program.standardIcon(QStyle::SP_ArrowLeft, &option, &plain).cacheKey() != first.cacheKey());
+        QVERIFY(first.pixmap(16).toImage() == base->standardIcon(QStyle::SP_ArrowLeft, &option, &plain).pixmap(16).toImage());
     }
 
     void closeBoxUnloads()

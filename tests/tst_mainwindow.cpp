@@ -3,9 +3,11 @@
 #include "app/SettingsStore.h"
 #include "app/frmAbout.h"
 #include "common/forms/Form.h"
+#include "common/forms/ProgramStyle.h"
 #include "support/StandIns.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -188,6 +190,9 @@ private slots:
         QVERIFY(!QFile::exists(env.file(QStringLiteral("Varnholt2.mdb-journal"))));
         QVERIFY(w->isMaximized());
         QVERIFY(w->isVisible());
+        // The windows are drawn in the program's style.
+        QVERIFY(qobject_cast<ProgramStyle*>(QApplication::style()));
+        QCOMPARE(w->style(), QApplication::style());
         QCOMPARE(w->storedPlacement.left, std::optional<int>(1000));
         QCOMPARE(w->storedPlacement.top, std::optional<int>(1000));
         QCOMPARE(w->storedPlacement.width, std::optional<int>(6500));

@@ -1,5 +1,7 @@
 #include "common/bind/CellPainter.h"
 
+#include "common/forms/ProgramStyle.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
@@ -29,14 +31,15 @@ bool isPlain(const QStyleOptionViewItem& opt)
 }
 
 // Whether the style draws nothing of a plain cell but its text: Fusion and
-// Windows draw a cell's panel only when it is selected or has a background
-// of its own, and a plain cell has no check box, icon or focus frame. Any
-// other style is left to draw the cell as it does.
+// Windows (also under the program style, which draws as they do) draw a
+// cell's panel only when it is selected or has a background of its own, and
+// a plain cell has no check box, icon or focus frame. Any other style is left
+// to draw the cell as it does.
 bool onlyTextShows(const QStyleOptionViewItem& opt, const QStyle* style)
 {
     if ((opt.state & QStyle::State_Selected) || opt.backgroundBrush.style() != Qt::NoBrush)
         return false;
-    const char* name = style->metaObject()->className();
+    const char* name = drawingStyle(style)->metaObject()->className();
     return qstrcmp(name, "QFusionStyle") == 0 || qstrcmp(name, "QWindowsStyle") == 0;
 }
 
