@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -30,6 +31,8 @@
 #include <QTableView>
 #include <QAbstractItemModelTester>
 #include <QtTest>
+
+#include <memory>
 
 using namespace vh;
 using vh::bind::Binder;
@@ -896,6 +899,65 @@ private slots:
         QCOMPARE(own.measured(5), QSize(77, 33));
         QVERIFY(own.measured(3) != own.measured(0));
         QVERIFY(own.measured(4) != own.measured(0));
+    }
+
+    // What one header measured, another measures no more: the same headings
+    // with the same settings are the same size in every grid of the program,
+    // and a heading measured with another font, direction, sort indicator or
+    // style is measured anew, the size QHeaderView measures.
+    void gridHeadersShareWhatTheyMeasured()
+    {
+        struct Counting : QProxyStyle {
+            mutable int measured = 0;
+            QSize sizeFromContents(ContentsType type, const QStyleOption* o, const QSize& s,
+                                   const QWidget* w) const override
+            {
+                measured += type == CT_HeaderSection;
+                return QProxyStyle::sizeFromContents(type, o, s, w);
+            }
+        };
+        Counting counting;
+        QStandardItemModel m(1, 3);
+        const QString headings[] = {QStringLiteral("OrderID"), QStringLiteral("ShipName"), QStringLiteral("Freight")};
+        for (int i = 0; i < 3; ++i)
+            m.setHeaderData(i, Qt::Horizontal, headings[i]);
+        auto probe = [&](const QFont& font) {
+            auto h = std::make_unique<HeaderProbe>(Qt::Horizontal);
+            h->setStyle(&counting);
+            h->setFont(font);
+            h->setModel(&m);
+            return h;
+        };
+        const auto first = probe(sansFont(8.25));
+        const int before = counting.measured;
+        first->measuresAsQt();
+        QVERIFY(counting.measured > before);
+        // Another grid with the same headings, and the first one's rows read again.
+        auto second = probe(sansFont(8.25));
+        int measured = counting.measured;
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(second->measured(i), first->measured(i));
+        first->reset();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(first->measured(i), second->measured(i));
+        QCOMPARE(counting.measured, measured);
+        // What they are measured with besides their text.
+        const auto larger = probe(sansFont(14));
+        larger->measuresAsQt();
+        QVERIFY(counting.measured > measured);
+        QVERIFY(larger->measured(1) != second->measured(1));
+        measured = counting.measured;
+        second->setSortIndicatorShown(true);
+        second->measuresAsQt();
+        QVERIFY(counting.measured > measured);
+        measured = counting.measured;
+        second->setSortIndicatorShown(false);
+        second->setLayoutDirection(Qt::RightToLeft);
+        second->measuresAsQt();
+        second->setLayoutDirection(Qt::LeftToRight);
+        second->setStyle(nullptr);
+        second->measuresAsQt();
+        QVERIFY(counting.measured > measured);
     }
 
     // Grid cells look exactly as the style draws them: a grid with its own

@@ -18,8 +18,10 @@ namespace vh::bind {
 // the model -- share one measured size, the one QHeaderView gives. What the
 // style measures besides the heading is the header's own (its font, style,
 // direction, state, the sort indicator shown or not, how text is elided): the
-// sizes are measured again after any change of those and after the model's
-// rows are reset.
+// sizes are looked up again after any change of those and after the model's
+// rows are reset. A size is measured once for the whole program: the headers
+// share what they measured, by the heading and all it was measured with, so
+// a grid opened again, or another with the same headings, measures nothing.
 class GridHeader : public QHeaderView {
 public:
     using QHeaderView::QHeaderView;
@@ -33,6 +35,9 @@ protected:
 
 private:
     void forgetSizes() const;
+    // The size of the heading text as any header measured it with all this
+    // one's settings, or measured now.
+    QSize sharedSize(int logicalIndex, const QString& text) const;
     mutable QHash<QString, QSize> m_byText;  // non-null headings
     mutable std::optional<QSize> m_nullText;  // a heading without text (null, not empty)
     mutable bool m_sortShown = false;        // as measured
