@@ -1,5 +1,6 @@
 #include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
+#include "common/forms/Icons.h"
 #include "common/forms/ProgramStyle.h"
 #include "support/TestEnv.h"
 
@@ -327,6 +328,27 @@ private slots:
         QVERIFY(!first.isNull());
         QVERIFY(program.standardIcon(QStyle::SP_ArrowLeft, &option, &plain).cacheKey() != first.cacheKey());
         QVERIFY(first.pixmap(16).toImage() == base->standardIcon(QStyle::SP_ArrowLeft, &option, &plain).pixmap(16).toImage());
+    }
+
+    // A glyph is drawn once for each name and size: asked again, the same
+    // picture comes back, the one glyphImage draws; another size or name is
+    // a picture of its own, an unknown name an empty square.
+    void glyphsAreDrawnOncePerNameAndSize()
+    {
+        test::TestEnv env;
+        const QPixmap find = icons::glyph(QStringLiteral("find"), 24);
+        QCOMPARE(find.size(), QSize(24, 24));
+        QCOMPARE(icons::glyph(QStringLiteral("find"), 24).cacheKey(), find.cacheKey());
+        QVERIFY(find.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                icons::glyphImage(QStringLiteral("find"), 24));
+        const QPixmap larger = icons::glyph(QStringLiteral("find"), 32);
+        QCOMPARE(larger.size(), QSize(32, 32));
+        QVERIFY(icons::glyph(QStringLiteral("phone"), 24).toImage() != find.toImage());
+        QImage empty(20, 20, QImage::Format_ARGB32_Premultiplied);
+        empty.fill(Qt::transparent);
+        QVERIFY(icons::glyph(QStringLiteral("no such glyph"), 20).toImage().convertToFormat(
+                    QImage::Format_ARGB32_Premultiplied) == empty);
+        QVERIFY(icons::icon(QStringLiteral("find"), 24).pixmap(24).toImage() == find.toImage());
     }
 
     void closeBoxUnloads()

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace vh::icons {
 
@@ -597,11 +598,22 @@ QImage glyphImage(const QString& name, int size)
     return img;
 }
 
-QPixmap glyph(const QString& name, int size) { return QPixmap::fromImage(glyphImage(name, size)); }
+QPixmap glyph(const QString& name, int size)
+{
+    // Drawn once a run for each name and size (the pictures never change),
+    // not again by every window that shows one.
+    const QString key = QStringLiteral("vh-glyph/%1/%2").arg(name).arg(size);
+    QPixmap drawn;
+    if (!QPixmapCache::find(key, &drawn)) {
+        drawn = QPixmap::fromImage(glyphImage(name, size));
+        QPixmapCache::insert(key, drawn);
+    }
+    return drawn;
+}
 
 QIcon icon(const QString& name, int size)
 {
-    // One size only: a window that shows the icon pays for drawing it.
+    // One size only: the size the icon is shown at.
     return QIcon(glyph(name, size));
 }
 

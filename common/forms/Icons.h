@@ -15,7 +15,7 @@ namespace vh::icons {
 // "employees", "inventory", "schedule", "payroll", "payables", "ledger",
 // "closeall", "database", "logo", "boxes", "phone", "hint", "find", "printer"
 // (the small printer of a print button), "padlock". An unknown name draws an
-// empty square.
+// empty square. Each name and size is drawn once a run.
 QPixmap glyph(const QString& name, int size);
 // An icon drawn at the one size it is shown at.
 QIcon icon(const QString& name, int size);
