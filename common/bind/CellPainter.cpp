@@ -78,6 +78,9 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
     QTextLayout layout(opt.text, opt.font);
     layout.setTextOption(textOption);
+    // Keep the glyphs shaped for the line for drawing it: without, the end of
+    // the layout drops them and the drawing shapes the text again.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(textRect.width());
