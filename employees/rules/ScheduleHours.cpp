@@ -99,7 +99,41 @@ private:
 
 constexpr int kDateText = 10; // "yyyy-MM-dd"
 
-// How one pass reads the stored times, each text once, and days.
+// The same for the periods' dates, keyed by their ten bytes: schedules run
+// week by week, so the same few hundred dates begin and end most of them.
+class DatesReadOnce {
+public:
+    DatesReadOnce() : m_slots(kSlots) {}
+
+    // The date of a stored "yyyy-MM-dd"; an invalid one when it is not a date.
+    QDate date(const char* bytes)
+    {
+        quint64 head = 0;
+        quint16 tail = 0;
+        std::memcpy(&head, bytes, 8);
+        std::memcpy(&tail, bytes + 8, 2);
+        Slot& s = m_slots[size_t(((head ^ (quint64(tail) << 48)) * 0x9E3779B97F4A7C15ull) >> (64 - kBits))];
+        if (!s.used || s.head != head || s.tail != tail) {
+            bool ok = true; // isoDate only clears it
+            const QDate d = data::isoDate(bytes, &ok);
+            s = Slot{head, tail, ok ? d : QDate(), true};
+        }
+        return s.date;
+    }
+
+private:
+    static constexpr int kBits = 10;
+    static constexpr size_t kSlots = size_t(1) << kBits;
+    struct Slot {
+        quint64 head = 0;
+        quint16 tail = 0;
+        QDate date;
+        bool used = false;
+    };
+    std::vector<Slot> m_slots;
+};
+
+// How one pass reads the stored times and days, each text once.
 class StoredSchedule {
 public:
     // A stored clock time, read as a Time column reads it, as its minute of
@@ -119,15 +153,16 @@ public:
 
     // A stored day, read as a Date column reads it; not valid when empty or
     // when the stored value is no day.
-    static QDate day(const data::StoredCell& cell)
+    QDate day(const data::StoredCell& cell)
     {
-        bool ok = cell.type == data::StoredCell::Text && cell.size == kDateText;
-        const QDate d = ok ? data::isoDate(cell.bytes, &ok) : QDate();
-        return ok ? d : QDate();
+        if (cell.type != data::StoredCell::Text || cell.size != kDateText)
+            return QDate();
+        return m_dates.date(cell.bytes);
     }
 
 private:
     TimesReadOnce m_times;
+    DatesReadOnce m_dates;
 };
 
 
@@ -196,8 +231,8 @@ public:
     template <class ReadRest>
     bool row(const data::StoredCell* period, ReadRest readRest, HoursPass* pass)
     {
-        const QDate begin = StoredSchedule::day(period[kBeginCell]);
-        const QDate end = StoredSchedule::day(period[kEndCell]);
+        const QDate begin = m_read.day(period[kBeginCell]);
+        const QDate end = m_read.day(period[kEndCell]);
         const data::StoredCell* rest = periodProblem(begin, end).isEmpty() ? readRest() : nullptr;
         const std::optional<qint64> minutes = rest ? countedMinutes(begin, end, rest) : std::nullopt;
         if (!minutes) {
@@ -351,20 +386,20 @@ HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows)
         pass.error = QStringLiteral("The schedules were read without the columns their total hours need.");
         return pass;
     }
-    const data::StoredColumns periodRead(periodColumnsRead), restRead(restColumnsRead);
+    // Only the pass's cells of each row, straight from where the rows are kept,
+    // in one walk along the row: the period's cells, then the rest.
+    std::vector<int> passColumns = periodColumnsRead;
+    passColumns.insert(passColumns.end(), restColumnsRead.begin(), restColumnsRead.end());
+    const data::StoredColumns passRead(passColumns);
     return inOneTransaction(db, [&](TotalsStore& store, HoursPass* pass, QString*) {
-        // Only the pass's cells of each row, straight from where the rows are kept.
-        std::array<data::StoredCell, kPeriodCells> period;
-        std::array<data::StoredCell, kRestCells> rest;
+        std::array<data::StoredCell, kPeriodCells + kRestCells> cells;
+        const data::StoredCell* period = cells.data();
+        const auto readRest = [&] { return cells.data() + kPeriodCells; };
         for (int i = 0; i < rows.recordCount(); ++i) {
-            periodRead.read(rows, i, period.data());
+            passRead.read(rows, i, cells.data());
             if (period[kIdCell].type == data::StoredCell::Null)
                 continue; // a new row, not stored yet
-            const auto readRest = [&] {
-                restRead.read(rows, i, rest.data());
-                return rest.data();
-            };
-            if (!store.row(period.data(), readRest, pass))
+            if (!store.row(period, readRest, pass))
                 return false;
         }
         return true;
