@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 #include <cstdlib>
 #include <cstring>
@@ -63,71 +64,50 @@ std::optional<qint64> periodMinutes(const QDate& begin, const QDate& end, const 
     return total;
 }
 
-// Stored clock times worked out once each: a pass over many schedules meets
-// the same few times row after row, so each text is read the first time it
-// comes and found again after. A slot holds the last text whose bytes hashed
-// to it; the text's eight bytes are its whole key, so what is found is always
-// what reading the text gives.
-class TimesReadOnce {
-public:
-    static constexpr int kText = 8; // "HH:mm:ss"
-
-    TimesReadOnce() : m_slots(kSlots) {}
-
-    // The minute of the day of the time text of kText bytes at bytes, as
-    // data::isoMinuteOfDay reads it.
-    int minuteOfDay(const char* bytes)
-    {
-        quint64 key = 0;
-        std::memcpy(&key, bytes, kText);
-        Slot& s = m_slots[size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - kBits))];
-        if (!s.used || s.key != key)
-            s = Slot{key, data::isoMinuteOfDay(bytes), true};
-        return s.minute;
-    }
-
-private:
-    static constexpr int kBits = 8;
-    static constexpr size_t kSlots = size_t(1) << kBits;
-    struct Slot {
-        quint64 key = 0;
-        int minute = 0;
-        bool used = false;
-    };
-    std::vector<Slot> m_slots;
-};
-
+constexpr int kTimeText = 8;  // "HH:mm:ss"
 constexpr int kDateText = 10; // "yyyy-MM-dd"
 
-// The same for the periods' dates, keyed by their ten bytes: schedules run
-// week by week, so the same few hundred dates begin and end most of them.
-class DatesReadOnce {
-public:
-    DatesReadOnce() : m_slots(kSlots) {}
+// The date of a stored "yyyy-MM-dd"; an invalid one when it is not a date.
+QDate storedDate(const char* bytes)
+{
+    bool ok = true; // isoDate only clears it
+    const QDate d = data::isoDate(bytes, &ok);
+    return ok ? d : QDate();
+}
 
-    // The date of a stored "yyyy-MM-dd"; an invalid one when it is not a date.
-    QDate date(const char* bytes)
+// Stored texts of one length worked out once each: a pass over many schedules
+// meets the same few clock times, and the same few hundred period dates (they
+// run week by week), row after row, so each text is read the first time it
+// comes and found again after. A slot holds the last text whose bytes hashed
+// to it; the text's bytes are its whole key, so what is found is always what
+// reading the text gives.
+template <int Length, int Bits, class Value, Value (*Read)(const char*)>
+class ReadOnce {
+    static_assert(Length <= 16);
+
+public:
+    ReadOnce() : m_slots(size_t(1) << Bits) {}
+
+    // What Read gives for the text of Length bytes at bytes.
+    Value operator()(const char* bytes)
     {
-        quint64 head = 0;
-        quint16 tail = 0;
-        std::memcpy(&head, bytes, 8);
-        std::memcpy(&tail, bytes + 8, 2);
-        Slot& s = m_slots[size_t(((head ^ (quint64(tail) << 48)) * 0x9E3779B97F4A7C15ull) >> (64 - kBits))];
-        if (!s.used || s.head != head || s.tail != tail) {
-            bool ok = true; // isoDate only clears it
-            const QDate d = data::isoDate(bytes, &ok);
-            s = Slot{head, tail, ok ? d : QDate(), true};
-        }
-        return s.date;
+        Key key{};
+        std::memcpy(key.data(), bytes, Length);
+        quint64 head = 0, tail = 0;
+        std::memcpy(&head, bytes, std::min(Length, 8));
+        if constexpr (Length > 8)
+            std::memcpy(&tail, bytes + 8, Length - 8);
+        Slot& s = m_slots[size_t(((head ^ (tail << 48)) * 0x9E3779B97F4A7C15ull) >> (64 - Bits))];
+        if (!s.used || s.key != key)
+            s = Slot{key, Read(bytes), true};
+        return s.value;
     }
 
 private:
-    static constexpr int kBits = 10;
-    static constexpr size_t kSlots = size_t(1) << kBits;
+    using Key = std::array<char, Length>;
     struct Slot {
-        quint64 head = 0;
-        quint16 tail = 0;
-        QDate date;
+        Key key{};
+        Value value{};
         bool used = false;
     };
     std::vector<Slot> m_slots;
@@ -145,9 +125,9 @@ public:
             *minute = kNoShift;
             return true;
         }
-        if (cell.type != data::StoredCell::Text || cell.size != TimesReadOnce::kText)
+        if (cell.type != data::StoredCell::Text || cell.size != kTimeText)
             return false;
-        *minute = m_times.minuteOfDay(cell.bytes);
+        *minute = m_times(cell.bytes);
         return *minute >= 0;
     }
 
@@ -157,12 +137,12 @@ public:
     {
         if (cell.type != data::StoredCell::Text || cell.size != kDateText)
             return QDate();
-        return m_dates.date(cell.bytes);
+        return m_dates(cell.bytes);
     }
 
 private:
-    TimesReadOnce m_times;
-    DatesReadOnce m_dates;
+    ReadOnce<kTimeText, 8, int, data::isoMinuteOfDay> m_times;
+    ReadOnce<kDateText, 10, QDate, storedDate> m_dates;
 };
 
 
