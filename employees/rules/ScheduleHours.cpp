@@ -91,22 +91,19 @@ public:
     // What Read gives for the text of Length bytes at bytes.
     Value operator()(const char* bytes)
     {
-        Key key{};
-        std::memcpy(key.data(), bytes, Length);
         quint64 head = 0, tail = 0;
         std::memcpy(&head, bytes, std::min(Length, 8));
         if constexpr (Length > 8)
             std::memcpy(&tail, bytes + 8, Length - 8);
         Slot& s = m_slots[size_t(((head ^ (tail << 48)) * 0x9E3779B97F4A7C15ull) >> (64 - Bits))];
-        if (!s.used || s.key != key)
-            s = Slot{key, Read(bytes), true};
+        if (!s.used || s.head != head || s.tail != tail)
+            s = Slot{head, tail, Read(bytes), true};
         return s.value;
     }
 
 private:
-    using Key = std::array<char, Length>;
     struct Slot {
-        Key key{};
+        quint64 head = 0, tail = 0;
         Value value{};
         bool used = false;
     };
