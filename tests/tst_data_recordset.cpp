@@ -872,6 +872,48 @@ private slots:
         QVERIFY2(p.contains("IX_Orders_CustomerID"), qPrintable(p));
     }
 
+    // Whether a query's rows can be written back is told from its text: a
+    // SELECT (after any blanks and comments) whose rows are its table's own,
+    // without GROUP BY, DISTINCT, UNION, INTERSECT, EXCEPT or HAVING as words
+    // of the query (names, literals and comments do not count).
+    void queriesOverGroupsOrSetsAreReadOnly_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("writable");
+        const QString from = QStringLiteral(" CustomerID, CompanyName FROM Customers");
+        QTest::newRow("plain") << "SELECT" + from << true;
+        QTest::newRow("lower case, blanks first") << " \n\tselect" + from << true;
+        QTest::newRow("comments first") << "-- the list\n/* of customers */ SELECT" + from << true;
+        QTest::newRow("not a select") << "WITH c AS (SELECT * FROM Customers) SELECT CustomerID, CompanyName FROM c" << false;
+        QTest::newRow("distinct") << "SELECT DISTINCT" + from << false;
+        QTest::newRow("group by over lines") << "SELECT" + from + " GROUP\n  by CustomerID, CompanyName" << false;
+        QTest::newRow("having") << "SELECT" + from + " GROUP BY 1, 2 HAVING count(*) > 0" << false;
+        QTest::newRow("union all") << "SELECT" + from + " UNION ALL SELECT" + from << false;
+        QTest::newRow("except") << "SELECT" + from + " except SELECT" + from + " WHERE 0" << false;
+        QTest::newRow("intersect") << "SELECT" + from + " INTERSECT SELECT" + from << false;
+        QTest::newRow("keywords in a literal") << "SELECT" + from + " WHERE CompanyName <> 'Distinct Union, group by'" << true;
+        QTest::newRow("keywords in a name") << "SELECT CustomerID AS \"Group By\", CompanyName FROM Customers" << true;
+        QTest::newRow("keywords in a comment") << "SELECT" + from + " /* no DISTINCT here */ -- nor UNION\n" << true;
+        QTest::newRow("keywords inside words") << "SELECT CustomerID AS Distinctive, CompanyName, ContactName AS GroupBy "
+                                                  "FROM Customers WHERE CompanyName <> ''" << true;
+        QTest::newRow("group, then no by") << "SELECT CustomerID AS \"group\", CompanyName FROM Customers" << true;
+    }
+
+    void queriesOverGroupsOrSetsAreReadOnly()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, writable);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY2(rs.open(c, sql), qPrintable(rs.lastError()));
+        QVERIFY(rs.hasCurrent());
+        QCOMPARE(!rs.isReadOnly(rs.columnIndex("CompanyName")), writable);
+        QCOMPARE(rs.setValue("CompanyName", "Renamed"), writable);
+    }
+
     void aliasedAndJoinedQueries()
     {
         test::TestEnv env;

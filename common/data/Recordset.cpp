@@ -102,15 +102,78 @@ QString withoutLiterals(const QString& sql)
     return out;
 }
 
-// Where the select list starts: just after the leading SELECT keyword; -1 when the
-// text does not start with SELECT.
+// A letter, digit or underscore: what a name or keyword is made of.
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
+// Whether the keyword (in any case) stands at that place of the text as a
+// whole word.
+bool keywordAt(QStringView text, qsizetype at, QLatin1String keyword)
+{
+    const qsizetype end = at + keyword.size();
+    if (at < 0 || end > text.size() || (at > 0 && isWordChar(text[at - 1])))
+        return false;
+    return text.mid(at, keyword.size()).compare(keyword, Qt::CaseInsensitive) == 0 &&
+           (end == text.size() || !isWordChar(text[end]));
+}
+
+// Where the select list starts: just after the leading SELECT keyword (after
+// any blanks and comments before it); -1 when the text does not start with
+// SELECT.
 int selectListStart(const QString& sql)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*(?:--[^\\n]*\\n\\s*|/\\*.*?\\*/\\s*)*SELECT\\b"),
-                                       QRegularExpression::CaseInsensitiveOption
-                                           | QRegularExpression::DotMatchesEverythingOption);
-    auto m = re.match(sql);
-    return m.hasMatch() ? int(m.capturedEnd()) : -1;
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    for (;;) {
+        while (i < n && sql[i].isSpace())
+            ++i;
+        if (sql.mid(i, 2) == QLatin1String("--")) {
+            const qsizetype eol = sql.indexOf(QLatin1Char('\n'), i);
+            if (eol < 0)
+                return -1;
+            i = eol + 1;
+        } else if (sql.mid(i, 2) == QLatin1String("/*")) {
+            const qsizetype close = sql.indexOf(QLatin1String("*/"), i + 2);
+            if (close < 0)
+                return -1;
+            i = close + 2;
+        } else {
+            break;
+        }
+    }
+    const QLatin1String select("SELECT");
+    return keywordAt(sql, i, select) ? int(i + select.size()) : -1;
+}
+
+// Whether the text has a word that makes a query's rows other than its
+// table's own: GROUP BY, DISTINCT, UNION, INTERSECT, EXCEPT or HAVING.
+bool hasGroupingKeyword(QStringView text)
+{
+    static const QLatin1String words[] = {QLatin1String("DISTINCT"), QLatin1String("UNION"),
+                                              QLatin1String("INTERSECT"), QLatin1String("EXCEPT"),
+                                              QLatin1String("HAVING")};
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        if (!isWordChar(text[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < n && isWordChar(text[end]))
+            ++end;
+        const QStringView word = text.mid(i, end - i);
+        for (const QLatin1String k : words)
+            if (word.compare(k, Qt::CaseInsensitive) == 0)
+                return true;
+        if (word.compare(QLatin1String("GROUP"), Qt::CaseInsensitive) == 0) {
+            qsizetype by = end;
+            while (by < n && text[by].isSpace())
+                ++by;
+            if (by > end && keywordAt(text, by, QLatin1String("BY")))
+                return true;
+        }
+        i = end;
+    }
+    return false;
 }
 
 // The alias a query gives a table ("FROM Orders o", "JOIN Orders AS o"), if any.
@@ -132,10 +195,7 @@ QString tableAlias(const QString& sql, const QString& table)
 
 bool isUpdatableQuery(const QString& sql)
 {
-    static const QRegularExpression re(
-        QStringLiteral("\\b(GROUP\\s+BY|DISTINCT|UNION|INTERSECT|EXCEPT|HAVING)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    return selectListStart(sql) >= 0 && !re.match(withoutLiterals(sql)).hasMatch();
+    return selectListStart(sql) >= 0 && !hasGroupingKeyword(withoutLiterals(sql));
 }
 
 } // namespace
