@@ -146,6 +146,23 @@ private slots:
         QCOMPARE(itemValue(text::parseDecimal("0.1"), Currency::fromCents(30)), Currency::fromCents(3));
         QVERIFY(!itemValue(std::nullopt, Currency::fromCents(30)));
         QVERIFY(!itemValue(text::parseDecimal("1000000000"), Currency::max()));
+        // A quantity in 1/10000 units, rounded half away from zero; nothing
+        // beyond a hundredth of the largest whole number.
+        const auto units = [](const char* quantity) {
+            return customers::quantityUnits(text::parseDecimal(QString::fromLatin1(quantity))).value_or(-999);
+        };
+        QCOMPARE(units("12.5"), qint64(125000));
+        QCOMPARE(units("-0.0001"), qint64(-1));
+        QCOMPARE(units("0.00005"), qint64(1));
+        QCOMPARE(units("-0.00005"), qint64(-1));
+        QCOMPARE(units("0.000049999"), qint64(0));
+        QCOMPARE(units("9223372036854.7758"), qint64(92233720368547758));
+        QCOMPARE(units("-9223372036854.7758"), qint64(-92233720368547758));
+        QCOMPARE(units("9223372036854.77575"), qint64(92233720368547758));
+        QCOMPARE(units("9223372036854.7759"), qint64(-999));
+        QCOMPARE(units("-9223372036854.77585"), qint64(-999));
+        QCOMPARE(units("100000000000000000000"), qint64(-999));
+        QVERIFY(!customers::quantityUnits(std::nullopt));
         test::TestEnv env;
         test::TestDb db(env);
         addItems(db, {{"Tenth", {"", 0.1, "$0.30"}}, {"Fifth", {"", 0.2, "$0.30"}}, {"Eighth", {"", 3, "$0.125"}}});

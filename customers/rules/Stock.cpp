@@ -6,6 +6,8 @@
 #include "common/data/StoredColumns.h"
 #include "common/text/Text.h"
 
+#include <limits>
+
 
 namespace vh::customers {
 
@@ -49,6 +51,19 @@ std::optional<Currency> itemValue(std::optional<Decimal> quantity, std::optional
 
 std::optional<qint64> quantityUnits(std::optional<Decimal> quantity)
 {
+    // The most units there are: a hundredth of the largest whole number, as
+    // for cents below.
+    constexpr __int128 kMostUnits = std::numeric_limits<qint64>::max() / 100;
+    if (quantity && quantity->scale() <= 4) {
+        // Four decimals or fewer, as nearly every stored quantity: exact
+        // units, nothing to round.
+        __int128 units = quantity->units();
+        for (int s = quantity->scale(); s < 4 && units <= kMostUnits && units >= -kMostUnits; ++s)
+            units *= 10;
+        if (units > kMostUnits || units < -kMostUnits)
+            return std::nullopt;
+        return qint64(units);
+    }
     // A hundred times the quantity, to whole cents: the quantity to four decimals.
     const auto hundredfold = quantity ? quantity->times(Decimal::fromInt(100)) : std::nullopt;
     const auto cents = hundredfold ? hundredfold->toCents() : std::nullopt;
