@@ -11,7 +11,6 @@
 
 #include <QEvent>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QMdiSubWindow>
 
 namespace vh::customers {
@@ -95,28 +94,19 @@ FrmInventory::FrmInventory()
     auto* edited = label(this, QStringLiteral("Click Refresh if you have edited any information."), "lblEdited");
     place(edited, 120, 3060, 5400, 255);
 
-    // The two totals: a caption, a one-cell grid and a reminder below it.
+    // The two totals: a caption, a one-cell grid (read, never picked or typed
+    // into) and a reminder below it.
     auto totals = [this](const QString& caption, const char* captionName, const char* gridName, const char* refreshName,
                          int top) {
         place(label(this, caption, captionName), 6000, top, 2400, 255);
-        auto* g = new bind::DataGrid(this);
+        auto* g = new bind::TotalGrid(this);
         g->setObjectName(QLatin1String(gridName));
         place(g, 6000, top + 255, 3600, 600);
         place(label(this, QStringLiteral("Click Refresh to update totals."), refreshName), 6000, top + 870, 3600, 255);
-        g->setAllowUpdate(false);
-        g->setRecordSelectors(false);
-        g->verticalHeader()->hide();
-        g->horizontalHeader()->setStretchLastSection(true);
-        // A total is read, not picked: its cell is never shown highlighted.
-        QPalette gp = g->palette();
-        gp.setColor(QPalette::Highlight, gp.color(QPalette::Base));
-        gp.setColor(QPalette::HighlightedText, gp.color(QPalette::Text));
-        g->setPalette(gp);
-        g->setFocusPolicy(Qt::NoFocus);
         return g;
     };
     DataGrid2 = totals(QStringLiteral("Asset Totals:"), "lblAssetTotals", "DataGrid2", "lblRefresh1", 720);
-    DataGrid2->setColumns({{.name = QStringLiteral("AllTotals"), .caption = QStringLiteral("Inventory Totals"), .format = money}});
+    DataGrid2->setColumn({.name = QStringLiteral("AllTotals"), .caption = QStringLiteral("Inventory Totals"), .format = money});
     DataGrid3 = totals(QStringLiteral("Quantity Totals:"), "lblQuantityTotals", "DataGrid3", "lblRefresh2", 1920);
 
     CmdFind = button(this, QStringLiteral("Find"), "CmdFind");
@@ -228,7 +218,7 @@ void FrmInventory::emptyAmounts()
 
 // ---------------------------------------------------------------- totals
 
-bool FrmInventory::openTotal(std::unique_ptr<data::Recordset>& rs, bind::DataGrid* grid, const QString& sql,
+bool FrmInventory::openTotal(std::unique_ptr<data::Recordset>& rs, bind::TotalGrid* grid, const QString& sql,
                              const QVariantList& params)
 {
     auto fresh = std::make_unique<data::Recordset>();

@@ -30,11 +30,11 @@ void addItems(test::TestDb& db, const QList<QPair<QString, QVariantList>>& items
 
 FrmInventory& openInventory() { return Forms::show<FrmInventory>(); }
 
-QString total(bind::DataGrid* grid) { return grid->rows() ? grid->recordsetModel()->cellText(0, 0) : QString(); }
+QString total(bind::TotalGrid* grid) { return grid->rows() ? grid->text() : QString(); }
 
-// A total as its query over the whole table shows it, in a one-cell grid
-// made as the window's are: "" when the query fails (the window's grid then
-// shows nothing at opening).
+// A total as its query over the whole table shows it in a grid with the
+// window's column: "" when the query fails (the window's grid then shows
+// nothing at opening).
 QString totalBySql(test::TestDb& db, const QString& sql, bool money)
 {
     if (!customers::registerInventoryFunctions(db.connection()))
@@ -49,7 +49,7 @@ QString totalBySql(test::TestDb& db, const QString& sql, bool money)
         grid.setColumns({{.name = QStringLiteral("AllTotals"), .caption = QStringLiteral("Inventory Totals"),
                           .format = text::formats::money}});
     grid.setDataSource(&rs);
-    return total(&grid);
+    return grid.rows() ? grid.recordsetModel()->cellText(0, 0) : QString();
 }
 
 QString assetTotalBySql(test::TestDb& db)
@@ -435,9 +435,14 @@ private slots:
         QVERIFY(w.width() > tw(11400));
         QCOMPARE(w.lblTitle->x(), 0);
         QCOMPARE(w.lblTitle->width(), w.width());
+        // A total is read, not picked: its cell is never shown highlighted.
         for (auto* g : {w.DataGrid2, w.DataGrid3}) {
-            QCOMPARE(g->palette().color(QPalette::Highlight), g->palette().color(QPalette::Base));
-            QCOMPARE(g->palette().color(QPalette::HighlightedText), g->palette().color(QPalette::Text));
+            QVERIFY(!g->text().isEmpty());
+            const QImage shown = g->grab().toImage();
+            const QRgb highlight = g->palette().color(QPalette::Highlight).rgb();
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    QVERIFY(shown.pixel(x, y) != highlight);
         }
         Forms::unload(&w);
         test::settle();

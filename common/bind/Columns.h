@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/Value.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -35,5 +37,22 @@ using ColumnSpecs = std::vector<ColumnSpec>;
 // out: shows them where the query has them, or shows only the declared
 // columns, in the order they are declared.
 enum class Undeclared { shown, hidden };
+
+// How a grid places a cell's text: numbers to the right, the rest to the
+// left, each in the middle of its row.
+inline Qt::Alignment cellAlignment(data::ColumnKind kind)
+{
+    switch (kind) {
+    case data::ColumnKind::AutoNumber:
+    case data::ColumnKind::Long:
+    case data::ColumnKind::Double:
+    case data::ColumnKind::Currency: return Qt::AlignRight | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+// A grid row's height for a font of that height: the text and three pixels
+// above and below it.
+constexpr int gridRowHeight(int fontHeight) { return fontHeight + 6; }
 
 } // namespace vh::bind

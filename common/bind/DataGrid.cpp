@@ -121,17 +121,8 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
         return cellText(index.row(), index.column());
-    case Qt::TextAlignmentRole: {
-        switch (m_rs ? m_rs->columnKind(index.column()) : data::ColumnKind::Unknown) {
-        case data::ColumnKind::AutoNumber:
-        case data::ColumnKind::Long:
-        case data::ColumnKind::Double:
-        case data::ColumnKind::Currency:
-            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-        default:
-            return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-        }
-    }
+    case Qt::TextAlignmentRole:
+        return QVariant(cellAlignment(m_rs ? m_rs->columnKind(index.column()) : data::ColumnKind::Unknown));
     default:
         return QVariant();
     }
@@ -259,7 +250,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
     setItemDelegate(new CellPainter(this));
     setRecordSelectors(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setDefaultSectionSize(gridRowHeight(fontMetrics().height()));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
