@@ -1,12 +1,13 @@
 #include "common/bind/TotalGrid.h"
 
-#include "common/forms/Fonts.h"
 #include "common/text/Text.h"
 
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
+
+#include <algorithm>
 
 namespace vh::bind {
 
@@ -70,12 +71,6 @@ int TotalGrid::headingHeight() const
 
 int TotalGrid::rowHeight() const { return gridRowHeight(fontMetrics().height()); }
 
-QSize TotalGrid::sizeHint() const
-{
-    const int frame = 2 * frameWidth();
-    return {fontMetrics().horizontalAdvance(caption()) * 2 + frame, headingHeight() + rowHeight() + frame};
-}
-
 void TotalGrid::paintEvent(QPaintEvent* e)
 {
     QFrame::paintEvent(e);
@@ -83,10 +78,13 @@ void TotalGrid::paintEvent(QPaintEvent* e)
     const QRect inside = contentsRect();
     p.fillRect(inside, palette().brush(QPalette::Base));
 
-    // The heading of the column, as a grid heads the column of its current cell.
+    // The heading of the column, as a grid heads the column of its current
+    // cell (the first row's, when there is one).
     QStyleOptionHeader head;
     head.initFrom(this);
-    head.state |= QStyle::State_Raised | QStyle::State_Horizontal | QStyle::State_On | QStyle::State_Sunken;
+    head.state |= QStyle::State_Raised | QStyle::State_Horizontal;
+    if (rows() > 0)
+        head.state |= QStyle::State_On | QStyle::State_Sunken;
     head.orientation = Qt::Horizontal;
     head.position = QStyleOptionHeader::OnlyOneSection;
     head.section = 0;
@@ -94,19 +92,12 @@ void TotalGrid::paintEvent(QPaintEvent* e)
     head.iconAlignment = Qt::AlignVCenter;
     head.rect = QRect(inside.left(), inside.top(), inside.width(), std::min(headingHeight(), inside.height()));
     head.text = caption();
-    // A caption wider than its room takes a smaller font, as in a grid.
-    const int room = head.rect.width() - 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, &head, this) - 2;
-    QFont bold = font();
-    bold.setBold(true);
-    if (room > 0 && !head.text.isEmpty() && QFontMetrics(bold).horizontalAdvance(head.text) > room) {
-        QFont fitted = fittedFont(bold, head.text, room);
-        fitted.setBold(false); // the style makes it bold itself
-        p.setFont(fitted);
-    }
     style()->drawControl(QStyle::CE_Header, &head, &p, this);
-    p.setFont(font());
 
-    // The one cell below it, as read (never shown picked), and the grid's lines.
+    // The one cell below it, as read (never shown picked), and the grid's
+    // lines: under the row, and at the column's right down to the row's end.
+    if (rows() == 0)
+        return;
     const int top = head.rect.bottom() + 1;
     const int bottom = top + rowHeight() - 1;
     QStyleOptionViewItem cell;
@@ -127,7 +118,7 @@ void TotalGrid::paintEvent(QPaintEvent* e)
     style()->drawControl(QStyle::CE_ItemViewItem, &cell, &p, this);
     p.setPen(QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &cell, this))));
     p.drawLine(inside.left(), bottom, inside.right(), bottom);
-    p.drawLine(inside.right(), top, inside.right(), inside.bottom());
+    p.drawLine(inside.right(), top, inside.right(), bottom);
     p.restore();
 }
 

@@ -10,9 +10,9 @@ namespace vh::bind {
 // A total shown as a grid of one cell: its column's heading over the value in
 // the first row of its recordset, framed, headed and drawn as a grid frames,
 // heads and draws the current cell of its column. For a figure that is read
-// and never picked, typed into or scrolled: it has none of a grid's view,
-// headers and scroll bars, which cost a window a score of widgets to make,
-// polish, lay out and paint.
+// and never picked, typed into or scrolled, in a grid as wide as its heading
+// or wider: it has none of a grid's view, headers and scroll bars, which cost
+// a window a score of widgets to make, polish, lay out and paint.
 class TotalGrid : public QFrame {
 public:
     explicit TotalGrid(QWidget* parent = nullptr);
@@ -30,8 +30,6 @@ public:
     // The heading and the value as shown ("" for the value without rows).
     QString caption() const;
     QString text() const;
-
-    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
