@@ -3,9 +3,12 @@
 #include "common/forms/ProgramStyle.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
+
+#include <optional>
 
 namespace vh::bind {
 
@@ -43,6 +46,80 @@ bool onlyTextShows(const QStyleOptionViewItem& opt, const QStyle* style)
     return qstrcmp(name, "QFusionStyle") == 0 || qstrcmp(name, "QWindowsStyle") == 0;
 }
 
+// Lays the text out in lines of that width, one below the other, as the
+// style does. With a height, it stops at the last line whose next one would
+// not fit in it, and gives that line's number when a next one exists (-1
+// otherwise).
+int layOut(QTextLayout& layout, int width, int height)
+{
+    int lastShown = -1;
+    qreal y = 0;
+    layout.beginLayout();
+    for (int i = 0;; ++i) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        // The next line taken to be as high as this one.
+        if (height > 0 && y + line.height() > height) {
+            lastShown = layout.createLine().isValid() ? i : -1;
+            break;
+        }
+    }
+    layout.endLayout();
+    return lastShown;
+}
+
+// The text a cell shows of its laid-out lines, as the style works it out:
+// lines above the text's place left out (the start moving down past them),
+// a line wider than the place elided, the last line shown ending in an
+// ellipsis when more follow, nothing after the place's bottom. Nothing for a
+// text with variants (U+009C), whose choice is the style's.
+std::optional<QString> shownText(const QTextLayout& layout, const QStyleOptionViewItem& opt, const QRect& textRect,
+                                 const QRect& box, int lastShown, QPointF* start)
+{
+    if (opt.text.contains(QChar(0x9c)))
+        return std::nullopt;
+    const QFontMetrics metrics(opt.font);
+    QString shown;
+    qreal y = 0;
+    const int count = layout.lineCount();
+    for (int i = 0; i < count; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        y += line.height();
+        if (y + box.top() <= textRect.top()) {
+            start->ry() += line.height();
+            continue;
+        }
+        const bool tooWide = line.naturalTextWidth() > textRect.width();
+        bool endsShown = lastShown == i;
+        if (!tooWide && i + 1 < count) {
+            // Less than half of the next line would show.
+            const int below = int(y + layout.lineAt(i + 1).height() / 2);
+            if (below + box.top() > textRect.height() + textRect.top())
+                endsShown = true;
+        }
+        QString part = opt.text.mid(line.textStart(), line.textLength());
+        if (tooWide || endsShown) {
+            if (endsShown) {
+                if (part.endsWith(QChar::LineSeparator))
+                    part.chop(1);
+                part += QChar(0x2026);
+            }
+            shown += metrics.elidedText(part, opt.textElideMode, textRect.width());
+            if (i < count - 1 && !shown.endsWith(QChar::LineSeparator))
+                shown += QChar::LineSeparator;
+        } else {
+            shown += part;
+        }
+        if (y + box.top() >= textRect.bottom() || (lastShown >= 0 && lastShown == i))
+            break;
+    }
+    return shown;
+}
+
 } // namespace
 
 void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -69,8 +146,7 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     const QRect textRect =
         style->subElementRect(QStyle::SE_ItemViewItemText, &rest, widget).adjusted(margin, 0, -margin, 0);
 
-    // The text across the text's place, laid out as the style lays it out;
-    // text that wraps or does not fit on its line is the style's to draw.
+    // The text across the text's place, laid out as the style lays it out.
     QTextOption textOption;
     textOption.setWrapMode((opt.features & QStyleOptionViewItem::WrapText) ? QTextOption::WordWrap
                                                                            : QTextOption::ManualWrap);
@@ -78,16 +154,19 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
     QTextLayout layout(opt.text, opt.font);
     layout.setTextOption(textOption);
-    // Keep the glyphs shaped for the line for drawing it: without, the end of
-    // the layout drops them and the drawing shapes the text again.
+    // Keep the glyphs shaped for the lines for drawing them: without, the end
+    // of the layout drops them and the drawing shapes the text again.
     layout.setCacheEnabled(true);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(textRect.width());
-    line.setPosition(QPointF(0, 0));
-    const bool oneLine = !layout.createLine().isValid();
-    layout.endLayout();
-    if (!oneLine || line.naturalTextWidth() > textRect.width()) {
+    // A text in the middle of its row shows the lines its height shows.
+    const bool centred = opt.displayAlignment & Qt::AlignVCenter;
+    const int lastShown = layOut(layout, textRect.width(), centred ? textRect.height() : -1);
+    // Placed as the style places it: from the left of the text's place, the
+    // lines' box aligned up and down within it.
+    const QRect box = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                          layout.boundingRect().size().toSize(), textRect);
+    QPointF at(textRect.x(), box.top());
+    const std::optional<QString> shown = shownText(layout, opt, textRect, box, lastShown, &at);
+    if (!shown) { // text with variants: the style's to choose
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         return;
     }
@@ -101,11 +180,16 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     painter->setClipRect(opt.rect);
     painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
                                                                                  : QPalette::Text));
-    // Placed as the style places it: from the left of the text's place, the
-    // line's box aligned up and down within it.
-    const QRect box = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
-                                          layout.boundingRect().size().toSize(), textRect);
-    layout.draw(painter, QPointF(textRect.x(), box.top()));
+    if (*shown == opt.text) {
+        layout.draw(painter, at);
+    } else {
+        // Lines left out or elided: what is shown, laid out on its own.
+        QTextLayout shortened(*shown, opt.font);
+        shortened.setTextOption(textOption);
+        shortened.setCacheEnabled(true);
+        layOut(shortened, textRect.width(), -1);
+        shortened.draw(painter, at);
+    }
     painter->restore();
 }
 
