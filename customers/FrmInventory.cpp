@@ -55,6 +55,7 @@ FrmInventory::FrmInventory()
                             "TblProducts.Price, TblProducts.Quantity, ItemValue(Quantity, Price) AS Totals "
                             "FROM TblProducts ORDER BY Item"));
     adoPrimaryRS->declareKind(QStringLiteral("Totals"), data::ColumnKind::Currency);
+    adoPrimaryRS->watchRows(&m_totalsAsRead);
 
     lblTitle = new QLabel(QStringLiteral("Business Asset Inventory"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -158,6 +159,12 @@ FrmInventory::FrmInventory()
     connect(Command2, &QPushButton::clicked, this, [this] { quantityTotal(totalsFromList()); });
 }
 
+FrmInventory::~FrmInventory()
+{
+    if (adoPrimaryRS)
+        adoPrimaryRS->watchRows(nullptr);
+}
+
 bool FrmInventory::connectionOpened(QString* error)
 {
     // Each item's value and the totals, exact (customers/rules/Stock).
@@ -237,7 +244,7 @@ std::optional<InventoryTotals> FrmInventory::totalsFromList() const
     // since, its rows are what the sums over the table would read.
     if (!adoPrimaryRS || !adoPrimaryRS->unchangedSinceRead())
         return std::nullopt;
-    return inventoryTotals(*adoPrimaryRS);
+    return m_totalsAsRead.totals(*adoPrimaryRS);
 }
 
 // Each total is a one-row list as its query over the table gives it: the sum

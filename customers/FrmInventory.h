@@ -16,6 +16,7 @@ class FrmInventory : public patterns::RecordForm {
     VH_FORM(FrmInventory)
 public:
     FrmInventory();
+    ~FrmInventory() override;
     bool isMdiChild() const override { return true; }
 
     QLabel* lblTitle = nullptr;          // the title band
@@ -73,6 +74,7 @@ private:
     void emptyAmounts();
     void runFind(const patterns::FindByLike& find);
 
+    InventoryTotalsAsRead m_totalsAsRead; // the totals, worked out as the list is read
     std::unique_ptr<data::Recordset> m_assetTotals;
     std::unique_ptr<data::Recordset> m_quantityTotals;
     patterns::FindByLike m_findItem;

@@ -296,6 +296,7 @@ void Recordset::clearRows()
     decltype(m_rows)().swap(m_rows);
     m_edits.clear();
     m_store.clear();
+    m_rowsAsRead = false;
     m_pos = -1;
     m_onDeleted = false;
     m_pending = 0;
@@ -530,6 +531,8 @@ bool Recordset::readOne(Row& row)
         id.type = StoredCell::Integer;
         id.integer = sqlite3_column_int64(m_stmt, k);
     }
+    if (m_watcher)
+        m_watcher->rowRead(m_scratch.data());
     row.at = m_store.append(m_scratch.data(), n + m_hidden);
     row.bookmark = m_nextBookmark++;
     return true;
@@ -538,6 +541,9 @@ bool Recordset::readOne(Row& row)
 bool Recordset::readAll()
 {
     m_error.clear();
+    m_rowsAsRead = false;
+    if (m_watcher)
+        m_watcher->readBegins(*this);
     for (;;) {
         Row r;
         if (!readOne(r))
@@ -549,6 +555,7 @@ bool Recordset::readAll()
         return false;
     }
     m_pos = m_rows.empty() ? -1 : 0;
+    m_rowsAsRead = true;
     return true;
 }
 
@@ -1000,6 +1007,7 @@ bool Recordset::addNew()
     }
     m_beforeAdd = bookmark();
     m_rows.push_back(std::move(r));
+    m_rowsAsRead = false;
     ++m_pending;
     m_pos = int(m_rows.size()) - 1;
     m_onDeleted = false;
@@ -1081,6 +1089,7 @@ bool Recordset::storePending(const std::vector<int>& indexes)
                 if (!r.edited)
                     ++self->m_pending;
                 r.at = sv.at;
+                self->m_rowsAsRead = false;
                 Edit& e = self->startEdit(r);
                 e.values = sv.values;
                 e.original = sv.original;
@@ -1115,6 +1124,7 @@ void Recordset::commitRow(int index, const CellRow* stored)
         for (const OwnedCell& c : *stored)
             cells.push_back(c.view());
         r.at = m_store.append(cells.data(), int(cells.size()));
+        m_rowsAsRead = false;
     }
     dropEdit(r);
 }
@@ -1341,6 +1351,7 @@ bool Recordset::cancelUpdate()
     --m_pending;
     dropEdit(r);
     m_rows.erase(m_rows.begin() + m_pos);
+    m_rowsAsRead = false;
     int back = indexOfBookmark(m_beforeAdd);
     m_pos = back >= 0 ? back : (m_rows.empty() ? -1 : 0);
     m_onDeleted = false;
@@ -1395,6 +1406,7 @@ bool Recordset::del()
         --m_pending;
     dropEdit(r);
     m_rows.erase(m_rows.begin() + m_pos);
+    m_rowsAsRead = false;
     m_onDeleted = true;
     emit rowsChanged();
     refreshChildren();

@@ -145,6 +145,24 @@ public:
     // The cells of row index for the columns asked for (ascending, each one of the
     // recordset's), as storedAt gives them, in one pass over the row.
     void storedCellsAt(int index, const std::vector<int>& columns, StoredCell* cells) const;
+
+    // Told of every row as it is read, for figures worked out in the same pass
+    // as the read: readBegins before the first row of each read (the first,
+    // a requery, a child's rows for another parent), rowRead with each row's
+    // stored cells (columnCount() of them, valid for the call only).
+    class RowWatcher {
+    public:
+        virtual ~RowWatcher() = default;
+        virtual void readBegins(const Recordset& rs) = 0;
+        virtual void rowRead(const StoredCell* cells) = 0;
+    };
+    // The watcher is the caller's and outlives the recordset's reads; nullptr
+    // for none.
+    void watchRows(RowWatcher* watcher) { m_watcher = watcher; }
+    // True while the rows are the ones the last read gave, as its watcher saw
+    // them: none added, written, taken out or read again since, none with
+    // pending changes.
+    bool rowsAsRead() const { return m_open && m_rowsAsRead && m_pending == 0; }
     bool isNull(const QString& column) const { return value(column).isNull(); }
 
     // Writes a value into the current row (or row index), checked and converted by the
@@ -279,6 +297,8 @@ private:
     std::unordered_map<Bookmark, std::unique_ptr<Edit>> m_edits; // rows with pending changes
     RowStore m_store;
     std::vector<StoredCell> m_scratch; // one row on its way from the statement into the store
+    RowWatcher* m_watcher = nullptr;
+    bool m_rowsAsRead = false; // the rows are those read, none added, written, taken out or read again since
     int m_pos = -1;            // -1: BOF; m_rows.size(): EOF
     bool m_onDeleted = false;  // the current row was deleted; m_pos is the row after it
     qint64 m_nextBookmark = 1;

@@ -72,23 +72,28 @@ std::optional<qint64> quantityUnits(std::optional<Decimal> quantity)
 
 namespace {
 
-// SQL's SUM over whole numbers: NULL over none; an overflow on the way fails
-// the whole sum, even when later terms would bring it back.
-class WholeSum {
-public:
-    void add(qint64 term)
-    {
-        m_any = true;
-        m_overflow = m_overflow || __builtin_add_overflow(m_sum, term, &m_sum);
-    }
-    bool overflowed() const { return m_overflow; }
-    QVariant result() const { return m_any ? QVariant(qlonglong(m_sum)) : QVariant(); }
+using WholeSum = InventoryTotalsAsRead::WholeSum;
 
-private:
-    qint64 m_sum = 0;
-    bool m_any = false;
-    bool m_overflow = false;
-};
+// One item's quantity and value (ItemValue's figure) added to the two sums;
+// false for a value cell that is not ItemValue's figure.
+bool addItem(const data::StoredCell& quantity, const data::StoredCell& value, WholeSum& values, WholeSum& units)
+{
+    // ItemValue gives a whole number or NULL; anything else is not its figure.
+    if (value.type == data::StoredCell::Integer)
+        values.add(value.integer);
+    else if (value.type != data::StoredCell::Null)
+        return false;
+    if (const auto u = quantityUnits(data::exactNumber(quantity)))
+        units.add(*u);
+    return true;
+}
+
+std::optional<InventoryTotals> totalsOf(const WholeSum& values, const WholeSum& units)
+{
+    if (values.overflowed() || units.overflowed())
+        return std::nullopt;
+    return InventoryTotals{values.result(), units.result()};
+}
 
 } // namespace
 
@@ -105,19 +110,32 @@ std::optional<InventoryTotals> inventoryTotals(const data::Recordset& items)
     const int rows = items.recordCount();
     for (int i = 0; i < rows; ++i) {
         columns.read(items, i, cells);
-        const data::StoredCell& q = cells[0];
-        const data::StoredCell& v = cells[1];
-        // ItemValue gives a whole number or NULL; anything else is not its figure.
-        if (v.type == data::StoredCell::Integer)
-            values.add(v.integer);
-        else if (v.type != data::StoredCell::Null)
+        if (!addItem(cells[0], cells[1], values, units))
             return std::nullopt;
-        if (const auto u = quantityUnits(data::exactNumber(q)))
-            units.add(*u);
     }
-    if (values.overflowed() || units.overflowed())
-        return std::nullopt;
-    return InventoryTotals{values.result(), units.result()};
+    return totalsOf(values, units);
+}
+
+void InventoryTotalsAsRead::readBegins(const data::Recordset& items)
+{
+    m_items = &items;
+    m_quantity = items.columnIndex(QStringLiteral("Quantity"));
+    m_value = items.columnIndex(QStringLiteral("Totals"));
+    m_values = WholeSum();
+    m_units = WholeSum();
+    m_failed = m_quantity < 0 || m_value < 0;
+}
+
+void InventoryTotalsAsRead::rowRead(const data::StoredCell* cells)
+{
+    m_failed = m_failed || !addItem(cells[m_quantity], cells[m_value], m_values, m_units);
+}
+
+std::optional<InventoryTotals> InventoryTotalsAsRead::totals(const data::Recordset& items) const
+{
+    if (m_failed || &items != m_items || !items.rowsAsRead())
+        return inventoryTotals(items);
+    return totalsOf(m_values, m_units);
 }
 
 bool registerInventoryFunctions(data::Connection& db)

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Recordset.h"
 #include "common/text/Currency.h"
 #include "common/text/Decimal.h"
 
@@ -9,7 +10,6 @@
 
 namespace vh::data {
 class Connection;
-class Recordset;
 }
 
 // Stock quantities and the value of what is held, in exact arithmetic: the
@@ -50,6 +50,43 @@ struct InventoryTotals {
 // figures as the sums, without reading the table again. Nothing when the rows
 // lack those columns or a sum overflows, where the SQL sum fails.
 std::optional<InventoryTotals> inventoryTotals(const data::Recordset& items);
+
+// The same totals worked out as the items are read: set as the item list's
+// row watcher before it reads, asked after. Nothing when the list's rows are
+// no longer those read (rows added, written, taken out, read again or with
+// pending changes: walk them with inventoryTotals), or as inventoryTotals.
+class InventoryTotalsAsRead : public data::Recordset::RowWatcher {
+public:
+    void readBegins(const data::Recordset& items) override;
+    void rowRead(const data::StoredCell* cells) override;
+    std::optional<InventoryTotals> totals(const data::Recordset& items) const;
+
+    // SQL's SUM over whole numbers: NULL over none; an overflow on the way
+    // fails the whole sum, even when later terms would bring it back.
+    class WholeSum {
+    public:
+        void add(qint64 term)
+        {
+            m_any = true;
+            m_overflow = m_overflow || __builtin_add_overflow(m_sum, term, &m_sum);
+        }
+        bool overflowed() const { return m_overflow; }
+        QVariant result() const { return m_any ? QVariant(qlonglong(m_sum)) : QVariant(); }
+
+    private:
+        qint64 m_sum = 0;
+        bool m_any = false;
+        bool m_overflow = false;
+    };
+
+private:
+    const data::Recordset* m_items = nullptr; // the list whose read was watched
+    int m_quantity = -1;
+    int m_value = -1;
+    WholeSum m_values;
+    WholeSum m_units;
+    bool m_failed = true; // no read yet, or a value cell the SQL sum refuses
+};
 
 // The functions the inventory's queries call, defined on a connection before
 // its queries are prepared: ItemValue(Quantity, Price) gives itemValue in
