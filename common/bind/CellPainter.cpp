@@ -126,7 +126,12 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
-    const QWidget* widget = option.widget;
+    paintCell(painter, opt);
+}
+
+void CellPainter::paintCell(QPainter* painter, const QStyleOptionViewItem& opt)
+{
+    const QWidget* widget = opt.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     if (!isPlain(opt)) {
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);

@@ -21,6 +21,8 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // A cell whose option is set up (as initStyleOption sets it), drawn so.
+    static void paintCell(QPainter* painter, const QStyleOptionViewItem& option);
 };
 
 } // namespace vh::bind

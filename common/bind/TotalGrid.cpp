@@ -1,5 +1,7 @@
 #include "common/bind/TotalGrid.h"
 
+#include "common/bind/CellPainter.h"
+
 #include "common/text/Text.h"
 
 #include <QPainter>
@@ -115,7 +117,7 @@ void TotalGrid::paintEvent(QPaintEvent* e)
     cell.widget = this;
     p.save();
     p.setClipRect(inside);
-    style()->drawControl(QStyle::CE_ItemViewItem, &cell, &p, this);
+    CellPainter::paintCell(&p, cell);
     p.setPen(QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &cell, this))));
     p.drawLine(inside.left(), bottom, inside.right(), bottom);
     p.drawLine(inside.right(), top, inside.right(), bottom);
