@@ -52,9 +52,10 @@ struct InventoryTotals {
 std::optional<InventoryTotals> inventoryTotals(const data::Recordset& items);
 
 // The same totals worked out as the items are read: set as the item list's
-// row watcher before it reads, asked after. Nothing when the list's rows are
-// no longer those read (rows added, written, taken out, read again or with
-// pending changes: walk them with inventoryTotals), or as inventoryTotals.
+// row watcher before it reads, asked after. They are the sums of the rows as
+// read; once the list's rows are no longer those (rows added, written, taken
+// out, read again, or with pending changes), or a cell was not one the sums
+// take, inventoryTotals over the rows as they are.
 class InventoryTotalsAsRead : public data::Recordset::RowWatcher {
 public:
     void readBegins(const data::Recordset& items) override;
