@@ -19,18 +19,18 @@ public:
     ~FrmInventory() override;
     bool isMdiChild() const override { return true; }
 
-    QLabel* lblTitle = nullptr;          // the title band
-    bind::DataGrid* DataGrid1 = nullptr; // the list
+    QLabel* lblTitle = nullptr;           // the title band
+    bind::DataGrid* DataGrid1 = nullptr;  // the list
     bind::TotalGrid* DataGrid2 = nullptr; // the asset total
     bind::TotalGrid* DataGrid3 = nullptr; // the quantity total
-    QPushButton* Command5 = nullptr;     // "Deduct"
-    QPushButton* Command4 = nullptr;     // "Add "
-    QPushButton* CmdFind = nullptr;      // "Find"
-    QPushButton* Command6 = nullptr;     // "Find ID"
-    QPushButton* Command3 = nullptr;     // "Report"
-    QPushButton* cmdExport = nullptr;    // "Export to CSV"
-    QPushButton* Command1 = nullptr;     // hidden: the asset total
-    QPushButton* Command2 = nullptr;     // hidden: the quantity total
+    QPushButton* Command5 = nullptr;      // "Deduct"
+    QPushButton* Command4 = nullptr;      // "Add "
+    QPushButton* CmdFind = nullptr;       // "Find"
+    QPushButton* Command6 = nullptr;      // "Find ID"
+    QPushButton* Command3 = nullptr;      // "Report"
+    QPushButton* cmdExport = nullptr;     // "Export to CSV"
+    QPushButton* Command1 = nullptr;      // hidden: the asset total
+    QPushButton* Command2 = nullptr;      // hidden: the quantity total
 
     // "Deduct", "Add " and "&Refresh": apply the two amounts to the quantity,
     // store the item and read the list and the totals again.

@@ -1,7 +1,6 @@
 #include "common/bind/TotalGrid.h"
 
 #include "common/bind/CellPainter.h"
-
 #include "common/text/Text.h"
 
 #include <QPainter>

@@ -149,8 +149,8 @@ int selectListStart(const QString& sql)
 bool hasGroupingKeyword(QStringView text)
 {
     static const QLatin1String words[] = {QLatin1String("DISTINCT"), QLatin1String("UNION"),
-                                              QLatin1String("INTERSECT"), QLatin1String("EXCEPT"),
-                                              QLatin1String("HAVING")};
+                                          QLatin1String("INTERSECT"), QLatin1String("EXCEPT"),
+                                          QLatin1String("HAVING")};
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n;) {
         if (!isWordChar(text[i])) {

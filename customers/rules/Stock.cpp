@@ -8,7 +8,6 @@
 
 #include <limits>
 
-
 namespace vh::customers {
 
 std::optional<Decimal> restocked(Decimal onHand, Decimal added) { return onHand.plus(added); }
@@ -74,6 +73,10 @@ namespace {
 
 using WholeSum = InventoryTotalsAsRead::WholeSum;
 
+// The item list's columns the totals are worked out from.
+const QString kQuantity = QStringLiteral("Quantity");
+const QString kValue = QStringLiteral("Totals"); // ItemValue(Quantity, Price)
+
 // One item's quantity and value (ItemValue's figure) added to the two sums;
 // false for a value cell that is not ItemValue's figure.
 bool addItem(const data::StoredCell& quantity, const data::StoredCell& value, WholeSum& values, WholeSum& units)
@@ -99,8 +102,8 @@ std::optional<InventoryTotals> totalsOf(const WholeSum& values, const WholeSum& 
 
 std::optional<InventoryTotals> inventoryTotals(const data::Recordset& items)
 {
-    const int quantity = items.columnIndex(QStringLiteral("Quantity"));
-    const int value = items.columnIndex(QStringLiteral("Totals"));
+    const int quantity = items.columnIndex(kQuantity);
+    const int value = items.columnIndex(kValue);
     if (!items.isOpen() || quantity < 0 || value < 0)
         return std::nullopt;
     const data::StoredColumns columns({quantity, value});
@@ -119,8 +122,8 @@ std::optional<InventoryTotals> inventoryTotals(const data::Recordset& items)
 void InventoryTotalsAsRead::readBegins(const data::Recordset& items)
 {
     m_items = &items;
-    m_quantity = items.columnIndex(QStringLiteral("Quantity"));
-    m_value = items.columnIndex(QStringLiteral("Totals"));
+    m_quantity = items.columnIndex(kQuantity);
+    m_value = items.columnIndex(kValue);
     m_values = WholeSum();
     m_units = WholeSum();
     m_failed = m_quantity < 0 || m_value < 0;
