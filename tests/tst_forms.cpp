@@ -5,10 +5,16 @@
 #include "support/TestEnv.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QtTest>
@@ -328,6 +334,115 @@ private slots:
         QVERIFY(!first.isNull());
         QVERIFY(program.standardIcon(QStyle::SP_ArrowLeft, &option, &plain).cacheKey() != first.cacheKey());
         QVERIFY(first.pixmap(16).toImage() == base->standardIcon(QStyle::SP_ArrowLeft, &option, &plain).pixmap(16).toImage());
+    }
+
+    // Controls of one look in windows of one ground colour are drawn in one
+    // palette: the program style hands its base style the palette of those
+    // colours met first, in each control's own colour group (a disabled
+    // button's stays disabled), so the base style draws each look once and
+    // keeps it. Other colours keep a palette of their own; and every control
+    // is drawn as the base style draws it on its own, pixel for pixel.
+    void controlsOfOneLookAreDrawnInOnePalette()
+    {
+        test::TestEnv env;
+        // The base style, telling the palette each button face is drawn in.
+        struct Faces : QProxyStyle {
+            Faces() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+            mutable QList<QPair<qint64, QPalette::ColorGroup>> drawn;
+            void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p,
+                               const QWidget* w) const override
+            {
+                if (e == PE_PanelButtonCommand)
+                    drawn.append({o->palette.cacheKey(), o->palette.currentColorGroup()});
+                QProxyStyle::drawPrimitive(e, o, p, w);
+            }
+        };
+        ProgramStyle program;
+        auto* faces = new Faces;
+        program.setBaseStyle(faces);
+        const auto window = [&](const QColor& ground) {
+            auto w = std::make_unique<QWidget>();
+            QPalette p = w->palette();
+            p.setColor(QPalette::Window, ground);
+            w->setPalette(p);
+            w->setStyle(&program);
+            for (int i = 0; i < 2; ++i) {
+                auto* b = new QPushButton(QStringLiteral("Save"), w.get());
+                b->setStyle(&program);
+                b->setGeometry(10 + 90 * i, 10, 80, 30);
+            }
+            return w;
+        };
+        const auto facesOf = [&](QWidget* w) {
+            faces->drawn.clear();
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                b->grab();
+            return faces->drawn;
+        };
+        const QColor grey(0xe0, 0xe0, 0xe0);
+        const auto first = window(grey), again = window(grey), other = window(QColor(0x80, 0xc0, 0xff));
+        const auto a = facesOf(first.get()), b = facesOf(again.get()), c = facesOf(other.get());
+        QCOMPARE(a.size(), 2);
+        QVERIFY(first->findChildren<QPushButton*>()[0]->palette().cacheKey() !=
+                again->findChildren<QPushButton*>()[0]->palette().cacheKey());
+        QCOMPARE(a[1].first, a[0].first);
+        QCOMPARE(b[0].first, a[0].first);
+        QCOMPARE(b[1].first, a[0].first);
+        QVERIFY(c[0].first != a[0].first);
+        QCOMPARE(c[1].first, c[0].first);
+        QCOMPARE(program.sharedPalette(other->palette()).cacheKey(), c[0].first);
+        QPushButton* off = again->findChildren<QPushButton*>()[1];
+        off->setEnabled(false);
+        const auto d = facesOf(again.get());
+        QCOMPARE(d[0], qMakePair(a[0].first, a[0].second));
+        QCOMPARE(d[1].first, a[0].first);
+        QCOMPARE(d[1].second, QPalette::Disabled);
+
+        // Drawn as the base style draws them, in windows of their own colours.
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const auto controls = [&](QStyle* style) {
+            auto w = std::make_unique<QWidget>();
+            QPalette p = w->palette();
+            p.setColor(QPalette::Window, grey);
+            p.setColor(QPalette::Button, QColor(0xd4, 0xd0, 0xc8));
+            w->setPalette(p);
+            w->resize(420, 260);
+            auto* plain = new QPushButton(QStringLiteral("Refresh"), w.get());
+            plain->setGeometry(5, 5, 80, 30);
+            auto* disabled = new QPushButton(QStringLiteral("Refresh"), w.get());
+            disabled->setGeometry(90, 5, 80, 30);
+            disabled->setEnabled(false);
+            auto* checked = new QPushButton(QStringLiteral("On"), w.get());
+            checked->setCheckable(true);
+            checked->setChecked(true);
+            checked->setGeometry(175, 5, 80, 30);
+            auto* edit = new QLineEdit(QStringLiteral("Salem"), w.get());
+            edit->setGeometry(5, 40, 120, 22);
+            auto* combo = new QComboBox(w.get());
+            combo->addItem(QStringLiteral("AAAAA"));
+            combo->setGeometry(130, 40, 120, 22);
+            auto* spin = new QSpinBox(w.get());
+            spin->setGeometry(255, 40, 80, 22);
+            auto* box = new QCheckBox(QStringLiteral("Paid"), w.get());
+            box->setChecked(true);
+            box->setGeometry(340, 40, 70, 22);
+            auto* bar = new QScrollBar(Qt::Vertical, w.get());
+            bar->setRange(0, 20000);
+            bar->setGeometry(395, 70, 16, 180);
+            auto* model = new QStandardItemModel(0, 3, w.get());
+            model->setHorizontalHeaderLabels({QStringLiteral("OrderID"), QStringLiteral("ShipName"), QString()});
+            auto* header = new QHeaderView(Qt::Horizontal, w.get());
+            header->setModel(model);
+            header->setGeometry(5, 70, 380, 22);
+            for (QWidget* c : w->findChildren<QWidget*>())
+                c->setStyle(style);
+            w->setStyle(style);
+            return w;
+        };
+        const auto ours = controls(&program), theirs = controls(fusion.get());
+        for (auto* w : {ours.get(), theirs.get()})
+            w->grab(); // the second drawing of each from what the style keeps
+        QVERIFY(ours->grab().toImage() == theirs->grab().toImage());
     }
 
     // A glyph is drawn once for each name and size: asked again, the same
