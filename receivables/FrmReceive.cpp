@@ -64,7 +64,8 @@ FrmReceive::FrmReceive()
 {
     setWindowTitle(QStringLiteral("Customers"));
     setQuery(kCustomerQuery);
-    variant.childRows = patterns::ChildRows{kOrderQuery, QStringLiteral("CustomerID"), QStringLiteral("CustomerID")};
+    variant.childRows =
+        patterns::ChildRows{kOrderQuery, QStringLiteral("CustomerID"), QStringLiteral("CustomerID"), &m_balancesAsRead};
     variant.saveFailure = patterns::SaveFailure::Plain;
     variant.topMost = false;
     variant.browseSwitch = patterns::BrowseSwitch::None;
@@ -86,6 +87,9 @@ FrmReceive::FrmReceive()
 
 FrmReceive::~FrmReceive()
 {
+    // The orders outlive the window's own members.
+    if (data::Recordset* orders = adoPrimaryRS ? adoPrimaryRS->child(QStringLiteral("ChildCMD")) : nullptr)
+        orders->watchRows(nullptr);
     if (GrdDatagrid)
         GrdDatagrid->unbind();
     if (DataCombo1)
@@ -309,7 +313,7 @@ void FrmReceive::SumGrid()
     const data::Recordset* orders = customerOrders();
     if (!orders || !adoPrimaryRS->hasCurrent())
         return;
-    const CustomerBalances b = customerBalances(*orders);
+    const CustomerBalances b = m_balancesAsRead.balances(*orders);
     txtFields[37]->setText(text::formatCurrency(b.beginning));
     txtFields[1]->setText(text::formatCurrency(b.current));
     if (m_watchedOrders != orders) {

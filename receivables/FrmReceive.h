@@ -5,6 +5,7 @@
 #include "common/patterns/MaximisedChild.h"
 #include "common/patterns/PickRecordByCombo.h"
 #include "common/patterns/RecordForm.h"
+#include "receivables/rules/Balance.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +85,8 @@ private:
     // were summed over them as they are now (any change of the rows clears it).
     QPointer<const data::Recordset> m_watchedOrders;
     bool m_sumsFresh = false;
+    // The balances added up as the customer's orders are read.
+    CustomerBalancesAsRead m_balancesAsRead;
 
     patterns::FindBookmark FindBookmark;
     patterns::FindByLike m_findBusiness;

@@ -122,6 +122,82 @@ private slots:
         QCOMPARE(text::formatCurrency(receivables::balanceOwed(a)), balance);
     }
 
+    // The balances added up as a customer's orders are read are the sums over
+    // the orders as they are, after every change of the rows: kept while the
+    // rows are those read, summed afresh otherwise (also for amounts stored
+    // other than as whole 1/10000s, and sums beyond money's range).
+    void balancesAsReadAreTheOrdersSums_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("beginning"); // of the customer shown after the change
+        QTest::addColumn<QString>("current");
+        QTest::newRow("as read") << 0 << "$130.00" << "$7.50";
+        QTest::newRow("odd stored amounts") << 1 << "$33.00" << "$7.50";
+        QTest::newRow("an edit pending") << 2 << "$150.00" << "$7.50";
+        QTest::newRow("an edit stored") << 3 << "$150.00" << "$127.50";
+        QTest::newRow("an order added") << 4 << "$135.00" << "$12.50";
+        QTest::newRow("an order deleted") << 5 << "$120.00" << "$5.00";
+        QTest::newRow("the next customer") << 6 << "$250.25" << "$200.25";
+        QTest::newRow("all read again") << 7 << "$2,030.00" << "$7.50";
+        QTest::newRow("beyond money's range") << 8 << "Out of range" << "$7.50";
+    }
+    void balancesAsReadAreTheOrdersSums()
+    {
+        QFETCH(int, change);
+        QFETCH(QString, beginning);
+        QFETCH(QString, current);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db);
+        if (change == 1) {
+            db.exec("update Orders set AllTotal = 12.5 where OrderID = (select max(OrderID) from Orders)");
+            db.exec("update Orders set AllTotal = '$13.00' where OrderID = 112");
+        }
+        if (change == 8)
+            db.exec("update Orders set AllTotal = 9000000000000000000 where CustomerID = 'AAA' and OrderID <> 112");
+        data::Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        data::Recordset customers;
+        QVERIFY(customers.open(c, QStringLiteral("select * from Customers order by CustomerID")));
+        receivables::CustomerBalancesAsRead asRead;
+        data::Recordset* orders =
+            customers.addChild(QStringLiteral("ChildCMD"),
+                               QStringLiteral("select OrderID, CustomerID, AllTotal, BalanceOwed from Orders order by OrderID"),
+                               QStringLiteral("CustomerID"), QStringLiteral("CustomerID"), &asRead);
+        QVERIFY(orders);
+        QCOMPARE(orders->recordCount(), 4);
+        switch (change) {
+        case 2:
+        case 3:
+            QVERIFY(orders->moveFirst());
+            QVERIFY(orders->setValue("AllTotal", QVariant::fromValue(dollars("$120.00"))));
+            if (change == 3)
+                QVERIFY2(orders->update(), qPrintable(orders->lastError()));
+            break;
+        case 4:
+            QVERIFY(orders->addNew());
+            QVERIFY(orders->setValue("AllTotal", QVariant::fromValue(dollars("$5.00"))));
+            QVERIFY2(orders->update(), qPrintable(orders->lastError()));
+            break;
+        case 5:
+            QVERIFY(orders->moveLast());
+            QVERIFY(orders->del());
+            break;
+        case 6: QVERIFY(customers.moveNext()); break;
+        case 7:
+            db.exec("update Orders set AllTotal = 20000000 where OrderID = 112");
+            QVERIFY(customers.requery());
+            break;
+        default: break;
+        }
+        const receivables::CustomerBalances kept = asRead.balances(*orders);
+        const receivables::CustomerBalances summed = receivables::customerBalances(*orders);
+        QCOMPARE(kept.beginning, summed.beginning);
+        QCOMPARE(kept.current, summed.current);
+        QCOMPARE(text::formatCurrency(kept.beginning), beginning);
+        QCOMPARE(text::formatCurrency(kept.current), current);
+    }
+
     // The overdue and reminder flags, one row per case: days from DatePaid to
     // Date1, Date2, Date3 and TodaysDate (none: the date is empty), the terms
     // ticked, and the flags expected.

@@ -1416,7 +1416,7 @@ bool Recordset::del()
 // --- parent and child rows --------------------------------------------------
 
 Recordset* Recordset::addChild(const QString& name, const QString& childSql, const QString& parentColumn,
-                               const QString& childColumn)
+                               const QString& childColumn, RowWatcher* watcher)
 {
     m_error.clear();
     if (!m_open || m_mode != CursorMode::Static) {
@@ -1436,6 +1436,7 @@ Recordset* Recordset::addChild(const QString& name, const QString& childSql, con
         Recordset* old = it->rs;
         if (old->m_sql == childSql && it->parentColumn == pc
             && old->columnName(old->m_childColumn).compare(childColumn, Qt::CaseInsensitive) == 0) {
+            old->watchRows(watcher);
             old->reloadAsChild();
             return old;
         }
@@ -1481,6 +1482,7 @@ Recordset* Recordset::addChild(const QString& name, const QString& childSql, con
         return nullptr;
     }
     rs->m_open = true;
+    rs->watchRows(watcher);
     m_children.push_back({name, rs, pc});
     rs->reloadAsChild();
     return rs;

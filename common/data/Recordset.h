@@ -201,8 +201,10 @@ public:
     // recordset's parentColumn on the current row. It follows every move and is
     // refreshed on requery; its new rows get the parent's value. Kinds declared on this
     // recordset apply to the child's columns of the same names. Owned by this recordset.
+    // watcher, when given, is told of the child's rows from its first read on
+    // (see watchRows).
     Recordset* addChild(const QString& name, const QString& childSql, const QString& parentColumn,
-                        const QString& childColumn);
+                        const QString& childColumn, RowWatcher* watcher = nullptr);
     Recordset* child(const QString& name) const;
     std::vector<Recordset*> children() const;
     Recordset* parentRecordset() const { return m_parentRs; }

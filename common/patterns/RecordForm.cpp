@@ -337,7 +337,7 @@ bool RecordForm::openRecordset(QString* error)
         return false;
     }
     if (const auto& c = variant.childRows;
-        c && !adoPrimaryRS->addChild(QStringLiteral("ChildCMD"), c->sql, c->parentColumn, c->childColumn)) {
+        c && !adoPrimaryRS->addChild(QStringLiteral("ChildCMD"), c->sql, c->parentColumn, c->childColumn, c->watcher)) {
         *error = adoPrimaryRS->lastError();
         return false;
     }

@@ -71,10 +71,52 @@ namespace {
 const bool registered = data::addStoreRule(QStringLiteral("Orders"), &storeBalanceOwed);
 }
 
+namespace {
+const QString kTotal = QStringLiteral("AllTotal");
+const QString kOwed = QStringLiteral("BalanceOwed");
+
+// A stored money amount added to sum as SumGrid adds it; false for one it
+// reads as a value (stored other than as a whole number of 1/10000s).
+bool addAmount(const data::StoredCell& amount, Currency& sum)
+{
+    if (amount.type == data::StoredCell::Integer)
+        sum += Currency::fromRaw(amount.integer);
+    else if (amount.type != data::StoredCell::Null)
+        return false;
+    return true;
+}
+} // namespace
+
 CustomerBalances customerBalances(const data::Recordset& orders)
 {
-    const std::vector<Currency> sums = data::SumGrid(orders, {QStringLiteral("AllTotal"), QStringLiteral("BalanceOwed")});
+    const std::vector<Currency> sums = data::SumGrid(orders, {kTotal, kOwed});
     return {sums[0], sums[1]};
+}
+
+void CustomerBalancesAsRead::readBegins(const data::Recordset& orders)
+{
+    m_orders = &orders;
+    m_total = orders.columnIndex(kTotal);
+    m_owed = orders.columnIndex(kOwed);
+    m_sums = CustomerBalances();
+    // SumGrid takes the stored amount itself in money columns only.
+    const auto money = [&](int column) {
+        return column >= 0 && orders.columnKind(column) == data::ColumnKind::Currency;
+    };
+    m_failed = !money(m_total) || !money(m_owed);
+}
+
+void CustomerBalancesAsRead::rowRead(const data::StoredCell* cells)
+{
+    if (!m_failed)
+        m_failed = !addAmount(cells[m_total], m_sums.beginning) || !addAmount(cells[m_owed], m_sums.current);
+}
+
+CustomerBalances CustomerBalancesAsRead::balances(const data::Recordset& orders) const
+{
+    if (m_failed || &orders != m_orders || !orders.rowsAsRead())
+        return customerBalances(orders);
+    return m_sums;
 }
 
 } // namespace vh::receivables
