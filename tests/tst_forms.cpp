@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -443,6 +444,57 @@ private slots:
         for (auto* w : {ours.get(), theirs.get()})
             w->grab(); // the second drawing of each from what the style keeps
         QVERIFY(ours->grab().toImage() == theirs->grab().toImage());
+    }
+
+    // A long scroll bar's groove is drawn once and kept: the bar is drawn as
+    // the base style draws it, the first time and from what was kept, in
+    // every state, direction, size and slider position.
+    void longScrollBarsAreDrawnAsTheStyleDrawsThem()
+    {
+        test::TestEnv env;
+        ProgramStyle program;
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QScrollBar widget(Qt::Vertical);
+        const auto draw = [&](QStyle* style, const QStyleOptionSlider& o) {
+            QImage image(o.rect.size() + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(0x80, 0x40, 0x20));
+            QPainter p(&image);
+            p.translate(2, 2);
+            style->drawComplexControl(QStyle::CC_ScrollBar, &o, &p, &widget);
+            return image;
+        };
+        int cases = 0;
+        for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal})
+            for (const QSize size : {QSize(14, 96), QSize(16, 527), QSize(20, 95), QSize(14, 1000)})
+                for (const int position : {0, 700, 20000})
+                    for (const QStyle::SubControl active :
+                         {QStyle::SC_None, QStyle::SC_ScrollBarSlider, QStyle::SC_ScrollBarGroove,
+                          QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubPage})
+                        for (const QStyle::State state :
+                             {QStyle::State_Enabled | QStyle::State_Active,
+                              QStyle::State_Enabled | QStyle::State_MouseOver | QStyle::State_Sunken,
+                              QStyle::State(QStyle::State_None)})
+                            for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                                QStyleOptionSlider o;
+                                o.initFrom(&widget);
+                                o.orientation = orientation;
+                                o.rect = QRect(QPoint(0, 0), orientation == Qt::Vertical ? size : size.transposed());
+                                o.minimum = 0;
+                                o.maximum = 20000;
+                                o.pageStep = 28;
+                                o.singleStep = 1;
+                                o.sliderPosition = o.sliderValue = position;
+                                o.activeSubControls = active;
+                                o.subControls = QStyle::SC_All;
+                                o.state = state | (orientation == Qt::Horizontal ? QStyle::State_Horizontal
+                                                                                 : QStyle::State_None);
+                                o.direction = direction;
+                                const QImage expected = draw(fusion.get(), o);
+                                QVERIFY(draw(&program, o) == expected);
+                                QVERIFY2(draw(&program, o) == expected, "drawn again from the kept groove");
+                                ++cases;
+                            }
+        QCOMPARE(cases, 2 * 4 * 3 * 5 * 3 * 2);
     }
 
     // A glyph is drawn once for each name and size: asked again, the same

@@ -1,7 +1,11 @@
 #include "common/forms/ProgramStyle.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOption>
+
+#include <algorithm>
 
 namespace vh {
 
@@ -130,8 +134,65 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
 {
     // Only the complex kinds are copied for a complex option.
     drawShared(option, [&](const QStyleOption* o) {
-        QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(o), painter, widget);
+        const auto* complex = static_cast<const QStyleOptionComplex*>(o);
+        if (control == CC_ScrollBar && drawKeptGroove(complex, painter, widget)) {
+            QStyleOptionSlider rest = *static_cast<const QStyleOptionSlider*>(complex);
+            rest.subControls &= ~SC_ScrollBarGroove;
+            QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, complex, painter, widget);
     });
+}
+
+bool ProgramStyle::drawKeptGroove(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+{
+    // The raster engine hands a fill of 96 lines or more to another thread and
+    // waits for it: a long bar's groove was a dozen such hand-offs, on every
+    // paint of the bar.
+    constexpr int kLongBar = 96;
+    if (!is<QStyleOptionSlider>(option))
+        return false;
+    const auto* bar = static_cast<const QStyleOptionSlider*>(option);
+    const QSize size = bar->rect.size();
+    if (!(bar->subControls & SC_ScrollBarGroove) || std::max(size.width(), size.height()) < kLongBar ||
+        std::min(size.width(), size.height()) <= 0)
+        return false;
+    // Fusion paints the whole groove first, opaque, with nothing of the slider
+    // or the arrows in it; the rest is drawn over it as over the groove drawn
+    // in place. Any other style is left to draw as it does.
+    if (qstrcmp(drawingStyle(this)->metaObject()->className(), "QFusionStyle") != 0)
+        return false;
+    if (painter->deviceTransform().type() > QTransform::TxTranslate || painter->device()->devicePixelRatio() != 1.0 ||
+        painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    // Everything the bar shows but where its slider stands.
+    const QString key = QStringLiteral("vh-groove-%1-%2-%3-%4-%5-%6-%7-%8-%9")
+                            .arg(bar->palette.cacheKey())
+                            .arg(int(bar->palette.currentColorGroup()))
+                            .arg(uint(bar->state))
+                            .arg(uint(bar->activeSubControls))
+                            .arg(int(bar->direction) * 2 + int(bar->orientation))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(QStringLiteral("%1-%2-%3-%4").arg(bar->minimum).arg(bar->maximum).arg(bar->pageStep).arg(
+                                bar->singleStep))
+                            .arg(int(bar->upsideDown));
+    QPixmap groove;
+    if (!QPixmapCache::find(key, &groove)) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        QStyleOptionSlider only = *bar;
+        only.rect = QRect(QPoint(0, 0), size);
+        only.subControls = SC_ScrollBarGroove;
+        QProxyStyle::drawComplexControl(CC_ScrollBar, &only, &p, widget);
+        p.end();
+        groove = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, groove);
+    }
+    painter->drawPixmap(bar->rect.topLeft(), groove);
+    return true;
 }
 
 const QStyle* drawingStyle(const QStyle* style)

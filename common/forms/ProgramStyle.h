@@ -48,6 +48,9 @@ private:
     // Calls draw with option, in the shared palette when it has another.
     template <typename Draw>
     void drawShared(const QStyleOption* option, const Draw& draw) const;
+    // Draws a long scroll bar's groove as kept from its first drawing; false
+    // (nothing drawn) for a bar drawn whole as the style draws it.
+    bool drawKeptGroove(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
 
     mutable QHash<quint64, QIcon> m_icons;    // by icon and layout direction
     mutable QList<QPalette> m_palettes;       // each of other colours than the others
