@@ -69,9 +69,7 @@ bool storeBalanceOwed(data::Connection& db, qint64 rowid, QString* error)
 
 namespace {
 const bool registered = data::addStoreRule(QStringLiteral("Orders"), &storeBalanceOwed);
-}
 
-namespace {
 const QString kTotal = QStringLiteral("AllTotal");
 const QString kOwed = QStringLiteral("BalanceOwed");
 
