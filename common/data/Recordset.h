@@ -156,6 +156,30 @@ public:
         virtual void readBegins(const Recordset& rs) = 0;
         virtual void rowRead(const StoredCell* cells) = 0;
     };
+    // A watcher of figures worked out as the rows are read. They stand for a
+    // recordset only while its rows are those its last watched read gave and
+    // every row of that read was one the figures take; otherwise the figures
+    // are to be worked out over the rows as they are.
+    class FiguresAsRead : public RowWatcher {
+    public:
+        bool standFor(const Recordset& rs) const { return !m_failed && &rs == m_read && rs.rowsAsRead(); }
+
+    protected:
+        // From readBegins: the figures start again, for rs; usable is false
+        // when rs cannot give them (a column missing or of another kind).
+        void beginFor(const Recordset& rs, bool usable)
+        {
+            m_read = &rs;
+            m_failed = !usable;
+        }
+        // From rowRead: a row the figures did not take.
+        void rowRefused() { m_failed = true; }
+        bool failed() const { return m_failed; }
+
+    private:
+        const Recordset* m_read = nullptr; // the recordset whose read was watched
+        bool m_failed = true;              // no read yet, or a row the figures did not take
+    };
     // The watcher is the caller's and outlives the recordset's reads; nullptr
     // for none.
     void watchRows(RowWatcher* watcher) { m_watcher = watcher; }

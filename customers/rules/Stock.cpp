@@ -121,22 +121,23 @@ std::optional<InventoryTotals> inventoryTotals(const data::Recordset& items)
 
 void InventoryTotalsAsRead::readBegins(const data::Recordset& items)
 {
-    m_items = &items;
     m_quantity = items.columnIndex(kQuantity);
     m_value = items.columnIndex(kValue);
     m_values = WholeSum();
     m_units = WholeSum();
-    m_failed = m_quantity < 0 || m_value < 0;
+    beginFor(items, m_quantity >= 0 && m_value >= 0);
 }
 
 void InventoryTotalsAsRead::rowRead(const data::StoredCell* cells)
 {
-    m_failed = m_failed || !addItem(cells[m_quantity], cells[m_value], m_values, m_units);
+    // A value cell the SQL sum refuses.
+    if (!failed() && !addItem(cells[m_quantity], cells[m_value], m_values, m_units))
+        rowRefused();
 }
 
 std::optional<InventoryTotals> InventoryTotalsAsRead::totals(const data::Recordset& items) const
 {
-    if (m_failed || &items != m_items || !items.rowsAsRead())
+    if (!standFor(items))
         return inventoryTotals(items);
     return totalsOf(m_values, m_units);
 }

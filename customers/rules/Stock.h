@@ -56,7 +56,7 @@ std::optional<InventoryTotals> inventoryTotals(const data::Recordset& items);
 // read; once the list's rows are no longer those (rows added, written, taken
 // out, read again, or with pending changes), or a cell was not one the sums
 // take, inventoryTotals over the rows as they are.
-class InventoryTotalsAsRead : public data::Recordset::RowWatcher {
+class InventoryTotalsAsRead : public data::Recordset::FiguresAsRead {
 public:
     void readBegins(const data::Recordset& items) override;
     void rowRead(const data::StoredCell* cells) override;
@@ -81,12 +81,10 @@ public:
     };
 
 private:
-    const data::Recordset* m_items = nullptr; // the list whose read was watched
     int m_quantity = -1;
     int m_value = -1;
     WholeSum m_values;
     WholeSum m_units;
-    bool m_failed = true; // no read yet, or a value cell the SQL sum refuses
 };
 
 // The functions the inventory's queries call, defined on a connection before

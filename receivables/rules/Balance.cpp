@@ -93,7 +93,6 @@ CustomerBalances customerBalances(const data::Recordset& orders)
 
 void CustomerBalancesAsRead::readBegins(const data::Recordset& orders)
 {
-    m_orders = &orders;
     m_total = orders.columnIndex(kTotal);
     m_owed = orders.columnIndex(kOwed);
     m_sums = CustomerBalances();
@@ -101,18 +100,18 @@ void CustomerBalancesAsRead::readBegins(const data::Recordset& orders)
     const auto money = [&](int column) {
         return column >= 0 && orders.columnKind(column) == data::ColumnKind::Currency;
     };
-    m_failed = !money(m_total) || !money(m_owed);
+    beginFor(orders, money(m_total) && money(m_owed));
 }
 
 void CustomerBalancesAsRead::rowRead(const data::StoredCell* cells)
 {
-    if (!m_failed)
-        m_failed = !addAmount(cells[m_total], m_sums.beginning) || !addAmount(cells[m_owed], m_sums.current);
+    if (!failed() && (!addAmount(cells[m_total], m_sums.beginning) || !addAmount(cells[m_owed], m_sums.current)))
+        rowRefused();
 }
 
 CustomerBalances CustomerBalancesAsRead::balances(const data::Recordset& orders) const
 {
-    if (m_failed || &orders != m_orders || !orders.rowsAsRead())
+    if (!standFor(orders))
         return customerBalances(orders);
     return m_sums;
 }

@@ -56,18 +56,16 @@ CustomerBalances customerBalances(const data::Recordset& orders);
 // added, written, taken out, read again, or with pending changes), or an
 // amount was stored other than as a whole number of 1/10000s, or a column is
 // not money, customerBalances over the rows as they are.
-class CustomerBalancesAsRead : public data::Recordset::RowWatcher {
+class CustomerBalancesAsRead : public data::Recordset::FiguresAsRead {
 public:
     void readBegins(const data::Recordset& orders) override;
     void rowRead(const data::StoredCell* cells) override;
     CustomerBalances balances(const data::Recordset& orders) const;
 
 private:
-    const data::Recordset* m_orders = nullptr; // the orders whose read was watched
     int m_total = -1;
     int m_owed = -1;
     CustomerBalances m_sums;
-    bool m_failed = true; // no read yet, or a cell the sums do not take as read
 };
 
 } // namespace vh::receivables
