@@ -14,6 +14,25 @@
 
 using namespace vh;
 
+namespace {
+
+// A window that fits itself to the screen from its resize handler, as the
+// program's windows do.
+class SelfFitting : public QWidget {
+public:
+    int resizes = 0;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        ++resizes;
+        FitFormToScreen(this);
+    }
+};
+
+} // namespace
+
 class TestProcs : public QObject {
     Q_OBJECT
 private slots:
@@ -256,6 +275,46 @@ private slots:
         QCOMPARE(sub->size(), area.viewport()->size());
         QVERIFY(area.viewport()->rect().contains(sub->geometry()));
         QVERIFY(qAbs(inner->font().pointSizeF() - size * area.viewport()->width() / 200.0) < 0.01);
+    }
+    // The client area lays a maximised child window out again whenever it
+    // changes size, and Qt takes the window's maximised flag away meanwhile:
+    // the window's own fit leaves it alone all the same, whether or not the
+    // area can hold it, until its user restores it.
+    void fitFormToScreenLeavesAMaximisedChildAlone_data()
+    {
+        QTest::addColumn<int>("narrowest");
+        QTest::newRow("the area holds the window") << 200;
+        QTest::newRow("the window is wider than the area") << 700;
+    }
+    void fitFormToScreenLeavesAMaximisedChildAlone()
+    {
+        QFETCH(int, narrowest);
+        QMdiArea area;
+        area.resize(400, 300);
+        auto* inner = new SelfFitting;
+        inner->setMinimumWidth(narrowest);
+        auto* control = new QLabel(QStringLiteral("x"), inner);
+        QMdiSubWindow* sub = area.addSubWindow(inner);
+        FollowChildWindowState(sub);
+        sub->setWindowState(Qt::WindowMaximized);
+        area.show();
+        sub->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        const QFont font = inner->font();
+        for (const QSize size : {QSize(460, 340), QSize(380, 280), QSize(520, 360)}) {
+            const int before = inner->resizes;
+            area.resize(size);
+            QTRY_VERIFY(inner->resizes > before);
+            QVERIFY(sub->isMaximized());
+            QCOMPARE(inner->font(), font);
+            QVERIFY(!control->testAttribute(Qt::WA_SetFont));
+        }
+        // Restored, it is fitted to the area again.
+        sub->showNormal();
+        sub->setGeometry(20, 30, std::max(narrowest, 250) + 20, 150);
+        QCOMPARE(sub->pos(), QPoint(0, 0));
+        QCOMPARE(sub->height(), area.viewport()->height());
+        QVERIFY(control->testAttribute(Qt::WA_SetFont));
     }
 };
 

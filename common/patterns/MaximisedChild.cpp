@@ -8,8 +8,10 @@ namespace vh::patterns {
 
 void openMaximised(Form* window)
 {
-    if (QMdiSubWindow* sub = window->subWindow())
+    if (QMdiSubWindow* sub = window->subWindow()) {
+        FollowChildWindowState(sub);
         sub->setWindowState(Qt::WindowMaximized);
+    }
 }
 
 void MaximisedChild::shown()

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 
 namespace vh {
 
@@ -21,6 +22,47 @@ QMdiSubWindow* subWindowOf(QWidget* w)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
         return sub;
     return qobject_cast<QMdiSubWindow*>(w->parentWidget());
+}
+
+// The state a sub-window was last put in: a state change that is not an
+// override (Qt's own putting back of a flag it took away) is one the program or
+// the user made. The sub-window's state is already the new one when the event
+// reaches the filter.
+class ChildStateFollower : public QObject {
+public:
+    static constexpr const char* kName = "vhChildStateFollower";
+    explicit ChildStateFollower(QMdiSubWindow* sub) : QObject(sub), m_state(sub->windowState())
+    {
+        setObjectName(QLatin1String(kName));
+        sub->installEventFilter(this);
+    }
+    Qt::WindowStates state() const { return m_state; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && watched == parent() &&
+            !static_cast<QWindowStateChangeEvent*>(event)->isOverride())
+            m_state = static_cast<QWidget*>(watched)->windowState();
+        return false;
+    }
+
+private:
+    Qt::WindowStates m_state;
+};
+
+ChildStateFollower* followerOf(QWidget* frame)
+{
+    return dynamic_cast<ChildStateFollower*>(
+        frame->findChild<QObject*>(QLatin1String(ChildStateFollower::kName), Qt::FindDirectChildrenOnly));
+}
+
+// The frame's state as FitFormToScreen judges it.
+Qt::WindowStates settledState(QWidget* frame)
+{
+    if (const ChildStateFollower* f = followerOf(frame))
+        return f->state();
+    return frame->windowState();
 }
 
 class NumericKeyFilter : public QObject {
@@ -90,7 +132,7 @@ void FitFormToScreen(QWidget* window)
     QWidget* frame = window;
     if (QMdiSubWindow* sub = subWindowOf(window))
         frame = sub;
-    if (frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+    if (settledState(frame) & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     // A child window's screen is the main window's client area: it is fitted
     // to that area, never made larger than it.
@@ -124,6 +166,12 @@ void FitFormToScreen(QWidget* window)
         f.setPixelSize(qRound(f.pixelSize() * widthRatio));
     window->setFont(f);
     window->setProperty(kBusy, false);
+}
+
+void FollowChildWindowState(QMdiSubWindow* sub)
+{
+    if (sub && !followerOf(sub))
+        new ChildStateFollower(sub);
 }
 
 void FilterNumericKey(QLineEdit* box, int& key, const QString& kind)

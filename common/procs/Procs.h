@@ -8,6 +8,7 @@
 #include <optional>
 
 class QLineEdit;
+class QMdiSubWindow;
 class QWidget;
 
 namespace vh {
@@ -24,6 +25,15 @@ void MakeTopMost(QWidget* window);
 // nothing to a minimised or maximised window. Safe to call from the window's
 // resize handler: the resizes it causes itself do not scale again.
 void FitFormToScreen(QWidget* window);
+
+// From now on FitFormToScreen tells the state of a child window of the main
+// window by what it was last put in (by the program or its user). Qt takes a
+// sub-window's maximised flag away whenever its geometry is set, as when the
+// client area lays a maximised window out again, and puts it back once the
+// sub-window has taken the resize; the window inside it is resized in between,
+// and its resize handler would find it restored. Called before the window
+// first shows (openMaximised does); the following belongs to the sub-window.
+void FollowChildWindowState(QMdiSubWindow* sub);
 
 // The key filter of number boxes. key is the character code of a keystroke;
 // 0 drops it. kind "Int" lets only digits and backspace through, "Real" asks
