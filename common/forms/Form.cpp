@@ -2,6 +2,7 @@
 
 #include "common/forms/AccessibleNames.h"
 #include "common/forms/FitCaptions.h"
+#include "common/procs/Procs.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -126,6 +127,7 @@ void Forms::attach(Form* form, const QString& name)
     if (form->isMdiChild() && area()) {
         form->m_sub = area()->addSubWindow(form);
         form->m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        FollowChildWindowState(form->m_sub);
         form->m_sub->hide();
     } else {
         form->setParent(nullptr);

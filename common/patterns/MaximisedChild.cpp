@@ -8,10 +8,8 @@ namespace vh::patterns {
 
 void openMaximised(Form* window)
 {
-    if (QMdiSubWindow* sub = window->subWindow()) {
-        FollowChildWindowState(sub);
+    if (QMdiSubWindow* sub = window->subWindow())
         sub->setWindowState(Qt::WindowMaximized);
-    }
 }
 
 void MaximisedChild::shown()

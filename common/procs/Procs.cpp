@@ -24,45 +24,34 @@ QMdiSubWindow* subWindowOf(QWidget* w)
     return qobject_cast<QMdiSubWindow*>(w->parentWidget());
 }
 
-// The state a sub-window was last put in: a state change that is not an
-// override (Qt's own putting back of a flag it took away) is one the program or
-// the user made. The sub-window's state is already the new one when the event
-// reaches the filter.
+// The state a sub-window was last put in, kept as a property of its own: a
+// state change that is not an override (Qt's own putting back of a flag it took
+// away) is one the program or the user made. The sub-window's state is already
+// the new one when the event reaches the filter.
+constexpr const char* kSettledState = "vhSettledWindowState";
+
 class ChildStateFollower : public QObject {
 public:
-    static constexpr const char* kName = "vhChildStateFollower";
-    explicit ChildStateFollower(QMdiSubWindow* sub) : QObject(sub), m_state(sub->windowState())
+    explicit ChildStateFollower(QMdiSubWindow* sub) : QObject(sub)
     {
-        setObjectName(QLatin1String(kName));
+        sub->setProperty(kSettledState, int(sub->windowState()));
         sub->installEventFilter(this);
     }
-    Qt::WindowStates state() const { return m_state; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowStateChange && watched == parent() &&
-            !static_cast<QWindowStateChangeEvent*>(event)->isOverride())
-            m_state = static_cast<QWidget*>(watched)->windowState();
+        if (event->type() == QEvent::WindowStateChange && !static_cast<QWindowStateChangeEvent*>(event)->isOverride())
+            watched->setProperty(kSettledState, int(static_cast<QWidget*>(watched)->windowState()));
         return false;
     }
-
-private:
-    Qt::WindowStates m_state;
 };
-
-ChildStateFollower* followerOf(QWidget* frame)
-{
-    return dynamic_cast<ChildStateFollower*>(
-        frame->findChild<QObject*>(QLatin1String(ChildStateFollower::kName), Qt::FindDirectChildrenOnly));
-}
 
 // The frame's state as FitFormToScreen judges it.
 Qt::WindowStates settledState(QWidget* frame)
 {
-    if (const ChildStateFollower* f = followerOf(frame))
-        return f->state();
-    return frame->windowState();
+    const QVariant settled = frame->property(kSettledState);
+    return settled.isValid() ? Qt::WindowStates(settled.toInt()) : frame->windowState();
 }
 
 class NumericKeyFilter : public QObject {
@@ -170,7 +159,7 @@ void FitFormToScreen(QWidget* window)
 
 void FollowChildWindowState(QMdiSubWindow* sub)
 {
-    if (sub && !followerOf(sub))
+    if (sub && !sub->property(kSettledState).isValid())
         new ChildStateFollower(sub);
 }
 

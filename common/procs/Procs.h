@@ -32,7 +32,8 @@ void FitFormToScreen(QWidget* window);
 // client area lays a maximised window out again, and puts it back once the
 // sub-window has taken the resize; the window inside it is resized in between,
 // and its resize handler would find it restored. Called before the window
-// first shows (openMaximised does); the following belongs to the sub-window.
+// first shows (the window registry does, for every child window it makes); the
+// following belongs to the sub-window.
 void FollowChildWindowState(QMdiSubWindow* sub);
 
 // The key filter of number boxes. key is the character code of a keystroke;
