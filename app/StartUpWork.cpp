@@ -2,8 +2,10 @@
 
 #include "common/data/Connection.h"
 #include "common/forms/Fonts.h"
+#include "common/patterns/ShowHint.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QThreadPool>
@@ -89,6 +91,28 @@ void prepareForWindows()
                 p.drawText(QPointF(2 + quarter * 0.25, 30), letters);
         }
     }
+    // The faces at the smaller sizes the windows fit captions and boxes to (a
+    // quarter point at a time, down to three quarters of 8.25 points) and at
+    // the larger sizes of bold titles, in the windows' face and in the application's
+    // own (which captions that only change its size keep), ready but not drawn:
+    // a font engine is made once for each whole pixel size, and making one
+    // costs as much as laying out a whole window's captions.
+    for (QFont face : {sansFont(8.25), QApplication::font()}) {
+        for (const bool bold : {false, true}) {
+            face.setBold(bold);
+            for (double points = 6.25; points <= 8.5; points += 0.25) {
+                face.setPointSizeF(points);
+                QFontMetrics(face).ascent();
+            }
+        }
+        face.setBold(true);
+        for (double points : {13.5, 18.0, 19.5}) {
+            face.setPointSizeF(points);
+            QFontMetrics(face).ascent();
+        }
+    }
+    // The hint picture the windows show beside their captions.
+    patterns::hintPixmap();
 #if defined(__GLIBC__)
     // Written in blocks the heap serves and, freed in the reverse order, merged
     // back into its top, which keepUsedMemory keeps.

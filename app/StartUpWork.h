@@ -18,8 +18,9 @@ void finish();
 // the first window of any area would otherwise do first, on the person's click.
 // The working database is opened once (and brought up to the schema, which is
 // then known for the rest of the run) and closed again; the windows' faces are
-// loaded at the sizes the windows use and their common letters drawn once, so
-// the font engines and the glyph caches are ready; and the heap kept by
+// loaded at the sizes the windows use (also those their captions are fitted
+// to) and their common letters drawn once, so the font engines and the glyph
+// caches are ready; the hint picture is drawn; and the heap kept by
 // keepUsedMemory is written once. Nothing is shown; a
 // database that cannot be opened is left for the window that opens it to say so.
 void prepareForWindows();
