@@ -33,15 +33,17 @@ std::vector<Currency> sumColumns(const Recordset& rs, const std::vector<int>& co
     std::vector<StoredCell> cells(moneyColumns.size());
     const int rows = rs.recordCount();
     for (int i = 0; i < rows; ++i) {
-        // A whole number stored in a money column is the amount itself (in 1/10000s),
-        // as reading the value would give it, without making a value of it first.
+        // A money column's stored amount (storedAmount) as reading the value would
+        // give it, without making a value of it first.
         const bool asStored = !moneyColumns.empty() && rs.editStateAt(i) == EditState::None;
         if (asStored)
             stored.read(rs, i, cells.data());
         for (const Summed& s : summed) {
-            if (asStored && s.cell >= 0 && cells[size_t(s.cell)].type == StoredCell::Integer) {
-                totals[s.total] += Currency::fromRaw(cells[size_t(s.cell)].integer);
-                continue;
+            if (asStored && s.cell >= 0) {
+                if (const auto amount = storedAmount(cells[size_t(s.cell)])) {
+                    totals[s.total] += *amount;
+                    continue;
+                }
             }
             if (const auto amount = text::toCurrency(rs.valueAt(i, s.column)))
                 totals[s.total] += *amount;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace vh::data {
@@ -21,5 +22,15 @@ Currency SumGrid(const Recordset& rs, const QString& column);
 // The totals of several columns, in the order named, each as SumGrid gives it,
 // in one pass over the rows.
 std::vector<Currency> SumGrid(const Recordset& rs, const QStringList& columns);
+
+// A money column's cell as stored, taken as SumGrid takes it without reading its
+// value: a whole number is the amount itself (in 1/10000s). Nothing for any
+// other cell, whose amount is its value's.
+inline std::optional<Currency> storedAmount(const StoredCell& cell)
+{
+    if (cell.type == StoredCell::Integer)
+        return Currency::fromRaw(cell.integer);
+    return std::nullopt;
+}
 
 } // namespace vh::data

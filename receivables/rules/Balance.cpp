@@ -77,8 +77,8 @@ const QString kOwed = QStringLiteral("BalanceOwed");
 // reads as a value (stored other than as a whole number of 1/10000s).
 bool addAmount(const data::StoredCell& amount, Currency& sum)
 {
-    if (amount.type == data::StoredCell::Integer)
-        sum += Currency::fromRaw(amount.integer);
+    if (const auto stored = data::storedAmount(amount))
+        sum += *stored;
     else if (amount.type != data::StoredCell::Null)
         return false;
     return true;
