@@ -524,8 +524,7 @@ bool Recordset::readOne(Row& row)
     }
     const int n = int(m_cols.size());
     m_scratch.resize(size_t(n + m_hidden));
-    for (int i = 0; i < n; ++i)
-        m_scratch[size_t(i)] = storedCell(m_stmt, m_hidden + i);
+    storedCells(m_stmt, m_hidden, n, m_scratch.data());
     for (int k = 0; k < m_hidden; ++k) {
         StoredCell& id = m_scratch[size_t(n + k)];
         id.type = StoredCell::Integer;
@@ -544,11 +543,13 @@ bool Recordset::readAll()
     m_rowsAsRead = false;
     if (m_watcher)
         m_watcher->readBegins(*this);
+    // Each row read straight into its place at the end of the list, not made
+    // aside and copied in whole (which waits on its just-written parts).
     for (;;) {
-        Row r;
-        if (!readOne(r))
+        if (!readOne(m_rows.emplace_back())) {
+            m_rows.pop_back();
             break;
-        m_rows.push_back(std::move(r));
+        }
     }
     if (!m_error.isEmpty()) {
         clearRows();

@@ -9,15 +9,21 @@
 
 namespace vh::data {
 
-// The cell of a statement's current row as stored; its text lives until the next step.
-// The column's value is looked up once and read from there: each sqlite3_column_*
-// call would look the column up and check the statement again, and a text cell takes
-// three of them. (SQLite takes no lock for such a value: a connection is used by the
-// thread that opened it.)
-StoredCell storedCell(sqlite3_stmt* st, int i)
+namespace {
+
+// The cell of a statement's current row as stored, written in place; its text
+// lives until the next step. The column's value is looked up once and read from
+// there: each sqlite3_column_* call would look the column up and check the
+// statement again, and a text cell takes three of them. (SQLite takes no lock
+// for such a value: a connection is used by the thread that opened it.)
+// Written field by field where the cell is kept: a cell built aside and copied
+// whole would be read back in wider pieces than it was written, which the
+// processor cannot pass on from its pending writes and waits for, on every cell
+// of every row read.
+inline void readCell(sqlite3_stmt* st, int i, StoredCell& c)
 {
     sqlite3_value* v = sqlite3_column_value(st, i);
-    StoredCell c;
+    c = StoredCell();
     switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
         break;
@@ -40,7 +46,21 @@ StoredCell storedCell(sqlite3_stmt* st, int i)
         c.size = sqlite3_value_bytes(v);
         break;
     }
+}
+
+} // namespace
+
+StoredCell storedCell(sqlite3_stmt* st, int i)
+{
+    StoredCell c;
+    readCell(st, i, c);
     return c;
+}
+
+void storedCells(sqlite3_stmt* st, int first, int n, StoredCell* out)
+{
+    for (int i = 0; i < n; ++i)
+        readCell(st, first + i, out[i]);
 }
 
 bool textReadsAsStored(ColumnKind kind)

@@ -10,6 +10,9 @@ namespace vh::data {
 
 // The cell of a statement's current row as stored; its text lives until the next step.
 StoredCell storedCell(sqlite3_stmt* st, int i);
+// The n cells of the current row from column first on, written where out points:
+// a list reads its rows so, each cell straight into its place.
+void storedCells(sqlite3_stmt* st, int first, int n, StoredCell* out);
 
 // The value of a stored cell in a column of the given kind, as every list reads it.
 QVariant cellToValue(const StoredCell& cell, ColumnKind kind);
