@@ -81,6 +81,7 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
     variant.deleteKind = patterns::DeleteKind::Unconfirmed;
     cmdUpdate->setText(QStringLiteral("&Update"));
     setQuery(kQuery);
+    adoPrimaryRS->watchRows(&m_totalsAsRead);
 
     Picture2 = panel(this, kDarkBlue, "Picture2");
     Picture3 = panel(this, kPanelGrey, "Picture3");
@@ -205,6 +206,13 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
     setSizeTwips(11880, 8400);
 }
 
+BusinessLedger::~BusinessLedger()
+{
+    // The rows outlive the window's own members.
+    if (adoPrimaryRS)
+        adoPrimaryRS->watchRows(nullptr);
+}
+
 void BusinessLedger::layoutStrips()
 {
     if (!picButtons || !Picture2)
@@ -292,7 +300,7 @@ void BusinessLedger::onUnload()
 
 void BusinessLedger::SumGrid()
 {
-    const LedgerTotals totals = ledgerTotals(*adoPrimaryRS);
+    const LedgerTotals totals = m_totalsAsRead.totals(*adoPrimaryRS);
     txtFields[12]->setText(text::formatCurrency(totals.deposits));
     txtFields[13]->setText(text::formatCurrency(totals.debits));
     txtFields[11]->setText(text::formatCurrency(totals.balance()));

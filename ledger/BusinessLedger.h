@@ -4,6 +4,7 @@
 #include "common/patterns/RecordForm.h"
 #include "common/patterns/ShowHint.h"
 #include "common/print/PromptPrinter.h"
+#include "ledger/rules/LedgerTotals.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +22,7 @@ class BusinessLedger : public patterns::RecordForm {
     VH_FORM(BusinessLedger)
 public:
     BusinessLedger();
+    ~BusinessLedger() override;
     bool isMdiChild() const override { return true; }
 
     QWidget* Picture2 = nullptr;   // the dark strip at the top
@@ -78,6 +80,8 @@ private:
     bool closePayrollWindows();
     void pickAccountType();
     bool editingRow() const { return IsAdding || IsEditing; }
+
+    LedgerTotalsAsRead m_totalsAsRead; // the totals, worked out as the entries are read
 };
 
 } // namespace vh::ledger

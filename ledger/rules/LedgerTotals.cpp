@@ -1,14 +1,19 @@
 #include "ledger/rules/LedgerTotals.h"
 
-#include "common/data/SumGrid.h"
-
 namespace vh::ledger {
 
-LedgerTotals ledgerTotals(const data::Recordset& rows)
-{
-    const std::vector<Currency> sums =
-        data::SumGrid(rows, {QStringLiteral("TransactionAmount"), QStringLiteral("TransactionAmountNeg")});
-    return {sums[0], sums[1]};
-}
+namespace {
+
+QStringList summed() { return {QStringLiteral("TransactionAmount"), QStringLiteral("TransactionAmountNeg")}; }
+
+LedgerTotals totalsOf(const std::vector<Currency>& sums) { return {sums[0], sums[1]}; }
+
+} // namespace
+
+LedgerTotals ledgerTotals(const data::Recordset& rows) { return totalsOf(data::SumGrid(rows, summed())); }
+
+LedgerTotalsAsRead::LedgerTotalsAsRead() : SumsAsRead(summed()) {}
+
+LedgerTotals LedgerTotalsAsRead::totals(const data::Recordset& rows) const { return totalsOf(sums(rows)); }
 
 } // namespace vh::ledger

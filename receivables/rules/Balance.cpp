@@ -72,17 +72,6 @@ const bool registered = data::addStoreRule(QStringLiteral("Orders"), &storeBalan
 
 const QString kTotal = QStringLiteral("AllTotal");
 const QString kOwed = QStringLiteral("BalanceOwed");
-
-// A stored money amount added to sum as SumGrid adds it; false for one it
-// reads as a value (stored other than as a whole number of 1/10000s).
-bool addAmount(const data::StoredCell& amount, Currency& sum)
-{
-    if (const auto stored = data::storedAmount(amount))
-        sum += *stored;
-    else if (amount.type != data::StoredCell::Null)
-        return false;
-    return true;
-}
 } // namespace
 
 CustomerBalances customerBalances(const data::Recordset& orders)
@@ -91,29 +80,12 @@ CustomerBalances customerBalances(const data::Recordset& orders)
     return {sums[0], sums[1]};
 }
 
-void CustomerBalancesAsRead::readBegins(const data::Recordset& orders)
-{
-    m_total = orders.columnIndex(kTotal);
-    m_owed = orders.columnIndex(kOwed);
-    m_sums = CustomerBalances();
-    // SumGrid takes the stored amount itself in money columns only.
-    const auto money = [&](int column) {
-        return column >= 0 && orders.columnKind(column) == data::ColumnKind::Currency;
-    };
-    beginFor(orders, money(m_total) && money(m_owed));
-}
-
-void CustomerBalancesAsRead::rowRead(const data::StoredCell* cells)
-{
-    if (!failed() && (!addAmount(cells[m_total], m_sums.beginning) || !addAmount(cells[m_owed], m_sums.current)))
-        rowRefused();
-}
+CustomerBalancesAsRead::CustomerBalancesAsRead() : SumsAsRead({kTotal, kOwed}) {}
 
 CustomerBalances CustomerBalancesAsRead::balances(const data::Recordset& orders) const
 {
-    if (!standFor(orders))
-        return customerBalances(orders);
-    return m_sums;
+    const std::vector<Currency> s = sums(orders);
+    return {s[0], s[1]};
 }
 
 } // namespace vh::receivables

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
+#include "common/data/SumGrid.h"
 #include "common/text/Currency.h"
 
 namespace vh::receivables {
@@ -52,20 +53,12 @@ CustomerBalances customerBalances(const data::Recordset& orders);
 
 // The customer's balances added up as the orders are read, in the same pass,
 // when it watches the orders' reads: customerBalances of the orders, without a
-// second pass over them. Once the rows are no longer those read (an order
-// added, written, taken out, read again, or with pending changes), or an
-// amount was stored other than as a whole number of 1/10000s, or a column is
-// not money, customerBalances over the rows as they are.
-class CustomerBalancesAsRead : public data::Recordset::FiguresAsRead {
+// second pass over them (SumsAsRead: once the rows are no longer those read,
+// customerBalances over the rows as they are).
+class CustomerBalancesAsRead : public data::SumsAsRead {
 public:
-    void readBegins(const data::Recordset& orders) override;
-    void rowRead(const data::StoredCell* cells) override;
+    CustomerBalancesAsRead();
     CustomerBalances balances(const data::Recordset& orders) const;
-
-private:
-    int m_total = -1;
-    int m_owed = -1;
-    CustomerBalances m_sums;
 };
 
 } // namespace vh::receivables
