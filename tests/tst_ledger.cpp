@@ -129,6 +129,10 @@ private slots:
         for (int i = 1; i <= 60; ++i)
             addEntry(db, i, QStringLiteral("Supplies"), i % 3 == 0 ? QStringLiteral("$100.00") : QString(),
                      QStringLiteral("$12.35"));
+        // An amount stored as a real number of 1/10000s (as a computed one is)
+        // and one stored as text count as the whole numbers do.
+        db.exec(QStringLiteral("UPDATE BusinessLedger SET TransactionAmountNeg = 123500.0 WHERE PaymentID = 1"));
+        db.exec(QStringLiteral("UPDATE BusinessLedger SET TransactionAmount = '$100.00' WHERE PaymentID = 3"));
         BusinessLedger& f = showLedger();
         QVERIFY(f.Grddatagrid->visibleRows() < 60);
         // 20 deposits of $100.00; 60 debits of $12.35.
