@@ -6,6 +6,7 @@
 #include "app/SettingsStore.h"
 #include "app/StartUpWork.h"
 #include "common/forms/AccessibleNames.h"
+#include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
 #include "common/forms/ProgramStyle.h"
 #include "common/data/ProgramFolder.h"
@@ -173,6 +174,10 @@ MDIForm1* MDIForm1::startProgram()
 {
     QLocale::setDefault(text::locale());
     useProgramStyle();
+    // The application's own font, which the windows' other text takes, set as theirs.
+    QFont font = QApplication::font();
+    font.setStyleStrategy(kWindowTextStrategy);
+    QApplication::setFont(font);
     startup::limitPaintThreads();
     startup::keepUsedMemory();
     QApplication::setApplicationName(kApp);

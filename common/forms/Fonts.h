@@ -7,12 +7,20 @@
 
 namespace vh {
 
+// The windows' text is set letter by letter, each at its own advance, as the
+// designed system set it: without the face's kerning and ligatures. Laying a
+// text out by those rules (shaping) was about a twentieth of an area window's
+// first open, every caption, box and cell being laid out. Scripts that cannot
+// be read without shaping are still shaped.
+constexpr QFont::StyleStrategy kWindowTextStrategy = QFont::PreferNoShaping;
+
 // The windows' typeface, "MS Sans Serif", at a size in points. Where it is not
 // installed its stand-in (FaceStandIns.h) takes its place.
 inline QFont sansFont(double points)
 {
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setStyleHint(QFont::SansSerif);
+    f.setStyleStrategy(kWindowTextStrategy);
     f.setPointSizeF(points);
     return f;
 }
