@@ -29,6 +29,9 @@ QFont TextStyle::font() const
     // Placement is computed from the font's own metrics; hinting to the
     // twip grid would only distort them.
     f.setHintingPreference(QFont::PreferNoHinting);
+    // Set with the face's kerning and ligatures, whatever the windows' text
+    // does (a strategy left unset would be the application font's).
+    f.setStyleStrategy(QFont::PreferDefault);
     return f;
 }
 

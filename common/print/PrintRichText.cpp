@@ -111,6 +111,7 @@ RichTextPages::RichTextPages(const QTextDocument& source, int widthTwips)
     // Unhinted, as the printed runs are drawn.
     QFont font = pointSized(source.defaultFont());
     font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferDefault); // shaped, as the printed runs are (TextStyle::font)
     m_doc->setDefaultFont(font);
     pointSizedFonts(*m_doc);
     m_doc->documentLayout()->setPaintDevice(&m_device);
