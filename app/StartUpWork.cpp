@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <fontconfig/fontconfig.h>
 
@@ -46,6 +47,19 @@ Work& work()
     return w;
 }
 
+// The working database opened, checked and kept as the spare connection the
+// next window to open takes.
+void keepSpareConnection()
+{
+    data::Connection c;
+    if (c.openWorkingDatabase())
+        data::Connection::keepAsSpare(c);
+}
+
+// Once a window has taken the spare, another is kept this long after, when the
+// window has long been painted.
+constexpr int kNextSpareAfterMs = 250;
+
 } // namespace
 
 void beginFontConfiguration()
@@ -64,10 +78,11 @@ void finish() { work().finish(); }
 
 void prepareForWindows()
 {
-    {
-        data::Connection c;
-        c.openWorkingDatabase();
-    }
+    keepSpareConnection();
+    data::Connection::onSpareTaken([] {
+        if (qApp)
+            QTimer::singleShot(kNextSpareAfterMs, qApp, &keepSpareConnection);
+    });
     // The sizes the windows' captions, boxes, buttons and titles are drawn at,
     // and the application's own font (the grids' headers, in bold).
     QList<QFont> faces;

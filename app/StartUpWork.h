@@ -17,7 +17,9 @@ void finish();
 // Once the main window has been painted, while the person looks at it: what
 // the first window of any area would otherwise do first, on the person's click.
 // The working database is opened once (and brought up to the schema, which is
-// then known for the rest of the run) and closed again; the windows' faces are
+// then known for the rest of the run) and the connection kept as the spare the
+// next window to open takes (Connection::keepAsSpare; once one has taken it,
+// another is kept a moment later); the windows' faces are
 // loaded at the sizes the windows use (also those their captions are fitted
 // to) and their common letters drawn once, so the font engines and the glyph
 // caches are ready; the hint picture is drawn; and the heap kept by

@@ -19,6 +19,10 @@
 #include <atomic>
 #include <mutex>
 
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
+
 namespace vh::data {
 
 namespace {
@@ -34,6 +38,52 @@ WorkingDatabaseStep& workingDatabaseStep()
 }
 
 std::atomic<int> busyWait{kBusyTimeoutMs};
+
+// The file a path names now, told apart from any other that has had that name:
+// a file put in the working database's place (a copy renamed over it) is
+// another file, whose connection must not be one opened on the old.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> fileIdentity(const QString& path)
+{
+#if defined(Q_OS_UNIX)
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(st.st_dev), quint64(st.st_ino)};
+#else
+    Q_UNUSED(path);
+    return std::nullopt;
+#endif
+}
+
+// The spare connection (Connection::keepAsSpare). While it is open, its file
+// stays in use, so no other file can take that identity.
+struct Spare {
+    std::mutex lock;
+    sqlite3* db = nullptr;
+    QString path;
+    FileIdentity file;
+    std::function<void()> taken;
+
+    ~Spare() { closeDb(); }
+    void closeDb()
+    {
+        if (db)
+            sqlite3_close_v2(db);
+        db = nullptr;
+    }
+};
+
+Spare& spare()
+{
+    static Spare s;
+    return s;
+}
 
 // SQLite's page cache takes its pages from one block of its own (allocateBlock:
 // whole huge pages), so the pages a read brings in are written into a few large
@@ -112,7 +162,8 @@ Connection::~Connection() { close(); }
 
 bool Connection::openWorkingDatabase()
 {
-    if (!open(programFile(QString::fromLatin1(kWorkingDatabaseName))))
+    const QString path = QFileInfo(programFile(QString::fromLatin1(kWorkingDatabaseName))).absoluteFilePath();
+    if (!takeSpare(path) && !open(path))
         return false;
     // An empty file or another program's database opens as SQLite too; every window
     // would then fail on a missing table.
@@ -131,6 +182,55 @@ bool Connection::openWorkingDatabase()
         m_error = why;
         return false;
     }
+    return true;
+}
+
+void Connection::keepAsSpare(Connection& c)
+{
+    c.finalizeKept(); // the statements of its opening are only kept for a next run
+    const std::optional<FileIdentity> file = c.isOpen() ? fileIdentity(c.m_path) : std::nullopt;
+    const bool fresh = file && c.m_recordsets.empty() && c.m_functions.empty() && c.m_depth == 0 &&
+                       !c.inTransaction() && sqlite3_next_stmt(c.m_db, nullptr) == nullptr;
+    if (!fresh) {
+        c.close();
+        return;
+    }
+    Spare& s = spare();
+    const std::lock_guard<std::mutex> hold(s.lock);
+    s.closeDb();
+    s.db = std::exchange(c.m_db, nullptr);
+    s.path = c.m_path;
+    s.file = *file;
+    c.close();
+}
+
+void Connection::onSpareTaken(std::function<void()> taken)
+{
+    Spare& s = spare();
+    const std::lock_guard<std::mutex> hold(s.lock);
+    s.taken = std::move(taken);
+}
+
+bool Connection::takeSpare(const QString& path)
+{
+    Spare& s = spare();
+    std::function<void()> taken;
+    {
+        const std::lock_guard<std::mutex> hold(s.lock);
+        if (!s.db)
+            return false;
+        if (s.path != path || fileIdentity(path) != s.file) {
+            s.closeDb(); // another file by now: of no use to anyone
+            return false;
+        }
+        close();
+        m_error.clear();
+        m_db = std::exchange(s.db, nullptr);
+        m_path = s.path;
+        taken = s.taken;
+    }
+    if (taken)
+        taken();
     return true;
 }
 
