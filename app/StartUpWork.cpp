@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -56,9 +57,20 @@ void keepSpareConnection()
         data::Connection::keepAsSpare(c);
 }
 
+// The standard pictures of the windows' buttons and of a child window's title bar.
+constexpr QStyle::StandardPixmap kWindowPictures[] = {
+    QStyle::SP_TitleBarMenuButton,      QStyle::SP_TitleBarMinButton,      QStyle::SP_TitleBarMaxButton,
+    QStyle::SP_TitleBarNormalButton,    QStyle::SP_TitleBarCloseButton,    QStyle::SP_TitleBarContextHelpButton,
+    QStyle::SP_FileDialogContentsView,  QStyle::SP_FileDialogInfoView,
+    QStyle::SP_FileDialogListView,      QStyle::SP_FileDialogDetailedView, QStyle::SP_DirOpenIcon,
+    QStyle::SP_TrashIcon,               QStyle::SP_ArrowRight,             QStyle::SP_ArrowLeft,
+    QStyle::SP_ArrowBack,               QStyle::SP_MediaSkipBackward,      QStyle::SP_MediaSeekBackward,
+    QStyle::SP_MediaSeekForward,        QStyle::SP_MediaSkipForward,       QStyle::SP_DirLinkIcon,
+};
+
 // Once a window has taken the spare, another is kept this long after, when the
 // window has long been painted.
-constexpr int kNextSpareAfterMs = 250;
+constexpr int kNextSpareAfterMs = 1000;
 
 } // namespace
 
@@ -86,12 +98,21 @@ void prepareForWindows()
     // The sizes the windows' captions, boxes, buttons and titles are drawn at,
     // and the application's own font (the grids' headers, in bold).
     QList<QFont> faces;
-    for (double points : {8.25, 9.75, 12.0, 14.0, 18.0})
+    for (double points : {7.0, 7.5, 8.25, 9.75, 10.0, 12.0, 13.5, 14.0, 18.0})
         faces << boldFont(points);
-    faces << sansFont(8.25) << QApplication::font();
-    QFont header = QApplication::font();
-    header.setBold(true);
-    faces << header;
+    for (double points : {6.75, 7.0, 7.5, 8.0, 8.25, 10.0, 14.0})
+        faces << sansFont(points);
+    // The application's own font, also at the sizes captions that only change
+    // its size take, and in bold (the grids' headers).
+    for (const bool bold : {false, true}) {
+        QFont own = QApplication::font();
+        own.setBold(bold);
+        faces << own;
+        for (double points : {7.0, 8.0}) {
+            own.setPointSizeF(points);
+            faces << own;
+        }
+    }
     const QString letters = QStringLiteral("0123456789 $.,:;()-/*#%&'ABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                            "abcdefghijklmnopqrstuvwxyz\u25B6");
     {
@@ -128,6 +149,11 @@ void prepareForWindows()
     }
     // The hint picture the windows show beside their captions.
     patterns::hintPixmap();
+    // The style's standard pictures the windows' buttons and title bars show:
+    // the style keeps each once made, and making one reads its picture files
+    // at every size.
+    for (const QStyle::StandardPixmap picture : kWindowPictures)
+        QApplication::style()->standardIcon(picture);
 #if defined(__GLIBC__)
     // Written in blocks the heap serves and, freed in the reverse order, merged
     // back into its top, which keepUsedMemory keeps.

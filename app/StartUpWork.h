@@ -21,8 +21,10 @@ void finish();
 // next window to open takes (Connection::keepAsSpare; once one has taken it,
 // another is kept a moment later); the windows' faces are
 // loaded at the sizes the windows use (also those their captions are fitted
-// to) and their common letters drawn once, so the font engines and the glyph
-// caches are ready; the hint picture is drawn; and the heap kept by
+// to) and their common letters drawn once at the sizes the windows set, so the
+// font engines and the glyph caches are ready; the hint picture is drawn and
+// the standard pictures of the windows' buttons and title bars made (the
+// style keeps them); and the heap kept by
 // keepUsedMemory is written once. Nothing is shown; a
 // database that cannot be opened is left for the window that opens it to say so.
 void prepareForWindows();
