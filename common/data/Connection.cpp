@@ -163,7 +163,11 @@ Connection::~Connection() { close(); }
 bool Connection::openWorkingDatabase()
 {
     const QString path = QFileInfo(programFile(QString::fromLatin1(kWorkingDatabaseName))).absoluteFilePath();
-    if (!takeSpare(path) && !open(path))
+    // The spare was opened here, checked and brought up to the schema, on this
+    // very file.
+    if (takeSpare(path))
+        return true;
+    if (!open(path))
         return false;
     // An empty file or another program's database opens as SQLite too; every window
     // would then fail on a missing table.
