@@ -1,5 +1,7 @@
 #include "ledger/AccountType.h"
 
+#include "common/forms/Banner.h"
+
 namespace vh::ledger {
 
 const QString AccountType::kDeletedLast = QStringLiteral("You have deleted the last record.");
@@ -27,7 +29,7 @@ AccountType::AccountType()
     });
     for (QLabel* l : lblLabels)
         if (l)
-            l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+            setInk(l, Qt::white);
     setSizeTwips(5850, 1620);
     setFixedSize(size());
 }

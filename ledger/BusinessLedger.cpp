@@ -1,6 +1,7 @@
 #include "ledger/BusinessLedger.h"
 
 #include "common/data/Recordset.h"
+#include "common/forms/Banner.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Icons.h"
 #include "common/patterns/DeleteGridRow.h"
@@ -36,7 +37,7 @@ QLabel* label(QWidget* parent, const QString& text, const char* name, const QCol
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
     l->setFont(boldFont(8.25));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    setInk(l, colour);
     return l;
 }
 
@@ -156,7 +157,7 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
     // The top strip: moves, then the three figures in white.
     int x = 1800;
     for (int box : {12, 13, 11}) {
-        lblLabels[box]->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        setInk(lblLabels[box], Qt::white);
         place(lblLabels[box], x, 225, 1560, 255);
         place(txtFields[box], x + 1560, 195, 1560, 300);
         txtFields[box]->setGrey(true);

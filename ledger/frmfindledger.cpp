@@ -1,6 +1,7 @@
 #include "ledger/frmfindledger.h"
 
 #include "common/bind/TextBox.h"
+#include "common/forms/Banner.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/RoundedShape.h"
 #include "common/report/ShowReport.h"
@@ -27,7 +28,7 @@ frmfindledger::frmfindledger()
         auto* l = new QLabel(QStringLiteral("Format dates 00/00/00"), this);
         l->setObjectName(QLatin1String(name));
         l->setFont(sansFont(8.25));
-        l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        setInk(l, Qt::white);
         l->setGeometry(tw(left), tw(600), tw(2160), tw(255));
         return l;
     };

@@ -12,9 +12,16 @@ QLabel* bannerLabel(QWidget* parent, const QString& text, double points, const Q
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, ground);
-    p.setColor(QPalette::WindowText, ink);
     l->setPalette(p);
+    setInk(l, ink);
     return l;
+}
+
+void setInk(QLabel* label, const QColor& ink)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, ink);
+    label->setPalette(p);
 }
 
 } // namespace vh

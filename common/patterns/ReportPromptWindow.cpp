@@ -1,5 +1,6 @@
 #include "common/patterns/ReportPromptWindow.h"
 
+#include "common/forms/Banner.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
 
@@ -24,7 +25,7 @@ void addRangeNote(QWidget* parent, QLabel*& panel, QLabel*& note, const QString&
     panel->setGeometry(tw(1080), tw(2640), tw(3495), tw(1095));
     note = new QLabel(text, parent);
     note->setObjectName(QStringLiteral("Label4"));
-    note->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    setInk(note, Qt::white);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     note->setGeometry(tw(1140), tw(2700), tw(3375), tw(615));
