@@ -497,6 +497,57 @@ private slots:
         QCOMPARE(cases, 2 * 4 * 3 * 5 * 3 * 2);
     }
 
+    // A text box's panel is drawn once for each size and look and kept: it
+    // shows as the base style draws it, over any ground, the first time and from
+    // what was kept (within one step of a colour where an antialiased edge is
+    // blended onto the ground in two steps rather than one).
+    void textBoxPanelsAreDrawnAsTheStyleDrawsThem()
+    {
+        test::TestEnv env;
+        ProgramStyle program;
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QLineEdit widget;
+        const auto draw = [&](QStyle* style, const QStyleOptionFrame& o, const QColor& ground) {
+            QImage image(o.rect.size() + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
+            image.fill(ground);
+            QPainter p(&image);
+            p.translate(2, 2);
+            style->drawPrimitive(QStyle::PE_PanelLineEdit, &o, &p, &widget);
+            return image;
+        };
+        const auto near = [](const QImage& a, const QImage& b) {
+            if (a.size() != b.size())
+                return false;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
+                        std::abs(qBlue(p) - qBlue(q)) > 1 || qAlpha(p) != qAlpha(q))
+                        return false;
+                }
+            return true;
+        };
+        int cases = 0;
+        for (const QSize size : {QSize(120, 20), QSize(37, 19), QSize(300, 23)})
+            for (const QStyle::State state : {QStyle::State_Enabled | QStyle::State_Active,
+                                              QStyle::State_Enabled | QStyle::State_HasFocus | QStyle::State_Active,
+                                              QStyle::State_Enabled | QStyle::State_ReadOnly,
+                                              QStyle::State(QStyle::State_None)})
+                for (const int lineWidth : {0, 1})
+                    for (const QColor& ground : {QColor(0xc0, 0xc0, 0xc0), QColor(0x00, 0x00, 0x80)}) {
+                        QStyleOptionFrame o;
+                        o.initFrom(&widget);
+                        o.rect = QRect(QPoint(0, 0), size);
+                        o.state = state;
+                        o.lineWidth = lineWidth;
+                        const QImage expected = draw(fusion.get(), o, ground);
+                        QVERIFY(near(draw(&program, o, ground), expected));
+                        QVERIFY2(near(draw(&program, o, ground), expected), "drawn again from the kept panel");
+                        ++cases;
+                    }
+        QCOMPARE(cases, 3 * 4 * 2 * 2);
+    }
+
     // A glyph is drawn once for each name and size: asked again, the same
     // picture comes back, the one glyphImage draws; another size or name is
     // a picture of its own, an unknown name an empty square.

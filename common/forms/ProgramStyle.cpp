@@ -40,6 +40,15 @@ void drawCopy(const QStyleOption* option, const QPalette& palette, const Draw& d
     draw(static_cast<const QStyleOption*>(&copy));
 }
 
+// Whether a picture kept from an earlier drawing draws as the style would
+// here: moved, never scaled, turned or blended otherwise.
+bool keptDrawingAllowed(const QPainter* painter)
+{
+    return painter->deviceTransform().type() <= QTransform::TxTranslate &&
+           painter->device()->devicePixelRatio() == 1.0 && painter->opacity() == 1.0 &&
+           painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
 template <typename Option>
 bool is(const QStyleOption* option)
 {
@@ -120,7 +129,11 @@ void ProgramStyle::drawShared(const QStyleOption* option, const Draw& draw) cons
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const
 {
-    drawShared(option, [&](const QStyleOption* o) { QProxyStyle::drawPrimitive(element, o, painter, widget); });
+    drawShared(option, [&](const QStyleOption* o) {
+        if (element == PE_PanelLineEdit && drawKeptPanel(o, painter, widget))
+            return;
+        QProxyStyle::drawPrimitive(element, o, painter, widget);
+    });
 }
 
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -134,15 +147,23 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
 {
     // Only the complex kinds are copied for a complex option.
     drawShared(option, [&](const QStyleOption* o) {
-        const auto* complex = static_cast<const QStyleOptionComplex*>(o);
-        if (control == CC_ScrollBar && drawKeptGroove(complex, painter, widget)) {
-            QStyleOptionSlider rest = *static_cast<const QStyleOptionSlider*>(complex);
-            rest.subControls &= ~SC_ScrollBarGroove;
-            QProxyStyle::drawComplexControl(control, &rest, painter, widget);
-            return;
-        }
-        QProxyStyle::drawComplexControl(control, complex, painter, widget);
+        drawComplexAsKept(control, static_cast<const QStyleOptionComplex*>(o), painter, widget);
     });
+}
+
+// Kept out of line: made a part of every copy drawShared makes of an option,
+// the scroll bar's branch would read each as a scroll bar's.
+Q_NEVER_INLINE void ProgramStyle::drawComplexAsKept(ComplexControl control, const QStyleOptionComplex* option,
+                                                    QPainter* painter, const QWidget* widget) const
+{
+    const auto* bar = control == CC_ScrollBar ? qstyleoption_cast<const QStyleOptionSlider*>(option) : nullptr;
+    if (bar && drawKeptGroove(bar, painter, widget)) {
+        QStyleOptionSlider rest = *bar;
+        rest.subControls &= ~SC_ScrollBarGroove;
+        QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+        return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 bool ProgramStyle::drawKeptGroove(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
@@ -163,8 +184,7 @@ bool ProgramStyle::drawKeptGroove(const QStyleOptionComplex* option, QPainter* p
     // in place. Any other style is left to draw as it does.
     if (qstrcmp(drawingStyle(this)->metaObject()->className(), "QFusionStyle") != 0)
         return false;
-    if (painter->deviceTransform().type() > QTransform::TxTranslate || painter->device()->devicePixelRatio() != 1.0 ||
-        painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+    if (!keptDrawingAllowed(painter))
         return false;
     // Everything the bar shows but where its slider stands.
     const QString key = QStringLiteral("vh-groove-%1-%2-%3-%4-%5-%6-%7-%8-%9")
@@ -192,6 +212,41 @@ bool ProgramStyle::drawKeptGroove(const QStyleOptionComplex* option, QPainter* p
         QPixmapCache::insert(key, groove);
     }
     painter->drawPixmap(bar->rect.topLeft(), groove);
+    return true;
+}
+
+bool ProgramStyle::drawKeptPanel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    // A window's text boxes are mostly of a few sizes; Fusion draws each one's
+    // rounded, antialiased frame afresh, the costliest part of painting a box.
+    if (!is<QStyleOptionFrame>(option) || option->rect.isEmpty() || !keptDrawingAllowed(painter))
+        return false;
+    if (qstrcmp(drawingStyle(this)->metaObject()->className(), "QFusionStyle") != 0)
+        return false;
+    const auto* frame = static_cast<const QStyleOptionFrame*>(option);
+    const QSize size = frame->rect.size();
+    const QString key = QStringLiteral("vh-panel-%1-%2-%3-%4-%5-%6-%7-%8")
+                            .arg(frame->palette.cacheKey())
+                            .arg(int(frame->palette.currentColorGroup()))
+                            .arg(uint(frame->state))
+                            .arg(frame->lineWidth * 1000 + frame->midLineWidth)
+                            .arg(uint(frame->features) * 100 + uint(frame->frameShape))
+                            .arg(int(frame->direction))
+                            .arg(size.width())
+                            .arg(size.height());
+    QPixmap panel;
+    if (!QPixmapCache::find(key, &panel)) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        QStyleOptionFrame at = *frame;
+        at.rect = QRect(QPoint(0, 0), size);
+        QProxyStyle::drawPrimitive(PE_PanelLineEdit, &at, &p, widget);
+        p.end();
+        panel = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, panel);
+    }
+    painter->drawPixmap(frame->rect.topLeft(), panel);
     return true;
 }
 

@@ -51,6 +51,12 @@ private:
     // Draws a long scroll bar's groove as kept from its first drawing; false
     // (nothing drawn) for a bar drawn whole as the style draws it.
     bool drawKeptGroove(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
+    // A complex control drawn by the base style, a long scroll bar's groove as kept.
+    void drawComplexAsKept(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                           const QWidget* widget) const;
+    // Draws a text box's panel as kept from the first drawing of one of its size
+    // and look; false (nothing drawn) for one the style draws as it does.
+    bool drawKeptPanel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
 
     mutable QHash<quint64, QIcon> m_icons;    // by icon and layout direction
     mutable QList<QPalette> m_palettes;       // each of other colours than the others
