@@ -40,6 +40,12 @@ void drawCopy(const QStyleOption* option, const QPalette& palette, const Draw& d
     draw(static_cast<const QStyleOption*>(&copy));
 }
 
+// Whether style's drawing is Fusion's, whose pictures the kept ones are.
+bool drawnByFusion(const QStyle* style)
+{
+    return qstrcmp(drawingStyle(style)->metaObject()->className(), "QFusionStyle") == 0;
+}
+
 // Whether a picture kept from an earlier drawing draws as the style would
 // here: moved, never scaled, turned or blended otherwise.
 bool keptDrawingAllowed(const QPainter* painter)
@@ -47,6 +53,25 @@ bool keptDrawingAllowed(const QPainter* painter)
     return painter->deviceTransform().type() <= QTransform::TxTranslate &&
            painter->device()->devicePixelRatio() == 1.0 && painter->opacity() == 1.0 &&
            painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+// Draws into rect the picture kept in the pixmap cache under key, drawing it
+// first (draw, at the origin of a transparent picture of rect's size) when
+// it is not kept yet.
+template <typename Draw>
+void drawKept(QPainter* painter, const QRect& rect, const QString& key, const Draw& draw)
+{
+    QPixmap kept;
+    if (!QPixmapCache::find(key, &kept)) {
+        QImage image(rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        draw(&p);
+        p.end();
+        kept = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, kept);
+    }
+    painter->drawPixmap(rect.topLeft(), kept);
 }
 
 template <typename Option>
@@ -182,7 +207,7 @@ bool ProgramStyle::drawKeptGroove(const QStyleOptionComplex* option, QPainter* p
     // Fusion paints the whole groove first, opaque, with nothing of the slider
     // or the arrows in it; the rest is drawn over it as over the groove drawn
     // in place. Any other style is left to draw as it does.
-    if (qstrcmp(drawingStyle(this)->metaObject()->className(), "QFusionStyle") != 0)
+    if (!drawnByFusion(this))
         return false;
     if (!keptDrawingAllowed(painter))
         return false;
@@ -198,20 +223,12 @@ bool ProgramStyle::drawKeptGroove(const QStyleOptionComplex* option, QPainter* p
                             .arg(QStringLiteral("%1-%2-%3-%4").arg(bar->minimum).arg(bar->maximum).arg(bar->pageStep).arg(
                                 bar->singleStep))
                             .arg(int(bar->upsideDown));
-    QPixmap groove;
-    if (!QPixmapCache::find(key, &groove)) {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
+    drawKept(painter, bar->rect, key, [&](QPainter* p) {
         QStyleOptionSlider only = *bar;
         only.rect = QRect(QPoint(0, 0), size);
         only.subControls = SC_ScrollBarGroove;
-        QProxyStyle::drawComplexControl(CC_ScrollBar, &only, &p, widget);
-        p.end();
-        groove = QPixmap::fromImage(image);
-        QPixmapCache::insert(key, groove);
-    }
-    painter->drawPixmap(bar->rect.topLeft(), groove);
+        QProxyStyle::drawComplexControl(CC_ScrollBar, &only, p, widget);
+    });
     return true;
 }
 
@@ -221,7 +238,7 @@ bool ProgramStyle::drawKeptPanel(const QStyleOption* option, QPainter* painter, 
     // rounded, antialiased frame afresh, the costliest part of painting a box.
     if (!is<QStyleOptionFrame>(option) || option->rect.isEmpty() || !keptDrawingAllowed(painter))
         return false;
-    if (qstrcmp(drawingStyle(this)->metaObject()->className(), "QFusionStyle") != 0)
+    if (!drawnByFusion(this))
         return false;
     const auto* frame = static_cast<const QStyleOptionFrame*>(option);
     const QSize size = frame->rect.size();
@@ -234,19 +251,11 @@ bool ProgramStyle::drawKeptPanel(const QStyleOption* option, QPainter* painter, 
                             .arg(int(frame->direction))
                             .arg(size.width())
                             .arg(size.height());
-    QPixmap panel;
-    if (!QPixmapCache::find(key, &panel)) {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
+    drawKept(painter, frame->rect, key, [&](QPainter* p) {
         QStyleOptionFrame at = *frame;
         at.rect = QRect(QPoint(0, 0), size);
-        QProxyStyle::drawPrimitive(PE_PanelLineEdit, &at, &p, widget);
-        p.end();
-        panel = QPixmap::fromImage(image);
-        QPixmapCache::insert(key, panel);
-    }
-    painter->drawPixmap(frame->rect.topLeft(), panel);
+        QProxyStyle::drawPrimitive(PE_PanelLineEdit, &at, p, widget);
+    });
     return true;
 }
 
