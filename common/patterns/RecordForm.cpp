@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QResizeEvent>
 
 namespace vh::patterns {
@@ -37,10 +38,16 @@ const QString kSaveFailed = QStringLiteral("You must have something to add. Plea
 
 enum class Arrow { First, Previous, Next, Last };
 
-// The arrow pictures of the move buttons.
+// The arrow pictures of the move buttons, drawn once a run (the pictures
+// never change) and kept with the program's other pictures, not again by
+// every window's strip.
 QIcon arrowIcon(Arrow a)
 {
-    QPixmap pm(16, 16);
+    const QString key = QStringLiteral("vh-arrow/%1").arg(int(a));
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm))
+        return QIcon(pm);
+    pm = QPixmap(16, 16);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -63,6 +70,8 @@ QIcon arrowIcon(Arrow a)
         p.drawRect(3, 3, 2, 10);
     if (a == Arrow::Last)
         p.drawRect(11, 3, 2, 10);
+    p.end();
+    QPixmapCache::insert(key, pm);
     return QIcon(pm);
 }
 
