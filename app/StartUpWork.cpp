@@ -1,5 +1,6 @@
 #include "app/StartUpWork.h"
 
+#include "common/data/Blocks.h"
 #include "common/data/Connection.h"
 #include "common/forms/Fonts.h"
 #include "common/patterns/ShowHint.h"
@@ -48,13 +49,14 @@ Work& work()
     return w;
 }
 
-// The working database opened, checked and kept as the spare connection the
-// next window to open takes.
-void keepSpareConnection()
+// What the next window to open takes: the working database opened, checked
+// and kept as the spare connection, and a block for its rows written ahead.
+void readyForNextWindow()
 {
     data::Connection c;
     if (c.openWorkingDatabase())
         data::Connection::keepAsSpare(c);
+    data::keepBlockReady();
 }
 
 // The standard pictures of the windows' buttons and of a child window's title bar.
@@ -68,8 +70,8 @@ constexpr QStyle::StandardPixmap kWindowPictures[] = {
     QStyle::SP_MediaSeekForward,        QStyle::SP_MediaSkipForward,       QStyle::SP_DirLinkIcon,
 };
 
-// Once a window has taken the spare, another is kept this long after, when the
-// window has long been painted.
+// Once a window has taken the spare, another (and a block) is kept this long
+// after, when the window has long been painted.
 constexpr int kNextSpareAfterMs = 1000;
 
 } // namespace
@@ -90,10 +92,10 @@ void finish() { work().finish(); }
 
 void prepareForWindows()
 {
-    keepSpareConnection();
+    readyForNextWindow();
     data::Connection::onSpareTaken([] {
         if (qApp)
-            QTimer::singleShot(kNextSpareAfterMs, qApp, &keepSpareConnection);
+            QTimer::singleShot(kNextSpareAfterMs, qApp, &readyForNextWindow);
     });
     // The sizes the windows' captions, boxes, buttons and titles are drawn at,
     // and the application's own font (the grids' headers, in bold).

@@ -19,7 +19,8 @@ void finish();
 // The working database is opened once (and brought up to the schema, which is
 // then known for the rest of the run) and the connection kept as the spare the
 // next window to open takes (Connection::keepAsSpare; once one has taken it,
-// another is kept a moment later); the windows' faces are
+// another is kept a moment later), with a block for that window's rows written
+// ahead (keepBlockReady); the windows' faces are
 // loaded at the sizes the windows use (also those their captions are fitted
 // to) and their common letters drawn once at the sizes the windows set, so the
 // font engines and the glyph caches are ready; the hint picture is drawn and

@@ -12,6 +12,12 @@ namespace vh::data {
 void* allocateBlock(size_t bytes);
 void freeBlock(void* p);
 
+// Makes one block of a huge page and writes it through, and keeps it for the
+// next allocateBlock of that size or a little less (the first large chunk of a
+// window's rows): the system then does not clear a fresh huge page while
+// the window reads. Nothing when a block is kept already.
+void keepBlockReady();
+
 // An allocator over allocateBlock, for a container that grows with the rows read.
 template <class T>
 struct BlockAllocator {
