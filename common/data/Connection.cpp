@@ -26,10 +26,6 @@
 namespace vh::data {
 
 namespace {
-// How much of the working database a connection reads through a memory map;
-// a larger file reads the rest as before.
-constexpr qint64 kMappedBytes = 256 * 1024 * 1024;
-
 QString sqliteText(sqlite3* db)
 {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
@@ -287,12 +283,7 @@ bool Connection::openFile(const QString& path, bool create)
     m_db = db;
     m_path = fi.absoluteFilePath();
     // Check that the file is a database at all, then set the connection's rules.
-    // Reads go through a memory map of the file (its first kMappedBytes): a page
-    // is read where the system keeps it, not copied by a call of its own into a
-    // page of the connection's cache. Writes still go through the file.
-    if (!execScript(QStringLiteral("PRAGMA foreign_keys=ON; PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; "
-                                   "PRAGMA mmap_size=%1;")
-                        .arg(kMappedBytes))
+    if (!execScript(QStringLiteral("PRAGMA foreign_keys=ON; PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"))
         || !scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema"))) {
         QString why = m_error;
         close();
