@@ -26,16 +26,6 @@ constexpr size_t kFirstChunk = 64 * 1024;
 constexpr size_t kSecondChunk = 256 * 1024;
 constexpr size_t kLargeChunk = 2 * 1024 * 1024; // one huge page; little left unused at the end
 
-int varintSize(quint32 v)
-{
-    int n = 1;
-    while (v >= 0x80) {
-        v >>= 7;
-        ++n;
-    }
-    return n;
-}
-
 char* putVarint(char* p, quint32 v)
 {
     while (v >= 0x80) {
@@ -72,25 +62,11 @@ quint8 intTag(qint64 v)
     return kInt64;
 }
 
-size_t cellSize(const StoredCell& c)
+// The most bytes a cell can take: its tag, then a number's eight bytes or a
+// text's length (a varint of at most five) and its bytes.
+inline size_t mostBytes(const StoredCell& c)
 {
-    switch (c.type) {
-    case StoredCell::Null: return 1;
-    case StoredCell::Integer:
-        switch (intTag(c.integer)) {
-        case kInt8: return 2;
-        case kInt16: return 3;
-        case kInt32: return 5;
-        default: return 9;
-        }
-    case StoredCell::Real: return 9;
-    case StoredCell::Text:
-        if (c.size <= kShortMax)
-            return 1 + size_t(c.size);
-        return 1 + size_t(varintSize(quint32(c.size))) + size_t(c.size);
-    case StoredCell::Blob: return 1 + size_t(varintSize(quint32(c.size))) + size_t(c.size);
-    }
-    return 1;
+    return 9 + (c.type == StoredCell::Text || c.type == StoredCell::Blob ? size_t(c.size) : 0);
 }
 
 char* putCell(char* p, const StoredCell& c)
@@ -278,12 +254,14 @@ inline const char* nearest(const char* p, int column, int* from)
 RowStore::Ref RowStore::append(const StoredCell* cells, int n)
 {
     const int posts = signposts(n);
-    size_t bytes = 1 + 2 * size_t(posts);
-    const size_t head = bytes;
+    const size_t head = 1 + 2 * size_t(posts);
+    // Room for the row at the most its cells can take, so that it is written
+    // in one pass over them; what it did not take is given back.
+    size_t most = head;
     for (int i = 0; i < n; ++i)
-        bytes += cellSize(cells[i]);
+        most += mostBytes(cells[i]);
     Ref ref = kNone;
-    char* row = reserve(bytes, &ref);
+    char* row = reserve(most, &ref);
     *row = char(quint8(posts));
     char* const first = row + head;
     char* p = first;
@@ -295,6 +273,7 @@ RowStore::Ref RowStore::append(const StoredCell* cells, int n)
         }
         p = putCell(p, cells[i]);
     }
+    m_used -= most - size_t(p - row);
     return ref;
 }
 
