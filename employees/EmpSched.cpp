@@ -124,6 +124,7 @@ EmpSched::EmpSched()
 {
     setWindowTitle(QStringLiteral("EmpSchedule"));
     setQuery(QStringLiteral("select * from EmpSchedule"));
+    adoPrimaryRS->watchRows(&m_totalsAsRead);
     variant.saveFailure = patterns::SaveFailure::Plain;
     variant.deleteKind = patterns::DeleteKind::BackToFirst;
     variant.browseSwitch = patterns::BrowseSwitch::None;
@@ -152,6 +153,13 @@ EmpSched::EmpSched()
     }
     buildControls();
     setSizeTwips(11580, kButtonsTop + 600);
+}
+
+EmpSched::~EmpSched()
+{
+    // The rows outlive the window's own members.
+    if (adoPrimaryRS)
+        adoPrimaryRS->watchRows(nullptr);
 }
 
 QLabel* EmpSched::caption(const QString& text, int left, int top, int width)
@@ -348,8 +356,11 @@ bool EmpSched::openRecordset(QString* error)
 {
     if (!RecordForm::openRecordset(error))
         return false;
-    // The totals are worked out from the rows just read and those that differ
-    // are stored, before anything is shown; the rows are read again only then.
+    // The totals were checked as the rows were read. Where one differs they
+    // are worked out from the rows just read and those that differ are stored,
+    // before anything is shown; the rows are read again only then.
+    if (m_totalsAsRead.allRight(*adoPrimaryRS))
+        return true;
     const HoursPass pass = storeTotalHours(*db, *adoPrimaryRS);
     if (!pass.ok)
         ReportError(pass.error);

@@ -3,6 +3,7 @@
 #include "common/patterns/FindByLike.h"
 #include "common/patterns/RecordForm.h"
 #include "common/patterns/ShowHint.h"
+#include "employees/rules/ScheduleHours.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -27,6 +28,7 @@ class EmpSched : public patterns::RecordForm {
     VH_FORM(EmpSched)
 public:
     EmpSched();
+    ~EmpSched() override;
     bool isMdiChild() const override { return true; }
 
     // Boxes by the window's numbering (txtFields[...]).
@@ -91,6 +93,7 @@ private:
     patterns::FindByLike m_find;
     bool m_choosing = false;
     QString m_shownEmployee; // box 19's text while Save stores the key behind it
+    TotalsAsRead m_totalsAsRead; // the totals checked as the schedules are read
 };
 
 } // namespace vh::employees

@@ -192,6 +192,40 @@ bool holdsHours(const data::StoredCell& stored, double hours)
     return stored.type == data::StoredCell::Real && stored.real == hours;
 }
 
+// The minutes of a counted period from its weekdays' times; nothing when a
+// stored time is not what its column should hold.
+std::optional<qint64> countedMinutes(StoredSchedule& read, const QDate& begin, const QDate& end,
+                                     const data::StoredCell* rest)
+{
+    std::array<int, 7> week{};
+    for (size_t day = 0; day < week.size(); ++day) {
+        int in = kNoShift, out = kNoShift;
+        if (!read.minute(rest[2 * day], &in) || !read.minute(rest[2 * day + 1], &out))
+            return std::nullopt;
+        week[day] = shiftLength(in, out);
+    }
+    return periodMinutes(begin, end, week);
+}
+
+// What the pass does with one row: leaves it as it is (no valid period, or a
+// time that is no clock time), finds its stored total right, or has hours to
+// store. period holds the row's key and period; readRest() gives the rest of
+// its cells, read only when its period is counted.
+enum class RowTotal { Skipped, Right, Differs };
+
+template <class ReadRest>
+RowTotal rowTotal(StoredSchedule& read, const data::StoredCell* period, ReadRest readRest, double* hours)
+{
+    const QDate begin = read.day(period[kBeginCell]);
+    const QDate end = read.day(period[kEndCell]);
+    const data::StoredCell* rest = periodProblem(begin, end).isEmpty() ? readRest() : nullptr;
+    const std::optional<qint64> minutes = rest ? countedMinutes(read, begin, end, rest) : std::nullopt;
+    if (!minutes)
+        return RowTotal::Skipped;
+    *hours = double(hundredthsOfHour(*minutes)) / 100.0;
+    return holdsHours(rest[kTotalCell], *hours) ? RowTotal::Right : RowTotal::Differs;
+}
+
 // Stores the totals that changed, in one transaction that the caller began, with
 // one prepared statement, and counts the rows into the pass.
 class TotalsStore {
@@ -208,18 +242,11 @@ public:
     template <class ReadRest>
     bool row(const data::StoredCell* period, ReadRest readRest, HoursPass* pass)
     {
-        const QDate begin = m_read.day(period[kBeginCell]);
-        const QDate end = m_read.day(period[kEndCell]);
-        const data::StoredCell* rest = periodProblem(begin, end).isEmpty() ? readRest() : nullptr;
-        const std::optional<qint64> minutes = rest ? countedMinutes(begin, end, rest) : std::nullopt;
-        if (!minutes) {
-            ++pass->skipped;
-            return true;
-        }
-        const double hours = double(hundredthsOfHour(*minutes)) / 100.0;
-        if (holdsHours(rest[kTotalCell], hours)) {
-            ++pass->unchanged;
-            return true;
+        double hours = 0;
+        switch (rowTotal(m_read, period, readRest, &hours)) {
+        case RowTotal::Skipped: ++pass->skipped; return true;
+        case RowTotal::Right: ++pass->unchanged; return true;
+        case RowTotal::Differs: break;
         }
         const qint64 id = data::cellToValue(period[kIdCell], data::ColumnKind::Long).toLongLong();
         if (!m_update.bind({hours, id}))
@@ -233,20 +260,6 @@ public:
     }
 
 private:
-    // The minutes of a counted period from its weekdays' times; nothing when a
-    // stored time is not what its column should hold.
-    std::optional<qint64> countedMinutes(const QDate& begin, const QDate& end, const data::StoredCell* rest)
-    {
-        std::array<int, 7> week{};
-        for (size_t day = 0; day < week.size(); ++day) {
-            int in = kNoShift, out = kNoShift;
-            if (!m_read.minute(rest[2 * day], &in) || !m_read.minute(rest[2 * day + 1], &out))
-                return std::nullopt;
-            week[day] = shiftLength(in, out);
-        }
-        return periodMinutes(begin, end, week);
-    }
-
     data::Statement m_update;
     StoredSchedule m_read;
 };
@@ -381,6 +394,44 @@ HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows)
         }
         return true;
     });
+}
+
+// The texts a watched read meets, each read once (as in a pass).
+struct TotalsAsRead::Reading {
+    StoredSchedule read;
+};
+
+TotalsAsRead::TotalsAsRead() : m_reading(std::make_unique<Reading>()) {}
+
+TotalsAsRead::~TotalsAsRead() = default;
+
+void TotalsAsRead::readBegins(const data::Recordset& rs)
+{
+    std::vector<int> period, rest;
+    const QStringList names = rs.columnNames();
+    const bool usable = columnsAmong(names, periodColumns(), &period) && columnsAmong(names, restColumns(), &rest);
+    m_columns = period;
+    m_columns.insert(m_columns.end(), rest.begin(), rest.end());
+    beginFor(rs, usable);
+}
+
+void TotalsAsRead::rowRead(const data::StoredCell* cells)
+{
+    if (failed())
+        return;
+    std::array<data::StoredCell, kPeriodCells + kRestCells> passCells;
+    for (int i = 0; i < kPeriodCells; ++i)
+        passCells[size_t(i)] = cells[m_columns[size_t(i)]];
+    if (passCells[kIdCell].type == data::StoredCell::Null)
+        return; // not a stored row: the pass leaves it too
+    const auto readRest = [&] {
+        for (int i = kPeriodCells; i < kPeriodCells + kRestCells; ++i)
+            passCells[size_t(i)] = cells[m_columns[size_t(i)]];
+        return passCells.data() + kPeriodCells;
+    };
+    double hours = 0;
+    if (rowTotal(m_reading->read, passCells.data(), readRest, &hours) == RowTotal::Differs)
+        rowRefused();
 }
 
 } // namespace vh::employees
