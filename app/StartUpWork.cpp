@@ -151,11 +151,11 @@ void prepareForWindows()
     }
     // The hint picture the windows show beside their captions.
     patterns::hintPixmap();
-    // The style's standard pictures the windows' buttons and title bars show:
-    // the style keeps each once made, and making one reads its picture files
-    // at every size.
+    // The style's standard pictures the windows' buttons and title bars show,
+    // made now (the style makes an icon when it is first needed, and making
+    // one reads its picture files at every size); the style keeps each.
     for (const QStyle::StandardPixmap picture : kWindowPictures)
-        QApplication::style()->standardIcon(picture);
+        QApplication::style()->standardIcon(picture).isNull();
 #if defined(__GLIBC__)
     // Written in blocks the heap serves and, freed in the reverse order, merged
     // back into its top, which keepUsedMemory keeps.

@@ -324,8 +324,23 @@ private slots:
             if (made.isNull())
                 continue;
             ++icons;
-            for (int size : {16, 32})
+            QCOMPARE(kept.availableSizes(), made.availableSizes());
+            for (int size : {16, 32}) {
                 QVERIFY2(kept.pixmap(size).toImage() == made.pixmap(size).toImage(), qPrintable(QString::number(i)));
+                QCOMPARE(kept.actualSize(QSize(size, size)), made.actualSize(QSize(size, size)));
+            }
+            // Drawn as the base style's own icon draws, also for a screen of twice the density.
+            QImage drawnKept(40, 40, QImage::Format_ARGB32_Premultiplied), drawnMade = drawnKept;
+            drawnKept.fill(Qt::white);
+            drawnMade.fill(Qt::white);
+            {
+                QPainter pk(&drawnKept), pm(&drawnMade);
+                kept.paint(&pk, QRect(2, 3, 30, 30));
+                made.paint(&pm, QRect(2, 3, 30, 30));
+            }
+            QVERIFY2(drawnKept == drawnMade, qPrintable(QString::number(i)));
+            QVERIFY2(kept.pixmap(QSize(16, 16), 2.0).toImage() == made.pixmap(QSize(16, 16), 2.0).toImage(),
+                     qPrintable(QString::number(i)));
         }
         QVERIFY(icons > 40);
 
