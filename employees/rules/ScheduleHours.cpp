@@ -181,6 +181,17 @@ bool columnsAmong(const QStringList& names, const QStringList& wanted, std::vect
     return true;
 }
 
+// The places of the pass's columns among a row's, in the pass's order (the
+// key and period, then the rest); false when one is missing.
+bool passColumnsAmong(const QStringList& names, std::vector<int>* columns)
+{
+    std::vector<int> rest;
+    if (!columnsAmong(names, periodColumns(), columns) || !columnsAmong(names, restColumns(), &rest))
+        return false;
+    columns->insert(columns->end(), rest.begin(), rest.end());
+    return true;
+}
+
 // Hundredths of an hour, rounded half away from zero.
 qint64 hundredthsOfHour(qint64 minutes) { return rounding::quotientHalfAwayFromZero<qint64>(minutes * 100, 60); }
 
@@ -366,11 +377,8 @@ HoursPass computeTotalHours(data::Connection& db, qint64 fromScheduleId)
 
 HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows)
 {
-    // The columns of each part of a row, in the pass's order.
-    std::vector<int> periodColumnsRead, restColumnsRead;
-    const QStringList names = rows.columnNames();
-    if (!columnsAmong(names, periodColumns(), &periodColumnsRead) ||
-        !columnsAmong(names, restColumns(), &restColumnsRead)) {
+    std::vector<int> passColumns;
+    if (!passColumnsAmong(rows.columnNames(), &passColumns)) {
         HoursPass pass;
         pass.ok = false;
         pass.error = QStringLiteral("The schedules were read without the columns their total hours need.");
@@ -378,8 +386,6 @@ HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows)
     }
     // Only the pass's cells of each row, straight from where the rows are kept,
     // in one walk along the row: the period's cells, then the rest.
-    std::vector<int> passColumns = periodColumnsRead;
-    passColumns.insert(passColumns.end(), restColumnsRead.begin(), restColumnsRead.end());
     const data::StoredColumns passRead(passColumns);
     return inOneTransaction(db, [&](TotalsStore& store, HoursPass* pass, QString*) {
         std::array<data::StoredCell, kPeriodCells + kRestCells> cells;
@@ -405,15 +411,7 @@ TotalsAsRead::TotalsAsRead() : m_reading(std::make_unique<Reading>()) {}
 
 TotalsAsRead::~TotalsAsRead() = default;
 
-void TotalsAsRead::readBegins(const data::Recordset& rs)
-{
-    std::vector<int> period, rest;
-    const QStringList names = rs.columnNames();
-    const bool usable = columnsAmong(names, periodColumns(), &period) && columnsAmong(names, restColumns(), &rest);
-    m_columns = period;
-    m_columns.insert(m_columns.end(), rest.begin(), rest.end());
-    beginFor(rs, usable);
-}
+void TotalsAsRead::readBegins(const data::Recordset& rs) { beginFor(rs, passColumnsAmong(rs.columnNames(), &m_columns)); }
 
 void TotalsAsRead::rowRead(const data::StoredCell* cells)
 {
