@@ -55,7 +55,6 @@ FrmInventory::FrmInventory()
                             "TblProducts.Price, TblProducts.Quantity, ItemValue(Quantity, Price) AS Totals "
                             "FROM TblProducts ORDER BY Item"));
     adoPrimaryRS->declareKind(QStringLiteral("Totals"), data::ColumnKind::Currency);
-    adoPrimaryRS->watchRows(&m_totalsAsRead);
 
     lblTitle = new QLabel(QStringLiteral("Business Asset Inventory"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -157,12 +156,6 @@ FrmInventory::FrmInventory()
     connect(cmdExport, &QPushButton::clicked, this, [this] { exportToCsv(); });
     connect(Command1, &QPushButton::clicked, this, [this] { assetTotal(totalsFromList()); });
     connect(Command2, &QPushButton::clicked, this, [this] { quantityTotal(totalsFromList()); });
-}
-
-FrmInventory::~FrmInventory()
-{
-    if (adoPrimaryRS)
-        adoPrimaryRS->watchRows(nullptr);
 }
 
 bool FrmInventory::connectionOpened(QString* error)

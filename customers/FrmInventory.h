@@ -16,7 +16,6 @@ class FrmInventory : public patterns::RecordForm {
     VH_FORM(FrmInventory)
 public:
     FrmInventory();
-    ~FrmInventory() override;
     bool isMdiChild() const override { return true; }
 
     QLabel* lblTitle = nullptr;           // the title band
@@ -75,6 +74,7 @@ private:
     void runFind(const patterns::FindByLike& find);
 
     InventoryTotalsAsRead m_totalsAsRead; // the totals, worked out as the list is read
+    data::RowsWatched m_listWatched{*adoPrimaryRS, m_totalsAsRead};
     std::unique_ptr<data::Recordset> m_assetTotals;
     std::unique_ptr<data::Recordset> m_quantityTotals;
     patterns::FindByLike m_findItem;

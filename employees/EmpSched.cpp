@@ -124,7 +124,6 @@ EmpSched::EmpSched()
 {
     setWindowTitle(QStringLiteral("EmpSchedule"));
     setQuery(QStringLiteral("select * from EmpSchedule"));
-    adoPrimaryRS->watchRows(&m_totalsAsRead);
     variant.saveFailure = patterns::SaveFailure::Plain;
     variant.deleteKind = patterns::DeleteKind::BackToFirst;
     variant.browseSwitch = patterns::BrowseSwitch::None;
@@ -153,13 +152,6 @@ EmpSched::EmpSched()
     }
     buildControls();
     setSizeTwips(11580, kButtonsTop + 600);
-}
-
-EmpSched::~EmpSched()
-{
-    // The rows outlive the window's own members.
-    if (adoPrimaryRS)
-        adoPrimaryRS->watchRows(nullptr);
 }
 
 QLabel* EmpSched::caption(const QString& text, int left, int top, int width)

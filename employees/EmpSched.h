@@ -28,7 +28,6 @@ class EmpSched : public patterns::RecordForm {
     VH_FORM(EmpSched)
 public:
     EmpSched();
-    ~EmpSched() override;
     bool isMdiChild() const override { return true; }
 
     // Boxes by the window's numbering (txtFields[...]).
@@ -94,6 +93,7 @@ private:
     bool m_choosing = false;
     QString m_shownEmployee; // box 19's text while Save stores the key behind it
     TotalsAsRead m_totalsAsRead; // the totals checked as the schedules are read
+    data::RowsWatched m_schedulesWatched{*adoPrimaryRS, m_totalsAsRead};
 };
 
 } // namespace vh::employees

@@ -82,7 +82,6 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
     variant.deleteKind = patterns::DeleteKind::Unconfirmed;
     cmdUpdate->setText(QStringLiteral("&Update"));
     setQuery(kQuery);
-    adoPrimaryRS->watchRows(&m_totalsAsRead);
 
     Picture2 = panel(this, kDarkBlue, "Picture2");
     Picture3 = panel(this, kPanelGrey, "Picture3");
@@ -205,13 +204,6 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
     connect(txtFields[6], &QLineEdit::textEdited, this, [this] { if (editingRow()) txtFields[9]->setText(txtFields[6]->text()); });
 
     setSizeTwips(11880, 8400);
-}
-
-BusinessLedger::~BusinessLedger()
-{
-    // The rows outlive the window's own members.
-    if (adoPrimaryRS)
-        adoPrimaryRS->watchRows(nullptr);
 }
 
 void BusinessLedger::layoutStrips()

@@ -22,7 +22,6 @@ class BusinessLedger : public patterns::RecordForm {
     VH_FORM(BusinessLedger)
 public:
     BusinessLedger();
-    ~BusinessLedger() override;
     bool isMdiChild() const override { return true; }
 
     QWidget* Picture2 = nullptr;   // the dark strip at the top
@@ -82,6 +81,7 @@ private:
     bool editingRow() const { return IsAdding || IsEditing; }
 
     LedgerTotalsAsRead m_totalsAsRead; // the totals, worked out as the entries are read
+    data::RowsWatched m_entriesWatched{*adoPrimaryRS, m_totalsAsRead};
 };
 
 } // namespace vh::ledger

@@ -345,4 +345,18 @@ private:
     QVariant m_parentValue;
 };
 
+// A recordset's rows watched by a watcher for as long as this lives (see
+// Recordset::watchRows). Declared after the watcher, it stops the watching
+// before the watcher goes; the recordset must outlive it.
+class RowsWatched {
+public:
+    RowsWatched(Recordset& rows, Recordset::RowWatcher& watcher) : m_rows(rows) { m_rows.watchRows(&watcher); }
+    ~RowsWatched() { m_rows.watchRows(nullptr); }
+    RowsWatched(const RowsWatched&) = delete;
+    RowsWatched& operator=(const RowsWatched&) = delete;
+
+private:
+    Recordset& m_rows;
+};
+
 } // namespace vh::data
