@@ -564,6 +564,32 @@ void drawPadlock(QPainter& p)
     p.drawRect(QRectF(3, 9.5, 14, 9));
 }
 
+// The record strip's move arrows: a black triangle pointing left or right,
+// with a bar before the first record and after the last.
+void drawMoveArrow(QPainter& p, bool left, bool bar)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    QPainterPath tri;
+    if (left) {
+        tri.moveTo(22, 6);
+        tri.lineTo(8, 16);
+        tri.lineTo(22, 26);
+    } else {
+        tri.moveTo(10, 6);
+        tri.lineTo(24, 16);
+        tri.lineTo(10, 26);
+    }
+    tri.closeSubpath();
+    p.drawPath(tri);
+    if (bar)
+        p.drawRect(left ? 6 : 22, 6, 4, 20);
+}
+void drawFirst(QPainter& p) { drawMoveArrow(p, true, true); }
+void drawPrevious(QPainter& p) { drawMoveArrow(p, true, false); }
+void drawNext(QPainter& p) { drawMoveArrow(p, false, false); }
+void drawLast(QPainter& p) { drawMoveArrow(p, false, true); }
+
 struct Entry {
     const char* name;
     Draw draw;
@@ -579,6 +605,8 @@ const Entry kGlyphs[] = {
     {"closeall", drawCloseAll},     {"database", drawDatabase},   {"logo", drawLogo},
     {"boxes", drawBoxes},           {"phone", drawPhone},         {"hint", drawHint},
     {"find", drawFind},             {"printer", drawPrinter},     {"padlock", drawPadlock},
+    {"first", drawFirst},           {"previous", drawPrevious},   {"next", drawNext},
+    {"last", drawLast},
 };
 
 } // namespace

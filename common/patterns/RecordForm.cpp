@@ -1,15 +1,13 @@
 #include "common/patterns/RecordForm.h"
 
 #include "common/forms/Fonts.h"
+#include "common/forms/Icons.h"
 #include "common/data/ProgramFolder.h"
 #include "common/patterns/ReloadForm.h"
 #include "common/procs/Procs.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmapCache>
 #include <QResizeEvent>
 
 namespace vh::patterns {
@@ -35,45 +33,6 @@ constexpr int kBoxHeight = 285;
 constexpr int kRowStep = 340;
 
 const QString kSaveFailed = QStringLiteral("You must have something to add. Please enter or click cancel.");
-
-enum class Arrow { First, Previous, Next, Last };
-
-// The arrow pictures of the move buttons, drawn once a run (the pictures
-// never change) and kept with the program's other pictures, not again by
-// every window's strip.
-QIcon arrowIcon(Arrow a)
-{
-    const QString key = QStringLiteral("vh-arrow/%1").arg(int(a));
-    QPixmap pm;
-    if (QPixmapCache::find(key, &pm))
-        return QIcon(pm);
-    pm = QPixmap(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    const bool left = a == Arrow::First || a == Arrow::Previous;
-    QPainterPath tri;
-    if (left) {
-        tri.moveTo(11, 3);
-        tri.lineTo(4, 8);
-        tri.lineTo(11, 13);
-    } else {
-        tri.moveTo(5, 3);
-        tri.lineTo(12, 8);
-        tri.lineTo(5, 13);
-    }
-    tri.closeSubpath();
-    p.drawPath(tri);
-    if (a == Arrow::First)
-        p.drawRect(3, 3, 2, 10);
-    if (a == Arrow::Last)
-        p.drawRect(11, 3, 2, 10);
-    p.end();
-    QPixmapCache::insert(key, pm);
-    return QIcon(pm);
-}
 
 QFont boxFont() { return boldFont(8.25); }
 
@@ -160,10 +119,10 @@ void RecordForm::buildStrips()
     cmdPrevious = button(picStatBox, "cmdPrevious", QString());
     cmdNext = button(picStatBox, "cmdNext", QString());
     cmdLast = button(picStatBox, "cmdLast", QString());
-    cmdFirst->setIcon(arrowIcon(Arrow::First));
-    cmdPrevious->setIcon(arrowIcon(Arrow::Previous));
-    cmdNext->setIcon(arrowIcon(Arrow::Next));
-    cmdLast->setIcon(arrowIcon(Arrow::Last));
+    cmdFirst->setIcon(icons::icon(QStringLiteral("first"), 16));
+    cmdPrevious->setIcon(icons::icon(QStringLiteral("previous"), 16));
+    cmdNext->setIcon(icons::icon(QStringLiteral("next"), 16));
+    cmdLast->setIcon(icons::icon(QStringLiteral("last"), 16));
     // The arrows' names, as a screen reader reads them.
     cmdFirst->setAccessibleName(QStringLiteral("First Record"));
     cmdPrevious->setAccessibleName(QStringLiteral("Previous Record"));
