@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleFactory>
@@ -1084,6 +1085,85 @@ private slots:
         QStyledItemDelegate qts;
         const QImage own = grid(nullptr);
         QVERIFY(own == grid(&qts));
+    }
+
+    // The grid's lines stand where the table view draws them, pixel for
+    // pixel: a data grid and a plain table view over the same rows, cells,
+    // sizes and selection, each painted whole and in parts (two separate
+    // pieces of the viewport), left to right and right to left, at the top
+    // and scrolled, with a row and a column hidden or not, in Fusion and in
+    // the program style.
+    void gridLinesStandWhereTheTableViewDrawsThem()
+    {
+        Rows r(kProducts);
+        std::unique_ptr<QStyle> program(new ProgramStyle);
+        for (QStyle* style : {static_cast<QStyle*>(nullptr), program.get()}) {
+            for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                for (const bool scrolled : {false, true}) {
+                    for (const bool hiding : {false, true}) {
+                        DataGrid grid;
+                        QTableView plain;
+                        plain.setModel(grid.model());
+                        grid.setDataSource(&r.rs);
+                        plain.setSelectionModel(grid.selectionModel());
+                        plain.setItemDelegate(new bind::CellPainter(&plain));
+                        for (QTableView* v : {static_cast<QTableView*>(&grid), &plain}) {
+                            if (style)
+                                v->setStyle(style);
+                            v->setLayoutDirection(direction);
+                            v->setFont(sansFont(8.25));
+                            v->verticalHeader()->setFixedWidth(20);
+                            v->horizontalHeader()->setFixedHeight(20);
+                            v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+                            v->verticalHeader()->setDefaultSectionSize(17);
+                            v->resize(420, 260);
+                            for (int c = 0; c < grid.model()->columnCount(); ++c)
+                                v->setColumnWidth(c, 40 + 13 * c);
+                            v->setRowHidden(2, hiding);
+                            v->setColumnHidden(1, hiding);
+                            v->show();
+                        }
+                        QCoreApplication::processEvents();
+                        if (scrolled) {
+                            for (QTableView* v : {static_cast<QTableView*>(&grid), &plain}) {
+                                v->verticalScrollBar()->setValue(3);
+                                v->horizontalScrollBar()->setValue(2);
+                            }
+                            QCoreApplication::processEvents();
+                        }
+                        const QString where = QStringLiteral("%1, %2, %3, %4")
+                                                  .arg(style ? QStringLiteral("program style") : QStringLiteral("Fusion"))
+                                                  .arg(direction == Qt::LeftToRight ? QStringLiteral("left to right")
+                                                                                    : QStringLiteral("right to left"))
+                                                  .arg(scrolled ? QStringLiteral("scrolled") : QStringLiteral("at the top"))
+                                                  .arg(hiding ? QStringLiteral("a row and a column hidden")
+                                                              : QStringLiteral("nothing hidden"));
+                        QCOMPARE(grid.viewport()->size(), plain.viewport()->size());
+                        const QSize size = grid.viewport()->size();
+                        const QRegion parts = QRegion(QRect(5, 7, 130, 40)) + QRegion(QRect(150, 60, size.width() - 150, 90));
+                        for (const QRegion& region : {QRegion(QRect(QPoint(0, 0), size)), parts}) {
+                            auto shot = [&](QWidget* viewport) {
+                                QImage image(size, QImage::Format_ARGB32_Premultiplied);
+                                image.fill(Qt::magenta);
+                                viewport->render(&image, QPoint(), region);
+                                return image;
+                            };
+                            const QImage a = shot(grid.viewport());
+                            const QImage b = shot(plain.viewport());
+                            int differing = 0;
+                            for (int y = 0; y < a.height(); ++y)
+                                for (int x = 0; x < a.width(); ++x)
+                                    differing += a.pixel(x, y) != b.pixel(x, y);
+                            QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ (%2, %3)")
+                                                                    .arg(differing)
+                                                                    .arg(where)
+                                                                    .arg(region.rectCount() == 1 ? QStringLiteral("whole")
+                                                                                                 : QStringLiteral("in parts"))));
+                        }
+                    }
+                }
+            }
+        }
     }
 
     // A total grid shows what a one-row data grid shows, pixel for pixel: a
