@@ -1,8 +1,12 @@
 #include "app/StartUpWork.h"
 
+#include "common/bind/DataGrid.h"
+#include "common/bind/MemoBox.h"
+#include "common/bind/TextBox.h"
 #include "common/data/Blocks.h"
 #include "common/data/Connection.h"
 #include "common/forms/Fonts.h"
+#include "common/patterns/RecordForm.h"
 #include "common/patterns/ShowHint.h"
 
 #include <QApplication>
@@ -149,8 +153,18 @@ void prepareForWindows()
             QFontMetrics(face).ascent();
         }
     }
-    // The hint picture the windows show beside their captions.
+    // The hint picture the windows show beside their captions, and the record
+    // windows' move arrows.
     patterns::hintPixmap();
+    patterns::moveArrows();
+    // A grid, a memo box and a text box, made and dropped: the first of each
+    // in a run reads in and sets up what every later one shares (the table
+    // view's and the text document's code and their one-time set-up).
+    {
+        bind::DataGrid grid;
+        bind::MemoBox memo;
+        bind::TextBox box;
+    }
     // The style's standard pictures the windows' buttons and title bars show,
     // made now (the style makes an icon when it is first needed, and making
     // one reads its picture files at every size); the style keeps each.

@@ -23,9 +23,11 @@ void finish();
 // ahead (keepBlockReady); the windows' faces are
 // loaded at the sizes the windows use (also those their captions are fitted
 // to) and their common letters drawn once at the sizes the windows set, so the
-// font engines and the glyph caches are ready; the hint picture is drawn and
-// the standard pictures of the windows' buttons and title bars made (the
-// style keeps them); and the heap kept by
+// font engines and the glyph caches are ready; the hint picture and the record
+// windows' move arrows are drawn and the standard pictures of the windows'
+// buttons and title bars made (the style keeps them); a grid, a memo box and a
+// text box are made and dropped (the first of each reads in and sets up what
+// the later ones share); and the heap kept by
 // keepUsedMemory is written once. Nothing is shown; a
 // database that cannot be opened is left for the window that opens it to say so.
 void prepareForWindows();

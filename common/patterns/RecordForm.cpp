@@ -11,6 +11,13 @@
 #include <QResizeEvent>
 
 namespace vh::patterns {
+
+std::array<QIcon, 4> moveArrows()
+{
+    return {icons::icon(QStringLiteral("first"), 16), icons::icon(QStringLiteral("previous"), 16),
+            icons::icon(QStringLiteral("next"), 16), icons::icon(QStringLiteral("last"), 16)};
+}
+
 namespace {
 
 // Design sizes of the strips (twips).
@@ -119,10 +126,11 @@ void RecordForm::buildStrips()
     cmdPrevious = button(picStatBox, "cmdPrevious", QString());
     cmdNext = button(picStatBox, "cmdNext", QString());
     cmdLast = button(picStatBox, "cmdLast", QString());
-    cmdFirst->setIcon(icons::icon(QStringLiteral("first"), 16));
-    cmdPrevious->setIcon(icons::icon(QStringLiteral("previous"), 16));
-    cmdNext->setIcon(icons::icon(QStringLiteral("next"), 16));
-    cmdLast->setIcon(icons::icon(QStringLiteral("last"), 16));
+    const std::array<QIcon, 4> arrows = moveArrows();
+    cmdFirst->setIcon(arrows[0]);
+    cmdPrevious->setIcon(arrows[1]);
+    cmdNext->setIcon(arrows[2]);
+    cmdLast->setIcon(arrows[3]);
     // The arrows' names, as a screen reader reads them.
     cmdFirst->setAccessibleName(QStringLiteral("First Record"));
     cmdPrevious->setAccessibleName(QStringLiteral("Previous Record"));

@@ -9,9 +9,11 @@
 #include "common/ui/Ui.h"
 
 #include <QLabel>
+#include <QIcon>
 #include <QPushButton>
 #include <QVector>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -138,6 +140,10 @@ struct RecordVariants {
     // Child rows opened with the window's recordset (ChildCMD).
     std::optional<ChildRows> childRows;
 };
+
+// The move buttons' arrows (first, previous, next, last), as the record
+// windows show them: drawn once a run.
+std::array<QIcon, 4> moveArrows();
 
 // The record window: one recordset adoPrimaryRS over one table or query, a
 // column of bound boxes txtFields, the action strip picButtons, the move
