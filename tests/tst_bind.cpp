@@ -1054,10 +1054,7 @@ private slots:
                     const QImage a = render(&ours, style, enabled, direction);
                     const QImage b = render(&qts, style, enabled, direction);
                     QCOMPARE(a.size(), b.size());
-                    int differing = 0;
-                    for (int y = 0; y < a.height(); ++y)
-                        for (int x = 0; x < a.width(); ++x)
-                            differing += a.pixel(x, y) != b.pixel(x, y);
+                    const int differing = test::differingPixels(a, b);
                     QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ (%2, %3, %4)")
                                                             .arg(differing)
                                                             .arg(style ? QString::fromLatin1(style->metaObject()->className())
@@ -1148,12 +1145,7 @@ private slots:
                                 viewport->render(&image, QPoint(), region);
                                 return image;
                             };
-                            const QImage a = shot(grid.viewport());
-                            const QImage b = shot(plain.viewport());
-                            int differing = 0;
-                            for (int y = 0; y < a.height(); ++y)
-                                for (int x = 0; x < a.width(); ++x)
-                                    differing += a.pixel(x, y) != b.pixel(x, y);
+                            const int differing = test::differingPixels(shot(grid.viewport()), shot(plain.viewport()));
                             QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ (%2, %3)")
                                                                     .arg(differing)
                                                                     .arg(where)
@@ -1225,10 +1217,7 @@ private slots:
         const QImage a = grid.grab().toImage();
         const QImage b = total.grab().toImage();
         QCOMPARE(b.size(), a.size());
-        int differing = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                differing += a.pixel(x, y) != b.pixel(x, y);
+        const int differing = test::differingPixels(a, b);
         if (differing) {
             a.save(QDir::temp().filePath(QStringLiteral("grid.png")));
             b.save(QDir::temp().filePath(QStringLiteral("total.png")));
