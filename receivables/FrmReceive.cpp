@@ -87,9 +87,6 @@ FrmReceive::FrmReceive()
 
 FrmReceive::~FrmReceive()
 {
-    // The orders outlive the window's own members.
-    if (data::Recordset* orders = adoPrimaryRS ? adoPrimaryRS->child(QStringLiteral("ChildCMD")) : nullptr)
-        orders->watchRows(nullptr);
     if (GrdDatagrid)
         GrdDatagrid->unbind();
     if (DataCombo1)

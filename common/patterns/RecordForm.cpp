@@ -91,6 +91,9 @@ RecordForm::RecordForm(QWidget* parent)
 RecordForm::~RecordForm()
 {
     qApp->removeEventFilter(this);
+    // The child rows outlive the window's own members, their watcher among them.
+    if (data::Recordset* child = variant.childRows && adoPrimaryRS ? adoPrimaryRS->child(QStringLiteral("ChildCMD")) : nullptr)
+        child->watchRows(nullptr);
 }
 
 void RecordForm::buildStrips()
