@@ -5,18 +5,15 @@
 #include <mutex>
 #include <new>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 namespace vh::data {
 
 namespace {
 
-constexpr size_t kHugePage = 2 * 1024 * 1024;
+// The size of a row store's large chunk.
+constexpr size_t kReadyBlock = 2 * 1024 * 1024;
 
-// A block of one huge page written ahead by keepBlockReady, for the next
-// allocateBlock of that size or a little less.
+// A block written ahead by keepBlockReady, for the next allocateBlock of that
+// size or a little less.
 struct Ready {
     std::mutex lock;
     void* block = nullptr;
@@ -32,7 +29,7 @@ Ready& ready()
 
 void* takeReady(size_t bytes)
 {
-    if (bytes < kHugePage / 2 || bytes > kHugePage)
+    if (bytes < kReadyBlock / 2 || bytes > kReadyBlock)
         return nullptr;
     Ready& r = ready();
     std::lock_guard guard(r.lock);
@@ -41,19 +38,14 @@ void* takeReady(size_t bytes)
     return p;
 }
 
+// Ordinary pages, not huge ones: on a virtual machine that hands its free
+// memory back to its host, a huge page came back from the host whole the first
+// time it was written, and the first open of a window over a million rows took
+// four to five times as long as over ordinary pages (a few hundred
+// milliseconds against two seconds).
 void* allocateFresh(size_t bytes)
 {
-    void* p = nullptr;
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (bytes >= kHugePage / 2) {
-        const size_t whole = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-        p = std::aligned_alloc(kHugePage, whole);
-        if (p)
-            madvise(p, whole, MADV_HUGEPAGE); // a hint: without huge pages the block is used as it is
-    }
-#endif
-    if (!p)
-        p = std::malloc(bytes == 0 ? 1 : bytes);
+    void* p = std::malloc(bytes == 0 ? 1 : bytes);
     if (!p)
         throw std::bad_alloc();
     return p;
@@ -78,11 +70,11 @@ void keepBlockReady()
         return;
     void* p = nullptr;
     try {
-        p = allocateFresh(kHugePage);
+        p = allocateFresh(kReadyBlock);
     } catch (const std::bad_alloc&) {
         return; // the block is made when it is asked for, as before
     }
-    std::memset(p, 0, kHugePage);
+    std::memset(p, 0, kReadyBlock);
     r.block = p;
 }
 

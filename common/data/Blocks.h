@@ -5,17 +5,17 @@
 
 namespace vh::data {
 
-// Memory for a block that may be large: a block of a megabyte or more takes
-// whole huge pages, on their boundary, where the system offers them, so
-// writing it costs a fault per 2 MB instead of one per 4 KB; a smaller one
-// comes from the heap. Give it back with freeBlock.
+// Memory for a block that may be large, from the heap (a large one is a
+// mapping of its own, given back to the system when freed). Give it back with
+// freeBlock.
 void* allocateBlock(size_t bytes);
 void freeBlock(void* p);
 
-// Makes one block of a huge page and writes it through, and keeps it for the
-// next allocateBlock of that size or a little less (the first large chunk of a
-// window's rows): the system then does not clear a fresh huge page while
-// the window reads. Nothing when a block is kept already.
+// Makes one block of a row store's large chunk (2 MB) and writes it through,
+// and keeps it for the next allocateBlock of that size or a little less (the
+// first large chunk of a window's rows): the system then does not fault in and
+// clear its fresh pages while the window reads. Nothing when a block is kept
+// already.
 void keepBlockReady();
 
 // An allocator over allocateBlock, for a container that grows with the rows read.

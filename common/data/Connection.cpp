@@ -85,10 +85,9 @@ Spare& spare()
     return s;
 }
 
-// SQLite's page cache takes its pages from one block of its own (allocateBlock:
-// whole huge pages), so the pages a read brings in are written into a few large
-// pages rather than each into fresh small ones; pages beyond it come from the
-// heap as before. Once, before the first connection starts SQLite (it cannot be
+// SQLite's page cache takes its pages from one block of its own (allocateBlock)
+// rather than each page from the heap; pages beyond it come from the heap as
+// before. Once, before the first connection starts SQLite (it cannot be
 // given later; then the heap serves, as before).
 void givePageCacheMemory()
 {

@@ -318,7 +318,7 @@ private:
     QHash<QString, ColumnKind> m_declared;
 
     // Rows stay in the order of their bookmarks (read order, new rows last), so a
-    // bookmark is found by a binary search. Large row lists take huge pages, as the store does.
+    // bookmark is found by a binary search. The list's memory is a block, as the store's is.
     std::vector<Row, BlockAllocator<Row>> m_rows;
     std::unordered_map<Bookmark, std::unique_ptr<Edit>> m_edits; // rows with pending changes
     RowStore m_store;

@@ -30,9 +30,7 @@ struct StoredCell {
 // the signposts the row begins with (where every eighth cell begins), so
 // that a cell far along a wide row is not reached by stepping over every
 // cell before it. Past its first small
-// chunks a store takes its memory in 2 MB chunks (allocateBlock): the rows of a
-// large recordset are then written into a few huge pages rather than thousands
-// of small ones, each of which costs a fault the first time it is written.
+// chunks a store takes its memory in 2 MB chunks (allocateBlock).
 class RowStore {
 public:
     using Ref = quint64;
