@@ -8,7 +8,6 @@
 #include "common/forms/AccessibleNames.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
-#include "common/forms/ProgramStyle.h"
 #include "common/data/ProgramFolder.h"
 #include "common/text/Text.h"
 
@@ -172,14 +171,7 @@ bool MDIForm1::registerSetup(Setup setup)
 
 MDIForm1* MDIForm1::startProgram()
 {
-    QLocale::setDefault(text::locale());
-    useProgramStyle();
-    // The application's own font, which the windows' other text takes, set as theirs.
-    QFont font = QApplication::font();
-    font.setStyleStrategy(kWindowTextStrategy);
-    QApplication::setFont(font);
-    startup::limitPaintThreads();
-    startup::keepUsedMemory();
+    startup::applyApplicationSettings();
     QApplication::setApplicationName(kApp);
     auto* w = new MDIForm1;
     QObject::connect(w, &MDIForm1::programEnded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -6,12 +6,15 @@
 #include "common/data/Blocks.h"
 #include "common/data/Connection.h"
 #include "common/forms/Fonts.h"
+#include "common/forms/ProgramStyle.h"
 #include "common/patterns/RecordForm.h"
 #include "common/patterns/ShowHint.h"
+#include "common/text/Text.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QStyle>
 #include <QThreadPool>
@@ -192,6 +195,17 @@ void keepUsedMemory()
     mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
+}
+
+void applyApplicationSettings()
+{
+    QLocale::setDefault(text::locale());
+    useProgramStyle();
+    QFont font = QApplication::font();
+    font.setStyleStrategy(kWindowTextStrategy);
+    QApplication::setFont(font);
+    limitPaintThreads();
+    keepUsedMemory();
 }
 
 void limitPaintThreads() { QThreadPool::globalInstance()->setMaxThreadCount(1); }

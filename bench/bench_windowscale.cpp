@@ -10,11 +10,15 @@
 //           and other first-use costs paid), then over the large one: the warm
 //           open, the peak memory it adds (getrusage max RSS growth, a refresh
 //           included), and for Customers the time of New followed by Cancel.
+// The window children set the application up as the program's start does (its
+// locale, style and fonts, its one paint thread and kept heap), as a user's
+// windows are.
 // Checks and goals: first open of each window at most 3 x the raw scan; memory at
 // most 2 x the rows' raw text; New/Cancel at most 5 ms. The last line gives the
 // worst check as measured / goal (goal <= 1.0 means every check is met).
 //
 // Usage: bench_windowscale [rows ...]   (default: 100000 1000000)
+#include "app/StartUpWork.h"
 #include "bench/BenchDatabase.h"
 #include "bench/FreshProcess.h"
 #include "bench/OneCpu.h"
@@ -144,6 +148,7 @@ int firstChild(const WindowKind& kind, const QString& folder, int argc, char** a
     QElapsedTimer t;
     t.start();
     QApplication app(argc, argv);
+    app::startup::applyApplicationSettings();
     setProgramFolder(folder);
     const long before = maxRssKb();
     const int rows = openWindow(kind);
@@ -156,6 +161,7 @@ int firstChild(const WindowKind& kind, const QString& folder, int argc, char** a
 int warmChild(const WindowKind& kind, const QString& small, const QString& large, int argc, char** argv)
 {
     QApplication app(argc, argv);
+    app::startup::applyApplicationSettings();
     setProgramFolder(small);
     openWindow(kind); // first-use costs paid over a small database
     closeWindow(kind);
