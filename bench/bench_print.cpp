@@ -5,6 +5,7 @@
 //  2. printing that document page by page onto the page model (PrintRichText,
 //     no output device) against laying the same document out once in Qt
 //     (ratio print / layout).
+// Each pair's runs alternate, and each side's best run counts.
 #include "bench/BenchDatabase.h"
 #include "bench/OneCpu.h"
 #include "common/print/PrintRichText.h"
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 using namespace vh;
 
@@ -46,16 +49,34 @@ void makeDocument(int n, QByteArray& rtf, QString& html)
 }
 
 template <class F>
+double timed(F f)
+{
+    QElapsedTimer timer;
+    timer.start();
+    f();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+template <class F>
 double best(F f, int runs = 3)
 {
     double t = 1e30;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        t = std::min(t, timer.nsecsElapsed() / 1e6);
-    }
+    for (int i = 0; i < runs; ++i)
+        t = std::min(t, timed(f));
     return t;
+}
+
+// The best times of f and of g, their runs alternated, so both see the same
+// machine where its speed drifts from one moment to the next.
+template <class F, class G>
+std::pair<double, double> bestAlternated(F f, G g, int runs = 5)
+{
+    double tf = 1e30, tg = 1e30;
+    for (int i = 0; i < runs; ++i) {
+        tf = std::min(tf, timed(f));
+        tg = std::min(tg, timed(g));
+    }
+    return {tf, tg};
 }
 
 } // namespace
@@ -71,14 +92,15 @@ int main(int argc, char** argv)
     makeDocument(n, rtf, html);
     makeDocument(4 * n, rtf4, html4);
 
-    const double tRtf = best([&] {
-        QTextDocument d;
-        rtf::read(d, rtf);
-    });
-    const double tHtml = best([&] {
-        QTextDocument d;
-        d.setHtml(html);
-    });
+    const auto [tRtf, tHtml] = bestAlternated(
+        [&] {
+            QTextDocument d;
+            rtf::read(d, rtf);
+        },
+        [&] {
+            QTextDocument d;
+            d.setHtml(html);
+        });
     const double tRtf4 = best([&] {
         QTextDocument d;
         rtf::read(d, rtf4);
@@ -92,16 +114,17 @@ int main(int argc, char** argv)
     print::Printer printer;
     printer.setOutputNone();
     int pages = 0;
-    const double tPrint = best([&] {
-        print::PrintRichText(doc, 1000, 1000, 1000, 1000, printer);
-        pages = printer.lastJob()->pageCount();
-    });
     const int width = printer.paperSize().width() - 2000;
-    const double tLayout = best([&] {
-        std::unique_ptr<QTextDocument> d(doc.clone());
-        d->setTextWidth(width / 15.0);
-        d->documentLayout()->documentSize();
-    });
+    const auto [tPrint, tLayout] = bestAlternated(
+        [&] {
+            print::PrintRichText(doc, 1000, 1000, 1000, 1000, printer);
+            pages = printer.lastJob()->pageCount();
+        },
+        [&] {
+            std::unique_ptr<QTextDocument> d(doc.clone());
+            d->setTextWidth(width / 15.0);
+            d->documentLayout()->documentSize();
+        });
     std::printf("PrintRichText onto %d pages: %.1f ms; one Qt layout of the same document: %.1f ms; ratio %.2f\n", pages,
                 tPrint, tLayout, tPrint / tLayout);
     const double worst = std::max(tRtf / tHtml, tPrint / tLayout);
