@@ -5,8 +5,7 @@
 
 namespace vh::data {
 
-// Memory for a block that may be large, from the heap (a large one is a
-// mapping of its own, given back to the system when freed). Give it back with
+// Memory for a block that may be large, from the heap. Give it back with
 // freeBlock.
 void* allocateBlock(size_t bytes);
 void freeBlock(void* p);
