@@ -3,6 +3,7 @@
 // inventory window (items with their totals). For each, the time from asking
 // for the window until it is shown and painted, against opening its query as
 // a bare recordset in the same run; prints both times and the ratio.
+#include "app/StartUpWork.h"
 #include "bench/BenchDatabase.h"
 #include "bench/OneCpu.h"
 #include "bench/ScaleData.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv)
     bench::stayOnOneCpu();
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
+    app::startup::applyApplicationSettings(); // as the program's start sets the application up
     bench::BenchDatabase database(fill);
     if (!database.ok())
         return 1;

@@ -4,6 +4,7 @@
 // against opening the recordsets it reads bare in the same run (every order,
 // and the order's lines with their line totals). Best of 7 alternating runs;
 // prints both times and the ratio window / bare (goal: at most 1.3).
+#include "app/StartUpWork.h"
 #include "bench/BenchDatabase.h"
 #include "bench/OneCpu.h"
 #include "bench/ScaleData.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv)
     bench::stayOnOneCpu();
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
+    app::startup::applyApplicationSettings(); // as the program's start sets the application up
     bench::BenchDatabase database(fill);
     if (!database.ok()) {
         std::fprintf(stderr, "bench checkout: the database could not be set up\n");

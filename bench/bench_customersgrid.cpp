@@ -7,6 +7,7 @@
 // against the baseline run just before it, so a burst of load on the machine
 // moves one pair, not the figure (goal: at most 1.5); the best times are printed
 // too.
+#include "app/StartUpWork.h"
 #include "bench/BenchDatabase.h"
 #include "bench/FreshProcess.h"
 #include "bench/OneCpu.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv)
     bench::stayOnOneCpu();
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
+    app::startup::applyApplicationSettings(); // as the program's start sets the application up
     bench::BenchDatabase database([](data::Connection& c) { return bench::fillCustomerFile(c, kCustomers); });
     if (!database.ok())
         return 1;

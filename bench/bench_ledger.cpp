@@ -11,6 +11,7 @@
 // queries, so the cost of each layer shows.
 // Each figure is the best of several alternating runs. The last line gives the
 // worse check as its ratio over its goal (so the goal there is 1.0).
+#include "app/StartUpWork.h"
 #include "bench/BenchDatabase.h"
 #include "bench/OneCpu.h"
 #include "common/data/Connection.h"
@@ -149,6 +150,7 @@ int main(int argc, char** argv)
     bench::stayOnOneCpu();
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
+    app::startup::applyApplicationSettings(); // as the program's start sets the application up
     std::printf("filling the ledger with %d entries...\n", kRows);
     std::fflush(stdout);
     bench::BenchDatabase database(fill);

@@ -13,6 +13,7 @@
 // Each baseline that is the program's own recordset is also given as the raw
 // scan of the same query through the SQLite C API. Medians of alternated runs;
 // the last line gives the worse of the two ratios as a share of its goal.
+#include "app/StartUpWork.h"
 #include "bench/BenchDatabase.h"
 #include "bench/OneCpu.h"
 #include "bench/ScaleData.h"
@@ -149,6 +150,7 @@ int main(int argc, char** argv)
     bench::stayOnOneCpu();
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
+    app::startup::applyApplicationSettings(); // as the program's start sets the application up
     std::printf("filling %d schedules...\n", kSchedules);
     std::fflush(stdout);
     bench::BenchDatabase database(fill);

@@ -3,6 +3,7 @@
 // its query as a bare recordset (a connection and every row read into the
 // client, as the window's own recordset does). Prints the times and the ratio
 // window / bare recordset (goal: at most 1.2).
+#include "app/StartUpWork.h"
 #include "bench/BenchDatabase.h"
 #include "bench/OneCpu.h"
 #include "common/data/Connection.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
     bench::stayOnOneCpu();
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
+    app::startup::applyApplicationSettings(); // as the program's start sets the application up
     bench::BenchDatabase database(fill);
     if (!database.ok())
         return 1;
