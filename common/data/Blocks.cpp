@@ -9,9 +9,6 @@ namespace vh::data {
 
 namespace {
 
-// The size of a row store's large chunk.
-constexpr size_t kReadyBlock = 2 * 1024 * 1024;
-
 // A block written ahead by keepBlockReady, for the next allocateBlock of that
 // size or a little less.
 struct Ready {
@@ -29,7 +26,7 @@ Ready& ready()
 
 void* takeReady(size_t bytes)
 {
-    if (bytes < kReadyBlock / 2 || bytes > kReadyBlock)
+    if (bytes < kLargeBlock / 2 || bytes > kLargeBlock)
         return nullptr;
     Ready& r = ready();
     std::lock_guard guard(r.lock);
@@ -70,11 +67,11 @@ void keepBlockReady()
         return;
     void* p = nullptr;
     try {
-        p = allocateFresh(kReadyBlock);
+        p = allocateFresh(kLargeBlock);
     } catch (const std::bad_alloc&) {
         return; // the block is made when it is asked for, as before
     }
-    std::memset(p, 0, kReadyBlock);
+    std::memset(p, 0, kLargeBlock);
     r.block = p;
 }
 

@@ -5,12 +5,16 @@
 
 namespace vh::data {
 
+// The size of a large block: a row store's chunk past its first small ones,
+// and the block keepBlockReady writes ahead for it.
+constexpr size_t kLargeBlock = 2 * 1024 * 1024;
+
 // Memory for a block that may be large, from the heap. Give it back with
 // freeBlock.
 void* allocateBlock(size_t bytes);
 void freeBlock(void* p);
 
-// Makes one block of a row store's large chunk (2 MB) and writes it through,
+// Makes one large block (kLargeBlock) and writes it through,
 // and keeps it for the next allocateBlock of that size or a little less (the
 // first large chunk of a window's rows): the system then does not fault in and
 // clear its fresh pages while the window reads. Nothing when a block is kept

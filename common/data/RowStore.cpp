@@ -24,7 +24,7 @@ constexpr int kShortMax = 255 - kShortText;
 
 constexpr size_t kFirstChunk = 64 * 1024;
 constexpr size_t kSecondChunk = 256 * 1024;
-constexpr size_t kLargeChunk = 2 * 1024 * 1024; // little left unused at the end
+constexpr size_t kLargeChunk = kLargeBlock; // little left unused at the end
 
 char* putVarint(char* p, quint32 v)
 {
