@@ -4,6 +4,7 @@
 #include "common/data/RowStore.h"
 #include "common/data/StoreRules.h"
 #include "common/data/StoredColumns.h"
+#include "common/data/StoredValue.h"
 #include "common/data/SumGrid.h"
 #include "common/text/Currency.h"
 #include "db/Table.h"
@@ -603,6 +604,32 @@ private slots:
         QCOMPARE(rs.columnKind(rs.columnIndex("OrderID")), ColumnKind::AutoNumber);
         QCOMPARE(rs.columnKind(rs.columnIndex("Memo")), ColumnKind::Text);
         QCOMPARE(rs.columnSize(rs.columnIndex("Memo")), 255);
+    }
+
+    // A stored day is read as the calendar reads it: every day of years where
+    // the leap rule differs, and parts out of range (a year 0, a month 13, a
+    // 30 February) read as no day, while text that is no date is refused.
+    void storedDaysReadAsTheCalendarDoes()
+    {
+        for (int y : {0, 1, 4, 100, 400, 1582, 1900, 1999, 2000, 2024, 2026, 2100, 9999}) {
+            for (int m = 0; m <= 13; ++m) {
+                for (int d = 0; d <= 32; ++d) {
+                    const QByteArray text = QStringLiteral("%1-%2-%3")
+                                                .arg(y, 4, 10, QLatin1Char('0'))
+                                                .arg(m, 2, 10, QLatin1Char('0'))
+                                                .arg(d, 2, 10, QLatin1Char('0'))
+                                                .toLatin1();
+                    bool ok = true;
+                    const QDate read = isoDate(text.constData(), &ok);
+                    QVERIFY2(ok, text.constData());
+                    QVERIFY2(read == QDate(y, m, d) && read.isValid() == QDate(y, m, d).isValid(), text.constData());
+                }
+            }
+        }
+        for (const char* text : {"2026-1a-01", "2026/11/01", "20261-1-01", " 026-11-01"}) {
+            bool ok = true;
+            QVERIFY2(!isoDate(text, &ok).isValid() && !ok, text);
+        }
     }
 
     void computedColumnsAreReadOnly()

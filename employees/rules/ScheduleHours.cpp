@@ -76,9 +76,8 @@ QDate storedDate(const char* bytes)
 }
 
 // Stored texts of one length worked out once each: a pass over many schedules
-// meets the same few clock times, and the same few hundred period dates (they
-// run week by week), row after row, so each text is read the first time it
-// comes and found again after. A slot holds the last text whose bytes hashed
+// meets the same few clock times row after row, so each text is read the
+// first time it comes and found again after. A slot holds the last text whose bytes hashed
 // to it; the text's bytes are its whole key, so what is found is always what
 // reading the text gives.
 template <int Length, int Bits, class Value, Value (*Read)(const char*)>
@@ -110,7 +109,7 @@ private:
     std::vector<Slot> m_slots;
 };
 
-// How one pass reads the stored times and days, each text once.
+// How one pass reads the stored times (each text once) and days.
 class StoredSchedule {
 public:
     // A stored clock time, read as a Time column reads it, as its minute of
@@ -129,17 +128,17 @@ public:
     }
 
     // A stored day, read as a Date column reads it; not valid when empty or
-    // when the stored value is no day.
-    QDate day(const data::StoredCell& cell)
+    // when the stored value is no day. Read afresh each time: the periods'
+    // days are many, and reading one costs less than looking it up among them.
+    static QDate day(const data::StoredCell& cell)
     {
         if (cell.type != data::StoredCell::Text || cell.size != kDateText)
             return QDate();
-        return m_dates(cell.bytes);
+        return storedDate(cell.bytes);
     }
 
 private:
     ReadOnce<kTimeText, 8, int, data::isoMinuteOfDay> m_times;
-    ReadOnce<kDateText, 10, QDate, storedDate> m_dates;
 };
 
 
@@ -402,9 +401,11 @@ HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows)
     });
 }
 
-// The texts a watched read meets, each read once (as in a pass).
+// The texts a watched read meets, each read once (as in a pass), and the
+// pass's cells of the row being read.
 struct TotalsAsRead::Reading {
     StoredSchedule read;
+    std::array<data::StoredCell, kPeriodCells + kRestCells> cells;
 };
 
 TotalsAsRead::TotalsAsRead() : m_reading(std::make_unique<Reading>()) {}
@@ -417,7 +418,7 @@ void TotalsAsRead::rowRead(const data::StoredCell* cells)
 {
     if (failed())
         return;
-    std::array<data::StoredCell, kPeriodCells + kRestCells> passCells;
+    auto& passCells = m_reading->cells;
     for (int i = 0; i < kPeriodCells; ++i)
         passCells[size_t(i)] = cells[m_columns[size_t(i)]];
     if (passCells[kIdCell].type == data::StoredCell::Null)
