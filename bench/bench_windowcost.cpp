@@ -25,7 +25,10 @@
 // which no user meets on opening a window.
 //
 // Raw, first and alone children run in alternation, so all see the same
-// machine; the figures are medians (of 9 runs at 10,000 rows, 5 at 100,000).
+// machine; the figures are medians of 9 runs. At 100,000 rows one window's
+// runs on this kind of machine spread by half from one process to the next
+// (the memory the rows take is met afresh by each): a median of five moved a
+// window's ratio between 1.04 and 1.58 from one run of the benchmark to the next.
 // Checks and goals: first open at most 2 x the bare read over 10,000 rows and
 // 1.5 x over 100,000. The last line gives the worst check as measured / goal.
 //
@@ -388,7 +391,7 @@ int main(int argc, char** argv)
             }
         }
         const double goal = rows <= 10000 ? 2.0 : 1.5;
-        const int runs = rows > 10000 ? 5 : 9; // odd, for the median; more where a run is short
+        const int runs = 9; // odd, for the median
         for (const Area& area : areas()) {
             const QString name = QLatin1String(area.title);
             const QByteArray query = bench::runChildOutput({"--child", "query", name, dir.path()});
