@@ -77,9 +77,9 @@ QDate storedDate(const char* bytes)
 
 // Stored texts of one length worked out once each: a pass over many schedules
 // meets the same few clock times row after row, so each text is read the
-// first time it comes and found again after. A slot holds the last text whose bytes hashed
-// to it; the text's bytes are its whole key, so what is found is always what
-// reading the text gives.
+// first time it comes and found again after. A slot holds the last text whose
+// bytes hashed to it; the text's bytes are its whole key, so what is found is
+// always what reading the text gives.
 template <int Length, int Bits, class Value, Value (*Read)(const char*)>
 class ReadOnce {
     static_assert(Length <= 16);
