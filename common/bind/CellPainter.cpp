@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
@@ -120,6 +122,100 @@ std::optional<QString> shownText(const QTextLayout& layout, const QStyleOptionVi
     return shown;
 }
 
+// What a plain cell's text comes to: where its lines start (from the top left
+// of the text's place) and the glyphs of what it shows, placed from there.
+struct DrawnText {
+    bool styleChooses = false; // a text with variants: the style draws the cell
+    QPointF at;
+    QList<QGlyphRun> runs;
+};
+
+// All that the drawn text depends on.
+struct DrawnTextKey {
+    QString text;
+    QFont font;
+    QSize place;
+    int alignment = 0;
+    int elide = 0;
+    bool wrap = false;
+    bool rightToLeft = false;
+
+    bool operator==(const DrawnTextKey& o) const
+    {
+        return text == o.text && place == o.place && alignment == o.alignment && elide == o.elide &&
+               wrap == o.wrap && rightToLeft == o.rightToLeft && font == o.font;
+    }
+};
+
+size_t qHash(const DrawnTextKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.text, k.font, k.place.width(), k.place.height(), k.alignment, k.elide, k.wrap,
+                      k.rightToLeft);
+}
+
+// The text of a cell laid out across a place of that size, as the style lays
+// it out and shortens it.
+DrawnText layOutCell(const QStyleOptionViewItem& opt, const QSize& place)
+{
+    const QRect textRect(QPoint(0, 0), place);
+    QTextOption textOption;
+    textOption.setWrapMode((opt.features & QStyleOptionViewItem::WrapText) ? QTextOption::WordWrap
+                                                                           : QTextOption::ManualWrap);
+    textOption.setTextDirection(opt.direction);
+    textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+    QTextLayout layout(opt.text, opt.font);
+    layout.setTextOption(textOption);
+    // Keep the glyphs shaped for the lines: without, the end of the layout
+    // drops them and asking for them shapes the text again.
+    layout.setCacheEnabled(true);
+    // A text in the middle of its row shows the lines its height shows.
+    const bool centred = opt.displayAlignment & Qt::AlignVCenter;
+    const int lastShown = layOut(layout, textRect.width(), centred ? textRect.height() : -1);
+    // Placed as the style places it: from the left of the text's place, the
+    // lines' box aligned up and down within it.
+    const QRect box = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                          layout.boundingRect().size().toSize(), textRect);
+    DrawnText drawn;
+    drawn.at = QPointF(textRect.x(), box.top());
+    const std::optional<QString> shown = shownText(layout, opt, textRect, box, lastShown, &drawn.at);
+    if (!shown) {
+        drawn.styleChooses = true;
+        return drawn;
+    }
+    if (*shown == opt.text) {
+        drawn.runs = layout.glyphRuns();
+    } else {
+        // Lines left out or elided: what is shown, laid out on its own.
+        QTextLayout shortened(*shown, opt.font);
+        shortened.setTextOption(textOption);
+        shortened.setCacheEnabled(true);
+        layOut(shortened, textRect.width(), -1);
+        drawn.runs = shortened.glyphRuns();
+    }
+    return drawn;
+}
+
+// A grid repaints the same cells over and over (a row made current, a window
+// opened again, scrolling back) and many cells show the same texts: each text
+// is laid out once for its font and place and kept, a few thousand at most.
+const DrawnText& drawnText(const QStyleOptionViewItem& opt, const QSize& place)
+{
+    constexpr qsizetype kMostKept = 4096;
+    static QHash<DrawnTextKey, DrawnText> kept;
+    DrawnTextKey key{opt.text,
+                     opt.font,
+                     place,
+                     int(opt.displayAlignment),
+                     int(opt.textElideMode),
+                     bool(opt.features & QStyleOptionViewItem::WrapText),
+                     opt.direction == Qt::RightToLeft};
+    if (const auto found = kept.constFind(key); found != kept.constEnd())
+        return *found;
+    if (kept.size() >= kMostKept)
+        kept.clear();
+    return *kept.insert(std::move(key), layOutCell(opt, place));
+}
+
 } // namespace
 
 void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -152,26 +248,8 @@ void CellPainter::paintCell(QPainter* painter, const QStyleOptionViewItem& opt)
         style->subElementRect(QStyle::SE_ItemViewItemText, &rest, widget).adjusted(margin, 0, -margin, 0);
 
     // The text across the text's place, laid out as the style lays it out.
-    QTextOption textOption;
-    textOption.setWrapMode((opt.features & QStyleOptionViewItem::WrapText) ? QTextOption::WordWrap
-                                                                           : QTextOption::ManualWrap);
-    textOption.setTextDirection(opt.direction);
-    textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
-    QTextLayout layout(opt.text, opt.font);
-    layout.setTextOption(textOption);
-    // Keep the glyphs shaped for the lines for drawing them: without, the end
-    // of the layout drops them and the drawing shapes the text again.
-    layout.setCacheEnabled(true);
-    // A text in the middle of its row shows the lines its height shows.
-    const bool centred = opt.displayAlignment & Qt::AlignVCenter;
-    const int lastShown = layOut(layout, textRect.width(), centred ? textRect.height() : -1);
-    // Placed as the style places it: from the left of the text's place, the
-    // lines' box aligned up and down within it.
-    const QRect box = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
-                                          layout.boundingRect().size().toSize(), textRect);
-    QPointF at(textRect.x(), box.top());
-    const std::optional<QString> shown = shownText(layout, opt, textRect, box, lastShown, &at);
-    if (!shown) { // text with variants: the style's to choose
+    const DrawnText& drawn = drawnText(opt, textRect.size());
+    if (drawn.styleChooses) {
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         return;
     }
@@ -185,16 +263,9 @@ void CellPainter::paintCell(QPainter* painter, const QStyleOptionViewItem& opt)
     painter->setClipRect(opt.rect);
     painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
                                                                                  : QPalette::Text));
-    if (*shown == opt.text) {
-        layout.draw(painter, at);
-    } else {
-        // Lines left out or elided: what is shown, laid out on its own.
-        QTextLayout shortened(*shown, opt.font);
-        shortened.setTextOption(textOption);
-        shortened.setCacheEnabled(true);
-        layOut(shortened, textRect.width(), -1);
-        shortened.draw(painter, at);
-    }
+    const QPointF at = QPointF(textRect.topLeft()) + drawn.at;
+    for (const QGlyphRun& run : drawn.runs)
+        painter->drawGlyphRun(at, run);
     painter->restore();
 }
 
