@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace vh::bind {
@@ -122,16 +124,54 @@ std::optional<QString> shownText(const QTextLayout& layout, const QStyleOptionVi
     return shown;
 }
 
-// What a plain cell's text comes to: where its lines start (from the top left
-// of the text's place) and the glyphs of what it shows, placed from there.
-struct DrawnText {
+// A plain cell's text laid out across a place of that size, as the style lays
+// it out and shortens it: where its lines start (from the top left of the
+// place) and the lines to draw there.
+struct LaidOutText {
     bool styleChooses = false; // a text with variants: the style draws the cell
     QPointF at;
-    QList<QGlyphRun> runs;
+    std::unique_ptr<QTextLayout> lines;
 };
 
-// All that the drawn text depends on.
-struct DrawnTextKey {
+LaidOutText layOutCell(const QStyleOptionViewItem& opt, const QSize& place)
+{
+    const QRect textRect(QPoint(0, 0), place);
+    QTextOption textOption;
+    textOption.setWrapMode((opt.features & QStyleOptionViewItem::WrapText) ? QTextOption::WordWrap
+                                                                           : QTextOption::ManualWrap);
+    textOption.setTextDirection(opt.direction);
+    textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+    auto layout = std::make_unique<QTextLayout>(opt.text, opt.font);
+    layout->setTextOption(textOption);
+    // Keep the glyphs shaped for the lines for drawing them: without, the end
+    // of the layout drops them and the drawing shapes the text again.
+    layout->setCacheEnabled(true);
+    // A text in the middle of its row shows the lines its height shows.
+    const bool centred = opt.displayAlignment & Qt::AlignVCenter;
+    const int lastShown = layOut(*layout, textRect.width(), centred ? textRect.height() : -1);
+    // Placed as the style places it: from the left of the text's place, the
+    // lines' box aligned up and down within it.
+    const QRect box = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                          layout->boundingRect().size().toSize(), textRect);
+    LaidOutText laid;
+    laid.at = QPointF(textRect.x(), box.top());
+    const std::optional<QString> shown = shownText(*layout, opt, textRect, box, lastShown, &laid.at);
+    if (!shown) {
+        laid.styleChooses = true;
+    } else if (*shown == opt.text) {
+        laid.lines = std::move(layout);
+    } else {
+        // Lines left out or elided: what is shown, laid out on its own.
+        laid.lines = std::make_unique<QTextLayout>(*shown, opt.font);
+        laid.lines->setTextOption(textOption);
+        laid.lines->setCacheEnabled(true);
+        layOut(*laid.lines, textRect.width(), -1);
+    }
+    return laid;
+}
+
+// All that a cell's drawn text depends on.
+struct TextKey {
     QString text;
     QFont font;
     QSize place;
@@ -140,80 +180,49 @@ struct DrawnTextKey {
     bool wrap = false;
     bool rightToLeft = false;
 
-    bool operator==(const DrawnTextKey& o) const
+    bool operator==(const TextKey& o) const
     {
         return text == o.text && place == o.place && alignment == o.alignment && elide == o.elide &&
                wrap == o.wrap && rightToLeft == o.rightToLeft && font == o.font;
     }
 };
 
-size_t qHash(const DrawnTextKey& k, size_t seed = 0)
+size_t qHash(const TextKey& k, size_t seed = 0)
 {
     return qHashMulti(seed, k.text, k.font, k.place.width(), k.place.height(), k.alignment, k.elide, k.wrap,
                       k.rightToLeft);
 }
 
-// The text of a cell laid out across a place of that size, as the style lays
-// it out and shortens it.
-DrawnText layOutCell(const QStyleOptionViewItem& opt, const QSize& place)
-{
-    const QRect textRect(QPoint(0, 0), place);
-    QTextOption textOption;
-    textOption.setWrapMode((opt.features & QStyleOptionViewItem::WrapText) ? QTextOption::WordWrap
-                                                                           : QTextOption::ManualWrap);
-    textOption.setTextDirection(opt.direction);
-    textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
-    QTextLayout layout(opt.text, opt.font);
-    layout.setTextOption(textOption);
-    // Keep the glyphs shaped for the lines: without, the end of the layout
-    // drops them and asking for them shapes the text again.
-    layout.setCacheEnabled(true);
-    // A text in the middle of its row shows the lines its height shows.
-    const bool centred = opt.displayAlignment & Qt::AlignVCenter;
-    const int lastShown = layOut(layout, textRect.width(), centred ? textRect.height() : -1);
-    // Placed as the style places it: from the left of the text's place, the
-    // lines' box aligned up and down within it.
-    const QRect box = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
-                                          layout.boundingRect().size().toSize(), textRect);
-    DrawnText drawn;
-    drawn.at = QPointF(textRect.x(), box.top());
-    const std::optional<QString> shown = shownText(layout, opt, textRect, box, lastShown, &drawn.at);
-    if (!shown) {
-        drawn.styleChooses = true;
-        return drawn;
-    }
-    if (*shown == opt.text) {
-        drawn.runs = layout.glyphRuns();
-    } else {
-        // Lines left out or elided: what is shown, laid out on its own.
-        QTextLayout shortened(*shown, opt.font);
-        shortened.setTextOption(textOption);
-        shortened.setCacheEnabled(true);
-        layOut(shortened, textRect.width(), -1);
-        drawn.runs = shortened.glyphRuns();
-    }
-    return drawn;
-}
+// A text met before: how often, and once met again, where its lines start
+// and their glyphs, placed from there.
+struct KeptText {
+    int met = 0;
+    bool placed = false;
+    QPointF at;
+    QList<QGlyphRun> runs;
+};
 
 // A grid repaints the same cells over and over (a row made current, a window
-// opened again, scrolling back) and many cells show the same texts: each text
-// is laid out once for its font and place and kept, a few thousand at most.
-const DrawnText& drawnText(const QStyleOptionViewItem& opt, const QSize& place)
+// opened again, scrolling back) and many cells show the same texts. A text met
+// for the second time in its font and place keeps its glyphs, placed, and is
+// drawn from them from then on; one met once is only noted (taking its glyphs
+// out of its layout costs more than drawing it). A few thousand at most.
+KeptText& keptText(const QStyleOptionViewItem& opt, const QSize& place)
 {
     constexpr qsizetype kMostKept = 4096;
-    static QHash<DrawnTextKey, DrawnText> kept;
-    DrawnTextKey key{opt.text,
-                     opt.font,
-                     place,
-                     int(opt.displayAlignment),
-                     int(opt.textElideMode),
-                     bool(opt.features & QStyleOptionViewItem::WrapText),
-                     opt.direction == Qt::RightToLeft};
-    if (const auto found = kept.constFind(key); found != kept.constEnd())
+    static QHash<TextKey, KeptText> kept;
+    TextKey key{opt.text,
+                opt.font,
+                place,
+                int(opt.displayAlignment),
+                int(opt.textElideMode),
+                bool(opt.features & QStyleOptionViewItem::WrapText),
+                opt.direction == Qt::RightToLeft};
+    if (const auto found = kept.find(key); found != kept.end())
         return *found;
     if (kept.size() >= kMostKept)
         kept.clear();
-    return *kept.insert(std::move(key), layOutCell(opt, place));
+    return *kept.insert(std::move(key), KeptText{});
 }
 
 } // namespace
@@ -247,11 +256,22 @@ void CellPainter::paintCell(QPainter* painter, const QStyleOptionViewItem& opt)
     const QRect textRect =
         style->subElementRect(QStyle::SE_ItemViewItemText, &rest, widget).adjusted(margin, 0, -margin, 0);
 
-    // The text across the text's place, laid out as the style lays it out.
-    const DrawnText& drawn = drawnText(opt, textRect.size());
-    if (drawn.styleChooses) {
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-        return;
+    // The text across the text's place, laid out as the style lays it out, or
+    // as it was laid out when met before.
+    KeptText& kept = keptText(opt, textRect.size());
+    kept.met = std::min(kept.met + 1, 2);
+    LaidOutText laid;
+    if (!kept.placed) {
+        laid = layOutCell(opt, textRect.size());
+        if (laid.styleChooses) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+            return;
+        }
+        if (kept.met > 1) {
+            kept.at = laid.at;
+            kept.runs = laid.lines->glyphRuns();
+            kept.placed = true;
+        }
     }
 
     if (!textOnly)
@@ -263,9 +283,13 @@ void CellPainter::paintCell(QPainter* painter, const QStyleOptionViewItem& opt)
     painter->setClipRect(opt.rect);
     painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
                                                                                  : QPalette::Text));
-    const QPointF at = QPointF(textRect.topLeft()) + drawn.at;
-    for (const QGlyphRun& run : drawn.runs)
-        painter->drawGlyphRun(at, run);
+    if (kept.placed) {
+        const QPointF at = QPointF(textRect.topLeft()) + kept.at;
+        for (const QGlyphRun& run : std::as_const(kept.runs))
+            painter->drawGlyphRun(at, run);
+    } else {
+        laid.lines->draw(painter, QPointF(textRect.topLeft()) + laid.at);
+    }
     painter->restore();
 }
 
