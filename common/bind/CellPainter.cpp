@@ -210,7 +210,9 @@ struct KeptText {
 KeptText& keptText(const QStyleOptionViewItem& opt, const QSize& place)
 {
     constexpr qsizetype kMostKept = 4096;
-    static QHash<TextKey, KeptText> kept;
+    // Never freed: the glyphs hold their fonts, which are not to be let go
+    // after the application that made them has gone, as statics are.
+    static auto& kept = *new QHash<TextKey, KeptText>;
     TextKey key{opt.text,
                 opt.font,
                 place,
