@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QTextLayout>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -193,10 +192,10 @@ size_t qHash(const TextKey& k, size_t seed = 0)
                       k.rightToLeft);
 }
 
-// A text met before: how often, and once met again, where its lines start
-// and their glyphs, placed from there.
+// A text met before: whether once already, and once met again, where its
+// lines start and their glyphs, placed from there.
 struct KeptText {
-    int met = 0;
+    bool seen = false;
     bool placed = false;
     QPointF at;
     QList<QGlyphRun> runs;
@@ -261,7 +260,6 @@ void CellPainter::paintCell(QPainter* painter, const QStyleOptionViewItem& opt)
     // The text across the text's place, laid out as the style lays it out, or
     // as it was laid out when met before.
     KeptText& kept = keptText(opt, textRect.size());
-    kept.met = std::min(kept.met + 1, 2);
     LaidOutText laid;
     if (!kept.placed) {
         laid = layOutCell(opt, textRect.size());
@@ -269,11 +267,12 @@ void CellPainter::paintCell(QPainter* painter, const QStyleOptionViewItem& opt)
             style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
             return;
         }
-        if (kept.met > 1) {
+        if (kept.seen) {
             kept.at = laid.at;
             kept.runs = laid.lines->glyphRuns();
             kept.placed = true;
         }
+        kept.seen = true;
     }
 
     if (!textOnly)

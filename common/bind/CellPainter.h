@@ -15,9 +15,9 @@ namespace vh::bind {
 // it. In Fusion and Windows a plain cell neither selected nor given a
 // background has nothing but its text to draw, and the style is not asked
 // at all. A text met again in its font and place keeps what it comes to (its
-// glyphs, placed), so that painting the same cells again lays nothing out. Every other
-// cell (line breaks, a check box, an icon, a cell being edited, the focus
-// cell) is drawn by the style as it is.
+// glyphs, placed), so that painting the same cells again lays nothing out.
+// Every other cell (line breaks, a check box, an icon, a cell being edited,
+// the focus cell) is drawn by the style as it is.
 class CellPainter : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;

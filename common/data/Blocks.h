@@ -14,11 +14,10 @@ constexpr size_t kLargeBlock = 2 * 1024 * 1024;
 void* allocateBlock(size_t bytes);
 void freeBlock(void* p);
 
-// Makes one large block (kLargeBlock) and writes it through,
-// and keeps it for the next allocateBlock of that size or a little less (the
-// first large chunk of a window's rows): the system then does not fault in and
-// clear its fresh pages while the window reads. Nothing when a block is kept
-// already.
+// Makes one large block (kLargeBlock) and writes it through, and keeps it for
+// the next allocateBlock of that size or a little less (the first large chunk
+// of a window's rows): the system then does not fault in and clear its fresh
+// pages while the window reads. Nothing when a block is kept already.
 void keepBlockReady();
 
 // An allocator over allocateBlock, for a container that grows with the rows read.
