@@ -1,6 +1,7 @@
 #include "common/data/SqlFunction.h"
 
 #include "common/data/Connection.h"
+#include "common/data/StoredValue.h"
 #include "common/text/Text.h"
 
 #include <sqlite3.h>
@@ -163,28 +164,7 @@ std::optional<Decimal> exactNumber(const StoredCell& cell)
     }
 }
 
-std::optional<Decimal> SqlArguments::number(int i) const
-{
-    sqlite3_value* v = values_[i];
-    StoredCell cell;
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL: break;
-    case SQLITE_INTEGER:
-        cell.type = StoredCell::Integer;
-        cell.integer = sqlite3_value_int64(v);
-        break;
-    case SQLITE_FLOAT:
-        cell.type = StoredCell::Real;
-        cell.real = sqlite3_value_double(v);
-        break;
-    default: // text, and a blob read as its text
-        cell.type = StoredCell::Text;
-        cell.bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        cell.size = sqlite3_value_bytes(v);
-        break;
-    }
-    return exactNumber(cell);
-}
+std::optional<Decimal> SqlArguments::number(int i) const { return exactNumber(storedCell(values_[i])); }
 
 bool defineFunction(Connection& db, const QString& name, int argumentCount, SqlFunction function)
 {

@@ -11,18 +11,12 @@ namespace vh::data {
 
 namespace {
 
-// The cell of a statement's current row as stored, written in place; its text
-// lives until the next step. The column's value is looked up once and read from
-// there: each sqlite3_column_* call would look the column up and check the
-// statement again, and a text cell takes three of them. (SQLite takes no lock
-// for such a value: a connection is used by the thread that opened it.)
-// Written field by field where the cell is kept: a cell built aside and copied
-// whole would be read back in wider pieces than it was written, which the
-// processor cannot pass on from its pending writes and waits for, on every cell
-// of every row read.
-inline void readCell(sqlite3_stmt* st, int i, StoredCell& c)
+// A value as stored, written in place, field by field where the cell is kept:
+// a cell built aside and copied whole would be read back in wider pieces than
+// it was written, which the processor cannot pass on from its pending writes
+// and waits for, on every cell of every row read.
+inline void readValue(sqlite3_value* v, StoredCell& c)
 {
-    sqlite3_value* v = sqlite3_column_value(st, i);
     c = StoredCell();
     switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
@@ -48,12 +42,26 @@ inline void readCell(sqlite3_stmt* st, int i, StoredCell& c)
     }
 }
 
+// The cell of a statement's current row as stored, written in place; its text
+// lives until the next step. The column's value is looked up once and read from
+// there: each sqlite3_column_* call would look the column up and check the
+// statement again, and a text cell takes three of them. (SQLite takes no lock
+// for such a value: a connection is used by the thread that opened it.)
+inline void readCell(sqlite3_stmt* st, int i, StoredCell& c) { readValue(sqlite3_column_value(st, i), c); }
+
 } // namespace
 
 StoredCell storedCell(sqlite3_stmt* st, int i)
 {
     StoredCell c;
     readCell(st, i, c);
+    return c;
+}
+
+StoredCell storedCell(sqlite3_value* v)
+{
+    StoredCell c;
+    readValue(v, c);
     return c;
 }
 

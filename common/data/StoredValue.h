@@ -5,11 +5,15 @@
 #include <QVariant>
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace vh::data {
 
 // The cell of a statement's current row as stored; its text lives until the next step.
 StoredCell storedCell(sqlite3_stmt* st, int i);
+// A value SQLite hands over (a function's argument) as stored; its text lives as
+// long as the value.
+StoredCell storedCell(sqlite3_value* v);
 // The n cells of the current row from column first on, written where out points:
 // a list reads its rows so, each cell straight into its place.
 void storedCells(sqlite3_stmt* st, int first, int n, StoredCell* out);
