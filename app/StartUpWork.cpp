@@ -100,9 +100,13 @@ void finish() { work().finish(); }
 void prepareForWindows()
 {
     readyForNextWindow();
+    // The spare may be taken on a thread of its own (a window's rows read while
+    // it is made): the next one is timed on the application's thread.
     data::Connection::onSpareTaken([] {
-        if (qApp)
-            QTimer::singleShot(kNextSpareAfterMs, qApp, &readyForNextWindow);
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [app] { QTimer::singleShot(kNextSpareAfterMs, app, &readyForNextWindow); },
+                Qt::QueuedConnection);
     });
     // The sizes the windows' captions, boxes, buttons and titles are drawn at,
     // and the application's own font (the grids' headers, in bold).

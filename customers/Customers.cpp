@@ -99,6 +99,8 @@ QLabel* captionBelow(const QString& text, QWidget* parent)
 
 } // namespace
 
+QString Customers::readAheadQuery() { return kCustomerQuery; }
+
 Customers::Customers()
     : txtfields(txtFields),
       m_findCompany(QStringLiteral("CompanyName"), QStringLiteral("Enter company Name"),

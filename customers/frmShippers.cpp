@@ -4,11 +4,20 @@
 
 namespace vh::customers {
 
+namespace {
+
+const QString kQuery =
+    QStringLiteral("select CompanyName,Phone,ShipperID,Address,City,State,PostalCode,Country from Shippers");
+
+} // namespace
+
+QString frmShippers::readAheadQuery() { return kQuery; }
+
 frmShippers::frmShippers()
 {
     setWindowTitle(QStringLiteral("Shippers"));
     withoutMaximizeButton();
-    setQuery(QStringLiteral("select CompanyName,Phone,ShipperID,Address,City,State,PostalCode,Country from Shippers"));
+    setQuery(kQuery);
 
     picBand = new QLabel(this);
     picBand->setObjectName(QStringLiteral("picBand"));

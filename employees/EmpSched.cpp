@@ -20,6 +20,7 @@ namespace vh::employees {
 
 namespace {
 
+const QString kQuery = QStringLiteral("select * from EmpSchedule");
 const QString kTimeFormat = QStringLiteral("h:nn AM/PM");
 const QString kDateFormat = QStringLiteral("M/d/yyyy");
 const QString kHoursFormat = QStringLiteral("#0.00");
@@ -118,12 +119,14 @@ constexpr int kButtonsTop = kDaysTop + 9 * kRowStep + 240;
 
 } // namespace
 
+QString EmpSched::readAheadQuery() { return kQuery; }
+
 EmpSched::EmpSched()
     : m_find(QStringLiteral("EmpSchedID1"), QStringLiteral("Enter a Employee schedule ID # Number"),
              QStringLiteral("Could not find the Schedule by this  Number. "))
 {
     setWindowTitle(QStringLiteral("EmpSchedule"));
-    setQuery(QStringLiteral("select * from EmpSchedule"));
+    setQuery(kQuery);
     variant.saveFailure = patterns::SaveFailure::Plain;
     variant.deleteKind = patterns::DeleteKind::BackToFirst;
     variant.browseSwitch = patterns::BrowseSwitch::None;

@@ -87,6 +87,8 @@ QString deleteQuestion()
 
 } // namespace
 
+QString frmEmployee::readAheadQuery() { return kQuery; }
+
 frmEmployee::frmEmployee()
     : m_findId(QStringLiteral("EmployeeID1"), QStringLiteral("Enter an employee's ID #"),
                QStringLiteral("Could not find the Employee by ID#. ")),

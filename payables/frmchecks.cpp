@@ -27,6 +27,10 @@ constexpr int kBoxHeight = 285;
 
 const QColor kLightBlue(0xC0, 0xE0, 0xFF);
 
+// Check and Date are words of the database's language: quoted as names.
+const QString kQuery = QStringLiteral("select AccountNumber,Signature,ABA,\"Date\",\"Check\",Lastname,Address,City ,State,Zip,"
+                                      "Payto,Amount,Dollaramount ,Memo from Echeck order by Accountnumber");
+
 } // namespace
 
 const QString frmchecks::kNoDate = QStringLiteral(" You must enter the Date");
@@ -37,14 +41,14 @@ const QString frmchecks::kAmountTooLarge = QStringLiteral(" The Amount is too la
 const QString frmchecks::kPostWithoutDate =
     QStringLiteral(" You must fill in all the fields, such as Date, Check ABA number before you can post.");
 
+QString frmchecks::readAheadQuery() { return kQuery; }
+
 frmchecks::frmchecks()
     : m_find(QStringLiteral("Payto"), QStringLiteral("Enter Business or Individuals Name"),
              QStringLiteral("Could not find the Person by Last Name. "))
 {
     setWindowTitle(QStringLiteral("Check Register"));
-    // Check and Date are words of the database's language: quoted as names.
-    setQuery(QStringLiteral("select AccountNumber,Signature,ABA,\"Date\",\"Check\",Lastname,Address,City ,State,Zip,"
-                            "Payto,Amount,Dollaramount ,Memo from Echeck order by Accountnumber"));
+    setQuery(kQuery);
     variant.topMost = false;
     variant.keyPreview = false;
     variant.hasEdit = false;

@@ -17,6 +17,8 @@ namespace vh::payables {
 class frmchecks : public patterns::RecordForm {
     Q_OBJECT
     VH_FORM(frmchecks)
+    // Its rows, read while it is made.
+    static QString readAheadQuery();
 public:
     frmchecks();
 

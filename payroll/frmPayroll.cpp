@@ -88,6 +88,8 @@ constexpr int kGridTop = 4228;
 
 } // namespace
 
+QString frmPayroll::readAheadQuery() { return history::employeesQuery(); }
+
 frmPayroll::frmPayroll()
     : Txtfields(txtFields),
       m_findId(QStringLiteral("EmployeeID1"), QStringLiteral("Enter an Employee ID # Number"),

@@ -242,6 +242,12 @@ signals:
 
 private:
     friend class Connection;
+    friend class ReadAhead;
+    // Takes the rows from, opened on this recordset's connection, read: its
+    // query, columns, statement and rows become this one's (numbered on from
+    // this one's last), as if this one had read them, its watcher told of
+    // them; from is left closed.
+    void takeRowsOf(Recordset& from);
     // The connection closed or went away: drop the statement and every row.
     void connectionClosed();
     void setConnection(Connection* c);

@@ -1,0 +1,92 @@
+#include "common/data/ReadAhead.h"
+
+#include "common/data/Connection.h"
+#include "common/data/Recordset.h"
+
+#include <future>
+#include <memory>
+
+namespace vh::data {
+
+namespace {
+
+// A read begun. Its thread uses the connection and the recordset until it
+// has ended; after that only the asking thread does. The recordset goes
+// before the connection it was opened on.
+struct Read {
+    QString sql;
+    std::unique_ptr<Connection> connection = std::make_unique<Connection>();
+    std::unique_ptr<Recordset> rows = std::make_unique<Recordset>();
+    int held = 0;                     // ReadAhead::Held alive when it began
+    bool opened = false;              // the working database opened
+    bool read = false;                // and the rows read
+    Connection* handedTo = nullptr;   // the connection that took this one's place
+    std::future<void> done;
+
+    ~Read()
+    {
+        if (done.valid())
+            done.wait();
+    }
+};
+
+std::unique_ptr<Read>& begun()
+{
+    static std::unique_ptr<Read> r;
+    return r;
+}
+
+// True on a read's own thread: what it opens there opens as usual.
+thread_local bool onReadThread = false;
+
+} // namespace
+
+void ReadAhead::start(const QString& sql)
+{
+    drop();
+    auto r = std::make_unique<Read>();
+    r->sql = sql;
+    r->held = s_held;
+    Read* read = r.get();
+    read->done = std::async(std::launch::async, [read] {
+        onReadThread = true;
+        read->opened = read->connection->openWorkingDatabase();
+        read->read = read->opened && read->rows->open(*read->connection, read->sql);
+    });
+    begun() = std::move(r);
+}
+
+void ReadAhead::drop() { begun().reset(); }
+
+bool ReadAhead::takeConnection(Connection& into)
+{
+    if (onReadThread)
+        return false;
+    std::unique_ptr<Read>& r = begun();
+    if (!r || r->handedTo || s_held != r->held)
+        return false;
+    r->done.wait();
+    if (!r->opened) {
+        r.reset();
+        return false;
+    }
+    into.takeOver(*r->connection);
+    r->handedTo = &into;
+    return true;
+}
+
+bool ReadAhead::takeRows(Connection& on, const QString& sql, Recordset& into)
+{
+    if (onReadThread)
+        return false;
+    std::unique_ptr<Read>& r = begun();
+    if (!r || r->handedTo != &on || r->sql != sql || s_held != r->held)
+        return false;
+    const bool current = r->read && r->rows->connection() == &on && r->rows->unchangedSinceRead();
+    if (current)
+        into.takeRowsOf(*r->rows);
+    r.reset();
+    return current;
+}
+
+} // namespace vh::data
