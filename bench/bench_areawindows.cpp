@@ -5,7 +5,7 @@
 // a bare recordset in the same run; prints both times and the ratio.
 #include "app/StartUpWork.h"
 #include "bench/BenchDatabase.h"
-#include "bench/OneCpu.h"
+#include "bench/Processors.h"
 #include "bench/ScaleData.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
@@ -87,7 +87,7 @@ bool measure(const char* title, const QString& query, const std::function<qint64
 
 int main(int argc, char** argv)
 {
-    bench::stayOnOneCpu();
+    bench::stayOnTwoProcessors();
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     app::startup::applyApplicationSettings(); // as the program's start sets the application up

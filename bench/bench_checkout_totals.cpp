@@ -4,7 +4,7 @@
 // query. Both run on one connection, alternately, best of 15 runs each.
 // Prints the times and the ratio calculation / SQL SUM (goal: at most 2).
 #include "bench/BenchDatabase.h"
-#include "bench/OneCpu.h"
+#include "bench/Processors.h"
 #include "common/data/Connection.h"
 #include "orders/rules/CheckoutTotals.h"
 
@@ -62,7 +62,7 @@ bool fill(data::Connection& c)
 
 int main(int argc, char** argv)
 {
-    bench::stayOnOneCpu();
+    bench::stayOnTwoProcessors();
     QCoreApplication app(argc, argv);
     bench::BenchDatabase database(fill);
     data::Connection c;

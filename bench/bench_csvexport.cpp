@@ -11,7 +11,7 @@
 // as inventory_export, a program of the data layer and the writer alone, which
 // leaves out the cost of loading the window libraries.
 #include "bench/BenchDatabase.h"
-#include "bench/OneCpu.h"
+#include "bench/Processors.h"
 #include "bench/ScaleData.h"
 #include "bench/export/InventoryExport.h"
 
@@ -82,7 +82,7 @@ double median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
-    bench::stayOnOneCpu();
+    bench::stayOnTwoProcessors();
     if (argc >= 4 && QByteArray(argv[1]) == "--child")
         return child(argc, argv);
     QCoreApplication app(argc, argv);

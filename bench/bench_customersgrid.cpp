@@ -10,7 +10,7 @@
 #include "app/StartUpWork.h"
 #include "bench/BenchDatabase.h"
 #include "bench/FreshProcess.h"
-#include "bench/OneCpu.h"
+#include "bench/Processors.h"
 #include "bench/ScaleData.h"
 #include "common/bind/FlexGrid.h"
 #include "common/data/Connection.h"
@@ -71,7 +71,7 @@ qint64 list(int* rows)
 
 int main(int argc, char** argv)
 {
-    bench::stayOnOneCpu();
+    bench::stayOnTwoProcessors();
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     app::startup::applyApplicationSettings(); // as the program's start sets the application up

@@ -13,7 +13,7 @@
 // worse check as its ratio over its goal (so the goal there is 1.0).
 #include "app/StartUpWork.h"
 #include "bench/BenchDatabase.h"
-#include "bench/OneCpu.h"
+#include "bench/Processors.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/forms/Form.h"
@@ -147,7 +147,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    bench::stayOnOneCpu();
+    bench::stayOnTwoProcessors();
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     app::startup::applyApplicationSettings(); // as the program's start sets the application up

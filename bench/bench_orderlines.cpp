@@ -9,7 +9,7 @@
 // printed too.
 #include "bench/BenchDatabase.h"
 #include "bench/FreshProcess.h"
-#include "bench/OneCpu.h"
+#include "bench/Processors.h"
 #include "common/data/Connection.h"
 #include "orders/rules/OrderLines.h"
 
@@ -88,7 +88,7 @@ struct Bare {
 
 int main(int argc, char** argv)
 {
-    bench::stayOnOneCpu();
+    bench::stayOnTwoProcessors();
     QCoreApplication app(argc, argv);
     bench::BenchDatabase database(fill);
     data::Connection serviceDb, bareDb;

@@ -7,7 +7,7 @@
 //     (ratio print / layout).
 // Each pair's runs alternate, and each side's best run counts.
 #include "bench/BenchDatabase.h"
-#include "bench/OneCpu.h"
+#include "bench/Processors.h"
 #include "common/print/PrintRichText.h"
 #include "common/print/Printer.h"
 #include "common/rtf/Rtf.h"
@@ -83,7 +83,7 @@ std::pair<double, double> bestAlternated(F f, G g, int runs = 5)
 
 int main(int argc, char** argv)
 {
-    bench::stayOnOneCpu();
+    bench::stayOnTwoProcessors();
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     const int n = 5000;

@@ -9,7 +9,7 @@
 // frame's own backing store, with the start's settings (one fill thread for
 // the raster engine, the heap kept).
 #include "bench/BenchDatabase.h"
-#include "bench/OneCpu.h"
+#include "bench/Processors.h"
 #include "bench/ProgramFrame.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
@@ -135,7 +135,7 @@ qint64 window(int* rows, QString* beginning)
 
 int main(int argc, char** argv)
 {
-    bench::stayOnOneCpu();
+    bench::stayOnTwoProcessors();
     bench::offscreenUnlessAsked();
     QTemporaryDir settings;
     bench::beforeProgramStart(settings.path());

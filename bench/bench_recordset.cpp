@@ -5,7 +5,7 @@
 // machine moves one pair, not the figure. Prints the best times, the median ratio at
 // each size (goal: at most 2.5 at both) and the machine's load.
 #include "bench/FreshProcess.h"
-#include "bench/OneCpu.h"
+#include "bench/Processors.h"
 #include "bench/RawScan.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
@@ -105,7 +105,7 @@ double msOf(F&& f)
 
 int main(int argc, char** argv)
 {
-    bench::stayOnOneCpu();
+    bench::stayOnTwoProcessors();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath("bench.mdb");

@@ -2,7 +2,7 @@
 // out and written to PDF, against the same page content (its text runs,
 // lines and boxes) painted straight onto a PDF with QPainter, in one run.
 #include "bench/BenchPdf.h"
-#include "bench/OneCpu.h"
+#include "bench/Processors.h"
 #include "common/print/PageModel.h"
 #include "common/report/ReportLayout.h"
 #include "common/text/Currency.h"
@@ -126,7 +126,7 @@ qint64 runReport(const QString& path, int* pages)
 
 int main(int argc, char** argv)
 {
-    bench::stayOnOneCpu();
+    bench::stayOnTwoProcessors();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;

@@ -2,7 +2,7 @@
 // the same page content (the same text runs, lines and boxes) straight onto a
 // PDF with QPainter, in one run. Prints the ratio and the pages per second.
 #include "bench/BenchPdf.h"
-#include "bench/OneCpu.h"
+#include "bench/Processors.h"
 #include "common/print/PageModel.h"
 #include "common/report/ReportLayout.h"
 #include "common/text/Currency.h"
@@ -60,7 +60,7 @@ qint64 runReport(const QString& path, int* pages)
 
 int main(int argc, char** argv)
 {
-    bench::stayOnOneCpu();
+    bench::stayOnTwoProcessors();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;

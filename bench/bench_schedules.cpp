@@ -15,7 +15,7 @@
 // the last line gives the worse of the two ratios as a share of its goal.
 #include "app/StartUpWork.h"
 #include "bench/BenchDatabase.h"
-#include "bench/OneCpu.h"
+#include "bench/Processors.h"
 #include "bench/ScaleData.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
@@ -147,7 +147,7 @@ qint64 storeAndRead(qint64 id, const QString& memo, int* rows)
 
 int main(int argc, char** argv)
 {
-    bench::stayOnOneCpu();
+    bench::stayOnTwoProcessors();
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     app::startup::applyApplicationSettings(); // as the program's start sets the application up

@@ -9,11 +9,15 @@
 // opens once the frame has been painted, is timed as well (until it has been
 // painted too) and shown beside, with its own ratio.
 //
+// Both programs start on the same two processors (bench/Processors.h): the
+// program loads the fonts' configuration on the second one while the
+// application is made.
+//
 // This executable is the program's child: "bench_startup --child program".
 #include "app/MDIForm1.h"
 #include "app/Program.h"
 #include "bench/FirstPaint.h"
-#include "bench/OneCpu.h"
+#include "bench/Processors.h"
 #include "common/data/ProgramFolder.h"
 
 #include <QApplication>
@@ -98,7 +102,7 @@ double median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
-    vh::bench::stayOnOneCpu();
+    vh::bench::stayOnTwoProcessors();
     if (argc >= 3 && QString::fromLatin1(argv[1]) == QLatin1String("--child"))
         return child(argc, argv);
 

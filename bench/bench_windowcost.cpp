@@ -40,7 +40,7 @@
 #include "app/MDIForm1.h"
 #include "bench/BenchDatabase.h"
 #include "bench/FreshProcess.h"
-#include "bench/OneCpu.h"
+#include "bench/Processors.h"
 #include "bench/ProgramFrame.h"
 #include "bench/RawScan.h"
 #include "bench/ScaleData.h"
@@ -333,7 +333,7 @@ int queryChild(const Area& area, const QString& folder, int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    bench::stayOnOneCpu();
+    bench::stayOnTwoProcessors();
     bench::offscreenUnlessAsked();
     if (argc >= 5 && QByteArray(argv[1]) == "--child") {
         const Area* area = areaNamed(argv[3]);

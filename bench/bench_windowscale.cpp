@@ -21,7 +21,7 @@
 #include "app/StartUpWork.h"
 #include "bench/BenchDatabase.h"
 #include "bench/FreshProcess.h"
-#include "bench/OneCpu.h"
+#include "bench/Processors.h"
 #include "bench/RawScan.h"
 #include "bench/ScaleData.h"
 #include "common/bind/FlexGrid.h"
@@ -208,7 +208,7 @@ struct Check {
 
 int main(int argc, char** argv)
 {
-    bench::stayOnOneCpu();
+    bench::stayOnTwoProcessors();
     bench::offscreenUnlessAsked();
     if (argc >= 5 && QByteArray(argv[1]) == "--child") {
         const WindowKind* kind = windowNamed(QString::fromLatin1(argv[3]));
