@@ -119,8 +119,6 @@ constexpr int kButtonsTop = kDaysTop + 9 * kRowStep + 240;
 
 } // namespace
 
-QString EmpSched::readAheadQuery() { return kQuery; }
-
 EmpSched::EmpSched()
     : m_find(QStringLiteral("EmpSchedID1"), QStringLiteral("Enter a Employee schedule ID # Number"),
              QStringLiteral("Could not find the Schedule by this  Number. "))

@@ -26,8 +26,6 @@ namespace vh::employees {
 class EmpSched : public patterns::RecordForm {
     Q_OBJECT
     VH_FORM(EmpSched)
-    // Its rows, read while it is made.
-    static QString readAheadQuery();
 public:
     EmpSched();
     bool isMdiChild() const override { return true; }
