@@ -1,6 +1,7 @@
 #include "common/data/Connection.h"
 #include "common/data/ReadAhead.h"
 #include "common/data/Recordset.h"
+#include "support/ReadWatcher.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -340,16 +341,7 @@ private slots:
     {
         QFETCH(QString, meanwhile);
         QFETCH(QStringList, shown);
-        struct Watcher : Recordset::RowWatcher {
-            int reads = 0;
-            QStringList names; // of the last read
-            void readBegins(const Recordset&) override
-            {
-                ++reads;
-                names.clear();
-            }
-            void rowRead(const StoredCell* cells) override { names << QString::fromUtf8(cells[0].view()); }
-        } watcher;
+        test::ReadWatcher watcher;
         test::TestEnv env;
         test::TestDb db(env);
         for (const char* name : {"A", "B", "C"})

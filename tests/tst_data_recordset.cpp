@@ -8,6 +8,7 @@
 #include "common/data/SumGrid.h"
 #include "common/text/Currency.h"
 #include "db/Table.h"
+#include "support/ReadWatcher.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -259,16 +260,7 @@ private slots:
         QFETCH(int, change);
         QFETCH(bool, asRead);
         QFETCH(int, reads);
-        struct Watcher : Recordset::RowWatcher {
-            int reads = 0;
-            QStringList names; // of the last read
-            void readBegins(const Recordset&) override
-            {
-                ++reads;
-                names.clear();
-            }
-            void rowRead(const StoredCell* cells) override { names << QString::fromUtf8(cells[0].view()); }
-        } watcher;
+        test::ReadWatcher watcher;
         test::TestEnv env;
         test::TestDb db(env);
         addShippers(db, {"A", "B", "C"});

@@ -5,6 +5,7 @@
 
 #include <future>
 #include <memory>
+#include <system_error>
 
 namespace vh::data {
 
@@ -48,11 +49,15 @@ void ReadAhead::start(const QString& sql)
     r->sql = sql;
     r->held = s_held;
     Read* read = r.get();
-    read->done = std::async(std::launch::async, [read] {
-        onReadThread = true;
-        read->opened = read->connection->openWorkingDatabase();
-        read->read = read->opened && read->rows->open(*read->connection, read->sql);
-    });
+    try {
+        read->done = std::async(std::launch::async, [read] {
+            onReadThread = true;
+            read->opened = read->connection->openWorkingDatabase();
+            read->read = read->opened && read->rows->open(*read->connection, read->sql);
+        });
+    } catch (const std::system_error&) {
+        return; // no thread to be had: the window reads its rows itself
+    }
     begun() = std::move(r);
 }
 
