@@ -44,6 +44,18 @@ private:
 };
 
 bool idle(Connection& c) { return !c.inTransaction() && sqlite3_get_autocommit(c.handle()); }
+
+// Opens the working database and keeps the connection as the spare; its
+// handle, or nullptr when it could not be opened.
+sqlite3* keepASpare()
+{
+    Connection spare;
+    if (!spare.openWorkingDatabase())
+        return nullptr;
+    sqlite3* const handle = spare.handle();
+    Connection::keepAsSpare(spare);
+    return handle;
+}
 } // namespace
 
 class TestDataConnection : public QObject {
@@ -351,10 +363,8 @@ private slots:
         std::atomic<int> taken = 0;
         const std::thread::id here = std::this_thread::get_id();
         Connection::onSpareTaken([&] { taken = std::this_thread::get_id() == here ? 1 : 2; });
-        Connection spare;
-        QVERIFY(spare.openWorkingDatabase());
-        sqlite3* const spareHandle = spare.handle();
-        Connection::keepAsSpare(spare);
+        sqlite3* const spareHandle = keepASpare();
+        QVERIFY(spareHandle);
 
         ReadAhead::start(query);
         if (meanwhile == "write at once")
@@ -415,10 +425,8 @@ private slots:
         db.insert("Shippers", {"CompanyName"}, {"A"});
         std::atomic<bool> taken = false;
         Connection::onSpareTaken([&] { taken = true; });
-        Connection spare;
-        QVERIFY(spare.openWorkingDatabase());
-        sqlite3* const spareHandle = spare.handle();
-        Connection::keepAsSpare(spare);
+        sqlite3* const spareHandle = keepASpare();
+        QVERIFY(spareHandle);
 
         const ReadAhead::Held outer;
         ReadAhead::start(kShippers);
