@@ -461,9 +461,10 @@ private slots:
         QVERIFY(ours->grab().toImage() == theirs->grab().toImage());
     }
 
-    // A long scroll bar's groove is drawn once and kept: the bar is drawn as
-    // the base style draws it, the first time and from what was kept, in
-    // every state, direction, size and slider position.
+    // A long scroll bar's groove is drawn once and kept, and the rest of a
+    // long bar is drawn in strips: the bar is drawn as the base style draws
+    // it, the first time and from what was kept, in every state, direction,
+    // size and slider position.
     void longScrollBarsAreDrawnAsTheStyleDrawsThem()
     {
         test::TestEnv env;
@@ -510,6 +511,48 @@ private slots:
                                 ++cases;
                             }
         QCOMPARE(cases, 2 * 4 * 3 * 5 * 3 * 2);
+    }
+
+    // A heading wider than the drawing engine's longest run is drawn from
+    // narrower ones: it shows as the base style draws it, in every place of
+    // the row, orientation and state.
+    void wideHeadingsAreDrawnAsTheStyleDrawsThem()
+    {
+        test::TestEnv env;
+        ProgramStyle program;
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QHeaderView widget(Qt::Horizontal);
+        const auto draw = [&](QStyle* style, const QStyleOptionHeaderV2& o) {
+            QImage image(o.rect.size() + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(0x80, 0x40, 0x20));
+            QPainter p(&image);
+            p.translate(2, 2);
+            style->drawControl(QStyle::CE_HeaderSection, &o, &p, &widget);
+            return image;
+        };
+        int cases = 0;
+        for (const int width : {95, 96, 97, 126, 127, 128, 300})
+            for (const QStyleOptionHeader::SectionPosition position :
+                 {QStyleOptionHeader::Beginning, QStyleOptionHeader::Middle, QStyleOptionHeader::End,
+                  QStyleOptionHeader::OnlyOneSection})
+                for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
+                    for (const bool target : {false, true})
+                        for (const QStyle::State state :
+                             {QStyle::State_Enabled | QStyle::State_Raised,
+                              QStyle::State_Enabled | QStyle::State_Sunken | QStyle::State_MouseOver,
+                              QStyle::State(QStyle::State_None)}) {
+                            QStyleOptionHeaderV2 o;
+                            o.initFrom(&widget);
+                            o.rect = QRect(0, 0, width, 18);
+                            o.position = position;
+                            o.orientation = orientation;
+                            o.isSectionDragTarget = target;
+                            o.state = state;
+                            o.text = QStringLiteral("TransactionDescription");
+                            QVERIFY(draw(&program, o) == draw(fusion.get(), o));
+                            ++cases;
+                        }
+        QCOMPARE(cases, 7 * 4 * 2 * 2 * 3);
     }
 
     // A text box's panel is drawn once for each size and look and kept: it

@@ -7,6 +7,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -167,6 +168,84 @@ void drawKept(QPainter* painter, const QRect& rect, const QString& key, const Dr
     painter->drawPixmap(rect.topLeft(), kept);
 }
 
+// The raster engine hands a fill or a line that makes 96 runs of pixels or
+// more (a fill 96 rows high; a line 96 pixels long, a run for each pixel) to
+// its pool of threads and waits for them. On a machine whose idle processors
+// sleep, waking one costs more than the drawing: a window's scroll bars and
+// headings were over fifty such hand-offs on its first paint. What is drawn
+// in pieces below stays within kLongestRun in its long direction.
+constexpr int kLongestRun = 95; // the most runs the engine draws itself
+constexpr int kPiece = 64;
+constexpr int kFar = 1 << 20; // past anything drawn for a control
+
+// Whether painter's clip can be cut on whole pixels of its device: drawing
+// each piece clipped to its own then draws every pixel once, as drawing it
+// whole does.
+bool cutsOnWholePixels(const QPainter* painter)
+{
+    const QTransform& at = painter->deviceTransform();
+    return at.type() <= QTransform::TxTranslate && at.dx() == std::floor(at.dx()) &&
+           at.dy() == std::floor(at.dy()) && painter->device() && painter->device()->devicePixelRatio() == 1.0;
+}
+
+// Calls draw with painter clipped to clip as well.
+template <typename Draw>
+void drawClipped(QPainter* painter, const QRect& clip, const Draw& draw)
+{
+    painter->save();
+    painter->setClipRect(clip, Qt::IntersectClip);
+    draw();
+    painter->restore();
+}
+
+// draw draws rect in strips across its long side, each clipped to its own,
+// so every list of runs stays short; whole where it is short or the strips
+// could not be cut on whole pixels.
+template <typename Draw>
+void drawInStrips(QPainter* painter, const QRect& rect, const Draw& draw)
+{
+    const bool across = rect.width() > rect.height(); // strips side by side
+    const int length = across ? rect.width() : rect.height();
+    if (length <= kLongestRun || !cutsOnWholePixels(painter)) {
+        draw();
+        return;
+    }
+    const int start = across ? rect.left() : rect.top();
+    for (int from = 0; from < length; from += kPiece) {
+        // The first and last strips reach out past the rect's ends.
+        const int low = from == 0 ? start - kFar : start + from;
+        const int high = from + kPiece >= length ? start + length + kFar : start + from + kPiece;
+        drawClipped(painter,
+                    across ? QRect(low, rect.top() - kFar, high - low, rect.height() + 2 * kFar)
+                           : QRect(rect.left() - kFar, low, rect.width() + 2 * kFar, high - low),
+                    draw);
+    }
+}
+
+// Draws a wide heading's face from faces kPiece wide. The style draws a face
+// once for each size into a picture it keeps, and its lines across a wide one
+// are each a long list of runs. Every column of a face but its last two (the
+// divider at its right end) is the same, so the columns of narrow faces but
+// their last two stand for a wide face's, and the last narrow face, at the
+// wide one's right end, gives its end.
+template <typename Header>
+void drawHeadingInPieces(const Header& heading, QPainter* painter, const QWidget* widget, const QStyle* base)
+{
+    const QRect whole = heading.rect;
+    const int lastAt = whole.width() - kPiece;
+    Header piece = heading;
+    for (int at = 0;; at = std::min(at + kPiece - 2, lastAt)) {
+        piece.rect = QRect(whole.left() + at, whole.top(), kPiece, whole.height());
+        const bool last = at == lastAt;
+        const int low = at == 0 ? whole.left() - kFar : whole.left() + at;
+        const int high = last ? whole.right() + 1 + kFar : whole.left() + std::min(at + kPiece - 2, lastAt);
+        drawClipped(painter, QRect(low, whole.top() - kFar, high - low, whole.height() + 2 * kFar),
+                    [&] { base->drawControl(QStyle::CE_HeaderSection, &piece, painter, widget); });
+        if (last)
+            break;
+    }
+}
+
 template <typename Option>
 bool is(const QStyleOption* option)
 {
@@ -257,7 +336,25 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const
 {
-    drawShared(option, [&](const QStyleOption* o) { QProxyStyle::drawControl(element, o, painter, widget); });
+    drawShared(option, [&](const QStyleOption* o) {
+        if (element == CE_HeaderSection && drawHeadingInPieces(o, painter, widget))
+            return;
+        QProxyStyle::drawControl(element, o, painter, widget);
+    });
+}
+
+bool ProgramStyle::drawHeadingInPieces(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    if (option->rect.width() <= kLongestRun || option->rect.height() > kLongestRun || !drawnByFusion(this) ||
+        !cutsOnWholePixels(painter))
+        return false;
+    if (is<QStyleOptionHeaderV2>(option))
+        vh::drawHeadingInPieces(*static_cast<const QStyleOptionHeaderV2*>(option), painter, widget, baseStyle());
+    else if (is<QStyleOptionHeader>(option))
+        vh::drawHeadingInPieces(*static_cast<const QStyleOptionHeader*>(option), painter, widget, baseStyle());
+    else
+        return false;
+    return true;
 }
 
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
@@ -275,26 +372,27 @@ Q_NEVER_INLINE void ProgramStyle::drawComplexAsKept(ComplexControl control, cons
                                                     QPainter* painter, const QWidget* widget) const
 {
     const auto* bar = control == CC_ScrollBar ? qstyleoption_cast<const QStyleOptionSlider*>(option) : nullptr;
-    if (bar && drawKeptGroove(bar, painter, widget)) {
-        QStyleOptionSlider rest = *bar;
-        rest.subControls &= ~SC_ScrollBarGroove;
-        QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+    if (!bar || !drawKeptGroove(bar, painter, widget)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    // Over the kept groove, the slider and the arrows, in strips. The groove
+    // is drawn whole, once for each size and look: it sets a clip of its own,
+    // and cut into strips it does not come out the same.
+    QStyleOptionSlider rest = *bar;
+    rest.subControls &= ~SC_ScrollBarGroove;
+    drawInStrips(painter, rest.rect, [&] { QProxyStyle::drawComplexControl(control, &rest, painter, widget); });
 }
 
 bool ProgramStyle::drawKeptGroove(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
 {
-    // The raster engine hands a fill of 96 lines or more to another thread and
-    // waits for it: a long bar's groove was a dozen such hand-offs, on every
-    // paint of the bar.
-    constexpr int kLongBar = 96;
+    // A long bar's groove, drawn as the style draws it, was a dozen hand-offs
+    // to the raster engine's threads (kLongestRun) on every paint of the bar.
     if (!is<QStyleOptionSlider>(option))
         return false;
     const auto* bar = static_cast<const QStyleOptionSlider*>(option);
     const QSize size = bar->rect.size();
-    if (!(bar->subControls & SC_ScrollBarGroove) || std::max(size.width(), size.height()) < kLongBar ||
+    if (!(bar->subControls & SC_ScrollBarGroove) || std::max(size.width(), size.height()) <= kLongestRun ||
         std::min(size.width(), size.height()) <= 0)
         return false;
     // Fusion paints the whole groove first, opaque, with nothing of the slider

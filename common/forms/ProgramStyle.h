@@ -57,6 +57,10 @@ private:
     // A complex control drawn by the base style, a long scroll bar's groove as kept.
     void drawComplexAsKept(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                            const QWidget* widget) const;
+    // Draws a heading's face wider than the drawing engine's longest run
+    // from narrower faces; false (nothing drawn) for one the style draws as
+    // it does.
+    bool drawHeadingInPieces(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     // Draws a text box's panel as kept from the first drawing of one of its size
     // and look; false (nothing drawn) for one the style draws as it does.
     bool drawKeptPanel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
