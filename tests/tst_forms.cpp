@@ -461,10 +461,10 @@ private slots:
         QVERIFY(ours->grab().toImage() == theirs->grab().toImage());
     }
 
-    // A long scroll bar's groove is drawn once and kept, and the rest of a
-    // long bar is drawn in strips: the bar is drawn as the base style draws
-    // it, the first time and from what was kept, in every state, direction,
-    // size and slider position.
+    // A long scroll bar's groove is drawn once, shorter and lengthened, and
+    // kept, and the rest of a long bar is drawn in strips: the bar is drawn
+    // as the base style draws it, the first time and from what was kept, in
+    // every state, direction, size and slider position.
     void longScrollBarsAreDrawnAsTheStyleDrawsThem()
     {
         test::TestEnv env;

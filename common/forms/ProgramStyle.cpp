@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -222,6 +223,33 @@ void drawInStrips(QPainter* painter, const QRect& rect, const Draw& draw)
     }
 }
 
+// piece, a scroll bar's groove drawn shorter, at size: its first half at the
+// start, its second half at the end, and the line at its middle repeated
+// between them. A groove's ends are its arrows' places; all of it between
+// them is alike along the bar.
+QImage lengthened(const QImage& piece, const QSize& size)
+{
+    const bool across = size.width() > size.height();
+    const int from = across ? piece.width() : piece.height();
+    const int to = across ? size.width() : size.height();
+    const int half = from / 2;
+    // The piece's line (row or column) shown at line i of the groove.
+    const auto source = [&](int i) { return i < half ? i : i >= to - (from - half) ? i - (to - from) : half; };
+    QImage groove(size, piece.format());
+    if (across) {
+        for (int y = 0; y < size.height(); ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(piece.constScanLine(y));
+            auto* out = reinterpret_cast<QRgb*>(groove.scanLine(y));
+            for (int x = 0; x < size.width(); ++x)
+                out[x] = in[source(x)];
+        }
+    } else {
+        for (int y = 0; y < size.height(); ++y)
+            std::memcpy(groove.scanLine(y), piece.constScanLine(source(y)), size_t(piece.bytesPerLine()));
+    }
+    return groove;
+}
+
 // Draws a wide heading's face from faces kPiece wide. The style draws a face
 // once for each size into a picture it keeps, and its lines across a wide one
 // are each a long list of runs. Every column of a face but its last two (the
@@ -415,10 +443,21 @@ bool ProgramStyle::drawKeptGroove(const QStyleOptionComplex* option, QPainter* p
                                 bar->singleStep))
                             .arg(int(bar->upsideDown));
     drawKept(painter, bar->rect, key, [&](QPainter* p) {
-        QStyleOptionSlider only = *bar;
-        only.rect = QRect(QPoint(0, 0), size);
-        only.subControls = SC_ScrollBarGroove;
-        QProxyStyle::drawComplexControl(CC_ScrollBar, &only, p, widget);
+        // Drawn kLongestRun long and lengthened: drawn at its length, its
+        // long fills were each a hand-off to the raster engine's threads.
+        const bool across = size.width() > size.height();
+        const QSize shorter = across ? QSize(kLongestRun, size.height()) : QSize(size.width(), kLongestRun);
+        QImage piece(shorter, QImage::Format_ARGB32_Premultiplied);
+        piece.fill(Qt::transparent);
+        {
+            QStyleOptionSlider only = *bar;
+            only.rect = QRect(QPoint(0, 0), shorter);
+            only.subControls = SC_ScrollBarGroove;
+            QPainter q(&piece);
+            QProxyStyle::drawComplexControl(CC_ScrollBar, &only, &q, widget);
+        }
+        p->setCompositionMode(QPainter::CompositionMode_Source);
+        p->drawImage(0, 0, lengthened(piece, size));
     });
     return true;
 }
