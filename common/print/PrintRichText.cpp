@@ -169,6 +169,17 @@ int RichTextPages::formatRange(int cpMin, const QRect& rect, Page* page) const
     return j < m_lines.size() ? std::max(cpMin, m_lines[j].start) : len;
 }
 
+const RichTextPages::Measured& RichTextPages::measured(const TextStyle& style) const
+{
+    for (const Measured& m : m_measured)
+        if (m.style == style)
+            return m;
+    const QFont font = style.font();
+    const QFontMetricsF fm(font);
+    m_measured.push_back(Measured{style, font, int(std::lround(fm.ascent())), int(std::ceil(fm.height()))});
+    return m_measured.back();
+}
+
 void RichTextPages::placeLine(const Line& l, int dx, int dy, Page& page) const
 {
     const QTextBlock& block = l.block;
@@ -180,13 +191,12 @@ void RichTextPages::placeLine(const Line& l, int dx, int dy, Page& page) const
     const bool justify = (block.blockFormat().alignment() & Qt::AlignJustify) != 0;
 
     auto place = [&](const QString& text, double xPx, double x2Px, const TextStyle& style) {
-        const QFontMetricsF fm(style.font());
+        const Measured& m = measured(style);
         const int x = dx + px2tw(pos.x() + xPx);
         int w = px2tw(pos.x() + x2Px) - (x - dx);
         if (w <= 0)
-            w = int(std::ceil(fm.horizontalAdvance(text)));
-        const int ascent = int(std::lround(fm.ascent()));
-        page.addText(QRect(x, baseline - ascent, w, int(std::ceil(fm.height()))), text, style);
+            w = int(std::ceil(QFontMetricsF(m.font).horizontalAdvance(text)));
+        page.addText(QRect(x, baseline - m.ascent, w, m.height), text, style);
     };
 
     if (l.index == 0) {

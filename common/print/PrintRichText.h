@@ -1,6 +1,7 @@
 #pragma once
 #include "common/print/Printer.h"
 
+#include <QFont>
 #include <QImage>
 #include <QRect>
 
@@ -31,12 +32,22 @@ public:
 
 private:
     struct Line;
+    // A style's font and what placing a piece of text in it needs of its
+    // measures, worked out once for each style.
+    struct Measured {
+        TextStyle style;
+        QFont font;
+        int ascent;
+        int height;
+    };
     void collectLines();
     void placeLine(const Line& line, int dx, int dy, Page& page) const;
+    const Measured& measured(const TextStyle& style) const;
 
     QImage m_device;  // 1440 dpi: the layout's resolution, one twip a dot
     std::unique_ptr<QTextDocument> m_doc;
     std::vector<Line> m_lines;
+    mutable std::vector<Measured> m_measured; // a document has a few styles
 };
 
 // Prints the whole content of a rich-text box page by page inside margins in
