@@ -5,6 +5,7 @@
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
+#include <QThread>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -414,6 +415,51 @@ private slots:
         QCOMPARE(rs.recordCount(), shown.size());
         ReadAhead::drop();
         Connection::onSpareTaken(nullptr);
+    }
+
+    // A window that comes for its rows while they are still being read reads
+    // the rest itself, wherever the read stood (not begun, part way, done):
+    // every row once and in order, its watcher told of each, and no read
+    // lock left behind (another connection writes at once).
+    void aReadStillGoingIsReadOnByTheWindow()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        const int rows = 40000;
+        db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                               "INSERT INTO Shippers (CompanyName) SELECT printf('S%05d', i) FROM n")
+                    .arg(rows));
+        const QString query = QStringLiteral("select CompanyName,Phone,ShipperID from Shippers order by ShipperID");
+        for (const bool writeFirst : {false, true})
+        for (const int waitMs : {0, 1, 3, 10, 200}) {
+            QVERIFY(keepASpare());
+            ReadAhead::start(query);
+            QThread::msleep(waitMs);
+            Connection c;
+            QVERIFY2(c.openWorkingDatabase(), qPrintable(c.lastError()));
+            Connection other;
+            QVERIFY(other.openWorkingDatabase());
+            const QString write = QStringLiteral("UPDATE Shippers SET Phone = '%1' WHERE ShipperID = 1").arg(waitMs);
+            if (writeFirst) // the rows then are read again
+                QVERIFY2(other.exec(write), qPrintable(other.lastError()));
+            test::ReadWatcher watcher;
+            Recordset rs;
+            rs.watchRows(&watcher);
+            QVERIFY2(rs.open(c, query), qPrintable(rs.lastError()));
+            if (!writeFirst)
+                QVERIFY2(other.exec(write), qPrintable(other.lastError()));
+            QCOMPARE(rs.recordCount(), rows);
+            QCOMPARE(watcher.reads, 1);
+            QCOMPARE(watcher.names.size(), rows);
+            bool inOrder = true;
+            for (int i = 0; i < rows && inOrder; ++i)
+                inOrder = watcher.names[i] == QStringLiteral("S%1").arg(i + 1, 5, 10, QLatin1Char('0'));
+            QVERIFY2(inOrder, qPrintable(QString::number(waitMs)));
+            QVERIFY(rs.moveLast());
+            QCOMPARE(rs.value("CompanyName").toString(), QStringLiteral("S%1").arg(rows));
+            QCOMPARE(rs.absolutePosition(), rows);
+            ReadAhead::drop();
+        }
     }
 
     // A window made while another one loads takes the rows read for itself,

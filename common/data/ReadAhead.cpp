@@ -3,6 +3,7 @@
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <system_error>
@@ -20,7 +21,8 @@ struct Read {
     std::unique_ptr<Recordset> rows = std::make_unique<Recordset>();
     int held = 0;                     // ReadAhead::Held alive when it began
     bool opened = false;              // the working database opened
-    bool read = false;                // and the rows read
+    bool read = false;                // and the rows read (up to where it was stopped)
+    std::atomic<bool> stop = false;   // the window has come for the rows: stop where the read stands
     Connection* handedTo = nullptr;   // the connection that took this one's place
     std::future<void> done;
 
@@ -53,6 +55,7 @@ void ReadAhead::start(const QString& sql)
         read->done = std::async(std::launch::async, [read] {
             onReadThread = true;
             read->opened = read->connection->openWorkingDatabase();
+            read->rows->stopReadingWhen(&read->stop);
             read->read = read->opened && read->rows->open(*read->connection, read->sql);
         });
     } catch (const std::system_error&) {
@@ -70,7 +73,13 @@ bool ReadAhead::takeConnection(Connection& into)
     std::unique_ptr<Read>& r = begun();
     if (!r || r->handedTo || s_held != r->held)
         return false;
+    // The window reads on from where the read stands (on a processor that
+    // may be the quicker one) rather than waiting for its end; no read lock
+    // outlives the taking.
+    r->stop = true;
     r->done.wait();
+    if (r->read && !r->rows->readOn())
+        r->read = false;
     if (!r->opened) {
         r.reset();
         return false;

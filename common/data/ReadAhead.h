@@ -12,8 +12,10 @@ class Recordset;
 // without parameters, known before the window is made, has that query read
 // on a thread of its own meanwhile, over a connection of its own to the
 // working database (the spare one when it is kept). The first connection
-// the window then opens to the working database is that one, once its read
-// is done, and the first recordset it opens on it with that very query takes
+// the window then opens to the working database is that one: the read stops
+// where it stands and the window reads the rest of the rows itself (the
+// thread's processor may be the slower one; no read lock outlives the
+// taking), and the first recordset it opens on it with that very query takes
 // the rows read instead of reading them again -- unless a row of the
 // database has been written since they were read, or the recordset was set
 // up to read otherwise (kinds declared, child rows, a cursor other than the
@@ -45,7 +47,8 @@ public:
 private:
     friend class Connection;
     friend class Recordset;
-    // Into into, the connection of the read begun, once it has ended; false
+    // Into into, the connection of the read begun, its rows read to the end
+    // here from where the read stood when it was stopped; false
     // (into untouched) when none was begun, it is taken, it could not open the
     // working database, or this is the read's own thread.
     static bool takeConnection(Connection& into);

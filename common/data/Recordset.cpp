@@ -321,6 +321,19 @@ void Recordset::takeRowsOf(Recordset& from)
     from.close();
 }
 
+bool Recordset::readOn()
+{
+    if (!m_open || !m_readStopped)
+        return true;
+    m_stopWhen = nullptr;
+    if (!readRest()) {
+        clearRows();
+        return false;
+    }
+    m_pos = m_rows.empty() ? -1 : 0;
+    return true;
+}
+
 void Recordset::close()
 {
     if (m_stmt) {
@@ -586,21 +599,31 @@ bool Recordset::readAll()
     m_rowsAsRead = false;
     if (m_watcher)
         m_watcher->readBegins(*this);
-    // Each row read straight into its place at the end of the list, not made
-    // aside and copied in whole (which waits on its just-written parts).
-    for (;;) {
-        if (!readOne(m_rows.emplace_back())) {
-            m_rows.pop_back();
-            break;
-        }
-    }
-    if (!m_error.isEmpty()) {
+    if (!readRest()) {
         clearRows();
         return false;
     }
     m_pos = m_rows.empty() ? -1 : 0;
     m_rowsAsRead = true;
     return true;
+}
+
+bool Recordset::readRest()
+{
+    m_readStopped = false;
+    // Each row read straight into its place at the end of the list, not made
+    // aside and copied in whole (which waits on its just-written parts).
+    for (;;) {
+        if (m_stopWhen && m_stopWhen->load(std::memory_order_relaxed)) {
+            m_readStopped = true;
+            break;
+        }
+        if (!readOne(m_rows.emplace_back())) {
+            m_rows.pop_back();
+            break;
+        }
+    }
+    return m_error.isEmpty();
 }
 
 bool Recordset::requery() { return requery(m_params); }
