@@ -171,12 +171,15 @@ int RichTextPages::formatRange(int cpMin, const QRect& rect, Page* page) const
 
 const RichTextPages::Measured& RichTextPages::measured(const TextStyle& style) const
 {
+    // Styles of one font in other colours measure alike.
+    TextStyle key = style;
+    key.color = Qt::black;
     for (const Measured& m : m_measured)
-        if (m.style == style)
+        if (m.style == key)
             return m;
-    const QFont font = style.font();
+    const QFont font = key.font();
     const QFontMetricsF fm(font);
-    m_measured.push_back(Measured{style, font, int(std::lround(fm.ascent())), int(std::ceil(fm.height()))});
+    m_measured.push_back(Measured{key, font, int(std::lround(fm.ascent())), int(std::ceil(fm.height()))});
     return m_measured.back();
 }
 

@@ -33,9 +33,9 @@ public:
 private:
     struct Line;
     // A style's font and what placing a piece of text in it needs of its
-    // measures, worked out once for each style.
+    // measures, worked out once for each font.
     struct Measured {
-        TextStyle style;
+        TextStyle style; // in black: the font's
         QFont font;
         int ascent;
         int height;
@@ -47,7 +47,7 @@ private:
     QImage m_device;  // 1440 dpi: the layout's resolution, one twip a dot
     std::unique_ptr<QTextDocument> m_doc;
     std::vector<Line> m_lines;
-    mutable std::vector<Measured> m_measured; // a document has a few styles
+    mutable std::vector<Measured> m_measured; // a document has a few fonts
 };
 
 // Prints the whole content of a rich-text box page by page inside margins in
