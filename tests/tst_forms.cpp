@@ -123,6 +123,19 @@ private:
     }
 };
 VH_REGISTER_FORM(Captions);
+// What draw draws at the middle of a picture two pixels larger on every
+// side than size, over ground.
+template <typename Draw>
+QImage drawnOver(const QColor& ground, const QSize& size, const Draw& draw)
+{
+    QImage image(size + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
+    image.fill(ground);
+    QPainter p(&image);
+    p.translate(2, 2);
+    draw(&p);
+    return image;
+}
+
 } // namespace
 
 class TestForms : public QObject {
@@ -472,12 +485,8 @@ private slots:
         std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
         QScrollBar widget(Qt::Vertical);
         const auto draw = [&](QStyle* style, const QStyleOptionSlider& o) {
-            QImage image(o.rect.size() + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
-            image.fill(QColor(0x80, 0x40, 0x20));
-            QPainter p(&image);
-            p.translate(2, 2);
-            style->drawComplexControl(QStyle::CC_ScrollBar, &o, &p, &widget);
-            return image;
+            return drawnOver(QColor(0x80, 0x40, 0x20), o.rect.size(),
+                             [&](QPainter* p) { style->drawComplexControl(QStyle::CC_ScrollBar, &o, p, &widget); });
         };
         int cases = 0;
         for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal})
@@ -523,12 +532,8 @@ private slots:
         std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
         QHeaderView widget(Qt::Horizontal);
         const auto draw = [&](QStyle* style, const QStyleOptionHeaderV2& o) {
-            QImage image(o.rect.size() + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
-            image.fill(QColor(0x80, 0x40, 0x20));
-            QPainter p(&image);
-            p.translate(2, 2);
-            style->drawControl(QStyle::CE_HeaderSection, &o, &p, &widget);
-            return image;
+            return drawnOver(QColor(0x80, 0x40, 0x20), o.rect.size(),
+                             [&](QPainter* p) { style->drawControl(QStyle::CE_HeaderSection, &o, p, &widget); });
         };
         int cases = 0;
         for (const int width : {95, 96, 97, 126, 127, 128, 300})
@@ -566,12 +571,8 @@ private slots:
         std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
         QLineEdit widget;
         const auto draw = [&](QStyle* style, const QStyleOptionFrame& o, const QColor& ground) {
-            QImage image(o.rect.size() + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
-            image.fill(ground);
-            QPainter p(&image);
-            p.translate(2, 2);
-            style->drawPrimitive(QStyle::PE_PanelLineEdit, &o, &p, &widget);
-            return image;
+            return drawnOver(ground, o.rect.size(),
+                             [&](QPainter* p) { style->drawPrimitive(QStyle::PE_PanelLineEdit, &o, p, &widget); });
         };
         const auto near = [](const QImage& a, const QImage& b) {
             if (a.size() != b.size())
