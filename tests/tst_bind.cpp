@@ -1,5 +1,4 @@
 #include "common/bind/Binding.h"
-#include "common/bind/CellPainter.h"
 #include "common/bind/DataGrid.h"
 #include "common/bind/GridHeader.h"
 #include "common/bind/ReadOnlyGrid.h"
@@ -29,7 +28,6 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QAbstractItemModelTester>
 #include <QtTest>
@@ -962,135 +960,13 @@ private slots:
         QVERIFY(counting.measured > measured);
     }
 
-    // Grid cells look exactly as the style draws them: a grid with its own
-    // cell painter and one with Qt's delegate, over the same cells, give the
-    // same pixels -- cells that fit, that just fit, that are elided, empty,
-    // in two lines, right to left, aligned every way, in their own font,
-    // with a check box, an icon or a background of their own, selected or
-    // not, in two styles and the program style over the first, enabled or
-    // not, laid out either way; and the grid over stored rows.
-    void cellsArePaintedAsTheStylePaintsThem()
-    {
-        const QStringList texts = {QString(),
-                                   QStringLiteral("A"),
-                                   QStringLiteral("Ship-to 12345"),
-                                   QStringLiteral("$1,029,920.00"),
-                                   QStringLiteral("Ça coûte 12,50 € — déjà"),
-                                   QStringLiteral("Alfreds Futterkiste Delikatessen und Feinkost"),
-                                   QStringLiteral("two\nlines"),
-                                   QStringLiteral("tab\there"),
-                                   QStringLiteral("שלום עולם"),
-                                   QStringLiteral("  padded  "),
-                                   QStringLiteral("WWWWWWWWWW"),
-                                   QStringLiteral("iiiiiiiiiiiiiii")};
-        const Qt::Alignment alignments[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
-                                            Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignTop,
-                                            Qt::AlignRight | Qt::AlignBottom, Qt::AlignJustify | Qt::AlignVCenter};
-        // Widths from too narrow for a letter to wide enough for every line,
-        // and some about the width of the money text, across the pixel where
-        // it stops fitting (margins of 3 and the grid line).
-        std::vector<int> widths = {20, 41, 58, 77, 96, 140, 260};
-        const int fit = QFontMetrics(sansFont(8.25)).horizontalAdvance(texts[3]);
-        for (int w = fit + 3; w <= fit + 9; ++w)
-            widths.push_back(w);
-        const int columns = int(widths.size());
-        QStandardItemModel m(int(texts.size()) * 2, columns);
-        QPixmap dot(10, 10);
-        dot.fill(Qt::darkGreen);
-        for (int row = 0; row < m.rowCount(); ++row) {
-            for (int col = 0; col < columns; ++col) {
-                auto* item = new QStandardItem(texts[row % texts.size()]);
-                item->setTextAlignment(alignments[(row + col) % std::size(alignments)]);
-                if (row >= texts.size() && col % 2 == 0)
-                    item->setFont(boldFont(9.75));
-                if ((row == 3 && col == 2) || (row == 1 && col == 6))
-                    item->setCheckState(Qt::Checked);
-                if ((row == 5 && col == 4) || (row == 2 && col == 6))
-                    item->setIcon(QIcon(dot));
-                // Backgrounds of their own: plain, patterned (drawn from the
-                // cell's corner), behind text and behind none, selected or not.
-                if ((row == 7 && col == 3) || (row == 0 && col == 5) || (row == 3 && col == 8))
-                    item->setBackground(QColor(0xff, 0xe0, 0xa0));
-                if ((row == 9 && col == 1) || (row == 12 && col == 4) || (row == 2 && col == 11))
-                    item->setBackground(QBrush(Qt::darkCyan, Qt::Dense5Pattern));
-                m.setItem(row, col, item);
-            }
-        }
-
-        std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
-        QVERIFY(windows);
-        std::unique_ptr<QStyle> program(new ProgramStyle);
-        auto render = [&](QAbstractItemDelegate* delegate, QStyle* style, bool enabled, Qt::LayoutDirection direction) {
-            QTableView v;
-            if (style)
-                v.setStyle(style);
-            v.setLayoutDirection(direction);
-            v.setFont(sansFont(8.25));
-            QPalette colours = v.palette(); // each state's text in a colour of its own
-            colours.setColor(QPalette::Active, QPalette::Text, Qt::black);
-            colours.setColor(QPalette::Inactive, QPalette::Text, Qt::darkBlue);
-            colours.setColor(QPalette::Disabled, QPalette::Text, Qt::darkGray);
-            colours.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
-            colours.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::yellow);
-            colours.setColor(QPalette::Disabled, QPalette::HighlightedText, Qt::lightGray);
-            v.setPalette(colours);
-            v.setModel(&m);
-            v.setItemDelegate(delegate);
-            v.resize(1500, 560);
-            for (int col = 0; col < columns; ++col)
-                v.setColumnWidth(col, widths[size_t(col)]);
-            v.selectionModel()->select(QItemSelection(m.index(2, 0), m.index(4, columns - 1)),
-                                       QItemSelectionModel::Select);
-            v.setCurrentIndex(m.index(1, 6));
-            v.setFocus();
-            v.setEnabled(enabled);
-            return v.grab().toImage();
-        };
-        for (QStyle* style : {static_cast<QStyle*>(nullptr), windows.get(), program.get()}) {
-            for (const bool enabled : {true, false}) {
-                for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-                    bind::CellPainter ours;
-                    QStyledItemDelegate qts;
-                    const QImage a = render(&ours, style, enabled, direction);
-                    const QImage b = render(&qts, style, enabled, direction);
-                    QCOMPARE(a.size(), b.size());
-                    const int differing = test::differingPixels(a, b);
-                    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ (%2, %3, %4)")
-                                                            .arg(differing)
-                                                            .arg(style ? QString::fromLatin1(style->metaObject()->className())
-                                                                       : QStringLiteral("Fusion"))
-                                                            .arg(enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"))
-                                                            .arg(direction == Qt::LeftToRight ? QStringLiteral("left to right")
-                                                                                              : QStringLiteral("right to left"))));
-                }
-            }
-        }
-
-        // The grid over stored rows: its money, number and text columns.
-        Rows r(kProducts);
-        auto grid = [&](QAbstractItemDelegate* delegate) {
-            DataGrid g;
-            g.setFont(sansFont(8.25));
-            g.setDataSource(&r.rs);
-            g.resize(700, 300);
-            if (delegate)
-                g.setItemDelegate(delegate);
-            else
-                [&] { QVERIFY(dynamic_cast<bind::CellPainter*>(g.itemDelegate())); }();
-            return g.grab().toImage();
-        };
-        QStyledItemDelegate qts;
-        const QImage own = grid(nullptr);
-        QVERIFY(own == grid(&qts));
-    }
-
-    // The grid's lines stand where the table view draws them, pixel for
-    // pixel: a data grid and a plain table view over the same rows, cells,
-    // sizes and selection, each painted whole and in parts (two separate
-    // pieces of the viewport), left to right and right to left, at the top
-    // and scrolled, with a row and a column hidden or not, in Fusion and in
-    // the program style.
-    void gridLinesStandWhereTheTableViewDrawsThem()
+    // The grid's cells and lines are Qt's own, pixel for pixel: a data grid
+    // and a plain table view with Qt's delegate over the same rows (money,
+    // number and text columns), sizes and selection, each painted whole and
+    // in parts (two separate pieces of the viewport), left to right and right
+    // to left, at the top and scrolled, with a row and a column hidden or
+    // not, in Fusion and in the program style.
+    void gridCellsAndLinesAreDrawnAsTheTableViewDrawsThem()
     {
         Rows r(kProducts);
         std::unique_ptr<QStyle> program(new ProgramStyle);
@@ -1103,7 +979,6 @@ private slots:
                         plain.setModel(grid.model());
                         grid.setDataSource(&r.rs);
                         plain.setSelectionModel(grid.selectionModel());
-                        plain.setItemDelegate(new bind::CellPainter(&plain));
                         for (QTableView* v : {static_cast<QTableView*>(&grid), &plain}) {
                             if (style)
                                 v->setStyle(style);

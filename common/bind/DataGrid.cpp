@@ -2,7 +2,6 @@
 
 #include "common/bind/Autosize.h"
 #include "common/bind/Binding.h"
-#include "common/bind/CellPainter.h"
 #include "common/bind/GridHeader.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
@@ -247,8 +246,6 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
     selectors->setHighlightSections(true);
     setVerticalHeader(selectors);
     setModel(m_model);
-    setItemDelegate(new CellPainter(this));
-    setGridStyle(Qt::NoPen);  // the lines are drawn by paintEvent
     setRecordSelectors(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(gridRowHeight(fontMetrics().height()));
@@ -265,81 +262,6 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
         columnsReset();
         followRecordset();
     });
-}
-
-void DataGrid::paintEvent(QPaintEvent* e)
-{
-    QTableView::paintEvent(e);
-    if (showGrid()) {
-        QPainter painter(viewport());
-        drawGridLines(painter, e->region());
-    }
-}
-
-// The lines the table view draws with a solid one-pixel pen over each part of
-// the region it paints -- under each row and at each column's far side, over
-// the part of the region the sections cover -- as one-pixel fills: the raster
-// engine strokes such a line a pixel at a time, a tenth of a grid's paint.
-void DataGrid::drawGridLines(QPainter& painter, const QRegion& region) const
-{
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    const QColor colour =
-        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
-    const QHeaderView* rows = verticalHeader();
-    const QHeaderView* columns = horizontalHeader();
-    if (columns->count() == 0 || rows->count() == 0 || !itemDelegate())
-        return;
-    const bool rightToLeft = isRightToLeft();
-    const int lastX = columns->length() - columns->offset() - (rightToLeft ? 0 : 1);
-    const int lastY = rows->length() - rows->offset() - 1;
-    for (QRect area : region) {
-        area.setBottom(std::min(area.bottom(), lastY));
-        if (rightToLeft)
-            area.setLeft(std::max(area.left(), viewport()->width() - lastX));
-        else
-            area.setRight(std::min(area.right(), lastX));
-        if (!area.isValid())
-            continue;
-        int left = columns->visualIndexAt(area.left());
-        int right = columns->visualIndexAt(area.right());
-        if (rightToLeft)
-            std::swap(left, right);
-        if (left == -1)
-            left = 0;
-        if (right == -1)
-            right = columns->count() - 1;
-        int bottom = rows->visualIndexAt(area.bottom());
-        if (bottom == -1)
-            bottom = rows->count() - 1;
-        int top = 0;
-        if (alternatingRowColors() && rows->sectionsHidden()) {
-            // The first row the table view paints from when rows are hidden.
-            const int offset = rows->offset();
-            for (int y = 0; (y += rows->sectionSize(top)) <= offset && top < bottom; ++top) {
-            }
-        } else {
-            top = rows->visualIndexAt(area.top());
-        }
-        if (top == -1 || top > bottom)
-            continue;
-        while (bottom > top && rows->isSectionHidden(rows->logicalIndex(bottom)))
-            --bottom;
-        for (int visual = top; visual <= bottom; ++visual) {
-            const int row = rows->logicalIndex(visual);
-            if (rows->isSectionHidden(row))
-                continue;
-            const int y = rowViewportPosition(row) + rowHeight(row) - 1;
-            painter.fillRect(QRect(QPoint(area.left(), y), QPoint(area.right(), y)), colour);
-        }
-        for (int visual = left; visual <= right; ++visual) {
-            const int column = columns->logicalIndex(visual);
-            if (columns->isSectionHidden(column))
-                continue;
-            const int x = columnViewportPosition(column) + (rightToLeft ? 0 : columnWidth(column) - 1);
-            painter.fillRect(QRect(QPoint(x, area.top()), QPoint(x, area.bottom())), colour);
-        }
-    }
 }
 
 void DataGrid::setDataSource(data::Recordset* rs)

@@ -183,12 +183,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    // The cells, then the grid's lines (when showGrid()) where the table view
-    // draws them, as fills: the table view's own pen is kept at Qt::NoPen.
-    void paintEvent(QPaintEvent* e) override;
 
 private:
-    void drawGridLines(QPainter& painter, const QRegion& region) const;
     void followRecordset();
     void onCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
     void report(const QString& description);

@@ -1,6 +1,5 @@
 #include "common/bind/TotalGrid.h"
 
-#include "common/bind/CellPainter.h"
 #include "common/text/Text.h"
 
 #include <QPainter>
@@ -116,7 +115,7 @@ void TotalGrid::paintEvent(QPaintEvent* e)
     cell.widget = this;
     p.save();
     p.setClipRect(inside);
-    CellPainter::paintCell(&p, cell);
+    style()->drawControl(QStyle::CE_ItemViewItem, &cell, &p, this);
     p.setPen(QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &cell, this))));
     p.drawLine(inside.left(), bottom, inside.right(), bottom);
     p.drawLine(inside.right(), top, inside.right(), bottom);
