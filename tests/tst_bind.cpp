@@ -1,6 +1,5 @@
 #include "common/bind/Binding.h"
 #include "common/bind/DataGrid.h"
-#include "common/bind/GridHeader.h"
 #include "common/bind/ReadOnlyGrid.h"
 #include "common/bind/MemoBox.h"
 #include "common/bind/TextBox.h"
@@ -22,12 +21,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStandardItemModel>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTableView>
 #include <QAbstractItemModelTester>
 #include <QtTest>
@@ -62,21 +58,6 @@ qint64 storedRaw(test::TestDb& db, const QString& column, int productId)
 {
     return db.scalar(QStringLiteral("select %1 from Products where ProductID = ?").arg(column), {productId}).toLongLong();
 }
-
-// A grid header that shows its measured section sizes beside QHeaderView's own.
-struct HeaderProbe : bind::GridHeader {
-    using GridHeader::GridHeader;
-    QSize measured(int section) const { return sectionSizeFromContents(section); }
-    QSize qts(int section) const { return QHeaderView::sectionSizeFromContents(section); }
-    // Every section, measured anew and then again from what was kept, is
-    // the size QHeaderView measures.
-    void measuresAsQt() const
-    {
-        for (int round = 0; round < 2; ++round)
-            for (int s = 0; s < count(); ++s)
-                QCOMPARE(measured(s), qts(s));
-    }
-};
 
 // The grid's row for a click: current, and the row selected.
 void clickRow(DataGrid& g, int row, int column = 0)
@@ -816,148 +797,6 @@ private slots:
         clickRow(g, 0);
         QCOMPARE(r.db.count("Shippers", "CompanyName = 'Typed On The Add Line'"), 1);
         QVERIFY(!g.model()->index(3, 0).data().toString().isEmpty()); // its new key
-    }
-
-    // The grid's headers measure each section once per distinct heading: the
-    // sizes are the ones QHeaderView measures, for every kind of heading (the
-    // record selectors' blank, "▶" and "*", the captions, an empty text
-    // beside a null one, a font, icon or size of the model's own), and stay so
-    // after what they depend on changes: the heading's text, the header's
-    // font and style, the sort indicator, the rows read again.
-    void gridHeadersMeasureSectionsAsQtDoes()
-    {
-        Rows r(kShippers);
-        DataGrid g;
-        g.setFont(sansFont(8.25));
-        g.setCaption(1, QStringLiteral("Company"));
-        g.setDataSource(&r.rs);
-        g.setAllowAddNew(true);
-        HeaderProbe rows(Qt::Vertical), columns(Qt::Horizontal);
-        for (HeaderProbe* h : {&rows, &columns}) {
-            h->setFont(g.font());
-            h->setModel(g.model());
-        }
-        QCOMPARE(g.model()->headerData(0, Qt::Vertical).toString(), QString(QChar(0x25B6)));
-        QVERIFY(g.model()->headerData(1, Qt::Vertical).toString().isNull());
-        QCOMPARE(g.model()->headerData(3, Qt::Vertical).toString(), QStringLiteral("*"));
-        rows.measuresAsQt();
-        columns.measuresAsQt();
-        QVERIFY(rows.measured(0) != rows.measured(1)); // the selector's mark takes room
-        // The grid's own record selectors: the same size hint as a plain
-        // header over the same rows.
-        QHeaderView plain(Qt::Vertical);
-        plain.setFont(g.verticalHeader()->font());
-        plain.setModel(g.model());
-        QCOMPARE(g.verticalHeader()->sizeHint(), plain.sizeHint());
-        QCOMPARE(g.horizontalHeader()->sizeHint().height(), columns.sizeHint().height());
-
-        // Another current row, another caption.
-        r.rs.moveNext();
-        g.setCaption(1, QStringLiteral("A much longer company caption"));
-        rows.measuresAsQt();
-        columns.measuresAsQt();
-        // A larger font, another style, the sort indicator.
-        for (HeaderProbe* h : {&rows, &columns})
-            h->setFont(sansFont(14));
-        rows.measuresAsQt();
-        columns.measuresAsQt();
-        std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
-        QVERIFY(windows);
-        for (HeaderProbe* h : {&rows, &columns}) {
-            h->setStyle(windows.get());
-            h->measuresAsQt();
-            h->setSortIndicatorShown(true);
-            h->measuresAsQt();
-            h->setSortIndicatorShown(false);
-            h->measuresAsQt();
-            h->setStyle(nullptr);
-            h->measuresAsQt();
-        }
-        // The rows read again.
-        QVERIFY(r.rs.requery());
-        rows.measuresAsQt();
-
-        // Headings of the model's own: text, an empty text, none, a font, an
-        // icon, a size.
-        QStandardItemModel m(1, 7);
-        QPixmap dot(12, 12);
-        dot.fill(Qt::red);
-        m.setHeaderData(0, Qt::Horizontal, QStringLiteral("Text"));
-        m.setHeaderData(1, Qt::Horizontal, QString(QLatin1String("")));
-        m.setHeaderData(2, Qt::Horizontal, QVariant());
-        m.setHeaderData(3, Qt::Horizontal, QStringLiteral("Text"));
-        m.setHeaderData(3, Qt::Horizontal, sansFont(20), Qt::FontRole);
-        m.setHeaderData(4, Qt::Horizontal, QStringLiteral("Text"));
-        m.setHeaderData(4, Qt::Horizontal, QIcon(dot), Qt::DecorationRole);
-        m.setHeaderData(5, Qt::Horizontal, QStringLiteral("Text"));
-        m.setHeaderData(5, Qt::Horizontal, QSize(77, 33), Qt::SizeHintRole);
-        m.setHeaderData(6, Qt::Horizontal, QString());
-        HeaderProbe own(Qt::Horizontal);
-        own.setModel(&m);
-        own.measuresAsQt();
-        QVERIFY(own.measured(1) != own.measured(6)); // an empty text is not a null one
-        QCOMPARE(own.measured(5), QSize(77, 33));
-        QVERIFY(own.measured(3) != own.measured(0));
-        QVERIFY(own.measured(4) != own.measured(0));
-    }
-
-    // What one header measured, another measures no more: the same headings
-    // with the same settings are the same size in every grid of the program,
-    // and a heading measured with another font, direction, sort indicator or
-    // style is measured anew, the size QHeaderView measures.
-    void gridHeadersShareWhatTheyMeasured()
-    {
-        struct Counting : QProxyStyle {
-            mutable int measured = 0;
-            QSize sizeFromContents(ContentsType type, const QStyleOption* o, const QSize& s,
-                                   const QWidget* w) const override
-            {
-                measured += type == CT_HeaderSection;
-                return QProxyStyle::sizeFromContents(type, o, s, w);
-            }
-        };
-        Counting counting;
-        QStandardItemModel m(1, 3);
-        const QString headings[] = {QStringLiteral("OrderID"), QStringLiteral("ShipName"), QStringLiteral("Freight")};
-        for (int i = 0; i < 3; ++i)
-            m.setHeaderData(i, Qt::Horizontal, headings[i]);
-        auto probe = [&](const QFont& font) {
-            auto h = std::make_unique<HeaderProbe>(Qt::Horizontal);
-            h->setStyle(&counting);
-            h->setFont(font);
-            h->setModel(&m);
-            return h;
-        };
-        const auto first = probe(sansFont(8.25));
-        const int before = counting.measured;
-        first->measuresAsQt();
-        QVERIFY(counting.measured > before);
-        // Another grid with the same headings, and the first one's rows read again.
-        auto second = probe(sansFont(8.25));
-        int measured = counting.measured;
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(second->measured(i), first->measured(i));
-        first->reset();
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(first->measured(i), second->measured(i));
-        QCOMPARE(counting.measured, measured);
-        // What they are measured with besides their text.
-        const auto larger = probe(sansFont(14));
-        larger->measuresAsQt();
-        QVERIFY(counting.measured > measured);
-        QVERIFY(larger->measured(1) != second->measured(1));
-        measured = counting.measured;
-        second->setSortIndicatorShown(true);
-        second->measuresAsQt();
-        QVERIFY(counting.measured > measured);
-        measured = counting.measured;
-        second->setSortIndicatorShown(false);
-        second->setLayoutDirection(Qt::RightToLeft);
-        second->measuresAsQt();
-        second->setLayoutDirection(Qt::LeftToRight);
-        second->setStyle(nullptr);
-        second->measuresAsQt();
-        QVERIFY(counting.measured > measured);
     }
 
     // The grid's cells and lines are Qt's own, pixel for pixel: a data grid

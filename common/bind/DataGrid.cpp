@@ -2,7 +2,6 @@
 
 #include "common/bind/Autosize.h"
 #include "common/bind/Binding.h"
-#include "common/bind/GridHeader.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
 #include "common/text/Text.h"
@@ -210,9 +209,9 @@ namespace {
 // The column headings: a caption wider than its column takes a smaller font
 // (fittedFont) rather than being cut, measured bold where the style draws the
 // heading of a selected column bold.
-class FittedHeader : public GridHeader {
+class FittedHeader : public QHeaderView {
 public:
-    using GridHeader::GridHeader;
+    using QHeaderView::QHeaderView;
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
@@ -240,11 +239,6 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
     header->setSectionsClickable(true);  // as the table view's own header
     header->setHighlightSections(true);
     setHorizontalHeader(header);
-    // The record selectors: three headings among all the rows, each measured once.
-    auto* selectors = new GridHeader(Qt::Vertical, this);
-    selectors->setSectionsClickable(true);
-    selectors->setHighlightSections(true);
-    setVerticalHeader(selectors);
     setModel(m_model);
     setRecordSelectors(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
