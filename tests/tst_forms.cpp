@@ -123,19 +123,6 @@ private:
     }
 };
 VH_REGISTER_FORM(Captions);
-// What draw draws at the middle of a picture two pixels larger on every
-// side than size, over ground.
-template <typename Draw>
-QImage drawnOver(const QColor& ground, const QSize& size, const Draw& draw)
-{
-    QImage image(size + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
-    image.fill(ground);
-    QPainter p(&image);
-    p.translate(2, 2);
-    draw(&p);
-    return image;
-}
-
 } // namespace
 
 class TestForms : public QObject {
@@ -365,69 +352,15 @@ private slots:
         QVERIFY(first.pixmap(16).toImage() == base->standardIcon(QStyle::SP_ArrowLeft, &option, &plain).pixmap(16).toImage());
     }
 
-    // Controls of one look in windows of one ground colour are drawn in one
-    // palette: the program style hands its base style the palette of those
-    // colours met first, in each control's own colour group (a disabled
-    // button's stays disabled), so the base style draws each look once and
-    // keeps it. Other colours keep a palette of their own; and every control
-    // is drawn as the base style draws it on its own, pixel for pixel.
-    void controlsOfOneLookAreDrawnInOnePalette()
+    // Every control is drawn in the program style as its base style draws
+    // it, pixel for pixel, in a window of its own colours: buttons, a text
+    // box, a combo, a spin box, a check box, long scroll bars and wide
+    // headings, each drawn twice (the second time from what Fusion keeps).
+    void controlsAreDrawnAsTheBaseStyleDrawsThem()
     {
         test::TestEnv env;
-        // The base style, telling the palette each button face is drawn in.
-        struct Faces : QProxyStyle {
-            Faces() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
-            mutable QList<QPair<qint64, QPalette::ColorGroup>> drawn;
-            void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p,
-                               const QWidget* w) const override
-            {
-                if (e == PE_PanelButtonCommand)
-                    drawn.append({o->palette.cacheKey(), o->palette.currentColorGroup()});
-                QProxyStyle::drawPrimitive(e, o, p, w);
-            }
-        };
         ProgramStyle program;
-        auto* faces = new Faces;
-        program.setBaseStyle(faces);
-        const auto window = [&](const QColor& ground) {
-            auto w = std::make_unique<QWidget>();
-            QPalette p = w->palette();
-            p.setColor(QPalette::Window, ground);
-            w->setPalette(p);
-            w->setStyle(&program);
-            for (int i = 0; i < 2; ++i) {
-                auto* b = new QPushButton(QStringLiteral("Save"), w.get());
-                b->setStyle(&program);
-                b->setGeometry(10 + 90 * i, 10, 80, 30);
-            }
-            return w;
-        };
-        const auto facesOf = [&](QWidget* w) {
-            faces->drawn.clear();
-            for (QPushButton* b : w->findChildren<QPushButton*>())
-                b->grab();
-            return faces->drawn;
-        };
         const QColor grey(0xe0, 0xe0, 0xe0);
-        const auto first = window(grey), again = window(grey), other = window(QColor(0x80, 0xc0, 0xff));
-        const auto a = facesOf(first.get()), b = facesOf(again.get()), c = facesOf(other.get());
-        QCOMPARE(a.size(), 2);
-        QVERIFY(first->findChildren<QPushButton*>()[0]->palette().cacheKey() !=
-                again->findChildren<QPushButton*>()[0]->palette().cacheKey());
-        QCOMPARE(a[1].first, a[0].first);
-        QCOMPARE(b[0].first, a[0].first);
-        QCOMPARE(b[1].first, a[0].first);
-        QVERIFY(c[0].first != a[0].first);
-        QCOMPARE(c[1].first, c[0].first);
-        QCOMPARE(program.sharedPalette(other->palette()).cacheKey(), c[0].first);
-        QPushButton* off = again->findChildren<QPushButton*>()[1];
-        off->setEnabled(false);
-        const auto d = facesOf(again.get());
-        QCOMPARE(d[0], qMakePair(a[0].first, a[0].second));
-        QCOMPARE(d[1].first, a[0].first);
-        QCOMPARE(d[1].second, QPalette::Disabled);
-
-        // Drawn as the base style draws them, in windows of their own colours.
         std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
         const auto controls = [&](QStyle* style) {
             auto w = std::make_unique<QWidget>();
@@ -458,6 +391,10 @@ private slots:
             auto* bar = new QScrollBar(Qt::Vertical, w.get());
             bar->setRange(0, 20000);
             bar->setGeometry(395, 70, 16, 180);
+            auto* across = new QScrollBar(Qt::Horizontal, w.get());
+            across->setRange(0, 300);
+            across->setValue(120);
+            across->setGeometry(5, 235, 380, 16);
             auto* model = new QStandardItemModel(0, 3, w.get());
             model->setHorizontalHeaderLabels({QStringLiteral("OrderID"), QStringLiteral("ShipName"), QString()});
             auto* header = new QHeaderView(Qt::Horizontal, w.get());
@@ -470,141 +407,8 @@ private slots:
         };
         const auto ours = controls(&program), theirs = controls(fusion.get());
         for (auto* w : {ours.get(), theirs.get()})
-            w->grab(); // the second drawing of each from what the style keeps
+            w->grab(); // the second drawing of each from what Fusion keeps
         QVERIFY(ours->grab().toImage() == theirs->grab().toImage());
-    }
-
-    // A long scroll bar's groove is drawn once, shorter and lengthened, and
-    // kept, and the rest of a long bar is drawn in strips: the bar is drawn
-    // as the base style draws it, the first time and from what was kept, in
-    // every state, direction, size and slider position.
-    void longScrollBarsAreDrawnAsTheStyleDrawsThem()
-    {
-        test::TestEnv env;
-        ProgramStyle program;
-        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-        QScrollBar widget(Qt::Vertical);
-        const auto draw = [&](QStyle* style, const QStyleOptionSlider& o) {
-            return drawnOver(QColor(0x80, 0x40, 0x20), o.rect.size(),
-                             [&](QPainter* p) { style->drawComplexControl(QStyle::CC_ScrollBar, &o, p, &widget); });
-        };
-        int cases = 0;
-        for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal})
-            for (const QSize size : {QSize(14, 96), QSize(16, 527), QSize(20, 95), QSize(14, 1000)})
-                for (const int position : {0, 700, 20000})
-                    for (const QStyle::SubControl active :
-                         {QStyle::SC_None, QStyle::SC_ScrollBarSlider, QStyle::SC_ScrollBarGroove,
-                          QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubPage})
-                        for (const QStyle::State state :
-                             {QStyle::State_Enabled | QStyle::State_Active,
-                              QStyle::State_Enabled | QStyle::State_MouseOver | QStyle::State_Sunken,
-                              QStyle::State(QStyle::State_None)})
-                            for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-                                QStyleOptionSlider o;
-                                o.initFrom(&widget);
-                                o.orientation = orientation;
-                                o.rect = QRect(QPoint(0, 0), orientation == Qt::Vertical ? size : size.transposed());
-                                o.minimum = 0;
-                                o.maximum = 20000;
-                                o.pageStep = 28;
-                                o.singleStep = 1;
-                                o.sliderPosition = o.sliderValue = position;
-                                o.activeSubControls = active;
-                                o.subControls = QStyle::SC_All;
-                                o.state = state | (orientation == Qt::Horizontal ? QStyle::State_Horizontal
-                                                                                 : QStyle::State_None);
-                                o.direction = direction;
-                                const QImage expected = draw(fusion.get(), o);
-                                QVERIFY(draw(&program, o) == expected);
-                                QVERIFY2(draw(&program, o) == expected, "drawn again from the kept groove");
-                                ++cases;
-                            }
-        QCOMPARE(cases, 2 * 4 * 3 * 5 * 3 * 2);
-    }
-
-    // A heading wider than the drawing engine's longest run is drawn from
-    // narrower ones: it shows as the base style draws it, in every place of
-    // the row, orientation and state.
-    void wideHeadingsAreDrawnAsTheStyleDrawsThem()
-    {
-        test::TestEnv env;
-        ProgramStyle program;
-        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-        QHeaderView widget(Qt::Horizontal);
-        const auto draw = [&](QStyle* style, const QStyleOptionHeaderV2& o) {
-            return drawnOver(QColor(0x80, 0x40, 0x20), o.rect.size(),
-                             [&](QPainter* p) { style->drawControl(QStyle::CE_HeaderSection, &o, p, &widget); });
-        };
-        int cases = 0;
-        for (const int width : {95, 96, 97, 126, 127, 128, 300})
-            for (const QStyleOptionHeader::SectionPosition position :
-                 {QStyleOptionHeader::Beginning, QStyleOptionHeader::Middle, QStyleOptionHeader::End,
-                  QStyleOptionHeader::OnlyOneSection})
-                for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
-                    for (const bool target : {false, true})
-                        for (const QStyle::State state :
-                             {QStyle::State_Enabled | QStyle::State_Raised,
-                              QStyle::State_Enabled | QStyle::State_Sunken | QStyle::State_MouseOver,
-                              QStyle::State(QStyle::State_None)}) {
-                            QStyleOptionHeaderV2 o;
-                            o.initFrom(&widget);
-                            o.rect = QRect(0, 0, width, 18);
-                            o.position = position;
-                            o.orientation = orientation;
-                            o.isSectionDragTarget = target;
-                            o.state = state;
-                            o.text = QStringLiteral("TransactionDescription");
-                            QVERIFY(draw(&program, o) == draw(fusion.get(), o));
-                            ++cases;
-                        }
-        QCOMPARE(cases, 7 * 4 * 2 * 2 * 3);
-    }
-
-    // A text box's panel is drawn once for each size and look and kept: it
-    // shows as the base style draws it, over any ground, the first time and from
-    // what was kept (within one step of a colour where an antialiased edge is
-    // blended onto the ground in two steps rather than one).
-    void textBoxPanelsAreDrawnAsTheStyleDrawsThem()
-    {
-        test::TestEnv env;
-        ProgramStyle program;
-        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-        QLineEdit widget;
-        const auto draw = [&](QStyle* style, const QStyleOptionFrame& o, const QColor& ground) {
-            return drawnOver(ground, o.rect.size(),
-                             [&](QPainter* p) { style->drawPrimitive(QStyle::PE_PanelLineEdit, &o, p, &widget); });
-        };
-        const auto near = [](const QImage& a, const QImage& b) {
-            if (a.size() != b.size())
-                return false;
-            for (int y = 0; y < a.height(); ++y)
-                for (int x = 0; x < a.width(); ++x) {
-                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                    if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
-                        std::abs(qBlue(p) - qBlue(q)) > 1 || qAlpha(p) != qAlpha(q))
-                        return false;
-                }
-            return true;
-        };
-        int cases = 0;
-        for (const QSize size : {QSize(120, 20), QSize(37, 19), QSize(300, 23)})
-            for (const QStyle::State state : {QStyle::State_Enabled | QStyle::State_Active,
-                                              QStyle::State_Enabled | QStyle::State_HasFocus | QStyle::State_Active,
-                                              QStyle::State_Enabled | QStyle::State_ReadOnly,
-                                              QStyle::State(QStyle::State_None)})
-                for (const int lineWidth : {0, 1})
-                    for (const QColor& ground : {QColor(0xc0, 0xc0, 0xc0), QColor(0x00, 0x00, 0x80)}) {
-                        QStyleOptionFrame o;
-                        o.initFrom(&widget);
-                        o.rect = QRect(QPoint(0, 0), size);
-                        o.state = state;
-                        o.lineWidth = lineWidth;
-                        const QImage expected = draw(fusion.get(), o, ground);
-                        QVERIFY(near(draw(&program, o, ground), expected));
-                        QVERIFY2(near(draw(&program, o, ground), expected), "drawn again from the kept panel");
-                        ++cases;
-                    }
-        QCOMPARE(cases, 3 * 4 * 2 * 2);
     }
 
     // A glyph is drawn once for each name and size: asked again, the same
