@@ -1,6 +1,7 @@
 #include "common/data/Connection.h"
 #include "common/data/ReadAhead.h"
 #include "common/data/Recordset.h"
+#include "support/OtherWriter.h"
 #include "support/ReadWatcher.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
@@ -107,6 +108,33 @@ private slots:
         QVERIFY(idle(c));
         QCOMPARE(db.scalar("select Phone from Shippers").toString(), QString("222"));
         db.exec("update Shippers set City = 'Home'");
+    }
+
+    // Another program is writing: a transaction that reads before it writes waits
+    // for the other's commit (the busy timeout) and then sees its rows, instead of
+    // being refused as busy the moment it comes to write. Its nested levels are
+    // still taken back on their own.
+    void aWriteThatReadsFirstWaitsForAnotherWriter()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        test::OtherWriter other(db.path(), {"insert into Shippers (CompanyName) values ('Theirs')"}, 300);
+        QVERIFY2(other.holding(), qPrintable(other.error()));
+
+        QVERIFY2(c.begin(), qPrintable(c.lastError()));
+        QCOMPARE(c.scalar("select count(*) from Shippers")->toInt(), 1);
+        QVERIFY2(c.exec("insert into Shippers (CompanyName) values ('Mine')"), qPrintable(c.lastError()));
+        QVERIFY(c.begin());
+        QVERIFY(c.exec("insert into Shippers (CompanyName) values ('Dropped')"));
+        QVERIFY(c.rollback());
+        QVERIFY(c.inTransaction());
+        QVERIFY2(c.commit(), qPrintable(c.lastError()));
+        QVERIFY(idle(c));
+        QVERIFY2(other.finish(), qPrintable(other.error()));
+        QCOMPARE(db.count("Shippers"), 2);
+        QCOMPARE(db.count("Shippers", "CompanyName = 'Dropped'"), 0);
     }
 
     // SQLite may end a transaction on its own; the next begin must not nest inside a

@@ -574,7 +574,7 @@ void Connection::dropLevels(int depth)
 bool Connection::begin()
 {
     keepDepthInStep();
-    bool ok = exec(QStringLiteral("SAVEPOINT vh_%1").arg(m_depth));
+    bool ok = exec(m_depth == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT vh_%1").arg(m_depth));
     if (ok) {
         ++m_depth;
         m_undo.resize(size_t(m_depth));
@@ -589,7 +589,7 @@ bool Connection::commit()
         m_error = QStringLiteral("There is no open transaction to commit.");
         return false;
     }
-    bool ok = exec(QStringLiteral("RELEASE vh_%1").arg(m_depth - 1));
+    bool ok = exec(m_depth == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE vh_%1").arg(m_depth - 1));
     if (!ok) {
         // A refused commit (the file is busy) leaves the transaction open for the
         // caller to roll back, unless SQLite already ended it.

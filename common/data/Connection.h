@@ -84,7 +84,11 @@ public:
     };
     ChangeStamp changeStamp() const;
 
-    // A transaction that belongs together (nests: savepoints inside an open one).
+    // A transaction of writes that belong together (nests: savepoints inside an open
+    // one). The outermost level is a write transaction from its start (BEGIN
+    // IMMEDIATE): it waits the busy timeout for another writer to finish, where a
+    // transaction that read first could only be refused once it came to write.
+    // Reading alone needs no transaction.
     bool begin();
     bool commit();
     bool rollback();
