@@ -3,10 +3,13 @@
 #include "common/data/Connection.h"
 #include "common/text/Currency.h"
 #include "orders/rules/OrderLines.h"
+#include "support/OtherWriter.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
 #include <QtTest>
+
+#include <cmath>
 
 using namespace vh;
 using orders::OrderLines;
@@ -126,6 +129,77 @@ private slots:
         // The connection is fit for the next line.
         if (!missingOrder && setUp.isEmpty())
             QVERIFY(service.enter({order, 1, 1, 0}));
+    }
+
+    // The line's bounds, held by the service itself whatever window calls it:
+    // a quantity above 0 and at most 1,000,000 with at most 4 decimals, a
+    // discount from 0 to 100 with at most 4 decimals. A refused line says which
+    // and changes nothing; one within them is stored as given.
+    void quantityAndDiscountBounds_data()
+    {
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<double>("discount");
+        QTest::addColumn<QString>("refusal"); // "": stored
+        const QString quantity = QStringLiteral("The quantity must be a number above 0");
+        const QString discount = QStringLiteral("The discount must be a percent from 0 to 100");
+        QTest::newRow("quantity 0") << 0.0 << 0.0 << quantity;
+        QTest::newRow("quantity -1") << -1.0 << 0.0 << quantity;
+        QTest::newRow("quantity below a ten-thousandth") << 0.00001 << 0.0 << quantity;
+        QTest::newRow("quantity a ten-thousandth") << 0.0001 << 0.0 << QString();
+        QTest::newRow("quantity with 5 decimals") << 2.00001 << 0.0 << quantity;
+        QTest::newRow("quantity 1,000,000") << 1000000.0 << 0.0 << QString();
+        QTest::newRow("quantity past 1,000,000") << 1000000.0001 << 0.0 << quantity;
+        QTest::newRow("quantity not a number") << std::nan("") << 0.0 << quantity;
+        QTest::newRow("quantity infinite") << HUGE_VAL << 0.0 << quantity;
+        QTest::newRow("discount 0") << 1.0 << 0.0 << QString();
+        QTest::newRow("discount 100") << 1.0 << 100.0 << QString();
+        QTest::newRow("discount below 0") << 1.0 << -0.0001 << discount;
+        QTest::newRow("discount past 100") << 1.0 << 100.0001 << discount;
+        QTest::newRow("discount with 5 decimals") << 1.0 << 12.34567 << discount;
+        QTest::newRow("discount not a number") << 1.0 << std::nan("") << discount;
+    }
+    void quantityAndDiscountBounds()
+    {
+        QFETCH(double, quantity);
+        QFETCH(double, discount);
+        QFETCH(QString, refusal);
+        World t;
+        OrderLines service(t.c);
+        orders::EnteredLine e;
+        const bool entered = service.enter({t.order, 10, quantity, discount}, &e);
+        QVERIFY(!t.c.inTransaction());
+        if (!refusal.isEmpty()) {
+            QVERIFY(!entered);
+            QVERIFY2(service.lastError().contains(refusal), qPrintable(service.lastError()));
+            QVERIFY2(service.lastError().endsWith("Nothing was entered."), qPrintable(service.lastError()));
+            QCOMPARE(t.lines(), 0);
+            QCOMPARE(t.stock(10), 10.0);
+            return;
+        }
+        QVERIFY2(entered, qPrintable(service.lastError()));
+        QCOMPARE(t.lines(), 1);
+        QCOMPARE(t.db.scalar("select Quantity from OrderDetails where rowid = ?", {e.lineKey}).toDouble(), quantity);
+        QCOMPARE(t.db.scalar("select Discount from OrderDetails where rowid = ?", {e.lineKey}).toDouble(), discount);
+        QCOMPARE(t.stock(10), 10.0 - quantity);
+    }
+
+    // Another program enters a line at the same moment: this line waits for the
+    // other's to be stored, then lowers the stock the other left, instead of
+    // being refused as busy once it comes to write after reading the order.
+    void aLineWaitsForAnotherProgramsLine()
+    {
+        World t;
+        test::OtherWriter other(t.db.path(), {"update Products set StartingQuantity = StartingQuantity - 4 "
+                                              "where ProductID = 10"},
+                                300);
+        QVERIFY2(other.holding(), qPrintable(other.error()));
+        OrderLines service(t.c);
+        orders::EnteredLine e;
+        QVERIFY2(service.enter({t.order, 10, 3, 0}, &e), qPrintable(service.lastError()));
+        QVERIFY2(other.finish(), qPrintable(other.error()));
+        QCOMPARE(e.stockLeft, 3.0);
+        QCOMPARE(t.stock(10), 3.0);
+        QCOMPARE(t.lines(), 1);
     }
 
     void givingBackReturnsExactlyThatLine()
