@@ -8,6 +8,7 @@
 #include "payables/CompanyInformation.h"
 #include "payables/Frmpayables.h"
 #include "payables/frmchecks.h"
+#include "support/OtherWriter.h"
 #include "support/ShownGrid.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
@@ -507,6 +508,43 @@ private slots:
         QCOMPARE(db.count("Echeck", "\"Check\" = 1001"), 1);
     }
 
+    // Two programs save a new check with the same number at the same moment:
+    // the check and the insert are one write, so the second waits for the
+    // first and is refused with the register's message, still adding its
+    // check; the number is stored once.
+    void checkNumberIsUsedOnceByTwoPrograms()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        twoChecks(db);
+        frmchecks& w = showChecks();
+        w.cmdAdd->click();
+        typeInto(w.txtFields[frmchecks::bAccountNumber], QStringLiteral("3"));
+        fillCheck(w, QStringLiteral("12/14/2026"), QStringLiteral("1003"));
+        typeInto(w.txtFields[frmchecks::bPayto], QStringLiteral("Harbor Cleaning Co"));
+        typeInto(w.TxtNumber, QStringLiteral("55.55"));
+        // The other program has stored its check 1003 but not yet committed it.
+        test::OtherWriter other(db.path(),
+                                {"INSERT INTO Echeck (AccountNumber, \"Check\", Payto, Amount) "
+                                 "VALUES ('4', 1003, 'Bay Printing', 120000)"},
+                                300);
+        QVERIFY2(other.holding(), qPrintable(other.error()));
+        w.cmdUpdate->click();
+        QVERIFY2(other.finish(), qPrintable(other.error()));
+        QCOMPARE(env.ui.messages(), QStringList{payables::checkNumberUsedMessage(1003)});
+        QVERIFY(w.IsAdding);
+        QCOMPARE(db.count("Echeck", "\"Check\" = 1003"), 1);
+        QCOMPARE(storedOf(db, "Payto", 1003).toString(), QStringLiteral("Bay Printing"));
+        // Another number stores the check typed.
+        env.ui.clear();
+        typeInto(w.txtFields[frmchecks::bCheck], QStringLiteral("1004"));
+        w.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QCOMPARE(storedOf(db, "Payto", 1004).toString(), QStringLiteral("Harbor Cleaning Co"));
+        QCOMPARE(db.count("Echeck"), 4);
+    }
+
+    // ------------------------------------------------------------ posting
     // ------------------------------------------------------------ posting
 
     // Post takes the check shown by its own row, not the first check with its

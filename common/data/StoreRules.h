@@ -15,6 +15,9 @@ class Connection;
 // and before it reads the row back, inside the write's transaction, so the
 // rule sees the values being stored and a refusal stores nothing. A rule that
 // writes such a row with its own SQL runs them itself (applyStoreRules).
+// A rule may also refuse a row its table must not hold (a check number the
+// register already has): inside the write's transaction, which holds the
+// file's write lock, no other program can store the same meanwhile.
 //
 // A rule reads the row by its rowid, writes the figures it derives (only when
 // they differ) and returns false with a description a person can read when

@@ -1,6 +1,7 @@
 #include "payables/rules/CheckRegister.h"
 
 #include "common/data/Connection.h"
+#include "common/data/StoreRules.h"
 
 namespace vh::payables {
 
@@ -21,6 +22,28 @@ QString checkNumberUsedMessage(qint64 number)
     return QStringLiteral("Check number %1 is already in the register. Each check needs a number of its own: "
                           "enter another Check number.")
         .arg(number);
+}
+
+bool refuseUsedCheckNumber(data::Connection& db, qint64 rowid, QString* error)
+{
+    const auto number = db.scalar(QStringLiteral("SELECT \"Check\" FROM Echeck WHERE rowid = ?"), {rowid});
+    if (!number) {
+        if (error)
+            *error = db.lastError();
+        return false;
+    }
+    if (number->isNull() || !number->isValid())
+        return true;
+    const auto used = checkNumberUsed(db, number->toLongLong(), rowid, error);
+    if (!used)
+        return false;
+    if (*used && error)
+        *error = checkNumberUsedMessage(number->toLongLong());
+    return !*used;
+}
+
+namespace {
+const bool registered = data::addStoreRule(QStringLiteral("Echeck"), &refuseUsedCheckNumber);
 }
 
 } // namespace vh::payables

@@ -19,4 +19,11 @@ std::optional<bool> checkNumberUsed(data::Connection& db, qint64 number, qint64 
 // What Save says for a check number already in the register.
 QString checkNumberUsedMessage(qint64 number);
 
+// Refuses the check stored in the row (by rowid) when another check of the
+// register carries its number, with checkNumberUsedMessage. Registered as the
+// store rule of Echeck: it runs inside the write's transaction, which holds the
+// file's write lock, so of two programs storing one number at the same moment
+// the second waits for the first and is refused.
+bool refuseUsedCheckNumber(data::Connection& db, qint64 rowid, QString* error);
+
 } // namespace vh::payables
