@@ -177,6 +177,32 @@ QString keyTwinFill(const Table& t)
         .arg(quoted(t.name), quoted(t.keyTwin->column), prefix, quoted(t.key));
 }
 
+QString copiesUpdate(const Table& t)
+{
+    if (t.copies.empty())
+        return QString();
+    QStringList sets, differ;
+    for (const ColumnCopy& c : t.copies) {
+        sets << QStringLiteral("%1 = %2").arg(quoted(c.column), quoted(c.of));
+        differ << QStringLiteral("%1 IS NOT %2").arg(quoted(c.column), quoted(c.of));
+    }
+    return QStringLiteral("UPDATE %1 SET %2 WHERE (%3)")
+        .arg(quoted(t.name), sets.join(QStringLiteral(", ")), differ.join(QStringLiteral(" OR ")));
+}
+
+QString copiesFill(const Table& t)
+{
+    if (t.copies.empty())
+        return QString();
+    QStringList sets, empty;
+    for (const ColumnCopy& c : t.copies) {
+        sets << QStringLiteral("%1 = coalesce(%1, %2)").arg(quoted(c.column), quoted(c.of));
+        empty << QStringLiteral("(%1 IS NULL AND %2 IS NOT NULL)").arg(quoted(c.column), quoted(c.of));
+    }
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+        .arg(quoted(t.name), sets.join(QStringLiteral(", ")), empty.join(QStringLiteral(" OR ")));
+}
+
 QStringList createStatements(const Table& t)
 {
     QStringList parts;
@@ -212,6 +238,13 @@ bool createSchema(data::Connection& connection)
                 return false;
             }
         }
+    }
+    // A new file has nothing an earlier build left empty.
+    if (!connection.exec(QStringLiteral("PRAGMA user_version = %1").arg(kDataVersion))) {
+        const QString why = connection.lastError();
+        connection.rollback();
+        connection.setLastError(why);
+        return false;
     }
     return connection.commit();
 }

@@ -61,6 +61,19 @@ struct KeyTwin {
     QString prefix = {}; // as the key is shown ("E122" for employee 1 shown "E1221")
 };
 
+// A column that holds a copy of another column of the same row (the ledger's
+// amount copies). Its area's rules store it with every write of the row; the rows
+// of a file of an earlier build, which left copies empty, get them on opening.
+struct ColumnCopy {
+    QString column;
+    QString of;
+};
+
+// The version of the stored rows' figures a file of this build has (kept as the
+// file's user_version): a file below it gets what earlier builds left empty filled
+// on opening. 1: the amount copies are filled.
+inline constexpr int kDataVersion = 1;
+
 struct Table {
     QString name;
     std::vector<Column> columns;
@@ -71,6 +84,7 @@ struct Table {
     std::vector<QStringList> uniqueTogether;
     QString note;                  // what the table holds
     std::optional<KeyTwin> keyTwin;
+    std::vector<ColumnCopy> copies;
     // Example data: the columns given, then one list of values per row, typed as a
     // person would type them ("3/5/2024", "$12.50").
     QStringList exampleColumns;
@@ -108,6 +122,11 @@ QString keyTwinTrigger(const Table& table);
 QString keyTwinTriggerName(const Table& table);
 // Fills the empty twins of the rows a table holds.
 QString keyTwinFill(const Table& table);
+// Stores every copy of a table's rows that differs from the column it copies; the
+// caller may narrow the rows with " AND ...". Empty for a table without copies.
+QString copiesUpdate(const Table& table);
+// Fills the empty copies of the rows a table holds.
+QString copiesFill(const Table& table);
 // Inserts a table's example rows inside the caller's transaction.
 bool insertExampleRows(data::Connection& connection, const Table& table);
 

@@ -41,10 +41,12 @@ std::optional<StoredSchema> readStored(data::Connection& c)
     return stored;
 }
 
-// The stored schema as one text: the same text holds the same tables and columns.
+// The stored schema and the version of its rows' figures as one text: the same text
+// holds the same tables and columns, filled alike.
 std::optional<QString> fingerprint(data::Connection& c)
 {
-    const auto text = c.scalar(QStringLiteral("SELECT group_concat(type || ' ' || name || ' ' || coalesce(sql, ''), "
+    const auto text = c.scalar(QStringLiteral("SELECT (SELECT user_version FROM pragma_user_version) || char(2) || "
+                                              "group_concat(type || ' ' || name || ' ' || coalesce(sql, ''), "
                                               "char(1)) FROM sqlite_schema"));
     if (!text)
         return std::nullopt;
@@ -96,9 +98,14 @@ struct Plan {
     std::vector<const Table*> create;
     std::vector<std::pair<const Table*, const Column*>> add;
     std::vector<const Table*> twins; // tables whose key twin the database does not fill yet
+    std::vector<const Table*> copies; // tables whose rows an earlier build left without their copies
+    bool behind = false;  // the rows' figures are of an earlier version (kDataVersion)
     QStringList refusals; // one sentence each, with what the user can do
 
-    bool nothingToDo() const { return create.empty() && add.empty() && twins.empty() && refusals.isEmpty(); }
+    bool nothingToDo() const
+    {
+        return create.empty() && add.empty() && twins.empty() && !behind && refusals.isEmpty();
+    }
     // "the tables A and B and the column C of D", for the messages.
     QString named() const
     {
@@ -115,15 +122,22 @@ struct Plan {
             items << QStringLiteral("the column %1 of %2").arg(c->name, t->name);
         for (const Table* t : twins)
             items << QStringLiteral("the filling of the column %1 of %2").arg(t->keyTwin->column, t->name);
+        for (const Table* t : copies) {
+            QStringList columns;
+            for (const ColumnCopy& c : t->copies)
+                columns << c.column;
+            items << QStringLiteral("the filling of the columns %1 of %2").arg(columns.join(QStringLiteral(" and ")), t->name);
+        }
         if (items.size() <= 1)
             return items.join(QString());
         return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
     }
 };
 
-Plan planFor(const StoredSchema& stored)
+Plan planFor(const StoredSchema& stored, int version)
 {
     Plan plan;
+    plan.behind = version < kDataVersion;
     for (const Table* t : allTables()) {
         const auto it = stored.constFind(t->name.toLower());
         if (it == stored.constEnd()) {
@@ -163,8 +177,20 @@ Plan planFor(const StoredSchema& stored)
         }
         if (t->keyTwin && !stored.contains(keyTwinTriggerName(*t).toLower()))
             plan.twins.push_back(t);
+        if (plan.behind && !t->copies.empty())
+            plan.copies.push_back(t);
     }
     return plan;
+}
+
+// What the file at c needs now; nothing when it cannot be read.
+std::optional<Plan> planOf(data::Connection& c)
+{
+    const auto stored = readStored(c);
+    const auto version = stored ? c.scalar(QStringLiteral("PRAGMA user_version")) : std::nullopt;
+    if (!version)
+        return std::nullopt;
+    return planFor(*stored, version->toInt());
 }
 
 QStringList addStatements(const Table& t, const Column& c)
@@ -219,6 +245,12 @@ bool carryOut(data::Connection& c, const Plan& plan, int* code)
     for (const Table* t : plan.twins)
         if (!run(keyTwinTrigger(*t)) || !run(keyTwinFill(*t)))
             return false;
+    // Copies an earlier build did not store with its rows.
+    for (const Table* t : plan.copies)
+        if (!run(copiesFill(*t)))
+            return false;
+    if (plan.behind && !run(QStringLiteral("PRAGMA user_version = %1").arg(kDataVersion)))
+        return false;
     for (const Table* t : plan.create)
         if (t->exampleRowsAreReference && !insertExampleRows(c, *t)) {
             *code = sqlite3_extended_errcode(c.handle());
@@ -245,13 +277,13 @@ bool upgradeDatabase(data::Connection& c, Upgrade* done)
     const QString shown = QDir::toNativeSeparators(c.path());
     if (knownCurrent().contains(fingerprint(c)))
         return true;
-    const auto stored = readStored(c);
-    if (!stored) {
+    const auto planned = planOf(c);
+    if (!planned) {
         c.setLastError(QStringLiteral("The tables of the working database '%1' could not be read: %2")
                            .arg(shown, c.lastError()));
         return false;
     }
-    const Plan plan = planFor(*stored);
+    const Plan& plan = *planned;
     if (plan.nothingToDo()) {
         knownCurrent().insert(fingerprint(c));
         return true;
@@ -276,7 +308,7 @@ bool upgradeDatabase(data::Connection& c, Upgrade* done)
         if (c.inTransaction())
             c.rollback();
         // Another copy of the program may have brought it up meanwhile.
-        if (const auto again = readStored(c); again && planFor(*again).nothingToDo()) {
+        if (const auto again = planOf(c); again && again->nothingToDo()) {
             knownCurrent().insert(fingerprint(c));
             return true;
         }

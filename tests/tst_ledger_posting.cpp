@@ -2,6 +2,7 @@
 // ledger: the rule over the database, and the four posting windows driven
 // from a source window that shows the entry.
 #include "common/patterns/RecordForm.h"
+#include "ledger/BusinessLedger.h"
 #include "ledger/parts/PostingForm.h"
 #include "ledger/frmPost.h"
 #include "ledger/frmPostPayables.h"
@@ -137,7 +138,13 @@ private slots:
         QVERIFY(db.scalar("SELECT " + k.otherColumn + " FROM BusinessLedger").isNull());
         QCOMPARE(db.scalar("SELECT TransactionDate FROM BusinessLedger").toString(), k.storedDate);
         QCOMPARE(db.scalar("SELECT TransactionDescription FROM BusinessLedger").toString(), k.description);
-        for (const char* untouched : {"DepositAmount", "WithdrawalAmount", "Notes", "Balance", "ProductID"})
+        // The amount copies are stored with the row: the amount in the kind's
+        // own copy, the other copy as empty as the other amount.
+        const QString copyOf = k.amountColumn == "TransactionAmount" ? "DepositAmount" : "WithdrawalAmount";
+        const QString otherCopy = copyOf == "DepositAmount" ? "WithdrawalAmount" : "DepositAmount";
+        QCOMPARE(db.scalar("SELECT " + copyOf + " FROM BusinessLedger").toLongLong(), k.amountRaw);
+        QVERIFY(db.scalar("SELECT " + otherCopy + " FROM BusinessLedger").isNull());
+        for (const char* untouched : {"Notes", "Balance", "ProductID"})
             QVERIFY2(db.scalar(QStringLiteral("SELECT %1 FROM BusinessLedger").arg(untouched)).isNull(), untouched);
         // The window shows the stored row.
         QCOMPARE(w->txtFields[1]->text(), QStringLiteral("5"));
@@ -332,6 +339,46 @@ private slots:
         QCOMPARE(db.scalar("SELECT TransactionDate FROM BusinessLedger").toString(), QStringLiteral("2026-12-14"));
         QCOMPARE(db.scalar("SELECT TransactionDescription FROM BusinessLedger").toString(), posted);
         QCOMPARE(db.scalar("SELECT Memo FROM Echeck WHERE rowid = ?", {second}).toString(), memo);
+    }
+
+    // Every posted row shows its amount in the ledger window's grid twice: in
+    // its own amount column and in that amount's copy (Deposit for an order,
+    // Withdrawal for the debits); the other two stay blank.
+    void postedRowsShowTheirAmountsInTheLedger()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntriesNumberedFive(db);
+        const ledger::PostingVariant* posted[] = {&ledger::payrollPosting(), &ledger::payablesPosting(),
+                                                  &ledger::receivablesPosting(), &ledger::checksPosting()};
+        for (const ledger::PostingVariant* v : posted) {
+            const QVariant key = v == &ledger::checksPosting() ? db.scalar("SELECT rowid FROM Echeck") : QVariant(5);
+            QCOMPARE(ledger::postToLedger(db.connection(), *v, key).status, PostStatus::Posted);
+        }
+        auto& w = Forms::show<ledger::BusinessLedger>();
+        test::settle();
+        auto* g = w.Grddatagrid;
+        auto cell = [g](int row, const char* column) {
+            return g->model()->index(row, g->columnIndex(QLatin1String(column))).data().toString();
+        };
+        QCOMPARE(g->model()->rowCount(), 4);
+        // In the order of the account types.
+        const struct {
+            const char* type;
+            const char* deposit;
+            const char* withdrawal;
+        } rows[] = {{"Checks", "", "$99.95"},
+                    {"Payables", "", "$412.10"},
+                    {"Payroll", "", "$713.25"},
+                    {"Receivables/Sales Income", "$1,038.36", ""}};
+        for (int r = 0; r < 4; ++r) {
+            QCOMPARE(cell(r, "AccountType"), QString::fromLatin1(rows[r].type));
+            for (const char* deposit : {"TransactionAmount", "DepositAmount"})
+                QCOMPARE(cell(r, deposit), QString::fromLatin1(rows[r].deposit));
+            for (const char* withdrawal : {"TransactionAmountNeg", "WithdrawalAmount"})
+                QCOMPARE(cell(r, withdrawal), QString::fromLatin1(rows[r].withdrawal));
+        }
+        QVERIFY(env.ui.messages().isEmpty());
     }
 
     // The rule alone: one transaction, nothing half-written.

@@ -417,6 +417,55 @@ private slots:
                  QStringLiteral("E1225"));
     }
 
+    // A file of an earlier build, whose postings left the ledger's amount
+    // copies empty: its first opening fills every empty copy from its amount,
+    // leaves the copies that hold a value as they are, and marks the file as
+    // filled (a file the build makes new is so from the start).
+    void amountCopiesOfAnEarlierBuildAreFilled()
+    {
+        test::TestEnv env;
+        const QString path = env.file("Varnholt2.mdb");
+        QFile::remove(path);
+        QString error;
+        QVERIFY2(db::createDatabase(path, false, &error), qPrintable(error));
+        const QString insert = QStringLiteral("INSERT INTO BusinessLedger (PaymentID, AccountType, TransactionAmount, "
+                                              "TransactionAmountNeg, DepositAmount, WithdrawalAmount) VALUES (?, ?, ?, ?, ?, ?)");
+        {
+            Connection c;
+            QVERIFY(c.open(path));
+            QCOMPARE(c.scalar("PRAGMA user_version")->toInt(), db::kDataVersion);
+            QVERIFY(c.exec("PRAGMA user_version = 0"));
+            const QVariant none;
+            QVERIFY(c.exec(insert, {1, "Checks", none, 999500, none, none}));        // a posted check
+            QVERIFY(c.exec(insert, {2, "Receivables", 10383600, none, none, none})); // a posted order
+            QVERIFY(c.exec(insert, {3, "Rent", 0, 18500000, 0, 18500000}));           // typed in the window
+            QVERIFY(c.exec(insert, {4, "Odd", 5000, 7000, 1000, none}));              // a copy that differs
+        }
+        Connection c;
+        QVERIFY(c.open(path));
+        QVERIFY2(db::upgradeDatabase(c), qPrintable(c.lastError()));
+        const QStringList expected{"1|NULL|qlonglong:999500|NULL|qlonglong:999500",
+                                   "2|qlonglong:10383600|NULL|qlonglong:10383600|NULL",
+                                   "3|qlonglong:0|qlonglong:18500000|qlonglong:0|qlonglong:18500000",
+                                   "4|qlonglong:5000|qlonglong:7000|qlonglong:1000|qlonglong:7000"};
+        auto stored = [&c] {
+            QStringList out;
+            data::Statement st(c, "SELECT PaymentID, TransactionAmount, TransactionAmountNeg, DepositAmount, "
+                                  "WithdrawalAmount FROM BusinessLedger ORDER BY PaymentID");
+            while (st.next()) {
+                QStringList row{st.value(0).toString()};
+                for (int i = 1; i < 5; ++i)
+                    row << (st.value(i).isNull() ? QStringLiteral("NULL")
+                                                 : QStringLiteral("%1:%2").arg(QString::fromLatin1(st.value(i).typeName()),
+                                                                              st.value(i).toString()));
+                out << row.join('|');
+            }
+            return out;
+        };
+        QCOMPARE(stored(), expected);
+        QCOMPARE(c.scalar("PRAGMA user_version")->toInt(), db::kDataVersion);
+    }
+
     void aColumnThatCannotBeAddedIsNamed_data()
     {
         QTest::addColumn<QString>("column"); // its line in the first release's table

@@ -29,6 +29,9 @@ const Table& BusinessLedger()
                      text("TransactionDescription"),
                      memo("Notes"),
                      money("Balance")};
+        // Kept equal to the amounts by the ledger's rules, whoever writes the row.
+        t.copies = {{QStringLiteral("DepositAmount"), QStringLiteral("TransactionAmount")},
+                    {QStringLiteral("WithdrawalAmount"), QStringLiteral("TransactionAmountNeg")}};
         t.key = QStringLiteral("AccountID");
         t.uniqueTogether = {QStringList{"AccountType", "PaymentID"}};
         t.indexes = QStringList{"TransactionDate"};

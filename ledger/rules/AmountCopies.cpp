@@ -2,15 +2,16 @@
 
 #include "common/data/Connection.h"
 #include "common/data/StoreRules.h"
+#include "db/Table.h"
 
 namespace vh::ledger {
 
 bool storeAmountCopies(data::Connection& db, qint64 rowid, QString* error)
 {
-    if (db.exec(QStringLiteral("UPDATE BusinessLedger SET DepositAmount = TransactionAmount, "
-                               "WithdrawalAmount = TransactionAmountNeg WHERE rowid = ? AND "
-                               "(DepositAmount IS NOT TransactionAmount OR WithdrawalAmount IS NOT TransactionAmountNeg)"),
-                {rowid}, data::Operation::Update))
+    // The copies are the ledger table's own (its definition names them).
+    static const QString update = db::copiesUpdate(*db::findTable(QStringLiteral("BusinessLedger")))
+                                  + QStringLiteral(" AND rowid = ?");
+    if (db.exec(update, {rowid}, data::Operation::Update))
         return true;
     if (error)
         *error = db.lastError();

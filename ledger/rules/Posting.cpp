@@ -2,6 +2,7 @@
 
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
+#include "common/data/StoreRules.h"
 #include "common/text/Currency.h"
 #include "common/text/Text.h"
 #include "db/Table.h"
@@ -149,6 +150,10 @@ PostResult postToLedger(data::Connection& db, const PostingVariant& v, const QVa
                  data::Operation::Insert))
         return giveUp(failed(db.lastError()));
     const qint64 accountId = db.lastInsertRowId();
+    // What the ledger derives from the row (its amount copies) is stored with it.
+    QString why;
+    if (!data::applyStoreRules(db, QStringLiteral("BusinessLedger"), accountId, &why))
+        return giveUp(failed(why));
     if (!db.commit())
         return giveUp(failed(db.lastError()));
     return PostResult{PostStatus::Posted, accountId, QString()};
