@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -44,6 +45,48 @@ QString sqliteMessage(sqlite3* db, int rc)
 } // namespace
 
 namespace {
+// The name a copy is made under beside its target until it is renamed over it.
+const QString kPartPattern = QStringLiteral(".XXXXXX.part");
+
+// Whether a copy still being made (in this program or another) writes to the
+// part: the copy holds the part's write lock from its first page to its last.
+bool beingWritten(const QString& part)
+{
+    sqlite3* db = nullptr;
+    bool busy = false;
+    if (sqlite3_open_v2(QFile::encodeName(part).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) & 0xff;
+        busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+        if (rc == SQLITE_OK)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    return busy;
+}
+
+// Removes what copies to target left behind when they were stopped half-way
+// (the program killed, the machine off): the parts named as copyDatabase names
+// them, the target's name, a dot, six letters and ".part", and their journals.
+// Nothing else is touched, nor a part a copy is still writing.
+void removeStaleParts(const QFileInfo& target)
+{
+    const QRegularExpression own(QStringLiteral("^%1\\.[A-Za-z0-9]{6}\\.part(-journal)?$")
+                                     .arg(QRegularExpression::escape(target.fileName())));
+    const QDir folder = target.absoluteDir();
+    for (const QFileInfo& f : folder.entryInfoList({QStringLiteral("*.part"), QStringLiteral("*.part-journal")},
+                                                  QDir::Files | QDir::Hidden | QDir::System)) {
+        const auto named = own.match(f.fileName());
+        if (!named.hasMatch() || f.isSymLink())
+            continue;
+        QString part = f.absoluteFilePath();
+        part.chop(named.capturedLength(1));
+        if (QFileInfo::exists(part) && beingWritten(part))
+            continue;
+        QFile::remove(part);
+        QFile::remove(part + QStringLiteral("-journal"));
+    }
+}
+
 // Pages copied per step: between steps the window answers and the progress moves.
 constexpr int kPagesPerStep = 256;
 
@@ -94,7 +137,8 @@ bool copyDatabase(const QString& source, const QString& target, QString* reason,
     // The copy is made under a new name of its own beside the target (created here,
     // so it cannot be anyone else's file), then renamed over the target.
     const QFileInfo targetInfo(target);
-    QTemporaryFile temp(targetInfo.absoluteFilePath() + QStringLiteral(".XXXXXX.part"));
+    removeStaleParts(targetInfo);
+    QTemporaryFile temp(targetInfo.absoluteFilePath() + kPartPattern);
     if (!temp.open())
         why = QStringLiteral("The backup file could not be created in %1: %2")
                   .arg(QDir::toNativeSeparators(targetInfo.absolutePath()), temp.errorString());

@@ -13,8 +13,12 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vh;
 using ui::Answer;
@@ -28,6 +32,18 @@ void makeDatabase(const QString& path, int n)
     sqlite3_exec(db, "CREATE TABLE T(id INTEGER PRIMARY KEY, name TEXT)", nullptr, nullptr, nullptr);
     for (int i = 0; i < n; ++i)
         sqlite3_exec(db, "INSERT INTO T(name) VALUES('row')", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// A file of 2000 rows of 2000 letters: a copy of it takes several steps.
+void makeLargeDatabase(const QString& path)
+{
+    makeDatabase(path, 0);
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    sqlite3_exec(db, "INSERT INTO T(name) SELECT printf('%.2000c', 'x') FROM "
+                     "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) SELECT i FROM n)",
+                 nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
 
@@ -236,6 +252,63 @@ private slots:
         QCOMPARE(mine.readAll(), QByteArray("someone's notes"));
         QCOMPARE(QDir(env.folder()).entryList({"*.part"}, QDir::Files), QStringList{"copy.db.part"});
     }
+    // A copy whose program was killed half-way leaves its part and the part's
+    // journal beside the target; the next copy to that target removes them
+    // before it starts. Only the parts the program names itself, for that
+    // target, and none a copy is still writing: every other file stays.
+    void partsOfACopyKilledHalfWayAreRemovedByTheNext()
+    {
+        test::TestEnv env;
+        const QString working = env.file("Varnholt2.mdb");
+        makeLargeDatabase(working);
+        const QString target = env.file("copy.db");
+        // Another program copies and is killed half-way.
+        const pid_t child = ::fork();
+        if (child == 0) {
+            app::copyDatabase(working, target, nullptr, [](int done, int total) {
+                if (done > total / 2 && done < total)
+                    ::kill(::getpid(), SIGKILL);
+            });
+            ::_exit(0);
+        }
+        QVERIFY(child > 0);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        const QDir folder(env.folder());
+        const QStringList left = folder.entryList({"copy.db.*"}, QDir::Files);
+        QCOMPARE(left.size(), 2);
+        QVERIFY2(left[0].endsWith(".part") && left[1] == left[0] + "-journal", qPrintable(left.join(", ")));
+
+        // Files that are not stale parts of this target.
+        const QStringList others{"copy.db.part", "copy.db.abc.part", "copy.db.abcdefg.part", "other.db.AbCdEf.part",
+                                 "copy.db.AbCdEf.part.txt", "xcopy.db.AbCdEf.part"};
+        for (const QString& name : others) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("someone's file");
+        }
+        // A part another copy is writing right now.
+        const QString live = folder.filePath("copy.db.LiveOn.part");
+        sqlite3* writing = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(live).constData(), &writing), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(writing, "BEGIN IMMEDIATE; CREATE TABLE T(id);", nullptr, nullptr, nullptr), SQLITE_OK);
+
+        QStringList kept = folder.entryList(QDir::Files);
+        for (const QString& stale : left)
+            kept.removeOne(stale);
+        kept << "copy.db";
+        kept.sort();
+
+        env.ui.answerText(env.file("x")).answerText(target);
+        QVERIFY(app::BackupDatabase());
+        QCOMPARE(rowCount(target), 2000);
+        QStringList now = folder.entryList(QDir::Files);
+        now.sort();
+        QCOMPARE(now, kept);
+        sqlite3_exec(writing, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(writing);
+    }
     // Behind a write lock held longer than a save would wait, the copy gives up,
     // says so and copies nothing.
     void busySourceIsReportedAfterTheBusyWait()
@@ -267,13 +340,7 @@ private slots:
     {
         test::TestEnv env;
         const QString working = env.file("Varnholt2.mdb");
-        makeDatabase(working, 0);
-        sqlite3* db = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(working).constData(), &db), SQLITE_OK);
-        sqlite3_exec(db, "INSERT INTO T(name) SELECT printf('%.2000c', 'x') FROM "
-                         "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) SELECT i FROM n)",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        makeLargeDatabase(working);
         QList<QPair<int, int>> told;
         QString reason;
         QVERIFY2(app::copyDatabase(working, env.file("copy.db"), &reason,
