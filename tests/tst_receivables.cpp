@@ -538,6 +538,58 @@ private slots:
         QCOMPARE(raw(db, "select PaidOnAccount from Orders where OrderID = 112"), 200100LL);
     }
 
+    // A single half cent typed alone into one amount box counts as the whole
+    // cent it is shown and stored as, in every box: the balance the window
+    // shows is the one stored, after Compute and after Save alone. (A charge
+    // of minus a half cent, since a plus half cent rounds the same either way.)
+    void aHalfCentInOneBoxCountsAsItsCent_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("stored"); // the box's amount, in 1/10000
+        QTest::addColumn<bool>("compute");
+        const struct {
+            int box;
+            const char* column;
+            const char* typed;
+            qint64 stored;
+            const char* name;
+        } boxes[] = {
+            {5, "PaidOnAccount", "0.005", 100, "down payment"},
+            {19, "Paid1", "0.005", 100, "first payment"},
+            {20, "Paid2", "0.005", 100, "second payment"},
+            {22, "Paid3", "0.005", 100, "third payment"},
+            {16, "LateCharges", "-0.005", -100, "late charges"},
+        };
+        for (const auto& b : boxes)
+            for (bool compute : {true, false})
+                QTest::addRow("%s, %s", b.name, compute ? "Compute, then Save" : "Save alone")
+                    << b.box << b.column << b.typed << b.stored << compute;
+    }
+    void aHalfCentInOneBoxCountsAsItsCent()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(qint64, stored);
+        QFETCH(bool, compute);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        frmreceive1& d = showDetail();
+        type(d.txtfields[box], typed);
+        if (compute) {
+            d.Command4->click();
+            QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$99.99"));
+        }
+        d.cmdUpdate->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$99.99"));
+        QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 999900LL);
+        QCOMPARE(raw(db, QStringLiteral("select %1 from Orders where OrderID = 112").arg(column)), stored);
+    }
+
     // An amount box that does not read as an amount: Compute changes nothing,
     // Save refuses with a message naming the box and writes nothing.
     void unreadableAmountWritesNothing()
