@@ -177,30 +177,31 @@ QString keyTwinFill(const Table& t)
         .arg(quoted(t.name), quoted(t.keyTwin->column), prefix, quoted(t.key));
 }
 
-QString copiesUpdate(const Table& t)
+namespace {
+// An update of a table's copies: set and test are made for each copy from its
+// column (%1) and the column it copies (%2); a row is updated when any test holds.
+QString copiesStatement(const Table& t, const QString& set, const QString& test)
 {
     if (t.copies.empty())
         return QString();
-    QStringList sets, differ;
+    QStringList sets, tests;
     for (const ColumnCopy& c : t.copies) {
-        sets << QStringLiteral("%1 = %2").arg(quoted(c.column), quoted(c.of));
-        differ << QStringLiteral("%1 IS NOT %2").arg(quoted(c.column), quoted(c.of));
+        sets << set.arg(quoted(c.column), quoted(c.of));
+        tests << test.arg(quoted(c.column), quoted(c.of));
     }
     return QStringLiteral("UPDATE %1 SET %2 WHERE (%3)")
-        .arg(quoted(t.name), sets.join(QStringLiteral(", ")), differ.join(QStringLiteral(" OR ")));
+        .arg(quoted(t.name), sets.join(QStringLiteral(", ")), tests.join(QStringLiteral(" OR ")));
+}
+} // namespace
+
+QString copiesUpdate(const Table& t)
+{
+    return copiesStatement(t, QStringLiteral("%1 = %2"), QStringLiteral("%1 IS NOT %2"));
 }
 
 QString copiesFill(const Table& t)
 {
-    if (t.copies.empty())
-        return QString();
-    QStringList sets, empty;
-    for (const ColumnCopy& c : t.copies) {
-        sets << QStringLiteral("%1 = coalesce(%1, %2)").arg(quoted(c.column), quoted(c.of));
-        empty << QStringLiteral("(%1 IS NULL AND %2 IS NOT NULL)").arg(quoted(c.column), quoted(c.of));
-    }
-    return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-        .arg(quoted(t.name), sets.join(QStringLiteral(", ")), empty.join(QStringLiteral(" OR ")));
+    return copiesStatement(t, QStringLiteral("%1 = coalesce(%1, %2)"), QStringLiteral("(%1 IS NULL AND %2 IS NOT NULL)"));
 }
 
 QStringList createStatements(const Table& t)
