@@ -71,6 +71,17 @@ void fillCheck(frmchecks& w, const QString& date = QStringLiteral("12/14/2026"),
     typeInto(w.txtFields[frmchecks::bABA], aba);
 }
 
+// Adds a check of $55.55 to Harbor Cleaning Co on account 3 with the number
+// given, typed and not yet saved.
+void startCheck(frmchecks& w, const QString& number)
+{
+    w.cmdAdd->click();
+    typeInto(w.txtFields[frmchecks::bAccountNumber], QStringLiteral("3"));
+    fillCheck(w, QStringLiteral("12/14/2026"), number);
+    typeInto(w.txtFields[frmchecks::bPayto], QStringLiteral("Harbor Cleaning Co"));
+    typeInto(w.TxtNumber, QStringLiteral("55.55"));
+}
+
 QVariant storedOf(test::TestDb& db, const QString& column, int number)
 {
     return db.scalar(QStringLiteral("SELECT \"%1\" FROM Echeck WHERE \"Check\" = ?").arg(column), {number});
@@ -478,11 +489,7 @@ private slots:
         test::TestDb db(env);
         twoChecks(db);
         frmchecks& w = showChecks();
-        w.cmdAdd->click();
-        typeInto(w.txtFields[frmchecks::bAccountNumber], QStringLiteral("3"));
-        fillCheck(w, QStringLiteral("12/14/2026"), QStringLiteral("1002"));
-        typeInto(w.txtFields[frmchecks::bPayto], QStringLiteral("Harbor Cleaning Co"));
-        typeInto(w.TxtNumber, QStringLiteral("55.55"));
+        startCheck(w, QStringLiteral("1002"));
         w.cmdUpdate->click();
         QCOMPARE(env.ui.messages(), QStringList{payables::checkNumberUsedMessage(1002)});
         QVERIFY(env.ui.messages().first().contains("1002"));
@@ -518,11 +525,7 @@ private slots:
         test::TestDb db(env);
         twoChecks(db);
         frmchecks& w = showChecks();
-        w.cmdAdd->click();
-        typeInto(w.txtFields[frmchecks::bAccountNumber], QStringLiteral("3"));
-        fillCheck(w, QStringLiteral("12/14/2026"), QStringLiteral("1003"));
-        typeInto(w.txtFields[frmchecks::bPayto], QStringLiteral("Harbor Cleaning Co"));
-        typeInto(w.TxtNumber, QStringLiteral("55.55"));
+        startCheck(w, QStringLiteral("1003"));
         // The other program has stored its check 1003 but not yet committed it.
         test::OtherWriter other(db.path(),
                                 {"INSERT INTO Echeck (AccountNumber, \"Check\", Payto, Amount) "
