@@ -1,5 +1,6 @@
 #include "customers/FrmInventory.h"
 
+#include "common/bind/ReadOnlyGrid.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/InstallationSettings.h"
 #include "common/patterns/MaximisedChild.h"
@@ -11,6 +12,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMdiSubWindow>
 
 namespace vh::customers {
@@ -99,14 +101,22 @@ FrmInventory::FrmInventory()
     auto totals = [this](const QString& caption, const char* captionName, const char* gridName, const char* refreshName,
                          int top) {
         place(label(this, caption, captionName), 6000, top, 2400, 255);
-        auto* g = new bind::TotalGrid(this);
+        auto* g = new bind::DataGrid(this);
         g->setObjectName(QLatin1String(gridName));
         place(g, 6000, top + 255, 3600, 600);
         place(label(this, QStringLiteral("Click Refresh to update totals."), refreshName), 6000, top + 870, 3600, 255);
+        bind::makeReadOnly(*g);
+        g->setRecordSelectors(false);
+        g->horizontalHeader()->setStretchLastSection(true);
+        QPalette unpicked = g->palette();
+        unpicked.setColor(QPalette::Highlight, unpicked.color(QPalette::Base));
+        unpicked.setColor(QPalette::HighlightedText, unpicked.color(QPalette::Text));
+        g->setPalette(unpicked);
+        g->setFocusPolicy(Qt::NoFocus);
         return g;
     };
     DataGrid2 = totals(QStringLiteral("Asset Totals:"), "lblAssetTotals", "DataGrid2", "lblRefresh1", 720);
-    DataGrid2->setColumn({.name = QStringLiteral("AllTotals"), .caption = QStringLiteral("Inventory Totals"), .format = money});
+    DataGrid2->setColumns({{.name = QStringLiteral("AllTotals"), .caption = QStringLiteral("Inventory Totals"), .format = money}});
     DataGrid3 = totals(QStringLiteral("Quantity Totals:"), "lblQuantityTotals", "DataGrid3", "lblRefresh2", 1920);
 
     CmdFind = button(this, QStringLiteral("Find"), "CmdFind");
@@ -218,7 +228,7 @@ void FrmInventory::emptyAmounts()
 
 // ---------------------------------------------------------------- totals
 
-bool FrmInventory::openTotal(std::unique_ptr<data::Recordset>& rs, bind::TotalGrid* grid, const QString& sql,
+bool FrmInventory::openTotal(std::unique_ptr<data::Recordset>& rs, bind::DataGrid* grid, const QString& sql,
                              const QVariantList& params)
 {
     auto fresh = std::make_unique<data::Recordset>();

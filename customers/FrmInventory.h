@@ -1,6 +1,5 @@
 #pragma once
 #include "common/bind/DataGrid.h"
-#include "common/bind/TotalGrid.h"
 #include "common/patterns/FindByLike.h"
 #include "common/patterns/RecordForm.h"
 #include "customers/rules/Stock.h"
@@ -19,9 +18,9 @@ public:
     bool isMdiChild() const override { return true; }
 
     QLabel* lblTitle = nullptr;           // the title band
-    bind::DataGrid* DataGrid1 = nullptr;  // the list
-    bind::TotalGrid* DataGrid2 = nullptr; // the asset total
-    bind::TotalGrid* DataGrid3 = nullptr; // the quantity total
+    bind::DataGrid* DataGrid1 = nullptr; // the list
+    bind::DataGrid* DataGrid2 = nullptr; // the asset total
+    bind::DataGrid* DataGrid3 = nullptr; // the quantity total
     QPushButton* Command5 = nullptr;      // "Deduct"
     QPushButton* Command4 = nullptr;      // "Add "
     QPushButton* CmdFind = nullptr;       // "Find"
@@ -64,7 +63,7 @@ private:
     void assetTotal(const std::optional<InventoryTotals>& totals);
     void quantityTotal(const std::optional<InventoryTotals>& totals);
     void showTotals();
-    bool openTotal(std::unique_ptr<data::Recordset>& rs, bind::TotalGrid* grid, const QString& sql,
+    bool openTotal(std::unique_ptr<data::Recordset>& rs, bind::DataGrid* grid, const QString& sql,
                    const QVariantList& params = {});
     bool writePendingItem(QString* error);
     // Whether the item's name is empty or another item has it already: the

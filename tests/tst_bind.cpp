@@ -3,7 +3,6 @@
 #include "common/bind/ReadOnlyGrid.h"
 #include "common/bind/MemoBox.h"
 #include "common/bind/TextBox.h"
-#include "common/bind/TotalGrid.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/forms/Fonts.h"
@@ -870,73 +869,6 @@ private slots:
                 }
             }
         }
-    }
-
-    // A total grid shows what a one-row data grid shows, pixel for pixel: a
-    // grid made read-only, without record selectors, its one column across
-    // it, its current cell never shown picked.
-    void aTotalGridLooksAsAOneRowDataGrid_data()
-    {
-        QTest::addColumn<QString>("sql");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("format");
-        QTest::addColumn<QSize>("size");
-        const QSize window(240, 40);
-        QTest::newRow("money") << "SELECT 9831529253900 AS AllTotals" << "Inventory Totals" << text::formats::money << window;
-        QTest::newRow("number, named by its column") << "SELECT 993735.25 AS QuantityTotals" << QString() << QString() << window;
-        QTest::newRow("text") << "SELECT 'Alder Creek' AS Name" << "Customer" << QString() << window;
-        QTest::newRow("empty") << "SELECT NULL AS AllTotals" << "Inventory Totals" << text::formats::money << window;
-        QTest::newRow("no rows") << "SELECT 1 AS AllTotals WHERE 0" << "Inventory Totals" << text::formats::money << window;
-        QTest::newRow("narrower, a value elided") << "SELECT 9831529253900 AS AllTotals" << "Inventory Totals"
-                                                    << text::formats::money << QSize(125, 40);
-        QTest::newRow("taller") << "SELECT 12 AS QuantityTotals" << QString() << QString() << QSize(240, 90);
-    }
-    void aTotalGridLooksAsAOneRowDataGrid()
-    {
-        QFETCH(QString, sql);
-        QFETCH(QString, caption);
-        QFETCH(QString, format);
-        QFETCH(QSize, size);
-        Rows r(sql);
-        r.rs.declareKind(QStringLiteral("AllTotals"), data::ColumnKind::Currency);
-        QVERIFY(r.rs.requery());
-        const QString name = r.rs.columnName(0);
-
-        // Each in a window of the program's font, as a window's grids are made.
-        QWidget window;
-        window.setFont(sansFont(8.25));
-        DataGrid& grid = *new DataGrid(&window);
-        grid.setAllowUpdate(false);
-        grid.setRecordSelectors(false);
-        grid.verticalHeader()->hide();
-        grid.horizontalHeader()->setStretchLastSection(true);
-        QPalette unpicked = grid.palette();
-        unpicked.setColor(QPalette::Highlight, unpicked.color(QPalette::Base));
-        unpicked.setColor(QPalette::HighlightedText, unpicked.color(QPalette::Text));
-        grid.setPalette(unpicked);
-        grid.setFocusPolicy(Qt::NoFocus);
-        if (!caption.isEmpty() || !format.isEmpty())
-            grid.setColumns({{.name = name, .caption = caption, .format = format}});
-        grid.setDataSource(&r.rs);
-        grid.resize(size);
-
-        bind::TotalGrid& total = *new bind::TotalGrid(&window);
-        total.setColumn({.name = name, .caption = caption, .format = format});
-        total.setDataSource(&r.rs);
-        total.resize(size);
-
-        QCOMPARE(total.rows(), grid.rows());
-        QCOMPARE(total.text(), grid.rows() ? grid.recordsetModel()->cellText(0, 0) : QString());
-        QCOMPARE(total.caption(), grid.model()->headerData(0, Qt::Horizontal).toString());
-        const QImage a = grid.grab().toImage();
-        const QImage b = total.grab().toImage();
-        QCOMPARE(b.size(), a.size());
-        const int differing = test::differingPixels(a, b);
-        if (differing) {
-            a.save(QDir::temp().filePath(QStringLiteral("grid.png")));
-            b.save(QDir::temp().filePath(QStringLiteral("total.png")));
-        }
-        QCOMPARE(differing, 0);
     }
 
     // The grid's model keeps Qt's model contract through everything its rows

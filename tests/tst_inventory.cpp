@@ -30,7 +30,7 @@ void addItems(test::TestDb& db, const QList<QPair<QString, QVariantList>>& items
 
 FrmInventory& openInventory() { return Forms::show<FrmInventory>(); }
 
-QString total(bind::TotalGrid* grid) { return grid->rows() ? grid->text() : QString(); }
+QString total(bind::DataGrid* grid) { return grid->rows() ? grid->recordsetModel()->cellText(0, 0) : QString(); }
 
 // A total as its query over the whole table shows it in a grid with the
 // window's column: "" when the query fails (the window's grid then shows
@@ -437,9 +437,9 @@ private slots:
         QCOMPARE(w.lblTitle->width(), w.width());
         // A total is read, not picked: its cell is never shown highlighted.
         for (auto* g : {w.DataGrid2, w.DataGrid3}) {
-            QVERIFY(!g->text().isEmpty());
+            QVERIFY(!total(g).isEmpty());
             const QImage shown = g->grab().toImage();
-            const QRgb highlight = g->palette().color(QPalette::Highlight).rgb();
+            const QRgb highlight = w.DataGrid1->palette().color(QPalette::Highlight).rgb();
             for (int y = 0; y < shown.height(); ++y)
                 for (int x = 0; x < shown.width(); ++x)
                     QVERIFY(shown.pixel(x, y) != highlight);
