@@ -1,8 +1,9 @@
 #pragma once
 // What the benchmarks measured in fresh processes share: the child run again as
-// this program with its answer as "key=value" fields on one line, the median of
-// the runs, the working database of a folder opened by SQLite alone (with the
-// program's own open flags) for the raw baseline, and the machine's load.
+// this program with its answer as "key=value" fields on one line, and the
+// working database of a folder opened by SQLite alone (with the program's own
+// open flags) for the raw baseline.
+#include "bench/Alternated.h"
 #include "common/data/Connection.h"
 #include "common/data/ProgramFolder.h"
 
@@ -46,14 +47,6 @@ inline std::map<QString, double> runChild(const QStringList& args)
     return out;
 }
 
-inline double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // The folder's working database through SQLite alone (no layer of the program's),
 // with query prepared on it; false when either fails. The file is opened as the
 // program opens its connections (one thread per connection, so no mutex around
@@ -70,13 +63,6 @@ inline bool prepareRaw(const QString& folder, const QByteArray& query, sqlite3**
         return false;
     }
     return true;
-}
-
-// The 1-minute load average, as /proc/loadavg gives it.
-inline QByteArray machineLoad()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0) : QByteArray("?");
 }
 
 } // namespace vh::bench

@@ -2,8 +2,10 @@
 // Customers window (customers with their order grid and company list) and the
 // inventory window (items with their totals). For each, the time from asking
 // for the window until it is shown and painted, against opening its query as
-// a bare recordset in the same run; prints both times and the ratio.
+// a bare recordset in the same run; medians of 7 alternated runs, both times
+// and the ratio window / bare recordset (goal: at most 1.5).
 #include "app/StartUpWork.h"
+#include "bench/Alternated.h"
 #include "bench/BenchDatabase.h"
 #include "bench/Processors.h"
 #include "bench/ScaleData.h"
@@ -60,26 +62,23 @@ double worstRatio = 0;
 
 bool measure(const char* title, const QString& query, const std::function<qint64()>& open)
 {
-    const int times = 7;
     bare(query);
     const qint64 first = open(); // with the first-use costs (fonts, styles)
-    qint64 b = -1, w = -1, r = -1;
-    for (int i = 0; i < times; ++i) {
-        const qint64 nr = bench::rawScanQuery(query);
-        const qint64 nb = bare(query);
-        const qint64 nw = open();
-        if (nb < 0 || nw < 0 || nr < 0) {
-            std::fprintf(stderr, "%s: a run failed\n", title);
-            return false;
-        }
-        b = b < 0 ? nb : std::min(b, nb);
-        w = w < 0 ? nw : std::min(w, nw);
-        r = r < 0 ? nr : std::min(r, nr);
+    const auto runs = bench::alternate(bench::kMinRuns, {[&] { return bench::rawScanQuery(query) / 1e6; },
+                                                         [&] { return bare(query) / 1e6; },
+                                                         [&] { return open() / 1e6; }});
+    if (!runs) {
+        std::fprintf(stderr, "%s: a run failed\n", title);
+        return false;
     }
+    const bench::Runs &raw = (*runs)[0], &b = (*runs)[1], &w = (*runs)[2];
+    const double ratio = w.median() / b.median();
+    const bench::Spread spread = bench::ratioSpread(w, b);
     std::printf("%-10s raw scan %7.1f ms   bare recordset %7.1f ms   window shown %7.1f ms (first open %7.1f ms)   "
-                "ratio %.2f (to the raw scan %.2f)\n",
-                title, r / 1e6, b / 1e6, w / 1e6, first / 1e6, double(w) / double(b), double(w) / double(r));
-    worstRatio = std::max(worstRatio, double(w) / double(b));
+                "ratio %.2f (runs %.2f-%.2f; to the raw scan %.2f)\n",
+                title, raw.median(), b.median(), w.median(), first / 1e6, ratio, spread.low, spread.high,
+                w.median() / raw.median());
+    worstRatio = std::max(worstRatio, ratio);
     return true;
 }
 
@@ -94,7 +93,7 @@ int main(int argc, char** argv)
     bench::BenchDatabase database(fill);
     if (!database.ok())
         return 1;
-    std::printf("%d rows each, best of 7 runs\n", kRows);
+    std::printf("%d rows each, medians of %d alternated runs\n", kRows, bench::kMinRuns);
     const bool ok =
         measure("Customers",
                 QStringLiteral("select CompanyName,ContactName,ContactTitle,CustomerID,Address,City,Region,PostalCode,"
@@ -107,6 +106,5 @@ int main(int argc, char** argv)
                 [] { return window<customers::FrmInventory>(); });
     if (!ok)
         return 1;
-    std::printf("bench areawindows: ratio %.2f (goal <= 1.5) %s\n", worstRatio, worstRatio <= 1.5 ? "met" : "NOT met");
-    return 0;
+    return bench::finish("areawindows", worstRatio, 1.5);
 }

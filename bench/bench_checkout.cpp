@@ -2,9 +2,10 @@
 // asking for the window (the Customers window already open on an order) until
 // it stands on that order with its lines and totals, shown and painted,
 // against opening the recordsets it reads bare in the same run (every order,
-// and the order's lines with their line totals). Best of 7 alternating runs;
+// and the order's lines with their line totals). Medians of 7 alternated runs;
 // prints both times and the ratio window / bare (goal: at most 1.3).
 #include "app/StartUpWork.h"
+#include "bench/Alternated.h"
 #include "bench/BenchDatabase.h"
 #include "bench/Processors.h"
 #include "bench/ScaleData.h"
@@ -142,26 +143,27 @@ int main(int argc, char** argv)
     const std::vector<bench::Scan> scans = {
         {QStringLiteral("select * from Orders")},
         {QStringLiteral("SELECT * FROM (%1) WHERE OrderID = ?").arg(orders::checkoutLinesQuery()), {orderId}}};
-    qint64 b = -1, w = -1, r = -1;
-    for (int i = 0; i < 7; ++i) {
-        const qint64 nr = bench::rawScanQueries(scans, nullptr, orders::registerLineTotal);
-        const qint64 nb = bare(orderId, &lines);
-        const qint64 nw = window(orderId, &total);
-        if (nr < 0 || nb < 0 || nw < 0 || lines != kLinesPerOrder) {
-            std::fprintf(stderr, "bench checkout: a run failed\n");
-            return 1;
-        }
-        b = b < 0 ? nb : std::min(b, nb);
-        w = w < 0 ? nw : std::min(w, nw);
-        r = r < 0 ? nr : std::min(r, nr);
+    const auto runs = bench::alternate(
+        bench::kMinRuns,
+        {[&] { return bench::rawScanQueries(scans, nullptr, orders::registerLineTotal) / 1e6; },
+         [&] {
+             const qint64 ns = bare(orderId, &lines);
+             return lines == kLinesPerOrder ? ns / 1e6 : -1;
+         },
+         [&] { return window(orderId, &total) / 1e6; }});
+    if (!runs) {
+        std::fprintf(stderr, "bench checkout: a run failed\n");
+        return 1;
     }
-    const double ratio = double(w) / double(b);
+    const bench::Runs &r = (*runs)[0], &b = (*runs)[1], &w = (*runs)[2];
+    const double ratio = w.median() / b.median();
+    const bench::Spread spread = bench::ratioSpread(w, b);
     std::printf("100,002 orders, %d lines; order %lld with %d lines, retail total %s\n",
                 int(100002 * kLinesPerOrder), orderId, lines, qPrintable(total));
-    std::printf("bare recordsets %.1f ms   window shown %.1f ms (first open %.1f ms)   best of 7\n", b / 1e6, w / 1e6,
-                first / 1e6);
-    std::printf("raw C-API scan of both queries %.1f ms; recordsets %.2f x, window %.2f x the raw scan\n", r / 1e6,
-                double(b) / double(r), double(w) / double(r));
-    std::printf("bench checkout: ratio %.2f (goal <= 1.3) %s\n", ratio, ratio <= 1.3 ? "met" : "NOT met");
-    return 0;
+    std::printf("bare recordsets %.1f ms   window shown %.1f ms (first open %.1f ms)   medians of %zu alternated runs\n",
+                b.median(), w.median(), first / 1e6, w.values.size());
+    std::printf("raw C-API scan of both queries %.1f ms; recordsets %.2f x, window %.2f x the raw scan\n", r.median(),
+                b.median() / r.median(), w.median() / r.median());
+    std::printf("window / bare recordsets %.2f (runs %.2f-%.2f)\n", ratio, spread.low, spread.high);
+    return bench::finish("checkout", ratio, 1.3);
 }

@@ -1,8 +1,9 @@
 // The checkout's totals of one order with 10,000 lines: reading the lines and
 // working out both sums, the taxes and the totals exactly (each line rounded to
 // cents), against SQLite summing the same lines' products itself in one SUM
-// query. Both run on one connection, alternately, best of 15 runs each.
+// query. Both run on one connection, alternately, medians of 15 runs each.
 // Prints the times and the ratio calculation / SQL SUM (goal: at most 2).
+#include "bench/Alternated.h"
 #include "bench/BenchDatabase.h"
 #include "bench/Processors.h"
 #include "common/data/Connection.h"
@@ -72,35 +73,42 @@ int main(int argc, char** argv)
     }
     data::Statement sum(c, "SELECT SUM(SalesPrice * Quantity * (1 - Discount / 100)), "
                            "SUM(WholesalePrice * Quantity * (1 - Discount / 100)) FROM OrderDetails WHERE OrderID = ?");
-    qint64 best = -1, bestSql = -1;
     std::optional<orders::CheckoutTotals> totals;
     double sqlRetail = 0;
-    QElapsedTimer t;
-    for (int run = 0; run < 15; ++run) {
+    // The calculation: the lines read and every total worked out.
+    const auto calculation = [&] {
+        QElapsedTimer t;
         t.start();
         QString error;
         const auto in = orders::readCheckout(c, 1, &error);
         totals = in ? orders::computeCheckout(*in) : std::nullopt;
-        const qint64 ns = t.nsecsElapsed();
         if (!totals) {
             std::fprintf(stderr, "calculation failed: %s\n", qPrintable(error));
-            return 1;
+            return -1.0;
         }
+        return t.nsecsElapsed() / 1e6;
+    };
+    // SQLite's own SUM over the same lines.
+    const auto sqlSum = [&] {
+        QElapsedTimer t;
         t.start();
         if (!sum.bind({1}) || !sum.next()) {
             std::fprintf(stderr, "SQL SUM failed: %s\n", qPrintable(c.lastError()));
-            return 1;
+            return -1.0;
         }
         sqlRetail = sum.value(0).toDouble();
         sum.reset();
-        const qint64 nsSql = t.nsecsElapsed();
-        best = best < 0 ? ns : std::min(best, ns);
-        bestSql = bestSql < 0 ? nsSql : std::min(bestSql, nsSql);
-    }
-    const double ratio = double(best) / double(bestSql);
+        return t.nsecsElapsed() / 1e6;
+    };
+    const auto runs = bench::alternate(15, {calculation, sqlSum});
+    if (!runs)
+        return 1;
+    const bench::Runs &calc = (*runs)[0], &sql = (*runs)[1];
+    const double ratio = calc.median() / sql.median();
+    const bench::Spread spread = bench::ratioSpread(calc, sql);
     std::printf("%d lines; retail total $%.2f (SQL SUM, unrounded lines: $%.4f), order total $%.2f\n", kLines,
                 totals->retailTotal.toDouble(), sqlRetail / 10000.0, totals->allTotal.value_or(Currency()).toDouble());
-    std::printf("calculation: %.2f ms   SQL SUM: %.2f ms   (best of 15)\n", best / 1e6, bestSql / 1e6);
-    std::printf("bench checkout_totals: ratio %.2f (goal <= 2) %s\n", ratio, ratio <= 2 ? "met" : "NOT met");
-    return 0;
+    std::printf("calculation: %.2f ms   SQL SUM: %.2f ms   (medians of %zu alternated runs; ratio's runs %.2f-%.2f)\n",
+                calc.median(), sql.median(), calc.values.size(), spread.low, spread.high);
+    return bench::finish("checkout_totals", ratio, 2);
 }

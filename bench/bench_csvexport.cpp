@@ -10,6 +10,7 @@
 // disk (the shell, then fdatasync of what it wrote); and the same export runs
 // as inventory_export, a program of the data layer and the writer alone, which
 // leaves out the cost of loading the window libraries.
+#include "bench/Alternated.h"
 #include "bench/BenchDatabase.h"
 #include "bench/Processors.h"
 #include "bench/ScaleData.h"
@@ -72,12 +73,6 @@ double timedDurable(const QString& program, const QStringList& args, const QStri
     return t.nsecsElapsed() / 1e6;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -106,30 +101,23 @@ int main(int argc, char** argv)
     const QString exporter = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("inventory_export"));
     timed(shell, shellArgs, theirs); // the file in the cache
     timed(exporter, exportArgs);
-    std::vector<double> exportRuns, shellRuns, wholeRuns, bareShellRuns;
-    for (int i = 0; i < 9; ++i) { // alternated, so all see the same machine
-        const double s = timedDurable(shell, shellArgs, theirs);
-        const double e = timed(exporter, exportArgs);
-        const double b = timed(shell, shellArgs, theirs);
-        const double w = timed(self, wholeArgs);
-        if (s < 0 || e < 0 || b < 0 || w < 0) {
-            std::fprintf(stderr, "a run failed\n");
-            return 1;
-        }
-        shellRuns.push_back(s);
-        exportRuns.push_back(e);
-        bareShellRuns.push_back(b);
-        wholeRuns.push_back(w);
-    }
-    const double s = median(shellRuns), e = median(exportRuns), b = median(bareShellRuns), w = median(wholeRuns);
+    const auto runs = bench::alternate(9, {[&] { return timedDurable(shell, shellArgs, theirs); },
+                                           [&] { return timed(exporter, exportArgs); },
+                                           [&] { return timed(shell, shellArgs, theirs); },
+                                           [&] { return timed(self, wholeArgs); }});
+    if (!runs)
+        return 1;
+    const double s = (*runs)[0].median(), e = (*runs)[1].median(), b = (*runs)[2].median(), w = (*runs)[3].median();
+    const bench::Spread spread = bench::ratioSpread((*runs)[3], (*runs)[2]);
+    const size_t n = (*runs)[0].values.size();
     std::printf("items: %d; file sizes: export %lld bytes, shell %lld bytes\n", kItems, QFileInfo(ours).size(),
                 QFileInfo(theirs).size());
-    std::printf("sqlite3 shell -csv:                           %8.1f ms (median of 9)\n", b);
-    std::printf("sqlite3 shell -csv, then fdatasync:           %8.1f ms (median of 9)\n", s);
-    std::printf("inventory_export (the export alone):          %8.1f ms (median of 9; %.2f x the shell, %.2f x the "
-                "synced shell)\n", e, e / b, e / s);
-    std::printf("export from a program linking everything:     %8.1f ms (median of 9; %.2f x the synced shell)\n", w,
-                w / s);
-    std::printf("bench csvexport: ratio %.2f (goal <= 1.5) %s\n", w / b, w / b <= 1.5 ? "met" : "NOT met");
-    return 0;
+    std::printf("sqlite3 shell -csv:                           %8.1f ms (median of %zu)\n", b, n);
+    std::printf("sqlite3 shell -csv, then fdatasync:           %8.1f ms (median of %zu)\n", s, n);
+    std::printf("inventory_export (the export alone):          %8.1f ms (median of %zu; %.2f x the shell, %.2f x the "
+                "synced shell)\n", e, n, e / b, e / s);
+    std::printf("export from a program linking everything:     %8.1f ms (median of %zu; %.2f x the synced shell)\n", w,
+                n, w / s);
+    std::printf("export / shell %.2f (runs %.2f-%.2f)\n", w / b, spread.low, spread.high);
+    return bench::finish("csvexport", w / b, 1.5);
 }

@@ -5,11 +5,11 @@
 // list's own recordset is. The two alternate; the first open of each is
 // reported apart. The ratio is the median of the later runs' ratios, each list
 // against the baseline run just before it, so a burst of load on the machine
-// moves one pair, not the figure (goal: at most 1.5); the best times are printed
+// moves one pair, not the figure (goal: at most 1.5); the median times are printed
 // too.
 #include "app/StartUpWork.h"
+#include "bench/Alternated.h"
 #include "bench/BenchDatabase.h"
-#include "bench/FreshProcess.h"
 #include "bench/Processors.h"
 #include "bench/ScaleData.h"
 #include "common/bind/FlexGrid.h"
@@ -82,28 +82,27 @@ int main(int argc, char** argv)
     int rowsBare = 0, rowsList = 0;
     const qint64 firstList = list(&rowsList); // the window's first open in this process
     const qint64 firstBare = bare(&rowsBare);
-    qint64 b = -1, l = -1, r = -1;
-    std::vector<double> ratios;
-    for (int i = 0; i < times; ++i) { // alternated, so all see the same machine
-        const qint64 nr = bench::rawScanQuery(kQuery);
-        const qint64 nb = bare(&rowsBare);
-        const qint64 nl = list(&rowsList);
-        if (nr < 0 || nb < 0 || nl < 0 || rowsBare != kCustomers || rowsList != kCustomers) {
-            std::fprintf(stderr, "a run failed (rows: %d %d)\n", rowsBare, rowsList);
-            return 1;
-        }
-        ratios.push_back(double(nl) / double(nb));
-        b = b < 0 ? nb : std::min(b, nb);
-        l = l < 0 ? nl : std::min(l, nl);
-        r = r < 0 ? nr : std::min(r, nr);
+    const auto runs = bench::alternate(times, {[&] { return bench::rawScanQuery(kQuery) / 1e6; },
+                                               [&] {
+                                                   const qint64 ns = bare(&rowsBare);
+                                                   return rowsBare == kCustomers ? ns / 1e6 : -1;
+                                               },
+                                               [&] {
+                                                   const qint64 ns = list(&rowsList);
+                                                   return rowsList == kCustomers ? ns / 1e6 : -1;
+                                               }});
+    if (!runs) {
+        std::fprintf(stderr, "a run failed (rows: %d %d)\n", rowsBare, rowsList);
+        return 1;
     }
-    std::printf("customers: %d (first open, then best of %d alternated runs)\n", kCustomers, times);
-    std::printf("forward-only recordset walked, first:  %8.1f ms   later: %8.1f ms\n", firstBare / 1e6, b / 1e6);
-    std::printf("customer list shown and painted, first: %8.1f ms   later: %8.1f ms\n", firstList / 1e6, l / 1e6);
-    std::printf("raw C-API scan of the query: %8.1f ms; recordset %.2f x, list %.2f x the raw scan\n", r / 1e6,
-                double(b) / double(r), double(l) / double(r));
-    const double ratio = bench::median(ratios);
-    std::printf("best list / best recordset %.2f; median of the runs' ratios %.2f\n", double(l) / double(b), ratio);
-    std::printf("bench customersgrid: ratio %.2f (goal <= 1.5) %s\n", ratio, ratio <= 1.5 ? "met" : "NOT met");
-    return 0;
+    const bench::Runs &r = (*runs)[0], &b = (*runs)[1], &l = (*runs)[2];
+    const bench::Spread pairs = bench::ratioSpread(l, b);
+    std::printf("customers: %d (first open, then medians of %d alternated runs)\n", kCustomers, times);
+    std::printf("forward-only recordset walked, first:  %8.1f ms   later: %8.1f ms\n", firstBare / 1e6, b.median());
+    std::printf("customer list shown and painted, first: %8.1f ms   later: %8.1f ms\n", firstList / 1e6, l.median());
+    std::printf("raw C-API scan of the query: %8.1f ms; recordset %.2f x, list %.2f x the raw scan\n", r.median(),
+                b.median() / r.median(), l.median() / r.median());
+    std::printf("median list / median recordset %.2f; the runs' ratios: median %.2f, middle half %.2f-%.2f\n",
+                l.median() / b.median(), pairs.median, pairs.low, pairs.high);
+    return bench::finish("customersgrid", pairs.median, 1.5);
 }

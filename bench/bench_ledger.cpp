@@ -9,9 +9,10 @@
 //           times.
 // The bare recordsets are also given against the raw C-API scan of the same
 // queries, so the cost of each layer shows.
-// Each figure is the best of several alternating runs. The last line gives the
+// Each figure is the median of 7 alternated runs. The last line gives the
 // worse check as its ratio over its goal (so the goal there is 1.0).
 #include "app/StartUpWork.h"
+#include "bench/Alternated.h"
 #include "bench/BenchDatabase.h"
 #include "bench/Processors.h"
 #include "common/data/Connection.h"
@@ -156,39 +157,42 @@ int main(int argc, char** argv)
     bench::BenchDatabase database(fill);
     if (!database.ok())
         return 1;
-    const int times = 3;
     bareRecordsets();
     BareSum bareSum;
     if (!bareSum.open()) {
         std::fprintf(stderr, "the bare recordset could not be read\n");
         return 1;
     }
-    qint64 bare = -1, window = -1, totals = -1, sum = -1, raw = -1, check = 0;
-    for (int i = 0; i < times; ++i) {
-        qint64 tn = -1;
-        const qint64 r = bench::rawScanQueries({{kLedgerQuery}, {kTypesQuery}});
-        const qint64 b = bareRecordsets();
-        const qint64 w = ledgerWindow(&tn);
-        const qint64 s = bareSum.sum(&check);
-        if (b < 0 || w < 0 || s < 0 || r < 0 || check <= 0) {
-            std::fprintf(stderr, "a run failed\n");
-            return 1;
-        }
-        bare = bare < 0 ? b : std::min(bare, b);
-        window = window < 0 ? w : std::min(window, w);
-        totals = totals < 0 ? tn : std::min(totals, tn);
-        sum = sum < 0 ? s : std::min(sum, s);
-        raw = raw < 0 ? r : std::min(raw, r);
+    qint64 check = 0;
+    bench::Runs totals; // the window's totals, taken in each of its runs
+    const auto runs = bench::alternate(
+        bench::kMinRuns, {[&] { return bench::rawScanQueries({{kLedgerQuery}, {kTypesQuery}}) / 1e6; },
+                          [&] { return bareRecordsets() / 1e6; },
+                          [&] {
+                              qint64 tn = -1;
+                              const qint64 w = ledgerWindow(&tn);
+                              totals.values.push_back(tn / 1e6);
+                              return w / 1e6;
+                          },
+                          [&] {
+                              const qint64 s = bareSum.sum(&check);
+                              return check > 0 ? s / 1e6 : -1;
+                          }});
+    if (!runs) {
+        std::fprintf(stderr, "a run failed\n");
+        return 1;
     }
-    const double windowRatio = double(window) / double(bare);
-    const double totalsRatio = double(totals) / double(sum);
-    std::printf("window  bare recordsets %8.1f ms   ledger window shown %8.1f ms   ratio %.2f (goal <= 1.3)\n",
-                bare / 1e6, window / 1e6, windowRatio);
-    std::printf("        raw C-API scan  %8.1f ms   bare recordsets %.2f x, window %.2f x the raw scan\n", raw / 1e6,
-                double(bare) / double(raw), double(window) / double(raw));
-    std::printf("totals  plain loop      %8.1f ms   window's totals     %8.1f ms   ratio %.2f (goal <= 2)\n", sum / 1e6,
-                totals / 1e6, totalsRatio);
+    const bench::Runs &raw = (*runs)[0], &bare = (*runs)[1], &window = (*runs)[2], &sum = (*runs)[3];
+    const double windowRatio = window.median() / bare.median();
+    const double totalsRatio = totals.median() / sum.median();
+    const bench::Spread windowSpread = bench::ratioSpread(window, bare), totalsSpread = bench::ratioSpread(totals, sum);
+    std::printf("medians of %zu alternated runs\n", window.values.size());
+    std::printf("window  bare recordsets %8.1f ms   ledger window shown %8.1f ms   ratio %.2f (runs %.2f-%.2f; goal <= 1.3)\n",
+                bare.median(), window.median(), windowRatio, windowSpread.low, windowSpread.high);
+    std::printf("        raw C-API scan  %8.1f ms   bare recordsets %.2f x, window %.2f x the raw scan\n", raw.median(),
+                bare.median() / raw.median(), window.median() / raw.median());
+    std::printf("totals  plain loop      %8.1f ms   window's totals     %8.1f ms   ratio %.2f (runs %.2f-%.2f; goal <= 2)\n",
+                sum.median(), totals.median(), totalsRatio, totalsSpread.low, totalsSpread.high);
     const double worst = std::max(windowRatio / 1.3, totalsRatio / 2.0);
-    std::printf("bench ledger: ratio %.2f (goal <= 1.0) %s\n", worst, worst <= 1.0 ? "met" : "NOT met");
-    return 0;
+    return bench::finish("ledger", worst, 1.0);
 }

@@ -7,8 +7,8 @@
 // the disk, so a burst of other writers slows a block or two: the ratio is the
 // median of the blocks' ratios service / bare (goal: at most 1.2); the totals are
 // printed too.
+#include "bench/Alternated.h"
 #include "bench/BenchDatabase.h"
-#include "bench/FreshProcess.h"
 #include "bench/Processors.h"
 #include "common/data/Connection.h"
 #include "orders/rules/OrderLines.h"
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     orders::OrderLines service(serviceDb);
     Bare bare(bareDb.handle());
     qint64 serviceNs = 0, bareNs = 0;
-    std::vector<double> blockRatios;
+    bench::Runs serviceBlocks, bareBlocks;
     char name[32];
     QElapsedTimer t;
     for (int done = 0; done < kLines; done += kBlock) {
@@ -136,13 +136,15 @@ int main(int argc, char** argv)
             return 1;
         serviceNs += s;
         bareNs += b;
-        blockRatios.push_back(double(s) / double(b));
+        serviceBlocks.values.push_back(double(s));
+        bareBlocks.values.push_back(double(b));
     }
-    const double ratio = bench::median(blockRatios);
+    const bench::Spread blocks = bench::ratioSpread(serviceBlocks, bareBlocks);
+    const double ratio = blocks.median;
     std::printf("service: %d lines in %.1f ms (%.1f us a line)\n", kLines, serviceNs / 1e6, serviceNs / 1e3 / kLines);
     std::printf("bare:    %d lines in %.1f ms (%.1f us a line)\n", kLines, bareNs / 1e6, bareNs / 1e3 / kLines);
-    std::printf("blocks of %d lines: %zu; ratio of the totals %.2f, median of the blocks' ratios %.2f\n", kBlock,
-                blockRatios.size(), double(serviceNs) / double(bareNs), ratio);
-    std::printf("bench orderlines: ratio %.2f (goal <= 1.2) %s\n", ratio, ratio <= 1.2 ? "met" : "NOT met");
-    return 0;
+    std::printf("blocks of %d lines: %zu; ratio of the totals %.2f, the blocks' ratios: median %.2f, middle half "
+                "%.2f-%.2f\n",
+                kBlock, serviceBlocks.values.size(), double(serviceNs) / double(bareNs), ratio, blocks.low, blocks.high);
+    return bench::finish("orderlines", ratio, 1.2);
 }

@@ -5,7 +5,8 @@
 //  2. printing that document page by page onto the page model (PrintRichText,
 //     no output device) against laying the same document out once in Qt
 //     (ratio print / layout).
-// Each pair's runs alternate, and each side's best run counts.
+// Each comparison's runs alternate, and each side's median counts.
+#include "bench/Alternated.h"
 #include "bench/BenchDatabase.h"
 #include "bench/Processors.h"
 #include "common/print/PrintRichText.h"
@@ -48,37 +49,6 @@ void makeDocument(int n, QByteArray& rtf, QString& html)
     html += QStringLiteral("</body></html>");
 }
 
-template <class F>
-double timed(F f)
-{
-    QElapsedTimer timer;
-    timer.start();
-    f();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-template <class F>
-double best(F f, int runs = 3)
-{
-    double t = 1e30;
-    for (int i = 0; i < runs; ++i)
-        t = std::min(t, timed(f));
-    return t;
-}
-
-// The best times of f and of g, their runs alternated, so both see the same
-// machine where its speed drifts from one moment to the next.
-template <class F, class G>
-std::pair<double, double> bestAlternated(F f, G g, int runs = 5)
-{
-    double tf = 1e30, tg = 1e30;
-    for (int i = 0; i < runs; ++i) {
-        tf = std::min(tf, timed(f));
-        tg = std::min(tg, timed(g));
-    }
-    return {tf, tg};
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,21 +62,25 @@ int main(int argc, char** argv)
     makeDocument(n, rtf, html);
     makeDocument(4 * n, rtf4, html4);
 
-    const auto [tRtf, tHtml] = bestAlternated(
-        [&] {
+    const auto read = [](const QByteArray& in) {
+        return bench::timedMs([&in] {
             QTextDocument d;
-            rtf::read(d, rtf);
-        },
-        [&] {
-            QTextDocument d;
-            d.setHtml(html);
+            rtf::read(d, in);
         });
-    const double tRtf4 = best([&] {
-        QTextDocument d;
-        rtf::read(d, rtf4);
-    });
-    std::printf("RTF read, %d paragraphs (%lld bytes): %.1f ms; Qt HTML import of the same: %.1f ms; ratio %.2f\n", n,
-                static_cast<long long>(rtf.size()), tRtf, tHtml, tRtf / tHtml);
+    };
+    const auto reads = bench::alternate(bench::kMinRuns, {read(rtf), bench::timedMs([&] {
+                                                              QTextDocument d;
+                                                              d.setHtml(html);
+                                                          }),
+                                                          read(rtf4)});
+    if (!reads)
+        return 1;
+    const double tRtf = (*reads)[0].median(), tHtml = (*reads)[1].median(), tRtf4 = (*reads)[2].median();
+    const bench::Spread readSpread = bench::ratioSpread((*reads)[0], (*reads)[1]);
+    std::printf("medians of %d alternated runs\n", bench::kMinRuns);
+    std::printf("RTF read, %d paragraphs (%lld bytes): %.1f ms; Qt HTML import of the same: %.1f ms; ratio %.2f "
+                "(runs %.2f-%.2f)\n",
+                n, static_cast<long long>(rtf.size()), tRtf, tHtml, tRtf / tHtml, readSpread.low, readSpread.high);
     std::printf("RTF read, %d paragraphs: %.1f ms; ratio 4x / 1x %.2f (linear: about 4)\n", 4 * n, tRtf4, tRtf4 / tRtf);
 
     QTextDocument doc;
@@ -115,19 +89,23 @@ int main(int argc, char** argv)
     printer.setOutputNone();
     int pages = 0;
     const int width = printer.paperSize().width() - 2000;
-    const auto [tPrint, tLayout] = bestAlternated(
-        [&] {
-            print::PrintRichText(doc, 1000, 1000, 1000, 1000, printer);
-            pages = printer.lastJob()->pageCount();
-        },
-        [&] {
-            std::unique_ptr<QTextDocument> d(doc.clone());
-            d->setTextWidth(width / 15.0);
-            d->documentLayout()->documentSize();
-        });
-    std::printf("PrintRichText onto %d pages: %.1f ms; one Qt layout of the same document: %.1f ms; ratio %.2f\n", pages,
-                tPrint, tLayout, tPrint / tLayout);
+    const auto printing = bench::timedMs([&] {
+        print::PrintRichText(doc, 1000, 1000, 1000, 1000, printer);
+        pages = printer.lastJob()->pageCount();
+    });
+    const auto layout = bench::timedMs([&] {
+        std::unique_ptr<QTextDocument> d(doc.clone());
+        d->setTextWidth(width / 15.0);
+        d->documentLayout()->documentSize();
+    });
+    const auto prints = bench::alternate(bench::kMinRuns, {printing, layout});
+    if (!prints)
+        return 1;
+    const double tPrint = (*prints)[0].median(), tLayout = (*prints)[1].median();
+    const bench::Spread printSpread = bench::ratioSpread((*prints)[0], (*prints)[1]);
+    std::printf("PrintRichText onto %d pages: %.1f ms; one Qt layout of the same document: %.1f ms; ratio %.2f "
+                "(runs %.2f-%.2f)\n",
+                pages, tPrint, tLayout, tPrint / tLayout, printSpread.low, printSpread.high);
     const double worst = std::max(tRtf / tHtml, tPrint / tLayout);
-    std::printf("bench print: ratio %.2f (goal <= 2.0) %s\n", worst, worst <= 2.0 ? "met" : "NOT met");
-    return 0;
+    return bench::finish("print", worst, 2.0);
 }

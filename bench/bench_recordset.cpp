@@ -2,9 +2,10 @@
 // that reads every column of the same query, at 100,000 and 1,000,000 rows.
 // The two alternate, each recordset against the raw scan run just before it, and the
 // ratio at a size is the median of those pairs' own ratios, so a burst of load on the
-// machine moves one pair, not the figure. Prints the best times, the median ratio at
-// each size (goal: at most 2.5 at both) and the machine's load.
-#include "bench/FreshProcess.h"
+// machine moves one pair, not the figure. Prints the median times, the median ratio
+// at each size with the middle half of the pairs' ratios (goal: at most 2.5 at both)
+// and the machine's load.
+#include "bench/Alternated.h"
 #include "bench/Processors.h"
 #include "bench/RawScan.h"
 #include "common/data/Connection.h"
@@ -92,15 +93,6 @@ qint64 rawScan(Connection& c, const QByteArray& sql, qint64* checksum)
     return rows;
 }
 
-template <typename F>
-double msOf(F&& f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return t.nsecsElapsed() / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -114,41 +106,35 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "could not build the bench table: %s\n", qPrintable(c.lastError()));
         return 1;
     }
-    std::printf("rows        raw scan ms   recordset ms    best  median of pairs\n");
+    std::printf("rows        raw scan ms   recordset ms  median  middle half of the pairs' ratios\n");
     double ratios[2] = {0, 0};
     double perRow[2] = {0, 0};
     int k = 0;
     for (int rows : {100000, 1000000}) {
         const QString sql = QStringLiteral("SELECT * FROM Bench WHERE ItemID <= %1").arg(rows);
         const QByteArray u = sql.toUtf8();
-        const int runs = rows > 100000 ? 9 : 15;
         qint64 check = 0, seen = 0;
         int count = 0;
-        double raw = 1e300, rs = 1e300;
-        std::vector<double> pairs;
-        for (int r = 0; r < runs; ++r) { // alternated, so both sides see the same machine
-            const double a = msOf([&] { seen = rawScan(c, u, &check); });
-            const double b = msOf([&] {
-                Recordset set;
-                set.open(c, sql);
-                count = set.recordCount();
-            });
-            if (seen != rows || count != rows) {
-                std::fprintf(stderr, "wrong row count: raw %lld, recordset %d\n", seen, count);
-                return 1;
-            }
-            raw = std::min(raw, a);
-            rs = std::min(rs, b);
-            pairs.push_back(b / a);
+        // Alternated, so both sides see the same machine.
+        const auto runs = bench::alternate(rows > 100000 ? 9 : 15, {bench::timedMs([&] { seen = rawScan(c, u, &check); }),
+                                                                   bench::timedMs([&] {
+                                                                       Recordset set;
+                                                                       set.open(c, sql);
+                                                                       count = set.recordCount();
+                                                                   })});
+        if (!runs || seen != rows || count != rows) {
+            std::fprintf(stderr, "wrong row count: raw %lld, recordset %d\n", seen, count);
+            return 1;
         }
-        ratios[k] = bench::median(pairs);
-        perRow[k] = rs / rows;
-        std::printf("%-10d %12.1f %14.1f %7.2f %7.2f\n", rows, raw, rs, rs / raw, ratios[k]);
+        const bench::Runs &raw = (*runs)[0], &rs = (*runs)[1];
+        const bench::Spread pairs = bench::ratioSpread(rs, raw);
+        ratios[k] = pairs.median;
+        perRow[k] = rs.median() / rows;
+        std::printf("%-10d %12.1f %14.1f %7.2f %7.2f-%.2f\n", rows, raw.median(), rs.median(), pairs.median, pairs.low,
+                    pairs.high);
         ++k;
     }
     std::printf("recordset time per row, 1,000,000 rows against 100,000: %.2f (1.00 is linear)\n", perRow[1] / perRow[0]);
     const double worst = std::max(ratios[0], ratios[1]);
-    std::printf("machine load (1-minute average) at the end: %s\n", bench::machineLoad().constData());
-    std::printf("bench recordset: ratio %.2f (goal <= 2.5) %s\n", worst, worst <= 2.5 ? "met" : "NOT met");
-    return 0;
+    return bench::finish("recordset", worst, 2.5);
 }

@@ -1,6 +1,8 @@
 // The orders-with-lines report over 10,000 orders with 30,000 lines, laid
 // out and written to PDF, against the same page content (its text runs,
-// lines and boxes) painted straight onto a PDF with QPainter, in one run.
+// lines and boxes) painted straight onto a PDF with QPainter, in one run:
+// medians of 7 alternated runs (goal: at most 1.5).
+#include "bench/Alternated.h"
 #include "bench/BenchPdf.h"
 #include "bench/Processors.h"
 #include "common/print/PageModel.h"
@@ -130,29 +132,27 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const int rounds = std::max(1, qEnvironmentVariableIntValue("VARNHOLT_BENCH_ROUNDS") ?: 3);
-
     // The content the baseline paints: the report's own pages.
     print::Document content;
     layOut(content);
 
     int pages = 0;
-    qint64 bestReport = -1, bestDirect = -1, bestLayout = -1;
-    for (int i = 0; i < rounds; ++i) {
-        const qint64 d = bench::paintStraightToPdf(content, dir.filePath("direct.pdf"));
-        const qint64 r = runReport(dir.filePath("report.pdf"), &pages);
-        print::Document scratch;
-        const qint64 l = layOut(scratch);
-        bestDirect = bestDirect < 0 ? d : std::min(bestDirect, d);
-        bestReport = bestReport < 0 ? r : std::min(bestReport, r);
-        bestLayout = bestLayout < 0 ? l : std::min(bestLayout, l);
-    }
-
-    const double reportMs = bestReport / 1e6, directMs = bestDirect / 1e6, layoutMs = bestLayout / 1e6;
-    const double ratio = reportMs / directMs;
-    std::printf("orders: %d, lines: %d, pages: %d, best of %d\n", kOrders, kOrders * kLinesPerOrder, pages, rounds);
+    const auto runs = bench::alternate(
+        bench::kMinRuns, {[&] { return bench::paintStraightToPdf(content, dir.filePath("direct.pdf")) / 1e6; },
+                          [&] { return runReport(dir.filePath("report.pdf"), &pages) / 1e6; },
+                          [&] {
+                              print::Document scratch;
+                              return layOut(scratch) / 1e6;
+                          }});
+    if (!runs)
+        return 1;
+    const bench::Runs &direct = (*runs)[0], &report = (*runs)[1], &layout = (*runs)[2];
+    const double ratio = report.median() / direct.median();
+    const bench::Spread spread = bench::ratioSpread(report, direct);
+    std::printf("orders: %d, lines: %d, pages: %d, medians of %zu alternated runs\n", kOrders, kOrders * kLinesPerOrder,
+                pages, report.values.size());
     std::printf("report (layout + PDF): %.1f ms   painted straight to PDF: %.1f ms   layout alone: %.1f ms\n",
-                reportMs, directMs, layoutMs);
-    std::printf("bench relationreport: ratio %.2f (goal <= 1.5) %s\n", ratio, ratio <= 1.5 ? "met" : "NOT met");
-    return 0;
+                report.median(), direct.median(), layout.median());
+    std::printf("report / painted straight %.2f (runs %.2f-%.2f)\n", ratio, spread.low, spread.high);
+    return bench::finish("relationreport", ratio, 1.5);
 }

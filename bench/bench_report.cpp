@@ -1,6 +1,8 @@
 // A 10,000-row inventory report laid out and written to PDF, against drawing
 // the same page content (the same text runs, lines and boxes) straight onto a
-// PDF with QPainter, in one run. Prints the ratio and the pages per second.
+// PDF with QPainter, in one run: medians of 7 alternated runs. Prints the ratio
+// (goal: at most 1.5) and the pages per second.
+#include "bench/Alternated.h"
 #include "bench/BenchPdf.h"
 #include "bench/Processors.h"
 #include "common/print/PageModel.h"
@@ -70,34 +72,26 @@ int main(int argc, char** argv)
     print::Document content;
     report::layoutReport(customers::DataReport1C(), rows, content, nullptr, QDate(2026, 12, 14));
 
-    // Warm up fonts and the PDF engine, then alternate the two, best of five.
+    // Warm up fonts and the PDF engine, then alternate the two and the layout alone.
     int pages = 0;
     bench::paintStraightToPdf(content, dir.filePath("warm.pdf"));
-    qint64 bestReport = -1, bestDirect = -1;
-    for (int i = 0; i < 5; ++i) {
-        const qint64 d = bench::paintStraightToPdf(content, dir.filePath("direct.pdf"));
-        const qint64 r = runReport(dir.filePath("report.pdf"), &pages);
-        bestDirect = bestDirect < 0 ? d : std::min(bestDirect, d);
-        bestReport = bestReport < 0 ? r : std::min(bestReport, r);
-    }
-    // The layout alone.
-    qint64 bestLayout = -1;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer t;
-        t.start();
-        Rows r(kRows);
-        print::Document doc;
-        report::layoutReport(customers::DataReport1C(), r, doc, nullptr, QDate(2026, 12, 14));
-        const qint64 n = t.nsecsElapsed();
-        bestLayout = bestLayout < 0 ? n : std::min(bestLayout, n);
-    }
-
-    const double reportMs = bestReport / 1e6, directMs = bestDirect / 1e6, layoutMs = bestLayout / 1e6;
-    std::printf("rows: %d, pages: %d\n", kRows, pages);
-    std::printf("report (layout + PDF): %.1f ms   direct QPainter PDF: %.1f ms   layout alone: %.1f ms\n", reportMs,
-                directMs, layoutMs);
-    std::printf("pages per second (report): %.0f\n", pages / (reportMs / 1000.0));
-    const double ratio = reportMs / directMs;
-    std::printf("bench report: ratio %.2f (goal <= 1.5) %s\n", ratio, ratio <= 1.5 ? "met" : "NOT met");
-    return 0;
+    const auto runs = bench::alternate(
+        bench::kMinRuns, {[&] { return bench::paintStraightToPdf(content, dir.filePath("direct.pdf")) / 1e6; },
+                          [&] { return runReport(dir.filePath("report.pdf"), &pages) / 1e6; },
+                          bench::timedMs([] {
+                              Rows r(kRows);
+                              print::Document doc;
+                              report::layoutReport(customers::DataReport1C(), r, doc, nullptr, QDate(2026, 12, 14));
+                          })});
+    if (!runs)
+        return 1;
+    const bench::Runs &direct = (*runs)[0], &report = (*runs)[1], &layout = (*runs)[2];
+    const double ratio = report.median() / direct.median();
+    const bench::Spread spread = bench::ratioSpread(report, direct);
+    std::printf("rows: %d, pages: %d, medians of %zu alternated runs\n", kRows, pages, report.values.size());
+    std::printf("report (layout + PDF): %.1f ms   direct QPainter PDF: %.1f ms   layout alone: %.1f ms\n",
+                report.median(), direct.median(), layout.median());
+    std::printf("pages per second (report): %.0f\n", pages / (report.median() / 1000.0));
+    std::printf("report / direct %.2f (runs %.2f-%.2f)\n", ratio, spread.low, spread.high);
+    return bench::finish("report", ratio, 1.5);
 }

@@ -14,6 +14,7 @@
 // scan of the same query through the SQLite C API. Medians of alternated runs;
 // the last line gives the worse of the two ratios as a share of its goal.
 #include "app/StartUpWork.h"
+#include "bench/Alternated.h"
 #include "bench/BenchDatabase.h"
 #include "bench/Processors.h"
 #include "bench/ScaleData.h"
@@ -98,12 +99,6 @@ bool fill(data::Connection& c)
     return pass.ok && pass.written == kSchedules;
 }
 
-qint64 median(std::vector<qint64> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 qint64 openWindow()
 {
     QElapsedTimer t;
@@ -158,7 +153,7 @@ int main(int argc, char** argv)
         return 1;
     std::printf("measuring...\n");
     std::fflush(stdout);
-    const int times = 7;
+    const int times = bench::kMinRuns;
 
     // Opening.
     int rows = 0;
@@ -166,34 +161,36 @@ int main(int argc, char** argv)
     bench::openBareRecordset(kWindowQuery, &rows); // warm the file cache
     const qint64 first = openWindow();
     closeWindow();
-    std::vector<qint64> bare, raw, window;
+    bench::Runs bare, raw, window;
     for (int i = 0; i < times; ++i) {
-        bare.push_back(bench::openBareRecordset(kWindowQuery, &rows));
-        raw.push_back(bench::rawScanQuery(kWindowQuery, {}, &rawRows));
-        window.push_back(openWindow());
+        bare.values.push_back(bench::openBareRecordset(kWindowQuery, &rows));
+        raw.values.push_back(bench::rawScanQuery(kWindowQuery, {}, &rawRows));
+        window.values.push_back(openWindow());
         closeWindow();
-        if (bare.back() < 0 || window.back() < 0 || raw.back() < 0 || rows != kSchedules || rawRows != kSchedules) {
+        if (bare.values.back() < 0 || window.values.back() < 0 || raw.values.back() < 0 || rows != kSchedules ||
+            rawRows != kSchedules) {
             std::fprintf(stderr, "an opening failed\n");
             return 1;
         }
     }
-    const double openRatio = double(median(window)) / double(median(bare));
+    const double openRatio = window.median() / bare.median();
     std::printf("%d schedules, medians of %d alternated runs\n", kSchedules, times);
     std::printf("opening: raw C-API scan %7.1f ms   bare recordset %7.1f ms   window shown %7.1f ms "
                 "(first open %7.1f ms)\n",
-                median(raw) / 1e6, median(bare) / 1e6, median(window) / 1e6, first / 1e6);
-    std::printf("         window / bare recordset %.2f (goal <= 1.3)   bare recordset / raw scan %.2f   "
+                raw.median() / 1e6, bare.median() / 1e6, window.median() / 1e6, first / 1e6);
+    const bench::Spread openSpread = bench::ratioSpread(window, bare);
+    std::printf("         window / bare recordset %.2f (runs %.2f-%.2f; goal <= 1.3)   bare recordset / raw scan %.2f   "
                 "window / raw scan %.2f\n",
-                openRatio, double(median(bare)) / double(median(raw)), double(median(window)) / double(median(raw)));
+                openRatio, openSpread.low, openSpread.high, bare.median() / raw.median(), window.median() / raw.median());
 
     // Saving one schedule in the middle: its Monday ends an hour later or earlier each time.
     const qint64 middle = kSchedules / 2;
-    std::vector<qint64> baseline, scan, save;
+    bench::Runs baseline, scan, save;
     int readRows = 0;
     EmpSched& w = Forms::show<EmpSched>();
     for (int i = 0; i < times; ++i) {
-        baseline.push_back(storeAndRead(middle, QStringLiteral("Covers the counter, week %1.").arg(i), &readRows));
-        scan.push_back(bench::rawScanQuery(kPassQuery, {middle}, &rawRows));
+        baseline.values.push_back(storeAndRead(middle, QStringLiteral("Covers the counter, week %1.").arg(i), &readRows));
+        scan.values.push_back(bench::rawScanQuery(kPassQuery, {middle}, &rawRows));
         w.adoPrimaryRS->moveTo(int(middle - 1));
         if (w.txtFields[EmpSched::bEmpSchedID]->text() != QString::number(middle)) {
             std::fprintf(stderr, "the window is not at schedule %lld\n", middle);
@@ -205,23 +202,24 @@ int main(int argc, char** argv)
         w.cmdUpdate->click();
         w.repaint();
         QCoreApplication::processEvents();
-        save.push_back(t.nsecsElapsed());
-        if (baseline.back() < 0 || scan.back() < 0 || readRows != kSchedules - middle + 1 ||
+        save.values.push_back(t.nsecsElapsed());
+        if (baseline.values.back() < 0 || scan.values.back() < 0 || readRows != kSchedules - middle + 1 ||
             w.txtFields[EmpSched::bEmpSchedID]->text() != QStringLiteral("1")) {
             std::fprintf(stderr, "a save failed\n");
             return 1;
         }
     }
     closeWindow();
-    const double saveRatio = double(median(save)) / double(median(baseline));
+    const double saveRatio = save.median() / baseline.median();
     std::printf("saving schedule %lld: raw scan of its %d rows %7.1f ms   stored + bare recordset %7.1f ms   "
                 "window save %7.1f ms\n",
-                middle, readRows, median(scan) / 1e6, median(baseline) / 1e6, median(save) / 1e6);
-    std::printf("         window / (stored + bare recordset) %.2f (goal <= 2)   window / raw scan %.2f\n", saveRatio,
-                double(median(save)) / double(median(scan)));
+                middle, readRows, scan.median() / 1e6, baseline.median() / 1e6, save.median() / 1e6);
+    const bench::Spread saveSpread = bench::ratioSpread(save, baseline);
+    std::printf("         window / (stored + bare recordset) %.2f (runs %.2f-%.2f; goal <= 2)   window / raw scan %.2f\n",
+                saveRatio, saveSpread.low, saveSpread.high,
+                save.median() / scan.median());
 
     // Each ratio against its own goal; the line below gives the worst share of its goal.
     const double worst = std::max(openRatio / 1.3, saveRatio / 2.0);
-    std::printf("bench schedules: ratio %.2f (goal <= 1.0) %s\n", worst, worst <= 1.0 ? "met" : "NOT met");
-    return 0;
+    return bench::finish("schedules", worst, 1.0);
 }

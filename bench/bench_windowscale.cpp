@@ -13,12 +13,14 @@
 // The window children set the application up as the program's start does (its
 // locale, style and fonts, its one paint thread and kept heap), as a user's
 // windows are.
+// Every figure is the median of 7 alternated runs.
 // Checks and goals: first open of each window at most 3 x the raw scan; memory at
 // most 2 x the rows' raw text; New/Cancel at most 5 ms. The last line gives the
 // worst check as measured / goal (goal <= 1.0 means every check is met).
 //
 // Usage: bench_windowscale [rows ...]   (default: 100000 1000000)
 #include "app/StartUpWork.h"
+#include "bench/Alternated.h"
 #include "bench/BenchDatabase.h"
 #include "bench/FreshProcess.h"
 #include "bench/Processors.h"
@@ -263,40 +265,48 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
-        const int runs = rows > 100000 ? 3 : 5;
         for (const WindowKind& kind : kWindows) {
             const QString name = QLatin1String(kind.name);
             bench::runChild({"--child", "raw", name, dir.path()}); // the file in the cache
-            std::vector<double> raw, first, warm, peak, newCancel;
+            bench::Runs peak, newCancel;
             double text = 0;
-            for (int r = 0; r < runs; ++r) { // alternated, so all see the same machine
-                auto a = bench::runChild({"--child", "raw", name, dir.path()});
-                auto b = bench::runChild({"--child", "first", name, dir.path()});
-                auto c = bench::runChild({"--child", "warm", name, smallDir.path(), dir.path()});
-                if (a["rows"] != rows || b["rows"] != rows || c["rows"] != rows) {
-                    std::fprintf(stderr, "%s: wrong row counts %g %g %g\n", kind.name, a["rows"], b["rows"], c["rows"]);
-                    return 1;
+            // A child's time, or -1 when it failed or did not show every row.
+            const auto timeOf = [&](std::map<QString, double> out) {
+                if (out["rows"] != rows) {
+                    std::fprintf(stderr, "%s: wrong row count %g\n", kind.name, out["rows"]);
+                    return -1.0;
                 }
-                raw.push_back(a["ms"]);
+                return out["ms"];
+            };
+            const auto rawRun = [&] {
+                auto a = bench::runChild({"--child", "raw", name, dir.path()});
                 text = a["text"];
-                first.push_back(b["ms"]);
-                warm.push_back(c["ms"]);
-                peak.push_back(c["rsskb"] * 1024.0);
-                newCancel.push_back(c["newcancel"]);
-            }
-            const double rawMs = bench::median(raw), firstMs = bench::median(first), peakBytes = bench::median(peak);
+                return timeOf(a);
+            };
+            const auto firstRun = [&] { return timeOf(bench::runChild({"--child", "first", name, dir.path()})); };
+            const auto warmRun = [&] {
+                auto c = bench::runChild({"--child", "warm", name, smallDir.path(), dir.path()});
+                peak.values.push_back(c["rsskb"] * 1024.0);
+                newCancel.values.push_back(c["newcancel"]);
+                return timeOf(c);
+            };
+            const auto runs = bench::alternate(bench::kMinRuns, {rawRun, firstRun, warmRun}); // all see the same machine
+            if (!runs)
+                return 1;
+            const bench::Runs &raw = (*runs)[0], &first = (*runs)[1], &warm = (*runs)[2];
+            const double rawMs = raw.median(), firstMs = first.median(), peakBytes = peak.median();
             const bool isCustomers = name == QLatin1String("customers");
             std::printf("%-13s %9d %9.1f %10.1f %10.2f %10.1f %9.1f %9.1f %9.2f", kind.name, rows, rawMs, firstMs,
-                        firstMs / rawMs, bench::median(warm), text / 1e6, peakBytes / 1e6, peakBytes / text);
+                        firstMs / rawMs, warm.median(), text / 1e6, peakBytes / 1e6, peakBytes / text);
             if (isCustomers)
-                std::printf(" %7.2f ms", bench::median(newCancel));
+                std::printf(" %7.2f ms", newCancel.median());
             std::printf("\n");
             std::fflush(stdout);
             const QString at = QStringLiteral("%1 at %2 rows").arg(name).arg(rows);
             checks.push_back({QStringLiteral("memory of ") + at + QStringLiteral(" / raw text"), peakBytes / text, 2.0, ""});
             checks.push_back({QStringLiteral("first open of ") + at + QStringLiteral(" / raw scan"), firstMs / rawMs, 3.0, ""});
             if (isCustomers && rows <= 100000)
-                checks.push_back({QStringLiteral("New then Cancel on ") + at, bench::median(newCancel), 5.0, " ms"});
+                checks.push_back({QStringLiteral("New then Cancel on ") + at, newCancel.median(), 5.0, " ms"});
         }
     }
     double worst = 0;
@@ -306,7 +316,5 @@ int main(int argc, char** argv)
                     met ? "met" : "NOT met");
         worst = std::max(worst, c.value / c.goal);
     }
-    std::printf("machine load (1-minute average) at the end: %s\n", bench::machineLoad().constData());
-    std::printf("bench windowscale: ratio %.2f (goal <= 1.0) %s\n", worst, worst <= 1.0 ? "met" : "NOT met");
-    return 0;
+    return bench::finish("windowscale", worst, 1.0);
 }
