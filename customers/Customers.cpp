@@ -99,8 +99,6 @@ QLabel* captionBelow(const QString& text, QWidget* parent)
 
 } // namespace
 
-QString Customers::readAheadQuery() { return kCustomerQuery; }
-
 Customers::Customers()
     : txtfields(txtFields),
       m_findCompany(QStringLiteral("CompanyName"), QStringLiteral("Enter company Name"),

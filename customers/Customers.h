@@ -47,8 +47,6 @@ struct OrderCustomer {
 class Customers : public patterns::RecordForm {
     Q_OBJECT
     VH_FORM(Customers)
-    // Its rows, read while it is made.
-    static QString readAheadQuery();
 public:
     Customers();
     ~Customers() override;

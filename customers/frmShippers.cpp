@@ -11,8 +11,6 @@ const QString kQuery =
 
 } // namespace
 
-QString frmShippers::readAheadQuery() { return kQuery; }
-
 frmShippers::frmShippers()
 {
     setWindowTitle(QStringLiteral("Shippers"));

@@ -7,8 +7,6 @@ namespace vh::customers {
 class frmShippers : public patterns::RecordForm {
     Q_OBJECT
     VH_FORM(frmShippers)
-    // Its rows, read while it is made.
-    static QString readAheadQuery();
 public:
     frmShippers();
 

@@ -81,8 +81,6 @@ private:
 
 } // namespace
 
-QString frmSuppliers::readAheadQuery() { return kQuery; }
-
 frmSuppliers::frmSuppliers()
     : txtfields(txtFields),
       m_findCompany(QStringLiteral("CompanyName"), QStringLiteral("Enter a company name"),

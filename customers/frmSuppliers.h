@@ -15,8 +15,6 @@ namespace vh::customers {
 class frmSuppliers : public patterns::RecordForm {
     Q_OBJECT
     VH_FORM(frmSuppliers)
-    // Its rows, read while it is made.
-    static QString readAheadQuery();
 public:
     frmSuppliers();
 

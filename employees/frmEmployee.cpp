@@ -87,8 +87,6 @@ QString deleteQuestion()
 
 } // namespace
 
-QString frmEmployee::readAheadQuery() { return kQuery; }
-
 frmEmployee::frmEmployee()
     : m_findId(QStringLiteral("EmployeeID1"), QStringLiteral("Enter an employee's ID #"),
                QStringLiteral("Could not find the Employee by ID#. ")),

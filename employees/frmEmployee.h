@@ -20,8 +20,6 @@ namespace vh::employees {
 class frmEmployee : public patterns::RecordForm {
     Q_OBJECT
     VH_FORM(frmEmployee)
-    // Its rows, read while it is made.
-    static QString readAheadQuery();
 public:
     frmEmployee();
     bool isMdiChild() const override { return true; }

@@ -73,8 +73,6 @@ const QString BusinessLedger::kPayrollUnsaved =
                    "opens.\r\rYes: save them first. No: drop them. Cancel: keep payroll entry open and do not open "
                    "the ledger.");
 
-QString BusinessLedger::readAheadQuery() { return kQuery; }
-
 BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordset>())
 {
     setWindowTitle(QStringLiteral("BusinessLedger"));

@@ -20,8 +20,6 @@ namespace vh::ledger {
 class BusinessLedger : public patterns::RecordForm {
     Q_OBJECT
     VH_FORM(BusinessLedger)
-    // Its rows, read while it is made.
-    static QString readAheadQuery();
 public:
     BusinessLedger();
     bool isMdiChild() const override { return true; }

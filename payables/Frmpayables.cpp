@@ -74,8 +74,6 @@ QFrame* rule(QWidget* parent, int left, int top, int width)
 
 } // namespace
 
-QString Frmpayables::readAheadQuery() { return kQuery; }
-
 Frmpayables::Frmpayables()
     : Txtfields(txtFields),
       m_findInvoice(QStringLiteral("InvoiceNumber"), QStringLiteral("Enter an Invoice Number "),

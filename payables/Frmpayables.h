@@ -16,8 +16,6 @@ namespace vh::payables {
 class Frmpayables : public patterns::RecordForm {
     Q_OBJECT
     VH_FORM(Frmpayables)
-    // Its rows, read while it is made.
-    static QString readAheadQuery();
 public:
     Frmpayables();
     bool isMdiChild() const override { return true; }

@@ -41,8 +41,6 @@ const QString frmchecks::kAmountTooLarge = QStringLiteral(" The Amount is too la
 const QString frmchecks::kPostWithoutDate =
     QStringLiteral(" You must fill in all the fields, such as Date, Check ABA number before you can post.");
 
-QString frmchecks::readAheadQuery() { return kQuery; }
-
 frmchecks::frmchecks()
     : m_find(QStringLiteral("Payto"), QStringLiteral("Enter Business or Individuals Name"),
              QStringLiteral("Could not find the Person by Last Name. "))

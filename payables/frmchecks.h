@@ -17,8 +17,6 @@ namespace vh::payables {
 class frmchecks : public patterns::RecordForm {
     Q_OBJECT
     VH_FORM(frmchecks)
-    // Its rows, read while it is made.
-    static QString readAheadQuery();
 public:
     frmchecks();
 

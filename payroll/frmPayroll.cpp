@@ -88,8 +88,6 @@ constexpr int kGridTop = 4228;
 
 } // namespace
 
-QString frmPayroll::readAheadQuery() { return history::employeesQuery(); }
-
 frmPayroll::frmPayroll()
     : Txtfields(txtFields),
       m_findId(QStringLiteral("EmployeeID1"), QStringLiteral("Enter an Employee ID # Number"),

@@ -24,8 +24,6 @@ namespace vh::payroll {
 class frmPayroll : public patterns::RecordForm {
     Q_OBJECT
     VH_FORM(frmPayroll)
-    // Its rows, read while it is made.
-    static QString readAheadQuery();
 public:
     frmPayroll();
     ~frmPayroll() override;

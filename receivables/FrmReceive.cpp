@@ -56,8 +56,6 @@ QFrame* panel(QWidget* parent, const QColor& colour)
 
 } // namespace
 
-QString FrmReceive::readAheadQuery() { return kCustomerQuery; }
-
 FrmReceive::FrmReceive()
     : m_findBusiness(QStringLiteral("CompanyName"), QStringLiteral("Enter Business Name."),
                      QStringLiteral("Could not find the Business by Name. ")),

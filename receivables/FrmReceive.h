@@ -25,8 +25,6 @@ namespace vh::receivables {
 class FrmReceive : public patterns::RecordForm {
     Q_OBJECT
     VH_FORM(FrmReceive)
-    // Its rows, read while it is made.
-    static QString readAheadQuery();
 public:
     FrmReceive();
     ~FrmReceive() override;

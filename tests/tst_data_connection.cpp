@@ -1,20 +1,15 @@
 #include "common/data/Connection.h"
-#include "common/data/ReadAhead.h"
 #include "common/data/Recordset.h"
 #include "support/OtherWriter.h"
-#include "support/ReadWatcher.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
-#include <QThread>
 #include <QtTest>
 
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <atomic>
 #include <memory>
-#include <thread>
 
 using namespace vh;
 using namespace vh::data;
@@ -356,199 +351,6 @@ private slots:
         QVERIFY(next.exec(QStringLiteral("INSERT INTO Shippers (CompanyName) VALUES ('Both see it')")));
         QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM Shippers"))->toInt(), 2);
         Connection::onSpareTaken(nullptr);
-    }
-
-    // Rows read while a window is made are the rows the window would have
-    // read itself: over the spare connection, taken by the next opening of the
-    // working database; then the recordset that opens that very query on it
-    // shows them, every row told to its watcher -- or, where they may no longer
-    // be right or the recordset reads otherwise, the rows it reads itself. A
-    // window made for something else meanwhile takes nothing of it.
-    void rowsReadAheadAreTheRowsTheWindowWouldRead_data()
-    {
-        QTest::addColumn<QString>("meanwhile");
-        QTest::addColumn<QStringList>("shown");
-        const QStringList three = {"A", "B", "C"};
-        QTest::newRow("nothing") << "none" << three;
-        QTest::newRow("a row written at once") << "write at once" << (three + QStringList{"D"});
-        QTest::newRow("a row written after the read") << "write after" << (three + QStringList{"D"});
-        QTest::newRow("a row written by the window itself") << "own write" << (three + QStringList{"D"});
-        QTest::newRow("another query first") << "other query" << three;
-        QTest::newRow("kinds declared") << "declared" << three;
-        QTest::newRow("another window made meanwhile") << "held" << three;
-        QTest::newRow("dropped") << "dropped" << three;
-    }
-    void rowsReadAheadAreTheRowsTheWindowWouldRead()
-    {
-        QFETCH(QString, meanwhile);
-        QFETCH(QStringList, shown);
-        test::ReadWatcher watcher;
-        test::TestEnv env;
-        test::TestDb db(env);
-        for (const char* name : {"A", "B", "C"})
-            db.insert("Shippers", {"CompanyName"}, {name});
-        const QString query = QStringLiteral("select CompanyName,Phone,ShipperID from Shippers order by CompanyName");
-        // 1: the spare taken on this thread, 2: on another.
-        std::atomic<int> taken = 0;
-        const std::thread::id here = std::this_thread::get_id();
-        Connection::onSpareTaken([&] { taken = std::this_thread::get_id() == here ? 1 : 2; });
-        sqlite3* const spareHandle = keepASpare();
-        QVERIFY(spareHandle);
-
-        ReadAhead::start(query);
-        if (meanwhile == "write at once")
-            db.exec(QStringLiteral("INSERT INTO Shippers (CompanyName) VALUES ('D')"));
-        if (meanwhile == "held") {
-            QTRY_VERIFY(taken != 0);
-            const ReadAhead::Held held;
-            Connection other;
-            QVERIFY(other.openWorkingDatabase());
-            QVERIFY(other.handle() != spareHandle);
-        }
-        if (meanwhile == "dropped")
-            ReadAhead::drop();
-        Connection c;
-        QVERIFY2(c.openWorkingDatabase(), qPrintable(c.lastError()));
-        QCOMPARE(int(taken), 2); // the read took the spare, on a thread of its own
-        if (meanwhile != "dropped")
-            QVERIFY(c.handle() == spareHandle); // and handed it over
-        if (meanwhile == "write after")
-            db.exec(QStringLiteral("INSERT INTO Shippers (CompanyName) VALUES ('D')"));
-        if (meanwhile == "own write")
-            QVERIFY(c.exec(QStringLiteral("INSERT INTO Shippers (CompanyName) VALUES ('D')")));
-        if (meanwhile == "other query") {
-            Recordset first;
-            QVERIFY(first.open(c, kShippers));
-        }
-        Recordset rs;
-        rs.watchRows(&watcher);
-        if (meanwhile == "declared")
-            rs.declareKind(QStringLiteral("Phone"), ColumnKind::Text);
-        QVERIFY2(rs.open(c, query), qPrintable(rs.lastError()));
-        QCOMPARE(rs.absolutePosition(), 1);
-        QVERIFY(rs.rowsAsRead());
-        QStringList names;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            names << rs.value("CompanyName").toString();
-        QCOMPARE(names, shown);
-        QCOMPARE(watcher.reads, 1);
-        QCOMPARE(watcher.names, shown);
-        QVERIFY(rs.moveFirst());
-        // The rows are the recordset's own: written through it, read again.
-        QVERIFY(rs.setValue("Phone", "555"));
-        QVERIFY2(rs.update(), qPrintable(rs.lastError()));
-        QCOMPARE(db.scalar(QStringLiteral("select Phone from Shippers where CompanyName = 'A'")).toString(),
-                 QString("555"));
-        QVERIFY(rs.requery());
-        QCOMPARE(rs.recordCount(), shown.size());
-        ReadAhead::drop();
-        Connection::onSpareTaken(nullptr);
-    }
-
-    // A window that comes for its rows while they are still being read reads
-    // the rest itself, wherever the read stood (not begun, part way, done):
-    // every row once and in order, its watcher told of each, and no read
-    // lock left behind (another connection writes at once).
-    void aReadStillGoingIsReadOnByTheWindow()
-    {
-        test::TestEnv env;
-        test::TestDb db(env);
-        const int rows = 40000;
-        db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                               "INSERT INTO Shippers (CompanyName) SELECT printf('S%05d', i) FROM n")
-                    .arg(rows));
-        const QString query = QStringLiteral("select CompanyName,Phone,ShipperID from Shippers order by ShipperID");
-        for (const bool writeFirst : {false, true})
-        for (const int waitMs : {0, 1, 3, 10, 200}) {
-            QVERIFY(keepASpare());
-            ReadAhead::start(query);
-            QThread::msleep(waitMs);
-            Connection c;
-            QVERIFY2(c.openWorkingDatabase(), qPrintable(c.lastError()));
-            Connection other;
-            QVERIFY(other.openWorkingDatabase());
-            const QString write = QStringLiteral("UPDATE Shippers SET Phone = '%1' WHERE ShipperID = 1").arg(waitMs);
-            if (writeFirst) // the rows then are read again
-                QVERIFY2(other.exec(write), qPrintable(other.lastError()));
-            test::ReadWatcher watcher;
-            Recordset rs;
-            rs.watchRows(&watcher);
-            QVERIFY2(rs.open(c, query), qPrintable(rs.lastError()));
-            if (!writeFirst)
-                QVERIFY2(other.exec(write), qPrintable(other.lastError()));
-            QCOMPARE(rs.recordCount(), rows);
-            QCOMPARE(watcher.reads, 1);
-            QCOMPARE(watcher.names.size(), rows);
-            bool inOrder = true;
-            for (int i = 0; i < rows && inOrder; ++i)
-                inOrder = watcher.names[i] == QStringLiteral("S%1").arg(i + 1, 5, 10, QLatin1Char('0'));
-            QVERIFY2(inOrder, qPrintable(QString::number(waitMs)));
-            QVERIFY(rs.moveLast());
-            QCOMPARE(rs.value("CompanyName").toString(), QStringLiteral("S%1").arg(rows));
-            QCOMPARE(rs.absolutePosition(), rows);
-            ReadAhead::drop();
-        }
-    }
-
-    // A window made while another one loads takes the rows read for itself,
-    // and a window it makes in turn for something else takes none of them.
-    void aReadBegunWhileHeldIsTakenByItsOwnWindow()
-    {
-        test::TestEnv env;
-        test::TestDb db(env);
-        db.insert("Shippers", {"CompanyName"}, {"A"});
-        std::atomic<bool> taken = false;
-        Connection::onSpareTaken([&] { taken = true; });
-        sqlite3* const spareHandle = keepASpare();
-        QVERIFY(spareHandle);
-
-        const ReadAhead::Held outer;
-        ReadAhead::start(kShippers);
-        QTRY_VERIFY(taken);
-        {
-            const ReadAhead::Held inner;
-            Connection other;
-            QVERIFY(other.openWorkingDatabase());
-            QVERIFY(other.handle() != spareHandle);
-            Recordset rs;
-            QVERIFY(rs.open(other, kShippers));
-            QCOMPARE(rs.recordCount(), 1);
-        }
-        Connection c;
-        QVERIFY(c.openWorkingDatabase());
-        QVERIFY(c.handle() == spareHandle);
-        Connection::onSpareTaken(nullptr);
-        db.insert("Shippers", {"CompanyName"}, {"B"});
-        Recordset rs;
-        QVERIFY(rs.open(c, kShippers));
-        QCOMPARE(rs.recordCount(), 2);
-        ReadAhead::drop();
-    }
-
-    // A read that fails hands nothing over: the window meets the failure when
-    // it reads, as it would have without.
-    void aFailedReadAheadLeavesTheFailureToTheWindow()
-    {
-        test::TestEnv env;
-        test::TestDb db(env);
-        const QString query = QStringLiteral("select * from NoSuchTable");
-        QString plain;
-        {
-            Connection c;
-            QVERIFY(c.openWorkingDatabase());
-            Recordset rs;
-            QVERIFY(!rs.open(c, query));
-            plain = rs.lastError();
-        }
-        QVERIFY(!plain.isEmpty());
-        ReadAhead::start(query);
-        Connection c;
-        QVERIFY(c.openWorkingDatabase());
-        Recordset rs;
-        QVERIFY(!rs.open(c, query));
-        QCOMPARE(rs.lastError(), plain);
-        ReadAhead::drop();
-        ReadAhead::drop(); // nothing left: nothing done
     }
 };
 

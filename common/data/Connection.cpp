@@ -2,7 +2,6 @@
 
 #include "common/data/Blocks.h"
 #include "common/data/BusyTimeout.h"
-#include "common/data/ReadAhead.h"
 #include "common/data/Recordset.h"
 #include "common/data/Value.h"
 #include "common/data/ProgramFolder.h"
@@ -162,9 +161,6 @@ Connection::~Connection() { close(); }
 
 bool Connection::openWorkingDatabase()
 {
-    // A window's rows read while it was made came over a connection of their own.
-    if (ReadAhead::takeConnection(*this))
-        return true;
     const QString path = QFileInfo(programFile(QString::fromLatin1(kWorkingDatabaseName))).absoluteFilePath();
     // The spare was opened here, checked and brought up to the schema, on this
     // very file.
@@ -209,24 +205,6 @@ void Connection::keepAsSpare(Connection& c)
     s.path = c.m_path;
     s.file = *file;
     c.close();
-}
-
-void Connection::takeOver(Connection& other)
-{
-    if (&other == this)
-        return;
-    close();
-    m_error.clear();
-    m_db = std::exchange(other.m_db, nullptr);
-    m_path = other.m_path;
-    m_kept = std::exchange(other.m_kept, {});
-    m_functions = std::exchange(other.m_functions, {});
-    m_depth = std::exchange(other.m_depth, 0);
-    m_undo = std::exchange(other.m_undo, {});
-    m_recordsets = std::exchange(other.m_recordsets, {});
-    for (Recordset* rs : m_recordsets)
-        rs->m_conn = this;
-    other.close();
 }
 
 void Connection::onSpareTaken(std::function<void()> taken)

@@ -109,10 +109,6 @@ public:
 private:
     friend class Recordset;
     friend class Statement;
-    friend class ReadAhead;
-    // Closes this connection and takes other's place: its file, statements,
-    // functions, transaction levels and recordsets; other is left closed.
-    void takeOver(Connection& other);
     // A prepared statement for sql: one kept from an earlier run (reset, no bindings)
     // or a new one; the caller hands it back with keepStatement when done. nullptr with
     // the SQLite code in *rc when it cannot be prepared.

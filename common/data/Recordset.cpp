@@ -1,6 +1,5 @@
 #include "common/data/Recordset.h"
 
-#include "common/data/ReadAhead.h"
 #include "common/data/StoreRules.h"
 #include "common/data/StoredValue.h"
 
@@ -258,13 +257,6 @@ bool Recordset::open(Connection& connection, const QString& sql, const QVariantL
     m_params = params;
     if (!connection.isOpen())
         return fail(QStringLiteral("The database is not open."));
-    // The rows read while the window was made, when they are these.
-    if (params.isEmpty() && mode == CursorMode::Static && m_declared.isEmpty() && m_children.empty() &&
-        ReadAhead::takeRows(connection, sql, *this)) {
-        emit rowsChanged();
-        emitCurrent();
-        return true;
-    }
     if (!analyse(sql)) {
         m_cols.clear();
         m_indexByName.clear();
@@ -283,54 +275,6 @@ bool Recordset::open(Connection& connection, const QString& sql, const QVariantL
     }
     emit rowsChanged();
     emitCurrent();
-    return true;
-}
-
-void Recordset::takeRowsOf(Recordset& from)
-{
-    close();
-    m_error.clear();
-    m_sql = from.m_sql;
-    m_execSql = from.m_execSql;
-    m_params = from.m_params;
-    m_mode = from.m_mode;
-    std::swap(m_stmt, from.m_stmt);
-    m_hidden = from.m_hidden;
-    m_updatable = from.m_updatable;
-    m_readStamp = from.m_readStamp;
-    m_cols = std::move(from.m_cols);
-    m_indexByName = std::move(from.m_indexByName);
-    m_tables = std::move(from.m_tables);
-    m_rows.swap(from.m_rows);
-    std::swap(m_store, from.m_store);
-    const int cells = int(m_cols.size()) + m_hidden;
-    if (m_watcher) {
-        m_watcher->readBegins(*this);
-        m_scratch.resize(size_t(cells));
-    }
-    for (Row& row : m_rows) {
-        row.bookmark = m_nextBookmark++;
-        if (m_watcher) {
-            m_store.cells(row.at, cells, m_scratch.data());
-            m_watcher->rowRead(m_scratch.data());
-        }
-    }
-    m_pos = m_rows.empty() ? -1 : 0;
-    m_rowsAsRead = true;
-    m_open = true;
-    from.close();
-}
-
-bool Recordset::readOn()
-{
-    if (!m_open || !m_readStopped)
-        return true;
-    m_stopWhen = nullptr;
-    if (!readRest()) {
-        clearRows();
-        return false;
-    }
-    m_pos = m_rows.empty() ? -1 : 0;
     return true;
 }
 
@@ -599,31 +543,18 @@ bool Recordset::readAll()
     m_rowsAsRead = false;
     if (m_watcher)
         m_watcher->readBegins(*this);
-    if (!readRest()) {
+    // Each row read straight into its place at the end of the list, not made
+    // aside and copied in whole (which waits on its just-written parts).
+    while (readOne(m_rows.emplace_back())) {
+    }
+    m_rows.pop_back();
+    if (!m_error.isEmpty()) {
         clearRows();
         return false;
     }
     m_pos = m_rows.empty() ? -1 : 0;
     m_rowsAsRead = true;
     return true;
-}
-
-bool Recordset::readRest()
-{
-    m_readStopped = false;
-    // Each row read straight into its place at the end of the list, not made
-    // aside and copied in whole (which waits on its just-written parts).
-    for (;;) {
-        if (m_stopWhen && m_stopWhen->load(std::memory_order_relaxed)) {
-            m_readStopped = true;
-            break;
-        }
-        if (!readOne(m_rows.emplace_back())) {
-            m_rows.pop_back();
-            break;
-        }
-    }
-    return m_error.isEmpty();
 }
 
 bool Recordset::requery() { return requery(m_params); }

@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <atomic>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -243,19 +242,6 @@ signals:
 
 private:
     friend class Connection;
-    friend class ReadAhead;
-    // Takes the rows from, opened on this recordset's connection, read: its
-    // query, columns, statement and rows become this one's (numbered on from
-    // this one's last), as if this one had read them, its watcher told of
-    // them; from is left closed.
-    void takeRowsOf(Recordset& from);
-    // A read stops before its next row once *stop is true, keeping its rows
-    // and its statement where it stands (readOn reads on); nullptr reads to
-    // the end.
-    void stopReadingWhen(const std::atomic<bool>* stop) { m_stopWhen = stop; }
-    // Reads on to the end the rows a stopped read had not got to (nothing
-    // when it was not stopped); false, the rows dropped, on a failure.
-    bool readOn();
     // The connection closed or went away: drop the statement and every row.
     void connectionClosed();
     void setConnection(Connection* c);
@@ -285,9 +271,6 @@ private:
     bool prepareAndRead(const QVariantList& params);
     bool analyse(const QString& sql);
     bool readAll();
-    // Reads the statement's rows on to its end (or until stopped); false on
-    // a failure, m_error saying it.
-    bool readRest();
     bool readOne(Row& row);
     void clearRows();
     QVariant cellValue(const Row& row, int slot) const;
@@ -342,8 +325,6 @@ private:
     std::vector<StoredCell> m_scratch; // one row on its way from the statement into the store
     RowWatcher* m_watcher = nullptr;
     bool m_rowsAsRead = false; // the rows are those read, none added, written, taken out or read again since
-    const std::atomic<bool>* m_stopWhen = nullptr; // a read stops before its next row once true
-    bool m_readStopped = false; // the last read was stopped: its statement stands at its next row
     int m_pos = -1;            // -1: BOF; m_rows.size(): EOF
     bool m_onDeleted = false;  // the current row was deleted; m_pos is the row after it
     qint64 m_nextBookmark = 1;

@@ -1,6 +1,5 @@
 #include "common/forms/Form.h"
 
-#include "common/data/ReadAhead.h"
 #include "common/forms/AccessibleNames.h"
 #include "common/forms/FitCaptions.h"
 #include "common/procs/Procs.h"
@@ -15,7 +14,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <optional>
 
 namespace vh {
 namespace {
@@ -23,12 +21,6 @@ QHash<QString, Forms::Factory>& factories()
 {
     static QHash<QString, Forms::Factory> f;
     return f;
-}
-// The queries whose rows the registry has read while it makes a window, by window name.
-QHash<QString, QString (*)()>& readAheadQueries()
-{
-    static QHash<QString, QString (*)()> q;
-    return q;
 }
 QList<QPointer<Form>>& loaded()
 {
@@ -93,28 +85,16 @@ void Form::hideEvent(QHideEvent* e)
     emit hidden();
 }
 
-bool Forms::registerForm(const QString& name, Factory factory, QString (*readAheadQuery)())
+bool Forms::registerForm(const QString& name, Factory factory)
 {
     factories().insert(name, std::move(factory));
-    if (readAheadQuery)
-        readAheadQueries().insert(name, readAheadQuery);
     return true;
 }
 
-Form* Forms::make(const QString& name, const std::function<Form*()>& create, const QString& readAheadQuery)
+Form* Forms::make(const QString& name, const std::function<Form*()>& create)
 {
-    // A window that another one opens while it loads (the company's details
-    // the check register copies) must not take the rows read for that one.
-    std::optional<data::ReadAhead::Held> held;
-    if (readAheadQuery.isEmpty())
-        held.emplace();
-    else
-        data::ReadAhead::start(readAheadQuery);
     Form* f = create();
     attach(f, name);
-    // Rows read ahead that the window did not take are of no use any more.
-    if (!readAheadQuery.isEmpty())
-        data::ReadAhead::drop();
     return f;
 }
 
@@ -198,8 +178,7 @@ Form* Forms::load(const QString& name)
     auto it = factories().constFind(name);
     if (it == factories().constEnd())
         return nullptr;
-    QString (*query)() = readAheadQueries().value(name);
-    return make(name, *it, query ? query() : QString());
+    return make(name, *it);
 }
 
 void Forms::showForm(Form* form)

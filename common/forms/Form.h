@@ -22,23 +22,9 @@ public:               \
 
 // Put VH_REGISTER_FORM(Name) in the window's .cpp so that navigation and the
 // close lists can load the window by its name.
-#define VH_REGISTER_FORM(Name)                                                                              \
-    static const bool vh_registered_##Name = ::vh::Forms::registerForm(                                     \
-        Name::staticFormName(), [] { return static_cast<::vh::Form*>(new Name); }, &::vh::readAheadQueryOf<Name>)
-
-// A window whose rows come from one query without parameters, known before the
-// window is made, gives it as
-//     static QString readAheadQuery();
-// and the registry has the rows read while it makes the window (see
-// data::ReadAhead); for any other window this is empty.
-template <class T>
-QString readAheadQueryOf()
-{
-    if constexpr (requires { T::readAheadQuery(); })
-        return T::readAheadQuery();
-    else
-        return {};
-}
+#define VH_REGISTER_FORM(Name)                              \
+    static const bool vh_registered_##Name = ::vh::Forms::registerForm( \
+        Name::staticFormName(), [] { return static_cast<::vh::Form*>(new Name); })
 
 // A window of the program. The registry (Forms) creates it, runs its load,
 // and destroys it on unload. Child windows live in the main window's client
@@ -104,7 +90,7 @@ class Forms {
 public:
     using Factory = std::function<Form*()>;
 
-    static bool registerForm(const QString& name, Factory factory, QString (*readAheadQuery)() = nullptr);
+    static bool registerForm(const QString& name, Factory factory);
     static bool isRegistered(const QString& name);
     // Every registered window name, sorted.
     static QStringList registeredNames();
@@ -119,7 +105,7 @@ public:
     {
         if (Form* f = find(T::staticFormName()))
             return *static_cast<T*>(f);
-        return *static_cast<T*>(make(T::staticFormName(), [] { return new T; }, readAheadQueryOf<T>()));
+        return *static_cast<T*>(make(T::staticFormName(), [] { return new T; }));
     }
     template <class T>
     static T& show()
@@ -164,10 +150,8 @@ public:
     static void keepAbove(QWidget* window, QWidget* owner);
 
 private:
-    // Makes the window with create and loads it (attach) under name. With a
-    // read-ahead query, its rows are read meanwhile, for it to take (see
-    // data::ReadAhead); without, it takes none of another window's.
-    static Form* make(const QString& name, const std::function<Form*()>& create, const QString& readAheadQuery);
+    // Makes the window with create and loads it (attach) under name.
+    static Form* make(const QString& name, const std::function<Form*()>& create);
     static void attach(Form* form, const QString& name);
     // Before a showing: unloads an open window that loads on every show.
     static void unloadToShowAgain(const QString& name);
