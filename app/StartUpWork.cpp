@@ -3,8 +3,6 @@
 #include "common/bind/DataGrid.h"
 #include "common/bind/MemoBox.h"
 #include "common/bind/TextBox.h"
-#include "common/data/Blocks.h"
-#include "common/data/Connection.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/ProgramStyle.h"
 #include "common/patterns/RecordForm.h"
@@ -18,18 +16,11 @@
 #include <QPainter>
 #include <QStyle>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <fontconfig/fontconfig.h>
 
-#include <cstring>
 #include <future>
 #include <mutex>
-#include <vector>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace vh::app::startup {
 
@@ -56,16 +47,6 @@ Work& work()
     return w;
 }
 
-// What the next window to open takes: the working database opened, checked
-// and kept as the spare connection, and a block for its rows written ahead.
-void readyForNextWindow()
-{
-    data::Connection c;
-    if (c.openWorkingDatabase())
-        data::Connection::keepAsSpare(c);
-    data::keepBlockReady();
-}
-
 // The standard pictures of the windows' buttons and of a child window's title bar.
 constexpr QStyle::StandardPixmap kWindowPictures[] = {
     QStyle::SP_TitleBarMenuButton,      QStyle::SP_TitleBarMinButton,      QStyle::SP_TitleBarMaxButton,
@@ -76,10 +57,6 @@ constexpr QStyle::StandardPixmap kWindowPictures[] = {
     QStyle::SP_ArrowBack,               QStyle::SP_MediaSkipBackward,      QStyle::SP_MediaSeekBackward,
     QStyle::SP_MediaSeekForward,        QStyle::SP_MediaSkipForward,       QStyle::SP_DirLinkIcon,
 };
-
-// Once a window has taken the spare, another (and a block) is kept this long
-// after, when the window has long been painted.
-constexpr int kNextSpareAfterMs = 1000;
 
 } // namespace
 
@@ -99,15 +76,6 @@ void finish() { work().finish(); }
 
 void prepareForWindows()
 {
-    readyForNextWindow();
-    // The spare may be taken on a thread of its own (a window's rows read while
-    // it is made): the next one is timed on the application's thread.
-    data::Connection::onSpareTaken([] {
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                app, [app] { QTimer::singleShot(kNextSpareAfterMs, app, &readyForNextWindow); },
-                Qt::QueuedConnection);
-    });
     // The sizes the windows' captions, boxes, buttons and titles are drawn at,
     // and the application's own font (the grids' headers, in bold).
     QList<QFont> faces;
@@ -177,28 +145,6 @@ void prepareForWindows()
     // one reads its picture files at every size); the style keeps each.
     for (const QStyle::StandardPixmap picture : kWindowPictures)
         QApplication::style()->standardIcon(picture).isNull();
-#if defined(__GLIBC__)
-    // Written in blocks the heap serves and, freed in the reverse order, merged
-    // back into its top, which keepUsedMemory keeps.
-    constexpr size_t kBlock = 64 * 1024 - 64, kBlocks = 64; // 4 MB
-    std::vector<void*> blocks;
-    blocks.reserve(kBlocks);
-    for (size_t i = 0; i < kBlocks; ++i)
-        if (void* b = std::malloc(kBlock)) {
-            std::memset(b, 0, kBlock);
-            blocks.push_back(b);
-        }
-    for (auto b = blocks.rbegin(); b != blocks.rend(); ++b)
-        std::free(*b);
-#endif
-}
-
-void keepUsedMemory()
-{
-#if defined(__GLIBC__)
-    mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
-#endif
 }
 
 void applyApplicationSettings()
@@ -209,7 +155,6 @@ void applyApplicationSettings()
     font.setStyleStrategy(kWindowTextStrategy);
     QApplication::setFont(font);
     limitPaintThreads();
-    keepUsedMemory();
 }
 
 void limitPaintThreads() { QThreadPool::globalInstance()->setMaxThreadCount(1); }

@@ -16,27 +16,19 @@ void finish();
 
 // Once the main window has been painted, while the person looks at it: what
 // the first window of any area would otherwise do first, on the person's click.
-// The working database is opened once (and brought up to the schema, which is
-// then known for the rest of the run) and the connection kept as the spare the
-// next window to open takes (Connection::keepAsSpare; once one has taken it,
-// another is kept a moment later), with a block for that window's rows written
-// ahead (keepBlockReady); the windows' faces are
-// loaded at the sizes the windows use (also those their captions are fitted
-// to) and their common letters drawn once at the sizes the windows set, so the
-// font engines and the glyph caches are ready; the hint picture and the record
+// The windows' faces are loaded at the sizes the windows use (also those their
+// captions are fitted to) and their common letters drawn once at the sizes the
+// windows set, so the font engines and the glyph caches are ready; the hint picture and the record
 // windows' move arrows are drawn and the standard pictures of the windows'
 // buttons and title bars made (the style keeps them); a grid, a memo box and a
 // text box are made and dropped (the first of each reads in and sets up what
-// the later ones share); and the heap kept by
-// keepUsedMemory is written once. Nothing is shown; a
-// database that cannot be opened is left for the window that opens it to say so.
+// the later ones share). Nothing is shown, and no database is opened.
 void prepareForWindows();
 
 // What the start sets for the whole application before its first window, once
 // the QApplication is made: the program's locale and style, the application's
 // own font (which the windows' other text takes) set letter by letter as the
-// windows' text is, one paint thread (limitPaintThreads) and the heap kept
-// (keepUsedMemory).
+// windows' text is, and one paint thread (limitPaintThreads).
 void applyApplicationSettings();
 
 // The raster engine hands the long fills of a paint to the global thread pool.
@@ -44,14 +36,5 @@ void applyApplicationSettings();
 // each woken for every long line, costs more than it saves, and on a busy
 // machine the paint waits for them. One helper thread does.
 void limitPaintThreads();
-
-// Memory written for the first time costs a page fault per 4 KB (tens of
-// microseconds each on a virtual machine); the first window of a run writes
-// a few hundred fresh pages for its widgets and rows. The heap the program has
-// used is kept (up to 32 MB free at its top, blocks under 1 MB served from it
-// rather than mapped afresh each time), and prepareForWindows writes 4 MB of
-// it once, so the first window's objects and rows land on pages already there.
-// Call before the frame is made.
-void keepUsedMemory();
 
 } // namespace vh::app::startup

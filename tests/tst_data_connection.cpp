@@ -8,8 +8,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <memory>
 
 using namespace vh;
 using namespace vh::data;
@@ -41,18 +39,6 @@ private:
 };
 
 bool idle(Connection& c) { return !c.inTransaction() && sqlite3_get_autocommit(c.handle()); }
-
-// Opens the working database and keeps the connection as the spare; its
-// handle, or nullptr when it could not be opened.
-sqlite3* keepASpare()
-{
-    Connection spare;
-    if (!spare.openWorkingDatabase())
-        return nullptr;
-    sqlite3* const handle = spare.handle();
-    Connection::keepAsSpare(spare);
-    return handle;
-}
 } // namespace
 
 class TestDataConnection : public QObject {
@@ -290,67 +276,6 @@ private slots:
         if (kind != "loop")
             QCOMPARE(content(), before);
         QVERIFY(!QFile::exists(path + "-journal"));
-    }
-
-    // The spare connection is taken by the next opening of the very file it was
-    // opened on, and by that one only: not once another file has been put in the
-    // working database's place or the program looks in another folder, and
-    // nothing is kept of a connection already in use.
-    void spareIsTakenOnlyForItsOwnFile_data()
-    {
-        QTest::addColumn<QString>("change");
-        QTest::addColumn<int>("taken");
-        QTest::newRow("the same file") << "none" << 1;
-        QTest::newRow("a copy renamed over it") << "replaced" << 0;
-        QTest::newRow("another program folder") << "folder" << 0;
-        QTest::newRow("a connection in use") << "used" << 0;
-    }
-    void spareIsTakenOnlyForItsOwnFile()
-    {
-        QFETCH(QString, change);
-        QFETCH(int, taken);
-        test::TestEnv env;
-        test::TestDb db(env);
-        db.exec(QStringLiteral("INSERT INTO Shippers (CompanyName) VALUES ('Kept')"));
-        int takes = 0;
-        Connection::onSpareTaken([&] { ++takes; });
-
-        Connection spare;
-        QVERIFY(spare.openWorkingDatabase());
-        Recordset inUse;
-        if (change == "used")
-            QVERIFY(inUse.open(spare, kShippers));
-        Connection::keepAsSpare(spare);
-        QVERIFY(!spare.isOpen());
-
-        std::unique_ptr<test::TestEnv> other;
-        std::unique_ptr<test::TestDb> otherDb;
-        if (change == "replaced") {
-            const QString copy = env.file(QStringLiteral("copy.mdb"));
-            QVERIFY(QFile::copy(db.path(), copy));
-            Connection c;
-            QVERIFY(c.open(copy));
-            QVERIFY(c.exec(QStringLiteral("UPDATE Shippers SET CompanyName = 'Put in place'")));
-            c.close();
-            QCOMPARE(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(db.path()).constData()), 0);
-        } else if (change == "folder") {
-            other = std::make_unique<test::TestEnv>();
-            otherDb = std::make_unique<test::TestDb>(*other);
-            otherDb->exec(QStringLiteral("INSERT INTO Shippers (CompanyName) VALUES ('Elsewhere')"));
-        }
-
-        Connection c;
-        QVERIFY2(c.openWorkingDatabase(), qPrintable(c.lastError()));
-        QCOMPARE(takes, taken);
-        const QString expected = change == "replaced" ? "Put in place" : change == "folder" ? "Elsewhere" : "Kept";
-        QCOMPARE(c.scalar(QStringLiteral("SELECT group_concat(CompanyName) FROM Shippers"))->toString(), expected);
-        // Taken once: the next opening opens the file itself.
-        Connection next;
-        QVERIFY(next.openWorkingDatabase());
-        QCOMPARE(takes, taken);
-        QVERIFY(next.exec(QStringLiteral("INSERT INTO Shippers (CompanyName) VALUES ('Both see it')")));
-        QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM Shippers"))->toInt(), 2);
-        Connection::onSpareTaken(nullptr);
     }
 };
 

@@ -1,5 +1,4 @@
 #include "common/data/Recordset.h"
-#include "common/data/Blocks.h"
 #include "common/data/RowReader.h"
 #include "common/data/RowStore.h"
 #include "common/data/StoreRules.h"
@@ -1255,9 +1254,6 @@ private slots:
         }
         Connection c;
         QVERIFY2(c.openWorkingDatabase(), qPrintable(c.lastError()));
-        // The rows' first large chunk is the block written ahead, as for a
-        // window opened after the start's preparation.
-        keepBlockReady();
         Recordset rs;
         QVERIFY2(rs.open(c, "SELECT CompanyName, Phone FROM Shippers ORDER BY ShipperID"), qPrintable(rs.lastError()));
         QCOMPARE(rs.recordCount(), kRows);

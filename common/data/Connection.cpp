@@ -1,6 +1,5 @@
 #include "common/data/Connection.h"
 
-#include "common/data/Blocks.h"
 #include "common/data/BusyTimeout.h"
 #include "common/data/Recordset.h"
 #include "common/data/Value.h"
@@ -17,11 +16,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
-
-#if defined(Q_OS_UNIX)
-#include <sys/stat.h>
-#endif
 
 namespace vh::data {
 
@@ -39,71 +33,6 @@ WorkingDatabaseStep& workingDatabaseStep()
 
 std::atomic<int> busyWait{kBusyTimeoutMs};
 
-// The file a path names now, told apart from any other that has had that name:
-// a file put in the working database's place (a copy renamed over it) is
-// another file, whose connection must not be one opened on the old.
-struct FileIdentity {
-    quint64 device = 0;
-    quint64 inode = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-
-std::optional<FileIdentity> fileIdentity(const QString& path)
-{
-#if defined(Q_OS_UNIX)
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return std::nullopt;
-    return FileIdentity{quint64(st.st_dev), quint64(st.st_ino)};
-#else
-    Q_UNUSED(path);
-    return std::nullopt;
-#endif
-}
-
-// The spare connection (Connection::keepAsSpare). While it is open, its file
-// stays in use, so no other file can take that identity.
-struct Spare {
-    std::mutex lock;
-    sqlite3* db = nullptr;
-    QString path;
-    FileIdentity file;
-    std::function<void()> taken;
-
-    ~Spare() { closeDb(); }
-    void closeDb()
-    {
-        if (db)
-            sqlite3_close_v2(db);
-        db = nullptr;
-    }
-};
-
-Spare& spare()
-{
-    static Spare s;
-    return s;
-}
-
-// SQLite's page cache takes its pages from one block of its own (allocateBlock)
-// rather than each page from the heap; pages beyond it come from the heap as
-// before. Once, before the first connection starts SQLite (it cannot be
-// given later; then the heap serves, as before).
-void givePageCacheMemory()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        constexpr int kPageSize = 4096; // the working database's, SQLite's default
-        constexpr size_t kBytes = 4 * 1024 * 1024;
-        int header = 0;
-        if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header) != SQLITE_OK)
-            return;
-        const int slot = (kPageSize + header + 7) / 8 * 8;
-        void* memory = allocateBlock(kBytes);
-        if (sqlite3_config(SQLITE_CONFIG_PAGECACHE, memory, slot, int(kBytes / size_t(slot))) != SQLITE_OK)
-            freeBlock(memory);
-    });
-}
 } // namespace
 
 bool setWorkingDatabaseStep(WorkingDatabaseStep step)
@@ -161,12 +90,7 @@ Connection::~Connection() { close(); }
 
 bool Connection::openWorkingDatabase()
 {
-    const QString path = QFileInfo(programFile(QString::fromLatin1(kWorkingDatabaseName))).absoluteFilePath();
-    // The spare was opened here, checked and brought up to the schema, on this
-    // very file.
-    if (takeSpare(path))
-        return true;
-    if (!open(path))
+    if (!open(programFile(QString::fromLatin1(kWorkingDatabaseName))))
         return false;
     // An empty file or another program's database opens as SQLite too; every window
     // would then fail on a missing table.
@@ -185,55 +109,6 @@ bool Connection::openWorkingDatabase()
         m_error = why;
         return false;
     }
-    return true;
-}
-
-void Connection::keepAsSpare(Connection& c)
-{
-    c.finalizeKept(); // the statements of its opening are only kept for a next run
-    const std::optional<FileIdentity> file = c.isOpen() ? fileIdentity(c.m_path) : std::nullopt;
-    const bool fresh = file && c.m_recordsets.empty() && c.m_functions.empty() && c.m_depth == 0 &&
-                       !c.inTransaction() && sqlite3_next_stmt(c.m_db, nullptr) == nullptr;
-    if (!fresh) {
-        c.close();
-        return;
-    }
-    Spare& s = spare();
-    const std::lock_guard<std::mutex> hold(s.lock);
-    s.closeDb();
-    s.db = std::exchange(c.m_db, nullptr);
-    s.path = c.m_path;
-    s.file = *file;
-    c.close();
-}
-
-void Connection::onSpareTaken(std::function<void()> taken)
-{
-    Spare& s = spare();
-    const std::lock_guard<std::mutex> hold(s.lock);
-    s.taken = std::move(taken);
-}
-
-bool Connection::takeSpare(const QString& path)
-{
-    Spare& s = spare();
-    std::function<void()> taken;
-    {
-        const std::lock_guard<std::mutex> hold(s.lock);
-        if (!s.db)
-            return false;
-        if (s.path != path || fileIdentity(path) != s.file) {
-            s.closeDb(); // another file by now: of no use to anyone
-            return false;
-        }
-        close();
-        m_error.clear();
-        m_db = std::exchange(s.db, nullptr);
-        m_path = s.path;
-        taken = s.taken;
-    }
-    if (taken)
-        taken();
     return true;
 }
 
@@ -269,7 +144,6 @@ bool Connection::openFile(const QString& path, bool create)
     // Each connection is used by the one thread that opened it, so SQLite need not lock
     // it around every call (a value read from a row would otherwise take a mutex).
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-    givePageCacheMemory();
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(fi.absoluteFilePath()).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {

@@ -38,20 +38,8 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // Opens the working database Varnholt2.mdb in the program's folder. A missing file
-    // is refused (never created) with a description. The spare connection, when one
-    // is kept for that very file, is taken instead of opening the file again.
+    // is refused (never created) with a description.
     bool openWorkingDatabase();
-    // Keeps c, just opened on the working database and not used since, as the spare
-    // the next openWorkingDatabase takes (on this thread or another, one at a time):
-    // opening the file, setting the connection's rules and reading the schema cost
-    // about as much as reading a few thousand rows, on the person's click. The
-    // start keeps one while the person looks at the frame. c is left closed; a
-    // spare kept before is closed. Nothing is kept of a connection that has been
-    // used, or where the file's identity cannot be told.
-    static void keepAsSpare(Connection& c);
-    // Called on the taking thread each time the spare is taken (the program keeps
-    // another ready with it); nothing by default.
-    static void onSpareTaken(std::function<void()> taken);
     // Opens an existing database file; a missing file is refused.
     bool open(const QString& path);
     // Creates a new, empty database file; refuses when the file already exists.
@@ -122,8 +110,6 @@ private:
     void detach(Recordset* rs);
     void releaseRecordsets();
     bool openFile(const QString& path, bool create);
-    // Takes the spare connection when it was opened on the file now at path.
-    bool takeSpare(const QString& path);
     // Lowers the counted depth to what SQLite really has open (none when it is idle).
     void keepDepthInStep();
     // Ends the counted levels above depth, running their undo actions.

@@ -318,8 +318,8 @@ private:
     QHash<QString, ColumnKind> m_declared;
 
     // Rows stay in the order of their bookmarks (read order, new rows last), so a
-    // bookmark is found by a binary search. The list's memory is a block, as the store's is.
-    std::vector<Row, BlockAllocator<Row>> m_rows;
+    // bookmark is found by a binary search.
+    std::vector<Row> m_rows;
     std::unordered_map<Bookmark, std::unique_ptr<Edit>> m_edits; // rows with pending changes
     RowStore m_store;
     std::vector<StoredCell> m_scratch; // one row on its way from the statement into the store

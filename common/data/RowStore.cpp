@@ -24,7 +24,7 @@ constexpr int kShortMax = 255 - kShortText;
 
 constexpr size_t kFirstChunk = 64 * 1024;
 constexpr size_t kSecondChunk = 256 * 1024;
-constexpr size_t kLargeChunk = kLargeBlock; // little left unused at the end
+constexpr size_t kLargeChunk = 2 * 1024 * 1024; // little left unused at the end
 
 char* putVarint(char* p, quint32 v)
 {
@@ -204,7 +204,7 @@ char* RowStore::reserve(size_t bytes, Ref* ref)
         size_t size = m_chunks.empty() ? kFirstChunk : m_chunks.size() == 1 ? kSecondChunk : kLargeChunk;
         if (size < bytes)
             size = bytes;
-        m_chunks.push_back(std::unique_ptr<char[], Free>(static_cast<char*>(allocateBlock(size))));
+        m_chunks.push_back(std::unique_ptr<char[]>(new char[size]));
         m_capacity = size;
         m_capacityTotal += size;
         m_used = 0;

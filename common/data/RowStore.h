@@ -1,6 +1,4 @@
 #pragma once
-#include "common/data/Blocks.h"
-
 #include <QByteArrayView>
 #include <QtGlobal>
 
@@ -30,7 +28,7 @@ struct StoredCell {
 // the signposts the row begins with (where every eighth cell begins), so
 // that a cell far along a wide row is not reached by stepping over every
 // cell before it. Past its first small
-// chunks a store takes its memory in 2 MB chunks (allocateBlock).
+// chunks a store takes its memory in 2 MB chunks.
 class RowStore {
 public:
     using Ref = quint64;
@@ -52,10 +50,7 @@ public:
 private:
     char* reserve(size_t bytes, Ref* ref);
 
-    struct Free {
-        void operator()(char* p) const { freeBlock(p); }
-    };
-    std::vector<std::unique_ptr<char[], Free>> m_chunks;
+    std::vector<std::unique_ptr<char[]>> m_chunks;
     size_t m_used = 0;     // in the last chunk
     size_t m_capacity = 0; // of the last chunk
     size_t m_capacityTotal = 0;
