@@ -164,8 +164,8 @@ FrmInventory::FrmInventory()
     connect(Command6, &QPushButton::clicked, this, [this] { runFind(m_findId); });
     connect(Command3, &QPushButton::clicked, this, [] { showInventoryReport(); });
     connect(cmdExport, &QPushButton::clicked, this, [this] { exportToCsv(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { assetTotal(totalsFromList()); });
-    connect(Command2, &QPushButton::clicked, this, [this] { quantityTotal(totalsFromList()); });
+    connect(Command1, &QPushButton::clicked, this, [this] { assetTotal(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { quantityTotal(); });
 }
 
 bool FrmInventory::connectionOpened(QString* error)
@@ -228,54 +228,36 @@ void FrmInventory::emptyAmounts()
 
 // ---------------------------------------------------------------- totals
 
-bool FrmInventory::openTotal(std::unique_ptr<data::Recordset>& rs, bind::DataGrid* grid, const QString& sql,
-                             const QVariantList& params)
+bool FrmInventory::openTotal(std::unique_ptr<data::Recordset>& rs, bind::DataGrid* grid, const QString& sql)
 {
     auto fresh = std::make_unique<data::Recordset>();
     fresh->declareKind(QStringLiteral("AllTotals"), data::ColumnKind::Currency);
     fresh->declareKind(QStringLiteral("QuantityTotals"), data::ColumnKind::Double);
-    if (!db->isOpen() || !fresh->open(*db, sql, params))
+    if (!db->isOpen() || !fresh->open(*db, sql))
         return false;
     grid->setDataSource(fresh.get());
     rs = std::move(fresh);
     return true;
 }
 
-std::optional<InventoryTotals> FrmInventory::totalsFromList() const
+// The sums go through the exact rules (ItemValue, QuantityUnits), whole
+// numbers that SQL adds exactly; the quantity is counted in 1/10000 units.
+void FrmInventory::assetTotal()
 {
-    // The list reads every item of the table; while nothing has been written
-    // since, its rows are what the sums over the table would read.
-    if (!adoPrimaryRS || !adoPrimaryRS->unchangedSinceRead())
-        return std::nullopt;
-    return m_totalsAsRead.totals(*adoPrimaryRS);
+    openTotal(m_assetTotals, DataGrid2,
+              QStringLiteral("SELECT SUM(ItemValue(Quantity, Price)) AS AllTotals FROM TblProducts"));
 }
 
-// Each total is a one-row list as its query over the table gives it: the sum
-// worked out from the rows the list has just read, or the query itself when
-// they cannot tell (rows written since, a sum the query refuses).
-void FrmInventory::assetTotal(const std::optional<InventoryTotals>& totals)
+void FrmInventory::quantityTotal()
 {
-    if (totals)
-        openTotal(m_assetTotals, DataGrid2, QStringLiteral("SELECT ? AS AllTotals"), {totals->value});
-    else
-        openTotal(m_assetTotals, DataGrid2, QStringLiteral("SELECT SUM(ItemValue(Quantity, Price)) AS AllTotals FROM TblProducts"));
-}
-
-void FrmInventory::quantityTotal(const std::optional<InventoryTotals>& totals)
-{
-    if (totals)
-        openTotal(m_quantityTotals, DataGrid3, QStringLiteral("SELECT ? / 10000.0 AS QuantityTotals"),
-                  {totals->quantityUnits});
-    else
-        openTotal(m_quantityTotals, DataGrid3,
-                  QStringLiteral("SELECT SUM(QuantityUnits(Quantity)) / 10000.0 AS QuantityTotals FROM TblProducts"));
+    openTotal(m_quantityTotals, DataGrid3,
+              QStringLiteral("SELECT SUM(QuantityUnits(Quantity)) / 10000.0 AS QuantityTotals FROM TblProducts"));
 }
 
 void FrmInventory::showTotals()
 {
-    const auto totals = totalsFromList();
-    quantityTotal(totals);
-    assetTotal(totals);
+    quantityTotal();
+    assetTotal();
 }
 
 void FrmInventory::afterDelete(bool deleted)

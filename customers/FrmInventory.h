@@ -58,13 +58,11 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    // The totals from the list's rows when they hold the table as stored.
-    std::optional<InventoryTotals> totalsFromList() const;
-    void assetTotal(const std::optional<InventoryTotals>& totals);
-    void quantityTotal(const std::optional<InventoryTotals>& totals);
+    // Each total is a one-row list, its query's sum over the table as stored.
+    void assetTotal();
+    void quantityTotal();
     void showTotals();
-    bool openTotal(std::unique_ptr<data::Recordset>& rs, bind::DataGrid* grid, const QString& sql,
-                   const QVariantList& params = {});
+    bool openTotal(std::unique_ptr<data::Recordset>& rs, bind::DataGrid* grid, const QString& sql);
     bool writePendingItem(QString* error);
     // Whether the item's name is empty or another item has it already: the
     // refusals this window explains with its own text.
@@ -72,8 +70,6 @@ private:
     void emptyAmounts();
     void runFind(const patterns::FindByLike& find);
 
-    InventoryTotalsAsRead m_totalsAsRead; // the totals, worked out as the list is read
-    data::RowsWatched m_listWatched{*adoPrimaryRS, m_totalsAsRead};
     std::unique_ptr<data::Recordset> m_assetTotals;
     std::unique_ptr<data::Recordset> m_quantityTotals;
     patterns::FindByLike m_findItem;

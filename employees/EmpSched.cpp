@@ -349,11 +349,8 @@ bool EmpSched::openRecordset(QString* error)
 {
     if (!RecordForm::openRecordset(error))
         return false;
-    // The totals were checked as the rows were read. Where one differs they
-    // are worked out from the rows just read and those that differ are stored,
-    // before anything is shown; the rows are read again only then.
-    if (m_totalsAsRead.allRight(*adoPrimaryRS))
-        return true;
+    // The totals are worked out from the rows just read and those that differ
+    // are stored, before anything is shown; the rows are read again only then.
     const HoursPass pass = storeTotalHours(*db, *adoPrimaryRS);
     if (!pass.ok)
         ReportError(pass.error);

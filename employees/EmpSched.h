@@ -92,8 +92,6 @@ private:
     patterns::FindByLike m_find;
     bool m_choosing = false;
     QString m_shownEmployee; // box 19's text while Save stores the key behind it
-    TotalsAsRead m_totalsAsRead; // the totals checked as the schedules are read
-    data::RowsWatched m_schedulesWatched{*adoPrimaryRS, m_totalsAsRead};
 };
 
 } // namespace vh::employees

@@ -293,7 +293,7 @@ void BusinessLedger::onUnload()
 
 void BusinessLedger::SumGrid()
 {
-    const LedgerTotals totals = m_totalsAsRead.totals(*adoPrimaryRS);
+    const LedgerTotals totals = ledgerTotals(*adoPrimaryRS);
     txtFields[12]->setText(text::formatCurrency(totals.deposits));
     txtFields[13]->setText(text::formatCurrency(totals.debits));
     txtFields[11]->setText(text::formatCurrency(totals.balance()));

@@ -4,7 +4,6 @@
 #include "common/patterns/RecordForm.h"
 #include "common/patterns/ShowHint.h"
 #include "common/print/PromptPrinter.h"
-#include "ledger/rules/LedgerTotals.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -79,9 +78,6 @@ private:
     bool closePayrollWindows();
     void pickAccountType();
     bool editingRow() const { return IsAdding || IsEditing; }
-
-    LedgerTotalsAsRead m_totalsAsRead; // the totals, worked out as the entries are read
-    data::RowsWatched m_entriesWatched{*adoPrimaryRS, m_totalsAsRead};
 };
 
 } // namespace vh::ledger

@@ -65,7 +65,7 @@ FrmReceive::FrmReceive()
     setWindowTitle(QStringLiteral("Customers"));
     setQuery(kCustomerQuery);
     variant.childRows =
-        patterns::ChildRows{kOrderQuery, QStringLiteral("CustomerID"), QStringLiteral("CustomerID"), &m_balancesAsRead};
+        patterns::ChildRows{kOrderQuery, QStringLiteral("CustomerID"), QStringLiteral("CustomerID")};
     variant.saveFailure = patterns::SaveFailure::Plain;
     variant.topMost = false;
     variant.browseSwitch = patterns::BrowseSwitch::None;
@@ -310,7 +310,7 @@ void FrmReceive::SumGrid()
     const data::Recordset* orders = customerOrders();
     if (!orders || !adoPrimaryRS->hasCurrent())
         return;
-    const CustomerBalances b = m_balancesAsRead.balances(*orders);
+    const CustomerBalances b = customerBalances(*orders);
     txtFields[37]->setText(text::formatCurrency(b.beginning));
     txtFields[1]->setText(text::formatCurrency(b.current));
     if (m_watchedOrders != orders) {

@@ -85,8 +85,6 @@ private:
     // were summed over them as they are now (any change of the rows clears it).
     QPointer<const data::Recordset> m_watchedOrders;
     bool m_sumsFresh = false;
-    // The balances added up as the customer's orders are read.
-    CustomerBalancesAsRead m_balancesAsRead;
 
     patterns::FindBookmark FindBookmark;
     patterns::FindByLike m_findBusiness;

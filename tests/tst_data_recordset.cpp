@@ -7,7 +7,6 @@
 #include "common/data/SumGrid.h"
 #include "common/text/Currency.h"
 #include "db/Table.h"
-#include "support/ReadWatcher.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -234,76 +233,6 @@ private slots:
         QCOMPARE(sums, sumsOneByOne());
         QCOMPARE(sums[2], SumGrid(rs, 1));
         QCOMPARE(sums[1], Currency());
-    }
-
-    // A row watcher sees every row of every read, as stored; the rows stay
-    // "as read" until one is added, written, taken out, read again or given
-    // a pending change.
-    void aRowWatcherSeesEveryRead_data()
-    {
-        QTest::addColumn<int>("change");
-        QTest::addColumn<bool>("asRead");
-        QTest::addColumn<int>("reads");
-        QTest::newRow("as read") << 0 << true << 1;
-        QTest::newRow("an edit pending") << 1 << false << 1;
-        QTest::newRow("an edit stored") << 2 << false << 1;
-        QTest::newRow("an edit cancelled") << 3 << true << 1;
-        QTest::newRow("a new row pending") << 4 << false << 1;
-        QTest::newRow("a new row stored") << 5 << false << 1;
-        QTest::newRow("a row deleted") << 6 << false << 1;
-        QTest::newRow("a row read again") << 7 << false << 1;
-        QTest::newRow("all read again") << 8 << true << 2;
-    }
-    void aRowWatcherSeesEveryRead()
-    {
-        QFETCH(int, change);
-        QFETCH(bool, asRead);
-        QFETCH(int, reads);
-        test::ReadWatcher watcher;
-        test::TestEnv env;
-        test::TestDb db(env);
-        addShippers(db, {"A", "B", "C"});
-        Connection c;
-        QVERIFY(c.openWorkingDatabase());
-        Recordset rs;
-        rs.watchRows(&watcher);
-        QVERIFY(!rs.rowsAsRead());
-        QVERIFY(rs.open(c, kShippers));
-        QVERIFY(rs.rowsAsRead());
-        switch (change) {
-        case 1: QVERIFY(rs.setValue("Phone", "555")); break;
-        case 2:
-            QVERIFY(rs.setValue("Phone", "555"));
-            QVERIFY(rs.update());
-            break;
-        case 3:
-            QVERIFY(rs.setValue("Phone", "555"));
-            QVERIFY(rs.cancelUpdate());
-            break;
-        case 4:
-        case 5:
-            QVERIFY(rs.addNew());
-            QVERIFY(rs.setValue("CompanyName", "D"));
-            if (change == 5)
-                QVERIFY2(rs.update(), qPrintable(rs.lastError()));
-            break;
-        case 6: QVERIFY(rs.del()); break;
-        case 7:
-            db.exec("update Shippers set Phone = '555' where CompanyName = 'A'");
-            QVERIFY(rs.resync());
-            break;
-        case 8:
-            db.exec("update Shippers set CompanyName = 'Z' where CompanyName = 'C'");
-            QVERIFY(rs.requery());
-            break;
-        default: break;
-        }
-        QCOMPARE(rs.rowsAsRead(), asRead);
-        QCOMPARE(watcher.reads, reads);
-        QCOMPARE(watcher.names, change == 8 ? QStringList({"A", "B", "Z"}) : QStringList({"A", "B", "C"}));
-        rs.watchRows(nullptr);
-        QVERIFY(rs.requery());
-        QCOMPARE(watcher.reads, reads);
     }
 
     // A packed row gives back every cell as it was put in, of every kind and

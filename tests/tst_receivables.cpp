@@ -122,11 +122,10 @@ private slots:
         QCOMPARE(text::formatCurrency(receivables::balanceOwed(a)), balance);
     }
 
-    // The balances added up as a customer's orders are read are the sums over
-    // the orders as they are, after every change of the rows: kept while the
-    // rows are those read, summed afresh otherwise (also for amounts stored
-    // other than as whole 1/10000s, and sums beyond money's range).
-    void balancesAsReadAreTheOrdersSums_data()
+    // A customer's balances are the sums over the orders as they are, after
+    // every change of the rows (also for amounts stored other than as whole
+    // 1/10000s, and sums beyond money's range).
+    void balancesAreTheOrdersSums_data()
     {
         QTest::addColumn<int>("change");
         QTest::addColumn<QString>("beginning"); // of the customer shown after the change
@@ -141,7 +140,7 @@ private slots:
         QTest::newRow("all read again") << 7 << "$2,030.00" << "$7.50";
         QTest::newRow("beyond money's range") << 8 << "Out of range" << "$7.50";
     }
-    void balancesAsReadAreTheOrdersSums()
+    void balancesAreTheOrdersSums()
     {
         QFETCH(int, change);
         QFETCH(QString, beginning);
@@ -159,11 +158,10 @@ private slots:
         QVERIFY(c.openWorkingDatabase());
         data::Recordset customers;
         QVERIFY(customers.open(c, QStringLiteral("select * from Customers order by CustomerID")));
-        receivables::CustomerBalancesAsRead asRead;
         data::Recordset* orders =
             customers.addChild(QStringLiteral("ChildCMD"),
                                QStringLiteral("select OrderID, CustomerID, AllTotal, BalanceOwed from Orders order by OrderID"),
-                               QStringLiteral("CustomerID"), QStringLiteral("CustomerID"), &asRead);
+                               QStringLiteral("CustomerID"), QStringLiteral("CustomerID"));
         QVERIFY(orders);
         QCOMPARE(orders->recordCount(), 4);
         switch (change) {
@@ -190,12 +188,9 @@ private slots:
             break;
         default: break;
         }
-        const receivables::CustomerBalances kept = asRead.balances(*orders);
         const receivables::CustomerBalances summed = receivables::customerBalances(*orders);
-        QCOMPARE(kept.beginning, summed.beginning);
-        QCOMPARE(kept.current, summed.current);
-        QCOMPARE(text::formatCurrency(kept.beginning), beginning);
-        QCOMPARE(text::formatCurrency(kept.current), current);
+        QCOMPARE(text::formatCurrency(summed.beginning), beginning);
+        QCOMPARE(text::formatCurrency(summed.current), current);
     }
 
     // The overdue and reminder flags, one row per case: days from DatePaid to

@@ -272,15 +272,11 @@ private slots:
         QCOMPARE(totalOf(db, badTime).toDouble(), 99.0);
         QCOMPARE(totalOf(db, last).toDouble(), 15.0);
 
-        // Over rows already read: the same totals; run again, nothing to store,
-        // as the check made while they were read tells beforehand.
+        // Over rows already read: the same totals; run again, nothing to store.
         db.exec(QStringLiteral("UPDATE EmpSchedule SET AllTotalHours = 99"));
         for (const int written : {3, 0}) {
-            employees::TotalsAsRead asRead;
             data::Recordset rows;
-            rows.watchRows(&asRead);
             QVERIFY(rows.open(db.connection(), QStringLiteral("SELECT * FROM EmpSchedule")));
-            QCOMPARE(asRead.allRight(rows), written == 0);
             pass = employees::storeTotalHours(db.connection(), rows);
             QVERIFY2(pass.ok, qPrintable(pass.error));
             QCOMPARE(pass.written, written);
@@ -364,23 +360,18 @@ private slots:
         };
         db.exec(QStringLiteral("UPDATE EmpSchedule SET AllTotalHours = -1"));
         {
-            employees::TotalsAsRead asRead;
             data::Recordset all;
-            all.watchRows(&asRead);
             QVERIFY(all.open(db.connection(), QStringLiteral("SELECT * FROM EmpSchedule")));
-            QVERIFY(!asRead.allRight(all));
             check(employees::storeTotalHours(db.connection(), all));
         }
         {
-            // Read again, every total is the one the rule gives, and the check
-            // made as the rows were read finds each of them right.
-            employees::TotalsAsRead asRead;
+            // Read again, every total is the one the rule gives: nothing to store.
             data::Recordset all;
-            all.watchRows(&asRead);
             QVERIFY(all.open(db.connection(), QStringLiteral("SELECT * FROM EmpSchedule")));
-            QVERIFY(asRead.allRight(all));
-            QVERIFY(all.setValue(QStringLiteral("Memo"), QStringLiteral("typed")));
-            QVERIFY(!asRead.allRight(all)); // rows no longer as read: the pass runs
+            const employees::HoursPass again = employees::storeTotalHours(db.connection(), all);
+            QVERIFY2(again.ok, qPrintable(again.error));
+            QCOMPARE(again.written, 0);
+            QCOMPARE(again.unchanged, counted);
         }
         db.exec(QStringLiteral("UPDATE EmpSchedule SET AllTotalHours = -1"));
         check(employees::computeTotalHours(db.connection()));

@@ -296,7 +296,6 @@ void Recordset::clearRows()
     decltype(m_rows)().swap(m_rows);
     m_edits.clear();
     m_store.clear();
-    m_rowsAsRead = false;
     m_pos = -1;
     m_onDeleted = false;
     m_pending = 0;
@@ -530,8 +529,6 @@ bool Recordset::readOne(Row& row)
         id.type = StoredCell::Integer;
         id.integer = sqlite3_column_int64(m_stmt, k);
     }
-    if (m_watcher)
-        m_watcher->rowRead(m_scratch.data());
     row.at = m_store.append(m_scratch.data(), n + m_hidden);
     row.bookmark = m_nextBookmark++;
     return true;
@@ -540,9 +537,6 @@ bool Recordset::readOne(Row& row)
 bool Recordset::readAll()
 {
     m_error.clear();
-    m_rowsAsRead = false;
-    if (m_watcher)
-        m_watcher->readBegins(*this);
     // Each row read straight into its place at the end of the list, not made
     // aside and copied in whole (which waits on its just-written parts).
     while (readOne(m_rows.emplace_back())) {
@@ -553,7 +547,6 @@ bool Recordset::readAll()
         return false;
     }
     m_pos = m_rows.empty() ? -1 : 0;
-    m_rowsAsRead = true;
     return true;
 }
 
@@ -1005,7 +998,6 @@ bool Recordset::addNew()
     }
     m_beforeAdd = bookmark();
     m_rows.push_back(std::move(r));
-    m_rowsAsRead = false;
     ++m_pending;
     m_pos = int(m_rows.size()) - 1;
     m_onDeleted = false;
@@ -1087,7 +1079,6 @@ bool Recordset::storePending(const std::vector<int>& indexes)
                 if (!r.edited)
                     ++self->m_pending;
                 r.at = sv.at;
-                self->m_rowsAsRead = false;
                 Edit& e = self->startEdit(r);
                 e.values = sv.values;
                 e.original = sv.original;
@@ -1122,7 +1113,6 @@ void Recordset::commitRow(int index, const CellRow* stored)
         for (const OwnedCell& c : *stored)
             cells.push_back(c.view());
         r.at = m_store.append(cells.data(), int(cells.size()));
-        m_rowsAsRead = false;
     }
     dropEdit(r);
 }
@@ -1349,7 +1339,6 @@ bool Recordset::cancelUpdate()
     --m_pending;
     dropEdit(r);
     m_rows.erase(m_rows.begin() + m_pos);
-    m_rowsAsRead = false;
     int back = indexOfBookmark(m_beforeAdd);
     m_pos = back >= 0 ? back : (m_rows.empty() ? -1 : 0);
     m_onDeleted = false;
@@ -1404,7 +1393,6 @@ bool Recordset::del()
         --m_pending;
     dropEdit(r);
     m_rows.erase(m_rows.begin() + m_pos);
-    m_rowsAsRead = false;
     m_onDeleted = true;
     emit rowsChanged();
     refreshChildren();
@@ -1414,7 +1402,7 @@ bool Recordset::del()
 // --- parent and child rows --------------------------------------------------
 
 Recordset* Recordset::addChild(const QString& name, const QString& childSql, const QString& parentColumn,
-                               const QString& childColumn, RowWatcher* watcher)
+                               const QString& childColumn)
 {
     m_error.clear();
     if (!m_open || m_mode != CursorMode::Static) {
@@ -1434,7 +1422,6 @@ Recordset* Recordset::addChild(const QString& name, const QString& childSql, con
         Recordset* old = it->rs;
         if (old->m_sql == childSql && it->parentColumn == pc
             && old->columnName(old->m_childColumn).compare(childColumn, Qt::CaseInsensitive) == 0) {
-            old->watchRows(watcher);
             old->reloadAsChild();
             return old;
         }
@@ -1480,7 +1467,6 @@ Recordset* Recordset::addChild(const QString& name, const QString& childSql, con
         return nullptr;
     }
     rs->m_open = true;
-    rs->watchRows(watcher);
     m_children.push_back({name, rs, pc});
     rs->reloadAsChild();
     return rs;

@@ -146,47 +146,6 @@ public:
     // recordset's), as storedAt gives them, in one pass over the row.
     void storedCellsAt(int index, const std::vector<int>& columns, StoredCell* cells) const;
 
-    // Told of every row as it is read, for figures worked out in the same pass
-    // as the read: readBegins before the first row of each read (the first,
-    // a requery, a child's rows for another parent), rowRead with each row's
-    // stored cells (columnCount() of them, valid for the call only).
-    class RowWatcher {
-    public:
-        virtual ~RowWatcher() = default;
-        virtual void readBegins(const Recordset& rs) = 0;
-        virtual void rowRead(const StoredCell* cells) = 0;
-    };
-    // A watcher of figures worked out as the rows are read. They stand for a
-    // recordset only while its rows are those its last watched read gave and
-    // every row of that read was one the figures take; otherwise the figures
-    // are to be worked out over the rows as they are.
-    class FiguresAsRead : public RowWatcher {
-    public:
-        bool standFor(const Recordset& rs) const { return !m_failed && &rs == m_read && rs.rowsAsRead(); }
-
-    protected:
-        // From readBegins: the figures start again, for rs; usable is false
-        // when rs cannot give them (a column missing or of another kind).
-        void beginFor(const Recordset& rs, bool usable)
-        {
-            m_read = &rs;
-            m_failed = !usable;
-        }
-        // From rowRead: a row the figures did not take.
-        void rowRefused() { m_failed = true; }
-        bool failed() const { return m_failed; }
-
-    private:
-        const Recordset* m_read = nullptr; // the recordset whose read was watched
-        bool m_failed = true;              // no read yet, or a row the figures did not take
-    };
-    // The watcher is the caller's and outlives the recordset's reads; nullptr
-    // for none.
-    void watchRows(RowWatcher* watcher) { m_watcher = watcher; }
-    // True while the rows are the ones the last read gave, as its watcher saw
-    // them: none added, written, taken out or read again since, none with
-    // pending changes.
-    bool rowsAsRead() const { return m_open && m_rowsAsRead && m_pending == 0; }
     bool isNull(const QString& column) const { return value(column).isNull(); }
 
     // Writes a value into the current row (or row index), checked and converted by the
@@ -225,10 +184,8 @@ public:
     // recordset's parentColumn on the current row. It follows every move and is
     // refreshed on requery; its new rows get the parent's value. Kinds declared on this
     // recordset apply to the child's columns of the same names. Owned by this recordset.
-    // watcher, when given, is told of the child's rows from its first read on
-    // (see watchRows).
     Recordset* addChild(const QString& name, const QString& childSql, const QString& parentColumn,
-                        const QString& childColumn, RowWatcher* watcher = nullptr);
+                        const QString& childColumn);
     Recordset* child(const QString& name) const;
     std::vector<Recordset*> children() const;
     Recordset* parentRecordset() const { return m_parentRs; }
@@ -323,8 +280,6 @@ private:
     std::unordered_map<Bookmark, std::unique_ptr<Edit>> m_edits; // rows with pending changes
     RowStore m_store;
     std::vector<StoredCell> m_scratch; // one row on its way from the statement into the store
-    RowWatcher* m_watcher = nullptr;
-    bool m_rowsAsRead = false; // the rows are those read, none added, written, taken out or read again since
     int m_pos = -1;            // -1: BOF; m_rows.size(): EOF
     bool m_onDeleted = false;  // the current row was deleted; m_pos is the row after it
     qint64 m_nextBookmark = 1;
@@ -343,20 +298,6 @@ private:
     int m_parentColumn = -1;
     int m_childColumn = -1;
     QVariant m_parentValue;
-};
-
-// A recordset's rows watched by a watcher for as long as this lives (see
-// Recordset::watchRows). Declared after the watcher, it stops the watching
-// before the watcher goes; the recordset must outlive it.
-class RowsWatched {
-public:
-    RowsWatched(Recordset& rows, Recordset::RowWatcher& watcher) : m_rows(rows) { m_rows.watchRows(&watcher); }
-    ~RowsWatched() { m_rows.watchRows(nullptr); }
-    RowsWatched(const RowsWatched&) = delete;
-    RowsWatched& operator=(const RowsWatched&) = delete;
-
-private:
-    Recordset& m_rows;
 };
 
 } // namespace vh::data

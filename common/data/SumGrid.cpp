@@ -70,40 +70,4 @@ std::vector<Currency> SumGrid(const Recordset& rs, const QStringList& columns)
     return sumColumns(rs, indexes);
 }
 
-void SumsAsRead::readBegins(const Recordset& rs)
-{
-    m_columns.clear();
-    bool usable = true;
-    for (const QString& name : m_names) {
-        const int column = rs.columnIndex(name);
-        // SumGrid takes the stored amount itself in money columns only.
-        usable = usable && column >= 0 && rs.columnKind(column) == ColumnKind::Currency;
-        m_columns.push_back(column);
-    }
-    m_sums.assign(m_columns.size(), Currency());
-    beginFor(rs, usable);
-}
-
-void SumsAsRead::rowRead(const StoredCell* cells)
-{
-    if (failed())
-        return;
-    for (size_t i = 0; i < m_columns.size(); ++i) {
-        const StoredCell& cell = cells[m_columns[i]];
-        if (const auto amount = storedAmount(cell)) {
-            m_sums[i] += *amount;
-        } else if (cell.type != StoredCell::Null) { // an amount SumGrid reads as a value
-            rowRefused();
-            return;
-        }
-    }
-}
-
-std::vector<Currency> SumsAsRead::sums(const Recordset& rs) const
-{
-    if (!standFor(rs))
-        return SumGrid(rs, m_names);
-    return m_sums;
-}
-
 } // namespace vh::data

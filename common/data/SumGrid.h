@@ -33,26 +33,4 @@ inline std::optional<Currency> storedAmount(const StoredCell& cell)
     return std::nullopt;
 }
 
-// SumGrid's totals of money columns worked out as the rows are read, in the
-// same pass: set as the recordset's row watcher before it reads, asked after.
-// They are SumGrid's totals of the rows as read, without a second pass over
-// them; once the rows are no longer those (a row added, written, taken out or
-// read again, or with pending changes), or an amount was stored other than as
-// a whole number of 1/10000s, or a column is missing or not money, SumGrid over
-// the rows as they are.
-class SumsAsRead : public Recordset::FiguresAsRead {
-public:
-    explicit SumsAsRead(QStringList columns) : m_names(std::move(columns)) {}
-
-    void readBegins(const Recordset& rs) override;
-    void rowRead(const StoredCell* cells) override;
-    // SumGrid(rs, columns), in the order named.
-    std::vector<Currency> sums(const Recordset& rs) const;
-
-private:
-    QStringList m_names;
-    std::vector<int> m_columns;
-    std::vector<Currency> m_sums;
-};
-
 } // namespace vh::data

@@ -91,9 +91,6 @@ RecordForm::RecordForm(QWidget* parent)
 RecordForm::~RecordForm()
 {
     qApp->removeEventFilter(this);
-    // The child rows outlive the window's own members, their watcher among them.
-    if (data::Recordset* child = variant.childRows && adoPrimaryRS ? adoPrimaryRS->child(QStringLiteral("ChildCMD")) : nullptr)
-        child->watchRows(nullptr);
 }
 
 void RecordForm::buildStrips()
@@ -316,7 +313,7 @@ bool RecordForm::openRecordset(QString* error)
         return false;
     }
     if (const auto& c = variant.childRows;
-        c && !adoPrimaryRS->addChild(QStringLiteral("ChildCMD"), c->sql, c->parentColumn, c->childColumn, c->watcher)) {
+        c && !adoPrimaryRS->addChild(QStringLiteral("ChildCMD"), c->sql, c->parentColumn, c->childColumn)) {
         *error = adoPrimaryRS->lastError();
         return false;
     }

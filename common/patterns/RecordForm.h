@@ -101,8 +101,6 @@ struct ChildRows {
     QString sql;
     QString parentColumn;
     QString childColumn;
-    // Told of the child rows as they are read (the window's, outliving its recordsets' reads).
-    data::Recordset::RowWatcher* watcher = nullptr;
 };
 
 // What a record window does differently from the plain record window. Set in

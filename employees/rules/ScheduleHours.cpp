@@ -9,11 +9,9 @@
 
 #include <QStringList>
 
-#include <algorithm>
 #include <array>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace vh::employees {
 
@@ -75,72 +73,29 @@ QDate storedDate(const char* bytes)
     return ok ? d : QDate();
 }
 
-// Stored texts of one length worked out once each: a pass over many schedules
-// meets the same few clock times row after row, so each text is read the
-// first time it comes and found again after. A slot holds the last text whose
-// bytes hashed to it; the text's bytes are its whole key, so what is found is
-// always what reading the text gives.
-template <int Length, int Bits, class Value, Value (*Read)(const char*)>
-class ReadOnce {
-    static_assert(Length <= 16);
-
-public:
-    ReadOnce() : m_slots(size_t(1) << Bits) {}
-
-    // What Read gives for the text of Length bytes at bytes.
-    Value operator()(const char* bytes)
-    {
-        quint64 head = 0, tail = 0;
-        std::memcpy(&head, bytes, std::min(Length, 8));
-        if constexpr (Length > 8)
-            std::memcpy(&tail, bytes + 8, Length - 8);
-        Slot& s = m_slots[size_t(((head ^ (tail << 48)) * 0x9E3779B97F4A7C15ull) >> (64 - Bits))];
-        if (!s.used || s.head != head || s.tail != tail)
-            s = Slot{head, tail, Read(bytes), true};
-        return s.value;
+// A stored clock time, read as a Time column reads it, as its minute of the
+// day: kNoShift when empty. false for anything else (a value with a day part,
+// text that is no time).
+bool storedMinute(const data::StoredCell& cell, int* minute)
+{
+    if (cell.type == data::StoredCell::Null) {
+        *minute = kNoShift;
+        return true;
     }
+    if (cell.type != data::StoredCell::Text || cell.size != kTimeText)
+        return false;
+    *minute = data::isoMinuteOfDay(cell.bytes);
+    return *minute >= 0;
+}
 
-private:
-    struct Slot {
-        quint64 head = 0, tail = 0;
-        Value value{};
-        bool used = false;
-    };
-    std::vector<Slot> m_slots;
-};
-
-// How one pass reads the stored times (each text once) and days.
-class StoredSchedule {
-public:
-    // A stored clock time, read as a Time column reads it, as its minute of
-    // the day: kNoShift when empty. false for anything else (a value with a
-    // day part, text that is no time).
-    bool minute(const data::StoredCell& cell, int* minute)
-    {
-        if (cell.type == data::StoredCell::Null) {
-            *minute = kNoShift;
-            return true;
-        }
-        if (cell.type != data::StoredCell::Text || cell.size != kTimeText)
-            return false;
-        *minute = m_times(cell.bytes);
-        return *minute >= 0;
-    }
-
-    // A stored day, read as a Date column reads it; not valid when empty or
-    // when the stored value is no day. Read afresh each time: the periods'
-    // days are many, and reading one costs less than looking it up among them.
-    static QDate day(const data::StoredCell& cell)
-    {
-        if (cell.type != data::StoredCell::Text || cell.size != kDateText)
-            return QDate();
-        return storedDate(cell.bytes);
-    }
-
-private:
-    ReadOnce<kTimeText, 8, int, data::isoMinuteOfDay> m_times;
-};
-
+// A stored day, read as a Date column reads it; not valid when empty or when
+// the stored value is no day.
+QDate storedDay(const data::StoredCell& cell)
+{
+    if (cell.type != data::StoredCell::Text || cell.size != kDateText)
+        return QDate();
+    return storedDate(cell.bytes);
+}
 
 // The pass reads a row's cells in two parts: first its key and period, then,
 // only for a period it counts, the In and Out times of each weekday (Sunday
@@ -204,13 +159,12 @@ bool holdsHours(const data::StoredCell& stored, double hours)
 
 // The minutes of a counted period from its weekdays' times; nothing when a
 // stored time is not what its column should hold.
-std::optional<qint64> countedMinutes(StoredSchedule& read, const QDate& begin, const QDate& end,
-                                     const data::StoredCell* rest)
+std::optional<qint64> countedMinutes(const QDate& begin, const QDate& end, const data::StoredCell* rest)
 {
     std::array<int, 7> week{};
     for (size_t day = 0; day < week.size(); ++day) {
         int in = kNoShift, out = kNoShift;
-        if (!read.minute(rest[2 * day], &in) || !read.minute(rest[2 * day + 1], &out))
+        if (!storedMinute(rest[2 * day], &in) || !storedMinute(rest[2 * day + 1], &out))
             return std::nullopt;
         week[day] = shiftLength(in, out);
     }
@@ -224,16 +178,22 @@ std::optional<qint64> countedMinutes(StoredSchedule& read, const QDate& begin, c
 enum class RowTotal { Skipped, Right, Differs };
 
 template <class ReadRest>
-RowTotal rowTotal(StoredSchedule& read, const data::StoredCell* period, ReadRest readRest, double* hours)
+RowTotal rowTotal(const data::StoredCell* period, ReadRest readRest, double* hours)
 {
-    const QDate begin = read.day(period[kBeginCell]);
-    const QDate end = read.day(period[kEndCell]);
+    const QDate begin = storedDay(period[kBeginCell]);
+    const QDate end = storedDay(period[kEndCell]);
     const data::StoredCell* rest = periodProblem(begin, end).isEmpty() ? readRest() : nullptr;
-    const std::optional<qint64> minutes = rest ? countedMinutes(read, begin, end, rest) : std::nullopt;
+    const std::optional<qint64> minutes = rest ? countedMinutes(begin, end, rest) : std::nullopt;
     if (!minutes)
         return RowTotal::Skipped;
     *hours = double(hundredthsOfHour(*minutes)) / 100.0;
     return holdsHours(rest[kTotalCell], *hours) ? RowTotal::Right : RowTotal::Differs;
+}
+
+// The schedule number of a row whose key and period are period.
+qint64 rowKey(const data::StoredCell* period)
+{
+    return data::cellToValue(period[kIdCell], data::ColumnKind::Long).toLongLong();
 }
 
 // Stores the totals that changed, in one transaction that the caller began, with
@@ -253,12 +213,17 @@ public:
     bool row(const data::StoredCell* period, ReadRest readRest, HoursPass* pass)
     {
         double hours = 0;
-        switch (rowTotal(m_read, period, readRest, &hours)) {
+        switch (rowTotal(period, readRest, &hours)) {
         case RowTotal::Skipped: ++pass->skipped; return true;
         case RowTotal::Right: ++pass->unchanged; return true;
         case RowTotal::Differs: break;
         }
-        const qint64 id = data::cellToValue(period[kIdCell], data::ColumnKind::Long).toLongLong();
+        return write(rowKey(period), hours, pass);
+    }
+
+    // Stores one row's total; false when the database refused.
+    bool write(qint64 id, double hours, HoursPass* pass)
+    {
         if (!m_update.bind({hours, id}))
             return false;
         m_update.next();
@@ -271,7 +236,6 @@ public:
 
 private:
     data::Statement m_update;
-    StoredSchedule m_read;
 };
 
 // Runs work(store) in one transaction; on any failure nothing of the pass is stored.
@@ -384,53 +348,35 @@ HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows)
         return pass;
     }
     // Only the pass's cells of each row, straight from where the rows are kept,
-    // in one walk along the row: the period's cells, then the rest.
+    // in one walk along the row: the period's cells, then the rest. The totals
+    // that differ are worked out first: when none does, nothing is begun.
     const data::StoredColumns passRead(passColumns);
-    return inOneTransaction(db, [&](TotalsStore& store, HoursPass* pass, QString*) {
-        std::array<data::StoredCell, kPeriodCells + kRestCells> cells;
-        const data::StoredCell* period = cells.data();
-        const auto readRest = [&] { return cells.data() + kPeriodCells; };
-        for (int i = 0; i < rows.recordCount(); ++i) {
-            passRead.read(rows, i, cells.data());
-            if (period[kIdCell].type == data::StoredCell::Null)
-                continue; // a new row, not stored yet
-            if (!store.row(period, readRest, pass))
-                return false;
+    HoursPass counted;
+    std::vector<std::pair<qint64, double>> differing;
+    std::array<data::StoredCell, kPeriodCells + kRestCells> cells;
+    const data::StoredCell* period = cells.data();
+    const auto readRest = [&] { return cells.data() + kPeriodCells; };
+    for (int i = 0; i < rows.recordCount(); ++i) {
+        passRead.read(rows, i, cells.data());
+        if (period[kIdCell].type == data::StoredCell::Null)
+            continue; // a new row, not stored yet
+        double hours = 0;
+        switch (rowTotal(period, readRest, &hours)) {
+        case RowTotal::Skipped: ++counted.skipped; break;
+        case RowTotal::Right: ++counted.unchanged; break;
+        case RowTotal::Differs: differing.emplace_back(rowKey(period), hours); break;
         }
+    }
+    if (differing.empty())
+        return counted;
+    return inOneTransaction(db, [&](TotalsStore& store, HoursPass* pass, QString*) {
+        pass->skipped = counted.skipped;
+        pass->unchanged = counted.unchanged;
+        for (const auto& [id, hours] : differing)
+            if (!store.write(id, hours, pass))
+                return false;
         return true;
     });
-}
-
-// The texts a watched read meets, each read once (as in a pass), and the
-// pass's cells of the row being read.
-struct TotalsAsRead::Reading {
-    StoredSchedule read;
-    std::array<data::StoredCell, kPeriodCells + kRestCells> cells;
-};
-
-TotalsAsRead::TotalsAsRead() : m_reading(std::make_unique<Reading>()) {}
-
-TotalsAsRead::~TotalsAsRead() = default;
-
-void TotalsAsRead::readBegins(const data::Recordset& rs) { beginFor(rs, passColumnsAmong(rs.columnNames(), &m_columns)); }
-
-void TotalsAsRead::rowRead(const data::StoredCell* cells)
-{
-    if (failed())
-        return;
-    auto& passCells = m_reading->cells;
-    for (int i = 0; i < kPeriodCells; ++i)
-        passCells[size_t(i)] = cells[m_columns[size_t(i)]];
-    if (passCells[kIdCell].type == data::StoredCell::Null)
-        return; // not a stored row: the pass leaves it too
-    const auto readRest = [&] {
-        for (int i = kPeriodCells; i < kPeriodCells + kRestCells; ++i)
-            passCells[size_t(i)] = cells[m_columns[size_t(i)]];
-        return passCells.data() + kPeriodCells;
-    };
-    double hours = 0;
-    if (rowTotal(m_reading->read, passCells.data(), readRest, &hours) == RowTotal::Differs)
-        rowRefused();
 }
 
 } // namespace vh::employees

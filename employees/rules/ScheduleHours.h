@@ -7,7 +7,6 @@
 #include <QVariant>
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -76,30 +75,9 @@ HoursPass computeTotalHours(data::Connection& db, qint64 fromScheduleId = 0);
 
 // The same pass over rows already read (every schedule the recordset holds; it
 // must hold the key, the total, the period and the times): the totals that
-// differ from the ones the rows were read with are stored, in one transaction.
+// differ from the ones the rows were read with are stored, in one transaction
+// (none is begun when every total is right).
 // The rows themselves are left as read.
 HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows);
-
-// The pass's check worked out as a recordset's rows are read (watch the
-// recordset's rows with it): whether every schedule read already holds the
-// total the pass would store, so that a pass over those rows would store
-// nothing. Rows the pass leaves as they are (no valid period, a time that is
-// no clock time) do not count against it.
-class TotalsAsRead : public data::Recordset::FiguresAsRead {
-public:
-    TotalsAsRead();
-    ~TotalsAsRead() override;
-
-    void readBegins(const data::Recordset& rs) override;
-    void rowRead(const data::StoredCell* cells) override;
-    // True while the rows of rs are those the last watched read gave and each
-    // held its right total; false when one did not, or when it cannot be told.
-    bool allRight(const data::Recordset& rs) const { return standFor(rs); }
-
-private:
-    struct Reading;
-    std::unique_ptr<Reading> m_reading;
-    std::vector<int> m_columns; // the pass's cells among a row's: the key and period, then the rest
-};
 
 } // namespace vh::employees

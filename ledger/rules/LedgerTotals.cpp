@@ -12,8 +12,4 @@ LedgerTotals totalsOf(const std::vector<Currency>& sums) { return {sums[0], sums
 
 LedgerTotals ledgerTotals(const data::Recordset& rows) { return totalsOf(data::SumGrid(rows, summed())); }
 
-LedgerTotalsAsRead::LedgerTotalsAsRead() : SumsAsRead(summed()) {}
-
-LedgerTotals LedgerTotalsAsRead::totals(const data::Recordset& rows) const { return totalsOf(sums(rows)); }
-
 } // namespace vh::ledger

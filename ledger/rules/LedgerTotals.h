@@ -19,13 +19,4 @@ struct LedgerTotals {
 
 LedgerTotals ledgerTotals(const data::Recordset& rows);
 
-// The same figures worked out as the ledger's rows are read, in the same pass:
-// set as the rows' watcher before they are read, asked after (SumsAsRead: once
-// the rows are no longer those read, ledgerTotals over the rows as they are).
-class LedgerTotalsAsRead : public data::SumsAsRead {
-public:
-    LedgerTotalsAsRead();
-    LedgerTotals totals(const data::Recordset& rows) const;
-};
-
 } // namespace vh::ledger

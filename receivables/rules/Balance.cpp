@@ -80,12 +80,4 @@ CustomerBalances customerBalances(const data::Recordset& orders)
     return {sums[0], sums[1]};
 }
 
-CustomerBalancesAsRead::CustomerBalancesAsRead() : SumsAsRead({kTotal, kOwed}) {}
-
-CustomerBalances CustomerBalancesAsRead::balances(const data::Recordset& orders) const
-{
-    const std::vector<Currency> s = sums(orders);
-    return {s[0], s[1]};
-}
-
 } // namespace vh::receivables

@@ -51,14 +51,4 @@ struct CustomerBalances {
 // nothing.
 CustomerBalances customerBalances(const data::Recordset& orders);
 
-// The customer's balances added up as the orders are read, in the same pass,
-// when it watches the orders' reads: customerBalances of the orders, without a
-// second pass over them (SumsAsRead: once the rows are no longer those read,
-// customerBalances over the rows as they are).
-class CustomerBalancesAsRead : public data::SumsAsRead {
-public:
-    CustomerBalancesAsRead();
-    CustomerBalances balances(const data::Recordset& orders) const;
-};
-
 } // namespace vh::receivables
