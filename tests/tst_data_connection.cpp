@@ -1,5 +1,6 @@
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
+#include "common/data/SqlFunction.h"
 #include "support/OtherWriter.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
@@ -7,6 +8,9 @@
 #include <QtTest>
 
 #include <sqlite3.h>
+
+#include <optional>
+#include <thread>
 
 
 using namespace vh;
@@ -276,6 +280,53 @@ private slots:
         if (kind != "loop")
             QCOMPARE(content(), before);
         QVERIFY(!QFile::exists(path + "-journal"));
+    }
+
+    // A connection is used only on the thread that opened it: from another,
+    // every use fails with a reason a person can read and changes nothing
+    // (a debug build stops at an assertion instead); on its own thread the
+    // connection goes on as before.
+    void aConnectionRefusesUseFromAnotherThread()
+    {
+#ifndef QT_NO_DEBUG
+        QSKIP("A debug build stops at the assertion.");
+#endif
+        test::TestEnv env;
+        test::TestDb db(env);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO Shippers (CompanyName) VALUES ('Own')")));
+        const Connection::ChangeStamp before = c.changeStamp();
+        QStringList refused;
+        bool anyDone = false;
+        std::thread other([&] {
+            const auto note = [&](bool done) {
+                anyDone = anyDone || done;
+                refused << c.lastError();
+            };
+            note(c.exec(QStringLiteral("INSERT INTO Shippers (CompanyName) VALUES ('Other')")));
+            note(c.execScript(QStringLiteral("DELETE FROM Shippers;")));
+            note(c.scalar(QStringLiteral("SELECT count(*) FROM Shippers")).has_value());
+            note(c.begin());
+            note(c.changeStamp().known());
+            note(defineFunction(c, QStringLiteral("Twice"), 1, [](const SqlArguments&) { return QVariant(2); }));
+            Recordset rs;
+            anyDone = anyDone || rs.open(c, kShippers);
+            refused << rs.lastError();
+        });
+        other.join();
+        QVERIFY(!anyDone);
+        QCOMPARE(refused.size(), 7);
+        for (const QString& why : refused)
+            QCOMPARE(why, QStringLiteral("The database connection was used on another thread than the one that "
+                                         "opened it; nothing was done."));
+        QVERIFY(!c.inTransaction());
+        QCOMPARE(c.changeStamp(), before);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT group_concat(CompanyName) FROM Shippers"))->toString(),
+                 QStringLiteral("Own"));
+        Recordset rs;
+        QVERIFY2(rs.open(c, kShippers), qPrintable(rs.lastError()));
+        QCOMPARE(rs.recordCount(), 1);
     }
 };
 

@@ -154,6 +154,7 @@ bool Connection::openFile(const QString& path, bool create)
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeoutMs());
     m_db = db;
+    m_thread = std::this_thread::get_id();
     m_path = fi.absoluteFilePath();
     // Check that the file is a database at all, then set the connection's rules.
     if (!execScript(QStringLiteral("PRAGMA foreign_keys=ON; PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"))
@@ -327,13 +328,26 @@ QString Connection::describe(int rc, Operation op) const
     return QStringLiteral("The database reported an error: %1.").arg(msg);
 }
 
-bool Connection::exec(const QString& sql, const QVariantList& params, Operation op)
+bool Connection::usable() const
 {
-    m_error.clear();
     if (!m_db) {
         m_error = QStringLiteral("The database is not open.");
         return false;
     }
+    if (std::this_thread::get_id() != m_thread) {
+        Q_ASSERT_X(false, "Connection", "a connection is used only on the thread that opened it");
+        m_error = QStringLiteral("The database connection was used on another thread than the one that opened "
+                                 "it; nothing was done.");
+        return false;
+    }
+    return true;
+}
+
+bool Connection::exec(const QString& sql, const QVariantList& params, Operation op)
+{
+    m_error.clear();
+    if (!usable())
+        return false;
     int rc = SQLITE_OK;
     sqlite3_stmt* stmt = takeStatement(sql, &rc);
     if (!stmt) {
@@ -353,10 +367,8 @@ bool Connection::exec(const QString& sql, const QVariantList& params, Operation 
 bool Connection::execScript(const QString& sql)
 {
     m_error.clear();
-    if (!m_db) {
-        m_error = QStringLiteral("The database is not open.");
+    if (!usable())
         return false;
-    }
     char* err = nullptr;
     int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
@@ -379,14 +391,14 @@ std::optional<QVariant> Connection::scalar(const QString& sql, const QVariantLis
     return QVariant();
 }
 
-qint64 Connection::lastInsertRowId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+qint64 Connection::lastInsertRowId() const { return usable() ? sqlite3_last_insert_rowid(m_db) : 0; }
 
-int Connection::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
+int Connection::changes() const { return usable() ? sqlite3_changes(m_db) : 0; }
 
 Connection::ChangeStamp Connection::changeStamp() const
 {
     ChangeStamp stamp;
-    if (!m_db)
+    if (!usable())
         return stamp;
     // data_version moves with every commit of another connection, in this process or
     // another; this connection's own writes are counted by total_changes.
@@ -425,6 +437,8 @@ void Connection::dropLevels(int depth)
 
 bool Connection::begin()
 {
+    if (!usable())
+        return false;
     keepDepthInStep();
     bool ok = exec(m_depth == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT vh_%1").arg(m_depth));
     if (ok) {
@@ -436,6 +450,8 @@ bool Connection::begin()
 
 bool Connection::commit()
 {
+    if (!usable())
+        return false;
     keepDepthInStep();
     if (m_depth == 0) {
         m_error = QStringLiteral("There is no open transaction to commit.");
@@ -462,6 +478,8 @@ bool Connection::commit()
 
 bool Connection::rollback()
 {
+    if (!usable())
+        return false;
     keepDepthInStep();
     if (m_depth == 0) {
         m_error = QStringLiteral("There is no open transaction to roll back.");
@@ -490,15 +508,14 @@ void Connection::onRollback(std::function<void()> undo)
         m_undo[size_t(m_depth - 1)].push_back(std::move(undo));
 }
 
-bool Connection::inTransaction() const { return m_depth > 0 && m_db && !sqlite3_get_autocommit(m_db); }
+bool Connection::inTransaction() const { return m_depth > 0 && usable() && !sqlite3_get_autocommit(m_db); }
 
 // ---------------------------------------------------------------------------
 
 Statement::Statement(Connection& c, const QString& sql)
     : m_conn(c), m_sql(sql)
 {
-    if (!c.handle()) {
-        c.setLastError(QStringLiteral("The database is not open."));
+    if (!c.usable()) {
         m_failed = true;
         return;
     }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -28,8 +29,10 @@ enum class Operation { Read, Insert, Update, Delete, Other };
 // uses a rollback journal, synchronous=FULL and a busy timeout. Every failure leaves a
 // description a person can read in lastError(). Not copyable; a window owns its own.
 // A connection belongs to the thread that opened it: SQLite takes no lock of its own
-// for it. The statements that exec() and Statement run are prepared once per text and
-// kept for the next run.
+// for it, so it refuses any use from another thread (an assertion in a debug build; in
+// any build the call fails and lastError() says why). Only closing it, and its
+// destruction, may happen elsewhere once its thread is done with it. The statements
+// that exec() and Statement run are prepared once per text and kept for the next run.
 class Connection {
 public:
     Connection();
@@ -51,6 +54,11 @@ public:
 
     QString lastError() const { return m_error; }
     void setLastError(const QString& e) { m_error = e; }
+
+    // True when the connection is open and this is the thread that opened it;
+    // otherwise false, with lastError() saying why (and, on another thread, an
+    // assertion in a debug build). Every use of the connection asks it first.
+    bool usable() const;
 
     // Runs one statement with bound parameters (never spliced into the text).
     bool exec(const QString& sql, const QVariantList& params = {}, Operation op = Operation::Other);
@@ -123,8 +131,9 @@ private:
     std::vector<KeptStatement> m_kept;
     std::vector<std::pair<QString, int>> m_functions;
     sqlite3* m_db = nullptr;
+    std::thread::id m_thread; // the thread that opened it
     QString m_path;
-    QString m_error;
+    mutable QString m_error; // also set by a refused use in a const method
     int m_depth = 0;
     // Undo actions by the transaction depth they were registered at (index depth-1).
     std::vector<std::vector<std::function<void()>>> m_undo;

@@ -251,6 +251,9 @@ bool Recordset::open(Connection& connection, const QString& sql, const QVariantL
 {
     close();
     m_error.clear();
+    // Not even attached to a connection of another thread.
+    if (connection.isOpen() && !connection.usable())
+        return fail(connection.lastError());
     setConnection(&connection);
     m_sql = sql;
     m_mode = mode;
@@ -368,6 +371,8 @@ bool Recordset::analyse(const QString& sql)
     m_tables.clear();
     m_hidden = 0;
     m_updatable = m_mode == CursorMode::Static && isUpdatableQuery(sql);
+    if (!m_conn->usable())
+        return fail(m_conn->lastError());
     sqlite3* db = m_conn->handle();
 
     auto prepare = [&](const QString& text, sqlite3_stmt** out) {
@@ -483,6 +488,8 @@ bool Recordset::analyse(const QString& sql)
 bool Recordset::prepareAndRead(const QVariantList& params)
 {
     clearRows();
+    if (!m_conn || !m_conn->usable())
+        return fail(m_conn ? m_conn->lastError() : QStringLiteral("The database is not open."));
     if (!m_stmt) {
         QByteArray u = m_execSql.toUtf8();
         int rc = sqlite3_prepare_v2(m_conn->handle(), u.constData(), int(u.size()), &m_stmt, nullptr);
@@ -1407,6 +1414,10 @@ Recordset* Recordset::addChild(const QString& name, const QString& childSql, con
     m_error.clear();
     if (!m_open || m_mode != CursorMode::Static) {
         fail(QStringLiteral("Child rows need an open list of records above them."));
+        return nullptr;
+    }
+    if (!m_conn || !m_conn->usable()) {
+        fail(m_conn ? m_conn->lastError() : QStringLiteral("The database is not open."));
         return nullptr;
     }
     int pc = columnIndex(parentColumn);

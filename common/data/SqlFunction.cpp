@@ -102,10 +102,8 @@ bool define(Connection& db, const QString& name, int argumentCount, Held functio
             void (*call)(sqlite3_context*, int, sqlite3_value**), void (*step)(sqlite3_context*, int, sqlite3_value**),
             void (*finish)(sqlite3_context*))
 {
-    if (!db.isOpen()) {
-        db.setLastError(QStringLiteral("The database is not open."));
+    if (!db.usable())
         return false;
-    }
     if (known(db, name, argumentCount))
         return true;
     auto* held = new Held(std::move(function));
