@@ -3,6 +3,7 @@
 #include "common/bind/DataGrid.h"
 #include "common/bind/MemoBox.h"
 #include "common/bind/TextBox.h"
+#include "common/data/Connection.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/ProgramStyle.h"
 #include "common/patterns/RecordForm.h"
@@ -76,6 +77,13 @@ void finish() { work().finish(); }
 
 void prepareForWindows()
 {
+    // The working database brought up to the schema once, which is then known
+    // for the rest of the run; a file that cannot be opened is left for the
+    // window that opens it to say so.
+    {
+        data::Connection c;
+        c.openWorkingDatabase();
+    }
     // The sizes the windows' captions, boxes, buttons and titles are drawn at,
     // and the application's own font (the grids' headers, in bold).
     QList<QFont> faces;
