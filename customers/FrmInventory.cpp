@@ -271,7 +271,15 @@ void FrmInventory::afterDelete(bool deleted)
 void FrmInventory::RereadInventory()
 {
     binder().discard();
-    adoPrimaryRS->requery();
+    // Rows that could not be read when the window opened (another program
+    // held the database) are read now.
+    QString error;
+    if (!adoPrimaryRS->isOpen()) {
+        if (!openRecordset(&error))
+            ReportError(error);
+    } else {
+        adoPrimaryRS->requery();
+    }
     showTotals();
 }
 

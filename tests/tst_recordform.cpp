@@ -1,3 +1,4 @@
+#include "common/data/BusyTimeout.h"
 #include "common/patterns/DatabaseGridForm.h"
 #include "common/patterns/RecordForm.h"
 #include "customers/frmShippers.h"
@@ -6,6 +7,7 @@
 #include "support/Typing.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QtTest>
 
@@ -165,6 +167,62 @@ private slots:
         QCOMPARE(f.ReturnBookmark, data::kNoBookmark);
         QVERIFY(!f.adoPrimaryRS->hasPendingChanges());
         QVERIFY(env.ui.calls.isEmpty());
+    }
+
+    // Another program holding the database while a window opens costs one
+    // busy wait in all: the window opens after it, says once that the database
+    // is busy and answers at once after that; once the other program lets go,
+    // Refresh reads the rows. (The wait is shortened for the test.)
+    void anOutsideLockCostsOneWait_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Customers", "frmSuppliers", "frmShippers", "FrmInventory", "frmEmployee", "EmpSched",
+                                 "frmPayroll", "FrmReceive", "Frmpayables", "frmchecks", "BusinessLedger"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void anOutsideLockCostsOneWait()
+    {
+        QFETCH(QString, name);
+        constexpr int kWait = 400;
+        struct ShortWait {
+            ShortWait() { data::setBusyTimeoutMs(kWait); }
+            ~ShortWait() { data::setBusyTimeoutMs(data::kBusyTimeoutMs); }
+        } shortWait;
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        data::Connection other;
+        QVERIFY(other.open(db.path()));
+        QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+        QElapsedTimer clock;
+        clock.start();
+        Forms::show(name);
+        test::settle();
+        const qint64 took = clock.elapsed();
+        QVERIFY2(took >= kWait && took < 2 * kWait, qPrintable(QString::number(took)));
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY2(env.ui.lastMessage().text.contains(QStringLiteral("busy")), qPrintable(env.ui.lastMessage().text));
+        auto* f = qobject_cast<RecordForm*>(Forms::find(name));
+        QVERIFY(f);
+        QVERIFY(!f->adoPrimaryRS->isOpen());
+        // A click answers at once: the rows are not there, and nothing waits.
+        clock.restart();
+        f->cmdNext->click();
+        test::settle();
+        QVERIFY2(clock.elapsed() < kWait, qPrintable(QString::number(clock.elapsed())));
+
+        QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+        env.ui.clear();
+        f->cmdRefresh->click();
+        test::settle();
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join(QLatin1Char('|'))));
+        f = qobject_cast<RecordForm*>(Forms::find(name)); // a window that loads again on Refresh
+        QVERIFY(f && f->adoPrimaryRS->isOpen());
+        // Counted on the window's own connection, where its query's functions are.
+        const auto rows = f->db->scalar(QStringLiteral("SELECT count(*) FROM (%1)").arg(f->adoPrimaryRS->sql()));
+        QVERIFY2(rows, qPrintable(f->db->lastError()));
+        QCOMPARE(f->adoPrimaryRS->recordCount(), rows->toInt());
+        QVERIFY(f->adoPrimaryRS->recordCount() > 0);
     }
 
     void missingDatabaseIsReportedAndTheWindowStays()

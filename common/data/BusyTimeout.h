@@ -8,4 +8,23 @@ namespace vh::data {
 int busyTimeoutMs();
 void setBusyTimeoutMs(int ms);
 
+// While one lives on a thread (the opening of a window), another program's
+// lock is waited for once: after the first statement that waited the whole
+// busy wait and gave up, the thread's connections give up at once, so a window
+// whose rows cannot be read opens after one wait, not one for each of its
+// reads. When the last one goes, every statement waits again.
+class OneBusyWait {
+public:
+    OneBusyWait();
+    ~OneBusyWait();
+    OneBusyWait(const OneBusyWait&) = delete;
+    OneBusyWait& operator=(const OneBusyWait&) = delete;
+
+    // Whether a window whose rows could not be read says so: false once a
+    // statement of this opening has given up waiting and the busy database has
+    // been said (a window that another opens while it loads does not say it
+    // again); true otherwise, and the first time.
+    static bool sayWhyRowsFailed();
+};
+
 } // namespace vh::data

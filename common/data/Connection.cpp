@@ -33,7 +33,31 @@ WorkingDatabaseStep& workingDatabaseStep()
 
 std::atomic<int> busyWait{kBusyTimeoutMs};
 
+// The OneBusyWait scopes alive on this thread, and whether a statement gave up
+// waiting for a lock within them.
+struct BusyWaits {
+    int scopes = 0;
+    bool hadOne = false;
+    bool said = false; // and a window said so
+};
+thread_local BusyWaits busyWaits;
+
 } // namespace
+
+OneBusyWait::OneBusyWait() { ++busyWaits.scopes; }
+
+OneBusyWait::~OneBusyWait()
+{
+    if (--busyWaits.scopes == 0)
+        busyWaits = BusyWaits();
+}
+
+bool OneBusyWait::sayWhyRowsFailed()
+{
+    if (busyWaits.scopes == 0 || !busyWaits.hadOne)
+        return true;
+    return !std::exchange(busyWaits.said, true);
+}
 
 bool setWorkingDatabaseStep(WorkingDatabaseStep step)
 {
@@ -152,7 +176,9 @@ bool Connection::openFile(const QString& path, bool create)
         return false;
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, busyTimeoutMs());
+    m_busyWait = busyTimeoutMs();
+    m_waitNow = m_busyWait;
+    sqlite3_busy_timeout(db, m_waitNow);
     m_db = db;
     m_thread = std::this_thread::get_id();
     m_path = fi.absoluteFilePath();
@@ -317,6 +343,8 @@ QString Connection::describe(int rc, Operation op) const
         }
         return QStringLiteral("The database refused the change: %1.").arg(msg);
     }
+    if (primary == SQLITE_BUSY && busyWaits.scopes > 0)
+        busyWaits.hadOne = true;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return QStringLiteral("The database is busy in another window or program. Try again in a moment.");
     if (primary == SQLITE_READONLY)
@@ -339,6 +367,12 @@ bool Connection::usable() const
         m_error = QStringLiteral("The database connection was used on another thread than the one that opened "
                                  "it; nothing was done.");
         return false;
+    }
+    // Within a OneBusyWait that has had its wait, a lock is not waited for again.
+    const int wait = busyWaits.scopes > 0 && busyWaits.hadOne ? 0 : m_busyWait;
+    if (wait != m_waitNow) {
+        sqlite3_busy_timeout(m_db, wait);
+        m_waitNow = wait;
     }
     return true;
 }

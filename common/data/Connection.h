@@ -132,6 +132,8 @@ private:
     std::vector<std::pair<QString, int>> m_functions;
     sqlite3* m_db = nullptr;
     std::thread::id m_thread; // the thread that opened it
+    int m_busyWait = 0;       // how long a statement waits for a lock (busyTimeoutMs when opened)
+    mutable int m_waitNow = 0; // the wait SQLite has now: m_busyWait, or none (OneBusyWait)
     QString m_path;
     mutable QString m_error; // also set by a refused use in a const method
     int m_depth = 0;

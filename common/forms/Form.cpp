@@ -1,5 +1,6 @@
 #include "common/forms/Form.h"
 
+#include "common/data/BusyTimeout.h"
 #include "common/forms/AccessibleNames.h"
 #include "common/forms/FitCaptions.h"
 #include "common/procs/Procs.h"
@@ -93,6 +94,8 @@ bool Forms::registerForm(const QString& name, Factory factory)
 
 Form* Forms::make(const QString& name, const std::function<Form*()>& create)
 {
+    // Another program holding the database costs the window's opening one wait.
+    const data::OneBusyWait oneWait;
     Form* f = create();
     attach(f, name);
     return f;

@@ -150,7 +150,8 @@ public:
     static void keepAbove(QWidget* window, QWidget* owner);
 
 private:
-    // Makes the window with create and loads it (attach) under name.
+    // Makes the window with create and loads it (attach) under name: a lock
+    // another program holds is waited for once in all (data::OneBusyWait).
     static Form* make(const QString& name, const std::function<Form*()>& create);
     static void attach(Form* form, const QString& name);
     // Before a showing: unloads an open window that loads on every show.

@@ -1,5 +1,6 @@
 #include "common/patterns/RecordForm.h"
 
+#include "common/data/BusyTimeout.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Icons.h"
 #include "common/data/ProgramFolder.h"
@@ -285,7 +286,7 @@ void RecordForm::onLoad()
         MakeTopMost(this);
 
     QString error;
-    if (!openRecordset(&error)) {
+    if (!openRecordset(&error) && data::OneBusyWait::sayWhyRowsFailed()) {
         // The window stays, without records; its handlers report what fails.
         ReportError(error);
     }
