@@ -104,8 +104,7 @@ Customers::Customers()
       m_findCompany(QStringLiteral("CompanyName"), QStringLiteral("Enter company Name"),
                     QStringLiteral("Could not find the Company Name. ")),
       m_findPhone(QStringLiteral("Phone"), QStringLiteral("Enter company Phone #"),
-                  QStringLiteral("Could not find the Company Phone. ")),
-      m_orderIdCopy(QStringLiteral("OrderID"), QStringLiteral("OrderID1"))
+                  QStringLiteral("Could not find the Company Phone. "))
 {
     setWindowTitle(QStringLiteral("Customers"));
     setQuery(kCustomerQuery);
@@ -423,7 +422,7 @@ QWidget* Customers::buildButtonFrame()
     connect(Cmdorder, &QPushButton::clicked, this, [] { Forms::showModal(QStringLiteral("Orders")); });
     connect(Command2, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("test")); });
     connect(Command4, &QPushButton::clicked, this, [this] {
-        SyncOrderIdCopy();
+        showOrderKey();
         Forms::show(QStringLiteral("frmOrders"));
     });
     connect(Command5, &QPushButton::clicked, this, [this] { findPhone(); });
@@ -478,13 +477,12 @@ QWidget* Customers::buildGrid()
     connect(Command12, &QPushButton::clicked, this, [this] { deleteOrder(); });
     // A click in the grid, on a cell or on a row's record selector.
     auto clicked = [this] {
-        SyncOrderIdCopy();
-        SyncOrderIdCopy();
+        showOrderKey();
         lockColumns({kCustomerColumn, kOrderCopyColumn, kOrderColumn}, true);
     };
     connect(grdDataGrid, &bind::DataGrid::click, this, clicked);
     connect(grdDataGrid->verticalHeader(), &QHeaderView::sectionClicked, this, clicked);
-    connect(grdDataGrid, &bind::DataGrid::dblClick, this, [this] { SyncOrderIdCopy(); });
+    connect(grdDataGrid, &bind::DataGrid::dblClick, this, [this] { showOrderKey(); });
     return grdDataGrid;
 }
 
@@ -545,7 +543,7 @@ void Customers::onLoad()
     picker->setUp(adoPrimaryRS.get(), QStringLiteral("CompanyName"), QStringLiteral("CompanyName"));
     picker->rebindView = [this] { bindOrdersToCustomer(); };
     picker->beforeMove = [this] { return readyToLeaveRecord(); };
-    picker->afterPick = [this] { SyncOrderIdCopy(); };
+    picker->afterPick = [this] { showOrderKey(); };
     setUpGrid();
     bindOrdersToCustomer();
     lockColumns({kCustomerColumn, kOrderCopyColumn, kOrderColumn}, true);
@@ -561,8 +559,7 @@ void Customers::onUnload()
     RecordForm::onUnload();
 }
 
-// Showing the window writes nothing: the key copy is stored by what the
-// person does with an order (a click, a pick, Checkout-Order).
+// Showing the window writes nothing: the database keeps each order's key copy.
 void Customers::onActivate() { showOrderKey(); }
 
 // ---------------------------------------------------------------- modes
@@ -670,17 +667,6 @@ QList<int> Customers::lockedColumns() const
         if (grdDataGrid->isColumnLocked(c))
             list << c;
     return list;
-}
-
-void Customers::SyncOrderIdCopy()
-{
-    data::Recordset* rs = grdDataGrid ? grdDataGrid->dataSource() : nullptr;
-    if (!rs || !rs->hasCurrent())
-        return;
-    // The copy goes to the table at once, so that the windows that look the
-    // order up by its text key find it there.
-    m_orderIdCopy.copyAndStore(*rs);
-    showOrderKey();
 }
 
 void Customers::showOrderKey()

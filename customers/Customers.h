@@ -2,7 +2,6 @@
 #include "common/bind/DataGrid.h"
 #include "common/patterns/DeleteGridRow.h"
 #include "common/patterns/FindByLike.h"
-#include "common/patterns/KeyTextCopy.h"
 #include "common/patterns/MaximisedChild.h"
 #include "common/patterns/PickRecordByCombo.h"
 #include "common/patterns/RecordForm.h"
@@ -87,10 +86,6 @@ public:
     OrderSelection CurrentOrderSelection() const;
     OrderCustomer NewOrderCustomer() const;
 
-    // Copies the current grid row's OrderID into its OrderID1 and stores the
-    // row at once (unless another window already stored it), and puts the text
-    // into Text2.
-    void SyncOrderIdCopy();
     // Puts the current order's OrderID text into Text2; writes nothing.
     void showOrderKey();
     // Binds the grid to the current customer's orders (ending a date search's result).
@@ -140,7 +135,6 @@ private:
     patterns::FindBookmark FindBookmark;
     patterns::FindByLike m_findCompany;
     patterns::FindByLike m_findPhone;
-    patterns::KeyTextCopy m_orderIdCopy;
     patterns::DeleteGridRowTexts m_deleteOrder;
     // The order searches: their own connection and recordset, replaced by each search.
     std::unique_ptr<data::Connection> m_searchDb;

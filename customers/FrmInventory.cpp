@@ -52,7 +52,6 @@ FrmInventory::FrmInventory()
     variant.saveFailure = patterns::SaveFailure::Plain;
     variant.deleteQuestion = QStringLiteral("Do you really want to delete this record?");
     variant.deleteButtons = ui::Buttons::OkCancel;
-    variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("ItemID"), patterns::KeyTextCopy::Timing::Inventory);
     setQuery(QStringLiteral("SELECT TblProducts.Item, TblProducts.ItemID, TblProducts.ItemID1, TblProducts.Description, "
                             "TblProducts.Price, TblProducts.Quantity, ItemValue(Quantity, Price) AS Totals "
                             "FROM TblProducts ORDER BY Item"));

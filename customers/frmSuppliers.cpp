@@ -101,7 +101,6 @@ frmSuppliers::frmSuppliers()
     // The database keeps a supplier that still has products.
     variant.deleteRefused = QStringLiteral("You cannot delete the supplier if products have been entered.") +
                             QLatin1Char('\r') + QStringLiteral(" Delete the products first. Then delete supplier.");
-    variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("SupplierID"));
 
     m_deleteProduct.guardColumn = kColProductId;
     m_deleteProduct.question = QStringLiteral(
@@ -394,14 +393,11 @@ bool frmSuppliers::beforeSave()
         ui::msgBox(QStringLiteral(" You MUST enter the Company Name."), ui::Buttons::Ok, ui::Icon::None, appName());
         return false;
     }
-    txtfields[12]->setText(txtfields[0]->text());
     return true;
 }
 
 void frmSuppliers::afterSave(bool)
 {
-    // A new supplier has its key now: its twin takes it and is stored too.
-    variant.keyTextCopy->copyAndStore(*adoPrimaryRS);
     binder().refresh();
 }
 

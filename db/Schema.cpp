@@ -40,6 +40,12 @@ Column text(const QString& name, int size) { return make(name, ColumnKind::Text,
 Column memo(const QString& name) { return make(name, ColumnKind::Text, 0); }
 Column longNumber(const QString& name) { return make(name, ColumnKind::Long); }
 Column number(const QString& name) { return make(name, ColumnKind::Double); }
+Column stockQuantity(const QString& name)
+{
+    Column c = make(name, ColumnKind::Double);
+    c.bounds = data::NumberBounds{.decimals = 4, .limit = 1000000000};
+    return c;
+}
 Column money(const QString& name) { return make(name, ColumnKind::Currency); }
 Column date(const QString& name) { return make(name, ColumnKind::Date); }
 Column clockTime(const QString& name) { return make(name, ColumnKind::Time); }
@@ -56,6 +62,11 @@ const Column* Table::column(const QString& n) const
 bool registerTable(TableDefinition definition)
 {
     registry().push_back(definition);
+    // Every write through the data layer keeps to a column's bounds.
+    const Table& t = definition();
+    for (const Column& c : t.columns)
+        if (c.bounds)
+            data::setNumberBounds(t.name, c.name, *c.bounds);
     return true;
 }
 
@@ -150,31 +161,52 @@ QString indexStatement(const Table& t, const QString& column)
         .arg(quoted(QStringLiteral("IX_%1_%2").arg(t.name, column)), quoted(t.name), quoted(column));
 }
 
-QString keyTwinTriggerName(const Table& t)
-{
-    return t.keyTwin ? QStringLiteral("TW_%1_%2").arg(t.name, t.keyTwin->column) : QString();
-}
+namespace {
 
-QString keyTwinTrigger(const Table& t)
+QString twinSource(const Table& t) { return quoted(t.keyTwin->of.isEmpty() ? t.key : t.keyTwin->of); }
+
+// The twin's value: the prefix, then what it copies (of the row `row` names,
+// "NEW." in a trigger).
+QString twinValue(const Table& t, const QString& row)
 {
-    if (!t.keyTwin)
-        return QString();
     // The prefix comes from the table definitions, never from typed text.
     QString prefix = t.keyTwin->prefix;
     prefix.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 FOR EACH ROW BEGIN UPDATE %2 SET %3 = '%4' || "
-                          "NEW.%5 WHERE %5 = NEW.%5; END")
-        .arg(quoted(keyTwinTriggerName(t)), quoted(t.name), quoted(t.keyTwin->column), prefix, quoted(t.key));
+    return QStringLiteral("'%1' || %2%3").arg(prefix, row, twinSource(t));
+}
+
+} // namespace
+
+QStringList keyTwinTriggerNames(const Table& t)
+{
+    if (!t.keyTwin)
+        return {};
+    return {QStringLiteral("TW_%1_%2").arg(t.name, t.keyTwin->column),
+            QStringLiteral("TWU_%1_%2").arg(t.name, t.keyTwin->column)};
+}
+
+QStringList keyTwinTriggers(const Table& t)
+{
+    if (!t.keyTwin)
+        return {};
+    const QStringList names = keyTwinTriggerNames(t);
+    const QString twin = quoted(t.keyTwin->column);
+    const QString value = twinValue(t, QStringLiteral("NEW."));
+    return {QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 FOR EACH ROW BEGIN UPDATE %2 SET %3 = %4 "
+                           "WHERE rowid = NEW.rowid; END")
+                .arg(quoted(names[0]), quoted(t.name), twin, value),
+            // A write of the twin, or of what it copies, is put right in the same statement.
+            QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %3, %5 ON %2 FOR EACH ROW WHEN NEW.%3 IS NOT %4 "
+                           "BEGIN UPDATE %2 SET %3 = %4 WHERE rowid = NEW.rowid; END")
+                .arg(quoted(names[1]), quoted(t.name), twin, value, twinSource(t))};
 }
 
 QString keyTwinFill(const Table& t)
 {
     if (!t.keyTwin)
         return QString();
-    QString prefix = t.keyTwin->prefix;
-    prefix.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QStringLiteral("UPDATE %1 SET %2 = '%3' || %4 WHERE %2 IS NULL OR %2 = ''")
-        .arg(quoted(t.name), quoted(t.keyTwin->column), prefix, quoted(t.key));
+    return QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL OR %2 = ''")
+        .arg(quoted(t.name), quoted(t.keyTwin->column), twinValue(t, QString()));
 }
 
 namespace {
@@ -221,8 +253,7 @@ QStringList createStatements(const Table& t)
     out << QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(quoted(t.name), parts.join(QStringLiteral(",\n  ")));
     for (const QString& c : indexedColumns(t))
         out << indexStatement(t, c);
-    if (t.keyTwin)
-        out << keyTwinTrigger(t);
+    out << keyTwinTriggers(t);
     return out;
 }
 
@@ -276,7 +307,8 @@ bool insertExampleRows(data::Connection& connection, const Table& t)
             QVariant v;
             QString error;
             const QVariant in = i < size_t(row.size()) ? row[qsizetype(i)] : QVariant();
-            if (!data::convertForWrite(cols[i]->kind, cols[i]->size, cols[i]->name, in, &v, &error)) {
+            if (!data::convertForWrite(cols[i]->kind, cols[i]->size, cols[i]->name, in, &v, &error,
+                                       cols[i]->bounds ? &*cols[i]->bounds : nullptr)) {
                 connection.setLastError(QStringLiteral("Example row %1 of %2: %3").arg(rowNumber).arg(t.name, error));
                 return false;
             }

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/data/Value.h"
+#include "common/data/NumberBounds.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +23,7 @@ struct Column {
     int size = 0;          // text: at most this many characters (0: no limit)
     bool isRequired = false;
     bool isUnique = false;
+    std::optional<data::NumberBounds> bounds; // a number's own bounds (a stock quantity's)
 
     Column required() const { Column c = *this; c.isRequired = true; return c; }
     Column unique() const { Column c = *this; c.isUnique = true; return c; }
@@ -34,6 +35,9 @@ Column text(const QString& name, int size = 255);
 Column memo(const QString& name);              // text without a length limit
 Column longNumber(const QString& name);        // whole number (keys of other tables)
 Column number(const QString& name);            // may hold a fraction
+// A quantity of stock: a number within ±1,000,000,000 with at most 4 decimals,
+// as an order line's quantity is.
+Column stockQuantity(const QString& name);
 Column money(const QString& name);             // Currency
 Column date(const QString& name);              // whole day
 Column clockTime(const QString& name);         // a time of day, no day part
@@ -53,12 +57,14 @@ struct Relation {
     OnDelete onDelete = OnDelete::Refuse;
 };
 
-// A text copy of the table's automatic key, kept for the finds by text: the
-// database fills it, with prefix and the key's digits, in the statement that
-// inserts the row, so no row is ever stored without it.
+// A text copy of the table's key, kept for the finds by text: the database
+// fills it, with prefix and the key's digits, in the statement that inserts the
+// row, so no row is ever stored without it, and keeps it so in every statement
+// that writes the twin or what it copies (no window writes it).
 struct KeyTwin {
     QString column;
     QString prefix = {}; // as the key is shown ("E122" for employee 1 shown "E1221")
+    QString of = {};     // the column it copies: the table's key unless named
 };
 
 // A column that holds a copy of another column of the same row (the ledger's
@@ -117,9 +123,10 @@ QString relationClause(const Relation& relation);
 // The columns that get an index of their own (relation columns first), and the SQL of one.
 QStringList indexedColumns(const Table& table);
 QString indexStatement(const Table& table, const QString& column);
-// The trigger that fills a table's key twin, and its name ("" without a twin).
-QString keyTwinTrigger(const Table& table);
-QString keyTwinTriggerName(const Table& table);
+// The triggers that fill a table's key twin on insert and keep it in step on
+// update, and their names, in the same order (none without a twin).
+QStringList keyTwinTriggers(const Table& table);
+QStringList keyTwinTriggerNames(const Table& table);
 // Fills the empty twins of the rows a table holds.
 QString keyTwinFill(const Table& table);
 // Stores every copy of a table's rows that differs from the column it copies; the

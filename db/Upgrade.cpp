@@ -97,7 +97,9 @@ QString whyNotAddable(const Table& t, const Column& c)
 struct Plan {
     std::vector<const Table*> create;
     std::vector<std::pair<const Table*, const Column*>> add;
-    std::vector<const Table*> twins; // tables whose key twin the database does not fill yet
+    // Tables whose key twin the database does not fill or keep yet, with the
+    // statements of the triggers it lacks.
+    std::vector<std::pair<const Table*, QStringList>> twins;
     std::vector<const Table*> copies; // tables whose rows an earlier build left without their copies
     bool behind = false;  // the rows' figures are of an earlier version (kDataVersion)
     QStringList refusals; // one sentence each, with what the user can do
@@ -120,7 +122,7 @@ struct Plan {
                          + QStringLiteral(" and ") + tables.last();
         for (const auto& [t, c] : add)
             items << QStringLiteral("the column %1 of %2").arg(c->name, t->name);
-        for (const Table* t : twins)
+        for (const auto& [t, triggers] : twins)
             items << QStringLiteral("the filling of the column %1 of %2").arg(t->keyTwin->column, t->name);
         for (const Table* t : copies) {
             QStringList columns;
@@ -175,8 +177,14 @@ Plan planFor(const StoredSchema& stored, int version)
             else
                 plan.add.emplace_back(t, &c);
         }
-        if (t->keyTwin && !stored.contains(keyTwinTriggerName(*t).toLower()))
-            plan.twins.push_back(t);
+        const QStringList names = keyTwinTriggerNames(*t);
+        const QStringList triggers = keyTwinTriggers(*t);
+        QStringList missing;
+        for (int i = 0; i < names.size(); ++i)
+            if (!stored.contains(names[i].toLower()))
+                missing << triggers[i];
+        if (!missing.isEmpty())
+            plan.twins.emplace_back(t, missing);
         if (plan.behind && !t->copies.empty())
             plan.copies.push_back(t);
     }
@@ -242,9 +250,13 @@ bool carryOut(data::Connection& c, const Plan& plan, int* code)
             if (!run(sql))
                 return false;
     // A twin the database did not fill before: rows stored without one get it now.
-    for (const Table* t : plan.twins)
-        if (!run(keyTwinTrigger(*t)) || !run(keyTwinFill(*t)))
+    for (const auto& [t, triggers] : plan.twins) {
+        for (const QString& sql : triggers)
+            if (!run(sql))
+                return false;
+        if (!run(keyTwinFill(*t)))
             return false;
+    }
     // Copies an earlier build did not store with its rows.
     for (const Table* t : plan.copies)
         if (!run(copiesFill(*t)))

@@ -131,7 +131,6 @@ EmpSched::EmpSched()
     variant.hasEdit = false;
     variant.fitToScreen = true;
     variant.topMost = false;
-    variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("EmpSchedID"));
 
     addFields({
         {.index = bEmpSchedID, .column = QStringLiteral("EmpSchedID"), .locked = true, .grey = true},
@@ -370,8 +369,6 @@ void EmpSched::onActivate()
         return;
     if (txtFields[bEmployeeID1]->text() != txtFields[bEmployeeID]->text())
         txtFields[bEmployeeID1]->setText(txtFields[bEmployeeID]->text());
-    if (rs->hasCurrent())
-        variant.keyTextCopy->copy(*rs);
     QString error;
     if (!bind::leaveRow(rs, &error)) {
         ReportError(error);
@@ -415,11 +412,8 @@ void EmpSched::editCurrent()
         ui::beep();
         rs->moveLast();
     }
-    runMove([this, rs] {
-        if (rs->hasCurrent())
-            variant.keyTextCopy->copyAndStore(*rs);
-        return true;
-    });
+    // A move by no rows: the row shown is written if it holds a change.
+    runMove([] { return true; });
 }
 
 // ---------------------------------------------------------------- save
@@ -479,8 +473,6 @@ void EmpSched::afterSave(bool added)
     m_shownEmployee.clear();
     m_choosing = false;
     data::Recordset* rs = adoPrimaryRS.get();
-    if (added && rs->hasCurrent())
-        variant.keyTextCopy->copyAndStore(*rs);
     // The row just saved and every one after it get their totals anew.
     const qint64 saved = rs->hasCurrent() ? rs->value(QStringLiteral("EmpSchedID")).toLongLong() : 0;
     const HoursPass pass = computeTotalHours(*db, saved);
@@ -499,8 +491,6 @@ void EmpSched::afterSave(bool added)
         ReportError(rs->lastError());
     }
     browseButtonsEnabled(true);
-    if (rs->hasCurrent())
-        variant.keyTextCopy->copyAndStore(*rs);
 }
 
 // ---------------------------------------------------------------- find, calendar, other windows

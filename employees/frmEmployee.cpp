@@ -391,13 +391,7 @@ void frmEmployee::onLoad()
     ShowEmployeePhoto();
 }
 
-void frmEmployee::onActivate()
-{
-    // The twin takes the identifier as shown; it is stored with the row's next write.
-    if (txtFields[bEmployeeID1]->text() != txtFields[bEmployeeID]->text())
-        txtFields[bEmployeeID1]->setText(txtFields[bEmployeeID]->text());
-    ShowMarriedOrSingle();
-}
+void frmEmployee::onActivate() { ShowMarriedOrSingle(); }
 
 // ---------------------------------------------------------------- display steps
 

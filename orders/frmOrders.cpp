@@ -76,7 +76,6 @@ frmOrders::frmOrders()
     setQuery(QStringLiteral("select * from Orders"));
     variant.saveFailure = patterns::SaveFailure::Plain;
     variant.browseSwitch = patterns::BrowseSwitch::None;
-    variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("OrderID"));
     adoPrimaryRS->declareKind(QStringLiteral("Retail_Totals"), data::ColumnKind::Currency);
     adoPrimaryRS->declareKind(QStringLiteral("Wholesale_Totals"), data::ColumnKind::Currency);
 
@@ -785,8 +784,6 @@ bool frmOrders::orderExists(qint64 key)
 void frmOrders::goToSelectedOrder()
 {
     data::Recordset* rs = adoPrimaryRS.get();
-    if (variant.keyTextCopy && rs->hasCurrent())
-        variant.keyTextCopy->copy(*rs);
     const QString selected = Forms::get<customers::Customers>().CurrentOrderSelection().orderId.trimmed();
     if (selected.isEmpty())
         return;

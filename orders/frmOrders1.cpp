@@ -25,7 +25,6 @@ frmOrders1::frmOrders1() : Txtfields(txtFields)
 {
     setWindowTitle(QStringLiteral("Orders"));
     withoutMaximizeButton();
-    variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("OrderID"));
     variant.selectAllOnFocus = false;
     setQuery(QStringLiteral("select CustomerID,OrderID,OrderID1,ShipName from Orders"));
 
@@ -161,8 +160,6 @@ void frmOrders1::findSelectedOrder()
     data::Recordset* rs = adoPrimaryRS.get();
     if (!rs->isOpen())
         return;
-    if (variant.keyTextCopy && rs->hasCurrent())
-        variant.keyTextCopy->copyAndStore(*rs);
     const QString selected = Forms::get<customers::Customers>().CurrentOrderSelection().orderId.trimmed();
     if (selected.isEmpty()) {
         // No order selected: the last order shows.

@@ -41,7 +41,6 @@ test::test()
 {
     setWindowTitle(QStringLiteral("Add Products to Order"));
     withoutMaximizeButton();
-    variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("ProductID"));
     setQuery(QStringLiteral("select * from products"));
     setFieldsTop(2760);
     using text::formats::money;
@@ -98,10 +97,6 @@ void test::buildControls()
                              shown("StartingQuantity", "Quantity In Stock", 1700)},
                             bind::Undeclared::hidden);
     place(grdDataGrid, 0, 255, 8400, 2385);
-    connect(grdDataGrid, &bind::DataGrid::click, this, [this] {
-        if (variant.keyTextCopy && adoPrimaryRS->hasCurrent())
-            variant.keyTextCopy->copyAndStore(*adoPrimaryRS);
-    });
 
     lblInstruction = caption(this, QStringLiteral("Please Enter the Quantity  and discounts if any for this order!"),
                              5640, 2700, 2640, 660);
@@ -199,12 +194,6 @@ void test::onLoad()
     moveLast();
     moveFirst();
     showDiscount();
-}
-
-void test::onActivate()
-{
-    if (variant.keyTextCopy && adoPrimaryRS->hasCurrent())
-        variant.keyTextCopy->copyAndStore(*adoPrimaryRS);
 }
 
 void test::showDiscount()

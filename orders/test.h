@@ -56,7 +56,6 @@ public:
 
 protected:
     void onLoad() override;
-    void onActivate() override;
     bool openRecordset(QString* error) override;
 
 private:

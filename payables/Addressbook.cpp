@@ -42,7 +42,6 @@ Addressbook::Addressbook()
     variant.deleteQuestion = QStringLiteral("Do you really want to delete this record? ") + QStringLiteral("\r\n") +
                              QStringLiteral("You will delete this supplier from the addressbook.");
     variant.deleteButtons = ui::Buttons::OkCancel;
-    variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("BusinessID"));
 
     addFields({
         {.index = bBusinessID, .column = QStringLiteral("BusinessID"), .caption = QStringLiteral("Supplier ID:"),
@@ -158,14 +157,6 @@ void Addressbook::showPosition()
         RecordForm::showPosition();
 }
 
-void Addressbook::onActivate()
-{
-    // The entry shown gets its key's text copy (stored with the row's next write).
-    data::Recordset* rs = adoPrimaryRS.get();
-    if (!IsAdding && !IsEditing && rs->hasCurrent() && !variant.keyTextCopy->isInStep(*rs))
-        variant.keyTextCopy->copy(*rs);
-}
-
 void Addressbook::afterAdd() { Command3->show(); }
 
 void Addressbook::afterEdit() { Command3->show(); }
@@ -195,12 +186,7 @@ void Addressbook::saveFromPicker()
         ui::msgBox(QStringLiteral("Supplier Entered"));
 }
 
-void Addressbook::afterSave(bool)
-{
-    // The twin follows the key the database now holds for the entry.
-    variant.keyTextCopy->copyAndStore(*adoPrimaryRS);
-    binder().refresh();
-}
+void Addressbook::afterSave(bool) { binder().refresh(); }
 
 void Addressbook::saveRefused(const QString& description)
 {

@@ -45,7 +45,6 @@ public:
     void showSuppliers();     // Command4
 
 protected:
-    void onActivate() override;
     // Add and Edit show the entry Save (browse mode hides it again).
     void afterAdd() override;
     void afterEdit() override;

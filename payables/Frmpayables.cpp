@@ -89,7 +89,6 @@ Frmpayables::Frmpayables()
     variant.saveFailure = patterns::SaveFailure::Plain;
     variant.deleteQuestion = QStringLiteral("Do you really want to delete this record?");
     variant.deleteButtons = ui::Buttons::OkCancel;
-    variant.keyTextCopy = patterns::KeyTextCopy(QStringLiteral("BusinessID"), QStringLiteral("SupplierID1"));
 
     using text::formats::money;
     addFields({

@@ -109,13 +109,6 @@ void SuppliersAddress::buildControls()
     connect(Command3, &QPushButton::clicked, this, [this] { closeWindow(); });
 }
 
-void SuppliersAddress::onActivate()
-{
-    data::Recordset* rs = adoPrimaryRS.get();
-    if (rs->hasCurrent() && !m_twin.isInStep(*rs))
-        m_twin.copy(*rs);
-}
-
 void SuppliersAddress::findBySupplierId()
 {
     patterns::FindHooks hooks;

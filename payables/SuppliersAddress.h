@@ -1,6 +1,5 @@
 #pragma once
 #include "common/patterns/FindByLike.h"
-#include "common/patterns/KeyTextCopy.h"
 #include "common/patterns/RecordForm.h"
 #include "common/patterns/ShowHint.h"
 
@@ -32,13 +31,9 @@ public:
     void enterIntoAddressBook(); // Command1
     void findBySupplierId();     // Command2
 
-protected:
-    void onActivate() override;
-
 private:
     void buildControls();
     patterns::FindByLike m_find;
-    patterns::KeyTextCopy m_twin{QStringLiteral("SupplierID")};
 };
 
 } // namespace vh::payables

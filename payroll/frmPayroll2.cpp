@@ -605,9 +605,6 @@ bool frmPayroll2::beforeSave()
         }
     }
     showAmounts(read, pay.amounts);
-    // A stored row whose key twin was lost gets it back with this write; a new
-    // row's twin is filled by the database as it stores the row.
-    patterns::KeyTextCopy(QStringLiteral("PayrollID")).copy(*adoPrimaryRS);
     return true;
 }
 

@@ -59,7 +59,6 @@ QFrame* panel(QWidget* parent, const QColor& colour)
 FrmReceive::FrmReceive()
     : m_findBusiness(QStringLiteral("CompanyName"), QStringLiteral("Enter Business Name."),
                      QStringLiteral("Could not find the Business by Name. ")),
-      m_orderIdCopy(QStringLiteral("OrderID"), QStringLiteral("OrderID1")),
       m_maximised(this)
 {
     setWindowTitle(QStringLiteral("Customers"));
@@ -211,8 +210,6 @@ void FrmReceive::buildWindow()
     connect(Command8, &QPushButton::clicked, this, [this] { saveCustomer(); });
     connect(Command9, &QPushButton::clicked, this, [this] { showDetails(); });
     connect(Command6, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("Form8")); });
-    for (auto signal : {&bind::DataGrid::click, &bind::DataGrid::dblClick, &bind::DataGrid::rowColChange})
-        connect(GrdDatagrid, signal, this, [this] { SyncOrderIdCopy(); });
 }
 
 void FrmReceive::layoutStrips()
@@ -277,7 +274,6 @@ void FrmReceive::onActivate()
     if (!orders || m_watchedOrders != orders || !m_sumsFresh || orders->hasPendingChanges() ||
         !orders->unchangedSinceRead())
         SumGrid();
-    SyncOrderIdCopy();
 }
 
 void FrmReceive::rereadOrders()
@@ -320,13 +316,6 @@ void FrmReceive::SumGrid()
         m_watchedOrders = orders;
     }
     m_sumsFresh = true;
-}
-
-void FrmReceive::SyncOrderIdCopy()
-{
-    data::Recordset* orders = customerOrders();
-    if (orders && orders->hasCurrent())
-        m_orderIdCopy.copyAndStore(*orders);
 }
 
 std::optional<qint64> FrmReceive::SelectedReceivable() const

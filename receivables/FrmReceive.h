@@ -1,7 +1,6 @@
 #pragma once
 #include "common/bind/DataGrid.h"
 #include "common/patterns/FindByLike.h"
-#include "common/patterns/KeyTextCopy.h"
 #include "common/patterns/MaximisedChild.h"
 #include "common/patterns/PickRecordByCombo.h"
 #include "common/patterns/RecordForm.h"
@@ -55,8 +54,6 @@ public:
     // The two balances of the customer on screen, over all of the
     // customer's orders, written into their boxes.
     void SumGrid();
-    // The order's key text copy on the grid's current row.
-    void SyncOrderIdCopy();
 
     void pickCustomer();
     void findBusiness();
@@ -88,7 +85,6 @@ private:
 
     patterns::FindBookmark FindBookmark;
     patterns::FindByLike m_findBusiness;
-    patterns::KeyTextCopy m_orderIdCopy;
     patterns::MaximisedChild m_maximised;
 };
 

@@ -396,7 +396,6 @@ void frmreceive1::onActivate()
 {
     goToSelectedReceivable();
     txtfields[bTodaysDate]->setText(loadDate());
-    txtfields[bOrderID1]->setText(txtfields[bOrderID]->text());
     runFlags();
     RecomputeBalance();
     runFlags();
@@ -507,7 +506,6 @@ void frmreceive1::ShowTermsText()
 
 void frmreceive1::goToSelectedReceivable()
 {
-    txtfields[bOrderID1]->setText(txtfields[bOrderID]->text());
     if (auto* ar = static_cast<FrmReceive*>(Forms::find(FrmReceive::staticFormName())))
         if (const auto selected = ar->SelectedReceivable())
             txtfields[bLastOrder]->setText(QString::number(*selected));
@@ -531,7 +529,6 @@ void frmreceive1::goToSelectedReceivable()
 
 void frmreceive1::findByOrderId()
 {
-    txtfields[bOrderID1]->setText(txtfields[bOrderID]->text());
     patterns::FindHooks hooks{[this] { return readyToLeaveRecord(); }, [this] { showPosition(); }};
     m_findOrder.run(adoPrimaryRS.get(), FindBookmark, hooks);
 }
@@ -590,7 +587,6 @@ bool frmreceive1::beforeMove()
 
 void frmreceive1::afterMove()
 {
-    txtfields[bOrderID1]->setText(txtfields[bOrderID]->text());
     RecomputeBalance();
     runFlags();
     ShowTermsText();

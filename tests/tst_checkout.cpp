@@ -22,8 +22,8 @@ namespace {
 
 const QString kFreightMessage = " You did not add freight to order and must enter $0.00 or a valid amount.";
 
-// One customer with four orders: 2; 4, whose text key wrongly reads "15" (a
-// search of the key texts for 15, or for 5, finds it first); 5, whose two lines
+// One customer with four orders: 2; 4, given a wrong text key "15" that the
+// database puts right as it stores the row; 5, whose two lines
 // make retail $80.00 and wholesale $60.00 (3 × $20.00 of product 7 and 2 ×
 // $10.00 of product 1); and 15. Freight $5.00 on 5, none on 15. Sales-tax
 // rates 6, 1 and 0.5.
@@ -180,8 +180,8 @@ private slots:
         QCOMPARE(f->Txtfields[9]->text(), QString("fifteen, renamed"));
         QCOMPARE(f->DataGrid1->model()->rowCount(), 0);
         QCOMPARE(f->Txtfields[19]->text(), QString("$0.00"));
-        // The person's own find keeps its search of the text keys.
-        t.env.ui.answerText("5");
+        // The person's own find keeps its search of the text keys: order 4's is "4".
+        t.env.ui.answerText("4");
         f->Command1->click();
         QCOMPARE(f->Txtfields[4]->text(), QString("4"));
         QVERIFY(t.env.ui.messages().isEmpty()); // 15 was stored without a conflict

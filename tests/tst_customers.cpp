@@ -102,12 +102,13 @@ private slots:
         QVERIFY(!t.w->cmdUpdate->isVisible());
         QVERIFY(!t.w->Command6->isVisible());
         QCOMPARE(t.w->lockedColumns(), (QList<int>{0, 1, 2}));
-        // Showing the window writes nothing: the order shown keeps its empty
-        // text key, at load and at every activation, until the person acts on it.
-        QVERIFY(t.db.scalar("select OrderID1 from Orders where OrderID = 1").isNull());
+        // The order's text key is the database's, there since the order was
+        // stored; the window shows it and writes nothing.
+        QCOMPARE(t.db.scalar("select OrderID1 from Orders where OrderID = 1").toString(), QString("1"));
+        QCOMPARE(t.gridColumn(1).value(0), QString("1"));
         QCOMPARE(t.w->Text2->text(), QString("1"));
         test::activate(&Forms::get<Customers>());
-        QVERIFY(t.db.scalar("select OrderID1 from Orders where OrderID = 1").isNull());
+        QCOMPARE(t.w->Text2->text(), QString("1"));
     }
 
     void everyOrderHeadingFitsItsColumn()
@@ -480,7 +481,7 @@ private slots:
         QVERIFY(s.shipName.isEmpty());
     }
 
-    void newOrderGetsItsTextKeyWhenClicked()
+    void newOrderHasItsTextKeyBeforeItIsClicked()
     {
         World t;
         const qint64 id = t.db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "fresh"});
@@ -488,7 +489,8 @@ private slots:
         t.w->cmdRefresh->click();
         test::settle();
         t.w = &Forms::get<Customers>();
-        QVERIFY(t.db.scalar("select OrderID1 from Orders where OrderID = ?", {id}).toString().isEmpty());
+        QCOMPARE(t.db.scalar("select OrderID1 from Orders where OrderID = ?", {id}).toString(), QString::number(id));
+        QCOMPARE(t.gridColumn(1).value(2), QString::number(id));
         QCOMPARE(t.gridColumn(4).value(2), QString("fresh"));
         t.clickCell(2, 4);
         QCOMPARE(t.db.scalar("select OrderID1 from Orders where OrderID = ?", {id}).toString(), QString::number(id));
@@ -662,7 +664,7 @@ private slots:
         t.w->Command4->click();
         QVERIFY(t.env.ui.calls.isEmpty());
         QCOMPARE(Forms::loadedNames(), QStringList{"Customers"});
-        // Checkout-Order first puts the order's text key into the table.
+        // The order's text key is in the table.
         QCOMPARE(t.db.scalar("select OrderID1 from Orders where OrderID = ?", {id}).toString(), QString::number(id));
     }
 

@@ -508,6 +508,82 @@ private slots:
             QCOMPARE(got.toString(), stored.toString());
     }
 
+    // A number typed (or pasted) is stored as typed or refused with a message
+    // naming the field, as money is: a number column refuses what a double
+    // would hold as another number, a whole-number column anything beyond 64
+    // bits, a stock quantity anything beyond its bounds.
+    void typedNumbersAreStoredAsTypedOrRefused_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("input");
+        QTest::addColumn<QString>("stored"); // as SQLite holds it, as text; empty: refused
+        QTest::addColumn<QString>("takes");  // the refusal's end
+        const QString exact = "a number of at most 15 significant digits.";
+        const QString whole = "a whole number from -9223372036854775808 to 9223372036854775807.";
+        const QString stock = "a number from -1,000,000,000 to 1,000,000,000 with at most 4 decimals.";
+        auto row = [](const char* name, const char* table, const char* column, const QVariant& in,
+                      const QString& stored, const QString& takes) {
+            QTest::newRow(name) << QString(table) << QString(column) << in << stored << takes;
+        };
+        row("twenty nines", "Products", "QuantityPerUnit", "99999999999999999999", "", exact);
+        row("money's largest", "Products", "QuantityPerUnit", "922337203685477.5807", "", exact);
+        row("below a double", "Products", "QuantityPerUnit", "1e-400", "", exact);
+        row("beyond a double", "Products", "QuantityPerUnit", "1e309", "", exact);
+        row("a tenth", "Products", "QuantityPerUnit", "0.1", "0.1", "");
+        row("15 digits", "Products", "QuantityPerUnit", "123456789012.345", "123456789012.345", "");
+        row("grouped", "Products", "QuantityPerUnit", "$1,234.50", "1234.5", "");
+        row("stock beyond", "Products", "StartingQuantity", "1e308", "", stock);
+        row("stock a billion", "Products", "StartingQuantity", "1000000000", "1000000000.0", "");
+        row("stock below", "Products", "StartingQuantity", "-1,000,000,000.0001", "", stock);
+        row("stock 5 decimals", "Products", "StartingQuantity", "2.12345", "", stock);
+        row("stock 4 decimals", "Products", "StartingQuantity", "2.12340", "2.1234", "");
+        row("stock from a double", "Products", "StartingQuantity", QVariant(1e308), "", stock);
+        row("inventory beyond", "TblProducts", "Quantity", "1e308", "", stock);
+        row("line beyond", "OrderDetails", "Quantity", "10000000000", "", stock);
+        row("whole largest", "Supplier", "SupplierID", "9223372036854775807", "9223372036854775807", "");
+        row("whole smallest", "Supplier", "SupplierID", "-9223372036854775808", "-9223372036854775808", "");
+        row("whole beyond", "Supplier", "SupplierID", "9223372036854775808", "", whole);
+        row("whole twenty nines", "Supplier", "SupplierID", "99999999999999999999", "", whole);
+        row("whole past a double", "Supplier", "SupplierID", "9007199254740993", "9007199254740993", "");
+        row("whole as exponent", "Supplier", "SupplierID", "1e3", "1000", "");
+        row("whole with a fraction", "Supplier", "SupplierID", "12.5", "", "a whole number.");
+        row("whole from a number", "Supplier", "SupplierID", QVariant(qint64(9223372036854775807LL)),
+            "9223372036854775807", "");
+        row("whole from 2^63", "Supplier", "SupplierID", QVariant(9223372036854775808.0), "", whole);
+        row("money twenty nines", "Supplier", "AmountDue", "99999999999999999999", "", "an amount of money.");
+    }
+    void typedNumbersAreStoredAsTypedOrRefused()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QVariant, input);
+        QFETCH(QString, stored);
+        QFETCH(QString, takes);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(rs.open(c, QStringLiteral("select rowid as RowKey, * from %1").arg(table)));
+        QVERIFY(rs.hasCurrent());
+        const qint64 row = rs.value("RowKey").toLongLong();
+        const QString sql = QStringLiteral("select cast(\"%1\" as text) from %2 where rowid = ?").arg(column, table);
+        const QVariant before = db.scalar(sql, {row});
+        const bool accepted = rs.setValue(column, input);
+        if (stored.isEmpty()) {
+            QVERIFY(!accepted);
+            QCOMPARE(rs.lastError(), QStringLiteral("The value \"%1\" cannot be stored in the field '%2': it takes %3")
+                                         .arg(input.toString(), column, takes));
+            QVERIFY(rs.updateBatch());
+            QCOMPARE(db.scalar(sql, {row}), before);
+            return;
+        }
+        QVERIFY2(accepted, qPrintable(rs.lastError()));
+        QVERIFY2(rs.updateBatch(), qPrintable(rs.lastError()));
+        QCOMPARE(db.scalar(sql, {row}).toString(), stored);
+    }
+
     void valuesReadBackByKind()
     {
         test::TestEnv env;

@@ -63,6 +63,108 @@ private slots:
         QCOMPARE(rs.columnNames(), columns);
     }
 
+    // Every text copy of a key is the database's own: a table with a text column
+    // named after its key (or a unique number) with "1" appended declares it as
+    // the key's twin.
+    void everyKeyCopyIsDeclared()
+    {
+        QStringList undeclared;
+        for (const db::Table* t : db::allTables())
+            for (const db::Column& c : t->columns) {
+                if (c.kind != ColumnKind::Text || !c.name.endsWith(QLatin1Char('1')))
+                    continue;
+                const db::Column* copied = t->column(c.name.chopped(1));
+                if (!copied || (copied->name != t->key && !copied->isUnique))
+                    continue;
+                const QString of = t->keyTwin && !t->keyTwin->of.isEmpty() ? t->keyTwin->of : t->key;
+                if (!t->keyTwin || t->keyTwin->column != c.name || of != copied->name)
+                    undeclared << t->name + QLatin1Char('.') + c.name;
+            }
+        QCOMPARE(undeclared, QStringList());
+        // The bills' twin holds the bill's own key.
+        QCOMPARE(db::findTable("Supplier")->keyTwin->column, QString("SupplierID1"));
+    }
+
+    // The twin is filled in the statement that inserts the row, so the recordset
+    // that stored it has it at once, and a write of the twin or of what it copies
+    // is put right in the same statement.
+    void keyTwinsAreFilledAndKeptByTheDatabase_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("twin");
+        QTest::addColumn<QString>("copied");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QStringList>("columns"); // a new row's own values
+        QTest::addColumn<QVariantList>("values");
+        QTest::newRow("Products") << "Products" << "ProductID1" << "ProductID" << ""
+                                  << QStringList{"ProductName"} << QVariantList{"Mugs"};
+        QTest::newRow("Orders") << "Orders" << "OrderID1" << "OrderID" << "" << QStringList{"CustomerID"}
+                                << QVariantList{"C1"};
+        QTest::newRow("Suppliers") << "Suppliers" << "SupplierID1" << "SupplierID" << ""
+                                   << QStringList{"CompanyName"} << QVariantList{"Acme"};
+        QTest::newRow("Supplier (bills)") << "Supplier" << "SupplierID1" << "BusinessID" << ""
+                                          << QStringList{"Name", "SupplierID"} << QVariantList{"Acme", 0};
+        QTest::newRow("AddressBook") << "AddressBook" << "BusinessID1" << "BusinessID" << ""
+                                     << QStringList{"BusinessID", "CompanyName"} << QVariantList{77, "Acme"};
+        QTest::newRow("Categories") << "Categories" << "CategoryID1" << "CategoryID" << ""
+                                    << QStringList{"CategoryName"} << QVariantList{"Cups"};
+        QTest::newRow("EmpSchedule") << "EmpSchedule" << "EmpSchedID1" << "EmpSchedID" << ""
+                                     << QStringList{"EmployeeID"} << QVariantList{1};
+        QTest::newRow("TblProducts") << "TblProducts" << "ItemID1" << "ItemID" << "" << QStringList{"Item"}
+                                     << QVariantList{"Bolt"};
+        QTest::newRow("Employees") << "Employees" << "EmployeeID1" << "EmployeeID" << "E122"
+                                   << QStringList{"LastName"} << QVariantList{"Ames"};
+        QTest::newRow("Payroll") << "Payroll" << "PayrollID1" << "PayrollID" << "" << QStringList{"EmployeeID"}
+                                 << QVariantList{1};
+    }
+    void keyTwinsAreFilledAndKeptByTheDatabase()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, twin);
+        QFETCH(QString, copied);
+        QFETCH(QString, prefix);
+        QFETCH(QStringList, columns);
+        QFETCH(QVariantList, values);
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"}, {"C1", "C", "c", "t"});
+        db.insert("Employees", {"EmployeeID", "LastName"}, {1, "First"});
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(rs.open(c, QStringLiteral("select * from %1").arg(table)));
+        QVERIFY(rs.addNew());
+        for (int k = 0; k < columns.size(); ++k)
+            QVERIFY2(rs.setValue(columns[k], values[k]), qPrintable(rs.lastError()));
+        QVERIFY2(rs.update(), qPrintable(rs.lastError()));
+        const QString expected = prefix + rs.value(copied).toString();
+        QVERIFY(!rs.value(copied).isNull());
+        QCOMPARE(rs.value(twin).toString(), expected);
+        const QVariant copiedValue = rs.value(copied);
+        QCOMPARE(db.scalar(QStringLiteral("select %1 from %2 where %3 = ?").arg(twin, table, copied), {copiedValue}).toString(),
+                 expected);
+        // A twin written wrongly, or emptied, is put right as it is stored.
+        for (const QVariant& wrong : {QVariant("999"), QVariant()}) {
+            QVERIFY(rs.setValue(twin, wrong));
+            QVERIFY2(rs.update(), qPrintable(rs.lastError()));
+            QCOMPARE(rs.value(twin).toString(), expected);
+            QCOMPARE(db.count(table, QStringLiteral("%1 IS NOT '%2' || %3").arg(twin, prefix, copied)), 0);
+        }
+    }
+
+    // A twin that copies a number other than the key follows it when it changes.
+    void aTwinFollowsTheNumberItCopies()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("AddressBook", {"BusinessID", "CompanyName"}, {5, "Acme"});
+        db.insert("AddressBook", {"CompanyName"}, {"Typed by hand"});
+        QCOMPARE(db.scalar("select BusinessID1 from AddressBook where CompanyName = 'Acme'").toString(), QString("5"));
+        QVERIFY(db.scalar("select BusinessID1 from AddressBook where CompanyName = 'Typed by hand'").isNull());
+        db.exec("update AddressBook set BusinessID = 12 where BusinessID = 5");
+        QCOMPARE(db.scalar("select BusinessID1 from AddressBook where CompanyName = 'Acme'").toString(), QString("12"));
+    }
+
     void exampleDataFillsEveryTable()
     {
         test::TestEnv env;

@@ -185,6 +185,13 @@ private slots:
             << "2" << "12.75" << "Flat" << "Married" << ""
             << "You cannot leave the Social Security field blank. Enter a SS# or a Unique Employee ID." << "2";
         QTest::newRow("ss of blanks passes") << "2" << "12.75" << "Flat" << "Married" << "  " << "" << "2";
+        // A number the column would hold as another one is refused, naming the field.
+        for (const char* typed : {"99999999999999999999", "922337203685477.5807"})
+            QTest::newRow(typed) << typed << "12.75" << "Flat" << "Married" << "1"
+                                 << QStringLiteral("The value \"%1\" cannot be stored in the field 'Dependents': it "
+                                                   "takes a number of at most 15 significant digits.")
+                                        .arg(typed)
+                                 << typed;
     }
     void saveChecks()
     {

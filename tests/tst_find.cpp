@@ -4,7 +4,6 @@
 #include "common/data/Recordset.h"
 #include "common/forms/Form.h"
 #include "common/patterns/FindByLike.h"
-#include "common/patterns/KeyTextCopy.h"
 #include "common/patterns/PickRecordByCombo.h"
 #include "common/patterns/ReloadForm.h"
 #include "common/patterns/ShowHint.h"
@@ -155,112 +154,6 @@ private slots:
         QVERIFY(!byId.search(&f.rs, bm, "Q"));
         QCOMPARE(f.env.ui.messages(), QStringList{"No such customer. Q"});
         QCOMPARE(f.current(), QString("ZZZ"));
-    }
-
-    // ----------------------------------------------------------- KeyTextCopy
-    void keyCopyReachesTheTable()
-    {
-        test::TestEnv env;
-        test::TestDb db(env);
-        db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"}, {"C1", "C", "c", "t"});
-        db.insert("Orders", {"CustomerID", "ShipName"}, {"C1", "first"});
-        db.insert("Orders", {"CustomerID", "ShipName"}, {"C1", "second"});
-        data::Connection conn;
-        QVERIFY(conn.openWorkingDatabase());
-        data::Recordset rs;
-        QVERIFY(rs.open(conn, "select OrderID, OrderID1, ShipName from Orders order by OrderID"));
-        const patterns::KeyTextCopy copy("OrderID");
-        QCOMPARE(copy.twinColumn(), QString("OrderID1"));
-        QVERIFY(!copy.isInStep(rs));
-        QVERIFY(copy.copyAndStore(rs));
-        const qint64 id = rs.value("OrderID").toLongLong();
-        QCOMPARE(db.scalar("select OrderID1 from Orders where OrderID = ?", {id}).toString(), QString::number(id));
-        QCOMPARE(rs.editState(), data::EditState::None);
-
-        // A new row has no key yet: its twin waits, and gets it once stored.
-        QVERIFY(rs.addNew());
-        QVERIFY(rs.setValue("ShipName", "third"));
-        QVERIFY(copy.copyAndStore(rs));
-        QVERIFY(rs.value("OrderID1").toString().isEmpty());
-        QVERIFY(rs.update());
-        QVERIFY(copy.copyAndStore(rs));
-        const qint64 newId = rs.value("OrderID").toLongLong();
-        QVERIFY(newId > 0);
-        QCOMPARE(db.scalar("select OrderID1 from Orders where OrderID = ?", {newId}).toString(),
-                 QString::number(newId));
-    }
-
-    // Another window wrote the row after it was read here: its copy, or
-    // another column. The copy neither conflicts nor stays pending, and the
-    // row shows what is stored.
-    void keyCopyAfterAnotherWindowsWrite_data()
-    {
-        QTest::addColumn<QString>("elsewhere");
-        QTest::addColumn<QString>("shipName");
-        QTest::newRow("the copy itself") << "update Orders set OrderID1 = cast(OrderID as text)" << "first";
-        QTest::newRow("another column") << "update Orders set ShipName = 'renamed'" << "renamed";
-    }
-    void keyCopyAfterAnotherWindowsWrite()
-    {
-        QFETCH(QString, elsewhere);
-        QFETCH(QString, shipName);
-        test::TestEnv env;
-        test::TestDb db(env);
-        db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"}, {"C1", "C", "c", "t"});
-        const qint64 id = db.insert("Orders", {"CustomerID", "ShipName"}, {"C1", "first"});
-        data::Connection conn;
-        QVERIFY(conn.openWorkingDatabase());
-        data::Recordset rs;
-        QVERIFY(rs.open(conn, "select OrderID, OrderID1, ShipName from Orders order by OrderID"));
-        db.exec(elsewhere);
-        const patterns::KeyTextCopy copy("OrderID");
-        QVERIFY2(copy.copyAndStore(rs), qPrintable(rs.lastError()));
-        QVERIFY(!rs.hasPendingChanges());
-        QCOMPARE(rs.value("OrderID1").toString(), QString::number(id));
-        QCOMPARE(rs.value("ShipName").toString(), shipName);
-        QCOMPARE(db.scalar("select OrderID1 from Orders where OrderID = ?", {id}).toString(), QString::number(id));
-        QCOMPARE(db.scalar("select ShipName from Orders where OrderID = ?", {id}).toString(), shipName);
-        // The row can be left and written again without a refusal.
-        QVERIFY(rs.setValue("ShipName", "typed"));
-        QVERIFY2(rs.update(), qPrintable(rs.lastError()));
-    }
-
-    void keyCopyTimings()
-    {
-        using M = patterns::KeyTextCopy::Move;
-        const patterns::KeyTextCopy standard("SupplierID");
-        const patterns::KeyTextCopy inventory("ItemID", patterns::KeyTextCopy::Timing::Inventory);
-        for (M m : {M::First, M::Previous, M::Next, M::Last}) {
-            QVERIFY(standard.copiesBefore(m));
-            QVERIFY(!standard.copiesAfter(m));
-            QCOMPARE(inventory.copiesBefore(m), m == M::Previous);
-            QCOMPARE(inventory.copiesAfter(m), m != M::Previous);
-        }
-        QVERIFY(standard.copiesOnSave());
-        QVERIFY(!inventory.copiesOnSave());
-        QCOMPARE(inventory.twinColumn(), QString("ItemID1"));
-    }
-
-    void keyCopyAroundMoves()
-    {
-        test::TestEnv env;
-        test::TestDb db(env);
-        db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"}, {"C1", "C", "c", "t"});
-        for (int i = 0; i < 3; ++i)
-            db.insert("Orders", {"CustomerID"}, {"C1"});
-        data::Connection conn;
-        QVERIFY(conn.openWorkingDatabase());
-        data::Recordset rs;
-        QVERIFY(rs.open(conn, "select OrderID, OrderID1 from Orders order by OrderID"));
-        // Standard: the row being left is stored with its twin.
-        const patterns::KeyTextCopy standard("OrderID");
-        QVERIFY(standard.runMove(rs, patterns::KeyTextCopy::Move::Next, [&] { return rs.moveNext(); }));
-        QCOMPARE(db.count("Orders", "OrderID1 = CAST(OrderID AS TEXT)"), 1);
-        // Inventory: Next copies into the row arrived at.
-        const patterns::KeyTextCopy inventory("OrderID", patterns::KeyTextCopy::Timing::Inventory);
-        QVERIFY(inventory.runMove(rs, patterns::KeyTextCopy::Move::Next, [&] { return rs.moveNext(); }));
-        QCOMPARE(db.count("Orders", "OrderID1 = CAST(OrderID AS TEXT)"), 2);
-        QVERIFY(rs.value("OrderID1").toString() == rs.value("OrderID").toString());
     }
 
     // ----------------------------------------------------- PickRecordByCombo

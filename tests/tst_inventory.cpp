@@ -263,6 +263,42 @@ private slots:
         QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Saw"));
         QCOMPARE(db.count("TblProducts", "Item='Drill'"), 1);
     }
+    // A quantity typed or pasted into the Quantity box is stored as typed, or
+    // refused with the field named and nothing stored.
+    void quantityBoxStoresWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored"); // NaN: refused
+        const double refused = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("beyond a billion") << "1e308" << refused;
+        QTest::newRow("twenty nines") << "99999999999999999999" << refused;
+        QTest::newRow("money's largest") << "922337203685477.5807" << refused;
+        QTest::newRow("five decimals") << "2.12345" << refused;
+        QTest::newRow("four decimals") << "2.1234" << 2.1234;
+        QTest::newRow("a billion below") << "-1000000000" << -1e9;
+    }
+    void quantityBoxStoresWhatWasTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Drill", {"", 10, "$2.00"}}});
+        FrmInventory& w = openInventory();
+        w.txtFields[3]->setText(typed); // pasted
+        w.cmdUpdate->click();
+        if (std::isnan(stored)) {
+            QCOMPARE(env.ui.messages(),
+                     QStringList{QStringLiteral("The value \"%1\" cannot be stored in the field 'Quantity': it takes a "
+                                                "number from -1,000,000,000 to 1,000,000,000 with at most 4 decimals.")
+                                     .arg(typed)});
+            QCOMPARE(w.txtFields[3]->text(), typed);
+            QCOMPARE(db.scalar("SELECT Quantity FROM TblProducts").toDouble(), 10.0);
+            return;
+        }
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('\n')));
+        QCOMPARE(db.scalar("SELECT Quantity FROM TblProducts").toDouble(), stored);
+    }
     void itemChangedElsewhereShowsTheConflict_data()
     {
         QTest::addColumn<QString>("button");
@@ -351,10 +387,7 @@ private slots:
         QVERIFY(!w.IsAdding);
         QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Bench")); // first in Item order
         QCOMPARE(total(w.DataGrid2), QStringLiteral("$100.00"));
-        // The key's text copy comes with the first move that reaches it.
-        QVERIFY(db.scalar("SELECT ItemID1 FROM TblProducts WHERE Item='Bench'").toString().isEmpty());
-        w.cmdLast->click();
-        w.cmdFirst->click();
+        // The key's text copy came with the row.
         QCOMPARE(db.scalar("SELECT ItemID1 FROM TblProducts WHERE Item='Bench'").toString(),
                  db.scalar("SELECT ItemID FROM TblProducts WHERE Item='Bench'").toString());
     }
@@ -459,7 +492,6 @@ private slots:
         ini.write("WebSiteAddress=https://shop.example/\n");
         ini.close();
         addItems(db, {{"Shelf", {"steel, 5 shelves", 6, "$74.25"}}, {"Chair", {"the \"good\" one", 2.5, "$3.00"}}});
-        db.exec("UPDATE TblProducts SET ItemID1 = ItemID WHERE Item='Shelf'");
         FrmInventory& w = openInventory();
         w.cmdLast->click(); // the list stands on a later row: every row is still written
         const QString path = env.file("out.csv");
@@ -470,7 +502,7 @@ private slots:
         const QByteArray expected = "CVS Export- (https://shop.example/)\r\n"
                                     "ItemID,Inventory Item,Description,Quantity,Price,ItemID1,\r\n"
                                     "1,Shelf,\"steel, 5 shelves\",6,74.25,1,\r\n"
-                                    "2,Chair,\"the \"\"good\"\" one\",2.5,3,,\r\n";
+                                    "2,Chair,\"the \"\"good\"\" one\",2.5,3,2,\r\n";
         QCOMPARE(f.readAll(), expected);
         QCOMPARE(env.ui.callsOf("save").first().title, QStringLiteral("Export to CSV"));
     }
@@ -518,7 +550,7 @@ private slots:
         QByteArray all;
         for (int i = 2; i < lines.size(); ++i)
             all += lines[i] + (i + 1 < lines.size() ? "\n" : "");
-        QCOMPARE(all, "1,Thing," + quotedDescription + "," + line + ",\r\n");
+        QCOMPARE(all, "1,Thing," + quotedDescription + "," + line + "1,\r\n"); // ItemID1 last
     }
 
     void exportNeverReplacesTheWorkingDatabase_data()

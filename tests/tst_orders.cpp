@@ -24,8 +24,7 @@ using customers::Customers;
 namespace {
 
 // Customers (by company name: Acme, Brook), shippers, employees, and products 1
-// and 10, 10 in stock each; the text key of product 1 was never filled in, so a
-// search of the key texts for "1" would find product 10.
+// and 10, 10 in stock each.
 void addFixture(test::TestDb& db)
 {
     const QStringList cc{"CustomerID", "CompanyName", "ContactName", "ContactTitle", "Address", "City", "Region",
@@ -576,14 +575,13 @@ private slots:
         QVERIFY(p);
         p->cmdLast->click();
         QCOMPARE(p->txtfields[5]->text(), QString("10"));
-        t.db.exec("update Products set ProductID1 = null where ProductID = 1");
-        p->refreshStock(); // as if product 1 had never been passed through
+        p->cmdFirst->click();
         p->Command2->click();
         QVERIFY(p->Picture1->isVisible());
         World::type(p->Text1, " ");
         p->OKButton->click(); // only blanks: nothing happens, the panel stays
         QVERIFY(p->Picture1->isVisible());
-        World::type(p->Text1, "1");
+        World::type(p->Text1, "0");
         p->OKButton->click();
         // The person's find keeps the contains-search over the key texts.
         QCOMPARE(p->txtfields[5]->text(), QString("10"));

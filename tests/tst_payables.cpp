@@ -379,19 +379,35 @@ private slots:
         QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Could not find the Invoice Number. Z-9"));
         QCOMPARE(w.Txtfields[Frmpayables::bName]->text(), QStringLiteral("Baker"));
 
-        // The text copy of the key is made as a bill is left by the moves:
-        // until then the record-number find does not reach it.
-        env.ui.answerText(QStringLiteral("3"));
-        w.Command13->click();
-        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Could not find the Record ID # Number. 3"));
-        w.cmdFirst->click();
-        w.cmdNext->click();
-        w.cmdNext->click();
-        w.cmdFirst->click(); // Cole (3) left: its copy is stored
-        QCOMPARE(db.scalar("SELECT SupplierID1 FROM Supplier WHERE BusinessID = 3").toString(), QStringLiteral("3"));
+        // The record number's text copy is the database's: every bill has it.
         env.ui.answerText(QStringLiteral("3"));
         w.Command13->click();
         QCOMPARE(w.Txtfields[Frmpayables::bName]->text(), QStringLiteral("Cole"));
+        env.ui.answerText(QStringLiteral("4"));
+        w.Command13->click();
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Could not find the Record ID # Number. 4"));
+        QCOMPARE(w.Txtfields[Frmpayables::bName]->text(), QStringLiteral("Cole"));
+    }
+
+    // A bill saved a moment ago is found by its record number at once, before
+    // any move has passed over it.
+    void aNewBillIsFoundByItsRecordNumberRightAfterSave()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addBill(db, QStringLiteral("Zenith Paper"));
+        Frmpayables& w = showPayables();
+        for (const char* name : {"Able Office Supply", "Baker Bros"}) {
+            fillNewBill(w, QString::fromLatin1(name));
+            w.cmdUpdate->click();
+            QCOMPARE(env.ui.messages(), QStringList{});
+        }
+        const QString able = storedOf(db, "BusinessID", "Able Office Supply").toString();
+        env.ui.answerText(able);
+        w.Command13->click();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QCOMPARE(w.Txtfields[Frmpayables::bName]->text(), QStringLiteral("Able Office Supply"));
+        QCOMPARE(storedOf(db, "SupplierID1", "Able Office Supply").toString(), able);
     }
 
     // ------------------------------------------------------------ address book and picker

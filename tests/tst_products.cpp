@@ -1,5 +1,7 @@
+#include "customers/Customers.h"
 #include "customers/Products.h"
 #include "customers/frmSuppliers.h"
+#include "orders/test.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -209,7 +211,9 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("select SupplierID from Products where ") + where).toInt(), 2);
         QCOMPARE(db.scalar(QStringLiteral("select CategoryID from Products where ") + where).toInt(), 2);
         QCOMPARE(db.scalar(QStringLiteral("select UnitPrice from Products where ") + where).toLongLong(), 25000);
-        QVERIFY(db.scalar(QStringLiteral("select ProductID1 from Products where ") + where).toString().isEmpty());
+        // The database gave the text key with the row.
+        QCOMPARE(db.scalar(QStringLiteral("select ProductID1 from Products where ") + where).toString(),
+                 db.scalar(QStringLiteral("select ProductID from Products where ") + where).toString());
         QVERIFY(db.scalar(QStringLiteral("select WholesalePrice from Products where ") + where).isNull());
         QCOMPARE(p.adoPrimaryRS->pendingCount(), 1); // only the next new row
 
@@ -383,6 +387,40 @@ private slots:
         QCOMPARE(s.grdDataGrid->rows(), 3);
         s.cmdRefresh->click();
         QCOMPARE(s.grdDataGrid->rows(), 4);
+    }
+
+    // A product saved a moment ago is found by its number in order entry's
+    // picker, before any window has shown it.
+    void aProductSavedAMomentAgoIsFoundByItsId()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        Products& p = showProducts();
+        for (const char* name : {"Hand Saw", "Chisel"}) {
+            fill(p, {{Name, QString::fromLatin1(name)}});
+            p.cmdUpdate->click();
+        }
+        QCOMPARE(env.ui.messages(), (QStringList{kAdded, kAdded}));
+        const QString saw = db.scalar("select ProductID from Products where ProductName = 'Hand Saw'").toString();
+        p.cmdCancel->click();
+        test::settle();
+        // The picker over an order of the customer the Customers window shows first.
+        const QVariant first = db.scalar("select CustomerID from Customers order by CompanyName collate nocase");
+        db.insert("Orders", {"CustomerID", "ShipName"}, {first, "counter"});
+        auto& customers = Forms::show<customers::Customers>();
+        test::settle();
+        QVERIFY(customers.grdDataGrid->model()->rowCount() > 0);
+        customers.grdDataGrid->setCurrentIndex(customers.grdDataGrid->model()->index(0, 4));
+        customers.Command2->click();
+        test::settle();
+        QVERIFY(Forms::isLoaded<orders::test>());
+        orders::test& picker = Forms::get<orders::test>();
+        picker.Command2->click();
+        picker.Text1->setText(saw);
+        picker.OKButton->click();
+        QCOMPARE(env.ui.messages().size(), 2);
+        QCOMPARE(picker.txtfields[5]->text(), saw);
+        QCOMPARE(db.scalar("select ProductID1 from Products where ProductName = 'Hand Saw'").toString(), saw);
     }
 };
 

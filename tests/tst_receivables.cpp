@@ -266,9 +266,9 @@ private slots:
         QCOMPARE(w.GrdDatagrid->rows(), 81);
         QVERIFY(w.GrdDatagrid->visibleRows() < 81);
         QCOMPARE(w.txtFields[37]->text(), QStringLiteral("$900.00"));
-        // Order 112 stored no balance, but its text key was stored as the
-        // window opened, and with it the $100.00 its total leaves owed.
-        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$300.00"));
+        // Order 112 stored no balance, and showing it writes nothing: it counts
+        // once a window stores it.
+        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$200.00"));
         QVERIFY(w.lblDate->text().startsWith(QStringLiteral("Today's date....")));
         // The user picks the third order; the sums run again and it stays chosen.
         clickRow(w.GrdDatagrid, 2);
@@ -276,7 +276,7 @@ private slots:
         activate(w);
         QCOMPARE(*w.SelectedReceivable(), chosen);
         QCOMPARE(w.GrdDatagrid->currentIndex().row(), 2);
-        // The chosen order got its key's text copy in the table.
+        // The chosen order has its key's text copy in the table.
         QCOMPARE(db.scalar("select OrderID1 from Orders where OrderID = ?", {chosen}).toString(), QString::number(chosen));
         w.Command8->click();
         QCOMPARE(raw(db, "select Totals from Customers where CustomerID = 'AAA'"), 9000000LL);

@@ -1,3 +1,4 @@
+#include "common/text/ExactNumber.h"
 #include "common/text/KeyDisplay.h"
 #include "common/text/Rounding.h"
 #include "common/text/Text.h"
@@ -140,6 +141,38 @@ private slots:
         const auto d = whole ? parseDecimal(text) : leadingDecimal(text);
         QCOMPARE(d ? QString::fromStdString(unitsText(d->units())) + u'/' + QString::number(d->scale()) : "none",
                  expected);
+    }
+
+    // How a typed number is held: whether its double reads back as the number
+    // written, the whole number it is within 64 bits, its decimals.
+    void exactNumberTellsHowItIsHeld_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected"); // "exact|whole|decimals", or "none"
+        QTest::newRow("a tenth") << "0.1" << "yes|-|1";
+        QTest::newRow("trailing zeros") << "$1,234.5000" << "yes|-|1";
+        QTest::newRow("fifteen digits") << "999999999999999" << "yes|999999999999999|0";
+        QTest::newRow("twenty nines") << QString(20, u'9') << "no|-|0";
+        QTest::newRow("money's largest") << "922337203685477.5807" << "no|-|4";
+        QTest::newRow("64 bits' largest") << "9223372036854775807" << "no|9223372036854775807|0";
+        QTest::newRow("64 bits' smallest") << "-9223372036854775808" << "no|-9223372036854775808|0";
+        QTest::newRow("past 64 bits") << "9223372036854775808" << "no|-|0";
+        QTest::newRow("exponent") << "1e308" << "yes|-|0";
+        QTest::newRow("beyond a double") << "1e309" << "no|-|0";
+        QTest::newRow("below a double") << "1e-400" << "no|-|400";
+        QTest::newRow("minus zero") << "(0.00)" << "yes|0|0";
+        QTest::newRow("letters") << "12a" << "none";
+    }
+    void exactNumberTellsHowItIsHeld()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const auto n = parseExactNumber(text);
+        const QString got = n ? QStringList{n->exactAsDouble ? "yes" : "no", n->whole ? QString::number(*n->whole) : "-",
+                                            QString::number(n->decimals)}
+                                    .join(u'|')
+                              : QStringLiteral("none");
+        QCOMPARE(got, expected);
     }
 
     // Exact arithmetic rounds once, to cents, half away from zero, and refuses

@@ -239,7 +239,9 @@ private slots:
             << QStringList{"a table named SetTaxRate", "it has none of its columns"};
         QTest::newRow("a file that cannot be written")
             << "" << "read-only"
-            << QStringList{"lacks the tables AccountType, AddressBook, ", "Supplier and EmpSchedule, which this version",
+            << QStringList{"lacks the tables AccountType, AddressBook, ",
+                           "Supplier and EmpSchedule, the filling of the column CategoryID1 of Categories, ",
+                           "the filling of the column ProductID1 of Products, which this version",
                            "the file cannot be written",
                            "Make the file and its folder writable"};
         QTest::newRow("a full disk") << "" << "full"
@@ -395,19 +397,32 @@ private slots:
         QFile::remove(path);
         QString error;
         QVERIFY2(db::createDatabase(path, true, &error), qPrintable(error));
+        const QStringList twinTables{"Employees", "Payroll", "Products", "Orders", "Suppliers", "Supplier",
+                                     "AddressBook", "Categories", "EmpSchedule", "TblProducts"};
         {
             Connection c;
             QVERIFY(c.open(path));
-            QVERIFY(c.exec("DROP TRIGGER TW_Employees_EmployeeID1"));
-            QVERIFY(c.exec("DROP TRIGGER TW_Payroll_PayrollID1"));
+            for (const QString& t : twinTables)
+                for (const QString& trigger : db::keyTwinTriggerNames(*db::findTable(t)))
+                    QVERIFY(c.exec(QStringLiteral("DROP TRIGGER %1").arg(trigger)));
             QVERIFY(c.exec("UPDATE Employees SET EmployeeID1 = NULL WHERE EmployeeID <> 2"));
             QVERIFY(c.exec("UPDATE Payroll SET PayrollID1 = '' WHERE PayrollID = 3"));
+            // Windows wrote the others when they got round to it: some never did.
+            QVERIFY(c.exec("UPDATE Products SET ProductID1 = NULL WHERE ProductID > 2"));
+            QVERIFY(c.exec("UPDATE Supplier SET SupplierID1 = '' WHERE BusinessID = 2"));
+            QVERIFY(c.exec("UPDATE AddressBook SET BusinessID1 = NULL"));
+            QVERIFY(c.exec("UPDATE Products SET ProductID1 = 'typed' WHERE ProductID = 2"));
         }
         Connection c;
         QVERIFY(c.open(path));
         QVERIFY2(db::upgradeDatabase(c), qPrintable(c.lastError()));
-        QCOMPARE(definitionOf(c, "Employees"), freshDefinitionOf("Employees"));
-        QCOMPARE(definitionOf(c, "Payroll"), freshDefinitionOf("Payroll"));
+        for (const QString& t : twinTables)
+            QCOMPARE(definitionOf(c, t), freshDefinitionOf(t));
+        QCOMPARE(c.scalar("SELECT group_concat(coalesce(ProductID1, 'NULL'), ' ') FROM (SELECT ProductID1 FROM "
+                          "Products ORDER BY ProductID)")->toString(),
+                 QStringLiteral("1 typed 3 4 5 6 7 8 9 10"));
+        QCOMPARE(c.scalar("SELECT SupplierID1 FROM Supplier WHERE BusinessID = 2")->toString(), QStringLiteral("2"));
+        QCOMPARE(c.scalar("SELECT group_concat(BusinessID1, ' ') FROM AddressBook")->toString(), QStringLiteral("1 2"));
         QCOMPARE(c.scalar("SELECT group_concat(EmployeeID1, ' ') FROM (SELECT EmployeeID1 FROM Employees "
                           "ORDER BY EmployeeID)")->toString(),
                  QStringLiteral("E1221 E1222 E1223 E1224"));

@@ -1,5 +1,6 @@
 #include "common/data/Recordset.h"
 
+#include "common/data/NumberBounds.h"
 #include "common/data/StoreRules.h"
 #include "common/data/StoredValue.h"
 
@@ -954,7 +955,8 @@ bool Recordset::setValueAt(int index, int column, const QVariant& value)
         return fail(QStringLiteral("The field '%1' cannot be changed in this list.").arg(col.name));
     QVariant converted;
     QString error;
-    if (!convertForWrite(col.kind, col.size, col.name, value, &converted, &error))
+    if (!convertForWrite(col.kind, col.size, col.name, value, &converted, &error,
+                         numberBounds(col.baseTable, col.baseColumn)))
         return fail(error);
     Row& r = m_rows[size_t(index)];
     Edit* e = editOf(r);

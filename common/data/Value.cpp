@@ -1,11 +1,14 @@
 #include "common/data/Value.h"
+#include "common/data/NumberBounds.h"
 #include "common/data/StoredValue.h"
 
 #include "common/text/Currency.h"
+#include "common/text/ExactNumber.h"
 #include "common/text/Text.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QTime>
 
 #include <cmath>
@@ -92,10 +95,39 @@ QString shown(const QVariant& v)
     return s;
 }
 
-QString refusal(const QString& column, ColumnKind kind, const QVariant& in)
+QString refusal(const QString& column, const QString& takes, const QVariant& in)
 {
     return QStringLiteral("The value \"%1\" cannot be stored in the field '%2': it takes %3.")
-        .arg(shown(in), column, kindDescription(kind));
+        .arg(shown(in), column, takes);
+}
+
+QString refusal(const QString& column, ColumnKind kind, const QVariant& in)
+{
+    return refusal(column, kindDescription(kind), in);
+}
+
+// What a column with bounds takes: "a number from -1,000,000,000 to 1,000,000,000
+// with at most 4 decimals".
+QString boundsDescription(const NumberBounds& b)
+{
+    const QString limit = text::format(QVariant(b.limit), QStringLiteral("#,##0"));
+    const QString decimals = b.decimals == 0 ? QStringLiteral("and no decimals")
+                             : b.decimals == 1 ? QStringLiteral("with at most 1 decimal")
+                                               : QStringLiteral("with at most %1 decimals").arg(b.decimals);
+    return QStringLiteral("a number from -%1 to %1 %2").arg(limit, decimals);
+}
+
+const QString kExactNumber = QStringLiteral("a number of at most 15 significant digits");
+
+QHash<QString, NumberBounds>& boundsRegistry()
+{
+    static QHash<QString, NumberBounds> r;
+    return r;
+}
+
+QString boundsKey(const QString& table, const QString& column)
+{
+    return table.toLower() + QLatin1Char('.') + column.toLower();
 }
 
 QString outOfRangeRefusal(const QString& column)
@@ -178,8 +210,29 @@ qsizetype characterCount(const QString& s)
 
 } // namespace
 
+bool setNumberBounds(const QString& table, const QString& column, NumberBounds bounds)
+{
+    boundsRegistry().insert(boundsKey(table, column), bounds);
+    return true;
+}
+
+const NumberBounds* numberBounds(const QString& table, const QString& column)
+{
+    const auto& r = boundsRegistry();
+    if (r.isEmpty())
+        return nullptr;
+    const auto it = r.constFind(boundsKey(table, column));
+    return it == r.constEnd() ? nullptr : &*it;
+}
+
 bool convertForWrite(ColumnKind kind, int size, const QString& column, const QVariant& in,
                      QVariant* out, QString* error)
+{
+    return convertForWrite(kind, size, column, in, out, error, nullptr);
+}
+
+bool convertForWrite(ColumnKind kind, int size, const QString& column, const QVariant& in,
+                     QVariant* out, QString* error, const NumberBounds* bounds)
 {
     // NULL stays NULL; empty text is NULL for every kind (a cleared box). A yes/no
     // column is never empty: nothing there means No.
@@ -192,6 +245,19 @@ bool convertForWrite(ColumnKind kind, int size, const QString& column, const QVa
             *error = refusal(column, kind, in);
         return false;
     };
+    auto failTaking = [&](const QString& takes) {
+        if (error)
+            *error = refusal(column, takes, in);
+        return false;
+    };
+    // Typed numbers are read exactly: stored as typed, or refused.
+    const std::optional<text::ExactNumber> typed =
+        (kind == ColumnKind::Long || kind == ColumnKind::AutoNumber || kind == ColumnKind::Double) && isTextType(in)
+            ? text::parseExactNumber(in.toString())
+            : std::nullopt;
+    if (typed && bounds
+        && (typed->decimals > bounds->decimals || !(std::fabs(typed->value) <= double(bounds->limit))))
+        return failTaking(boundsDescription(*bounds));
 
     switch (kind) {
     case ColumnKind::Unknown:
@@ -222,25 +288,46 @@ bool convertForWrite(ColumnKind kind, int size, const QString& column, const QVa
     }
     case ColumnKind::AutoNumber:
     case ColumnKind::Long: {
+        const QString range = QStringLiteral("a whole number from %1 to %2")
+                                  .arg(std::numeric_limits<qint64>::min())
+                                  .arg(std::numeric_limits<qint64>::max());
+        if (typed) {
+            // A fraction is refused, never rounded away: 77.55 is no number of a check or payment.
+            if (typed->decimals > 0)
+                return fail();
+            if (!typed->whole)
+                return failTaking(range);
+            *out = QVariant(qlonglong(*typed->whole));
+            return true;
+        }
+        if (isIntegerType(in) && in.typeId() != QMetaType::ULongLong && in.typeId() != QMetaType::ULong) {
+            *out = QVariant(qlonglong(in.toLongLong()));
+            return true;
+        }
         auto d = numberOf(in);
         if (!d || !std::isfinite(*d))
             return fail();
-        // A fraction is refused, never rounded away: 77.55 is no number of a check or payment.
         double r = std::round(*d);
         if (r != *d)
             return fail();
-        if (r < double(std::numeric_limits<qint64>::min()) || r > double(std::numeric_limits<qint64>::max())) {
-            if (error)
-                *error = QStringLiteral("The number %1 is too large for the field '%2'.").arg(shown(in), column);
-            return false;
-        }
+        // 2^63 itself is beyond: the largest whole number is 2^63 - 1.
+        if (r < -9223372036854775808.0 || r >= 9223372036854775808.0)
+            return failTaking(range);
         *out = QVariant(qlonglong(r));
         return true;
     }
     case ColumnKind::Double: {
+        if (typed) {
+            if (!typed->exactAsDouble)
+                return failTaking(kExactNumber);
+            *out = QVariant(typed->value);
+            return true;
+        }
         auto d = numberOf(in);
         if (!d || !std::isfinite(*d))
             return fail();
+        if (bounds && !(std::fabs(*d) <= double(bounds->limit)))
+            return failTaking(boundsDescription(*bounds));
         *out = QVariant(*d);
         return true;
     }

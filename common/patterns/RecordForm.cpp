@@ -649,13 +649,11 @@ bool RecordForm::readyToLeaveRecord()
     return true;
 }
 
-bool RecordForm::runMove(KeyTextCopy::Move kind, const std::function<bool()>& move)
+bool RecordForm::runButtonMove(const std::function<bool()>& move)
 {
     if (!beforeMove())
         return false;
-    const bool moved = variant.keyTextCopy
-                           ? runMove([&] { return variant.keyTextCopy->runMove(*adoPrimaryRS, kind, move); })
-                           : runMove(move);
+    const bool moved = runMove(move);
     if (moved)
         afterMove();
     return moved;
@@ -663,17 +661,17 @@ bool RecordForm::runMove(KeyTextCopy::Move kind, const std::function<bool()>& mo
 
 void RecordForm::moveFirst()
 {
-    runMove(KeyTextCopy::Move::First, [this] { return adoPrimaryRS->moveFirst(); });
+    runButtonMove([this] { return adoPrimaryRS->moveFirst(); });
 }
 
 void RecordForm::moveLast()
 {
-    runMove(KeyTextCopy::Move::Last, [this] { return adoPrimaryRS->moveLast(); });
+    runButtonMove([this] { return adoPrimaryRS->moveLast(); });
 }
 
 void RecordForm::moveNext()
 {
-    runMove(KeyTextCopy::Move::Next, [this] {
+    runButtonMove([this] {
         data::Recordset* rs = adoPrimaryRS.get();
         if (!rs->isOpen())
             return rs->moveNext(); // fails with its description
@@ -689,7 +687,7 @@ void RecordForm::moveNext()
 
 void RecordForm::movePrevious()
 {
-    runMove(KeyTextCopy::Move::Previous, [this] {
+    runButtonMove([this] {
         data::Recordset* rs = adoPrimaryRS.get();
         if (!rs->isOpen())
             return rs->movePrevious();

@@ -5,7 +5,6 @@
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/forms/Form.h"
-#include "common/patterns/KeyTextCopy.h"
 #include "common/ui/Ui.h"
 
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -133,8 +133,6 @@ struct RecordVariants {
     bool topMost = true;             // MakeTopMost at load
     bool selectAllOnFocus = true;    // entering a box selects its whole text
     std::optional<SingleRecordGuard> guard;
-    // The text twin of the key, copied around the moves by its timing.
-    std::optional<KeyTextCopy> keyTextCopy;
     // Child rows opened with the window's recordset (ChildCMD).
     std::optional<ChildRows> childRows;
 };
@@ -317,8 +315,8 @@ protected:
     // window's checks, and the move may go on only when that worked; in
     // browse mode the row being left is written. False stops the move.
     bool readyToLeaveRecord();
-    // The same for the move buttons, with the key's text copy around the move.
-    bool runMove(KeyTextCopy::Move kind, const std::function<bool()>& move);
+    // The same for the move buttons, between beforeMove and afterMove.
+    bool runButtonMove(const std::function<bool()>& move);
     // Runs before the key map looks at a key.
     virtual void beforeKeyMap() {}
     // Whether a key the map acted on stops there instead of going on to the

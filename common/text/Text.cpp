@@ -1,4 +1,5 @@
 #include "common/text/Text.h"
+#include "common/text/ExactNumber.h"
 
 #include <QRegularExpression>
 
@@ -943,6 +944,52 @@ std::optional<Decimal> parseDecimal(const QString& text)
 }
 
 bool isNumeric(const QString& text) { return parseNumber(text).has_value(); }
+
+namespace {
+
+// The same number written without trailing decimal zeros (1.50 as 1.5).
+Dec withoutTrailingZeros(Dec d)
+{
+    while (d.scale > 0 && d.digits.endsWith(u'0')) {
+        d.digits.chop(1);
+        --d.scale;
+    }
+    if (d.isZero()) {
+        d.digits.clear();
+        d.scale = 0;
+        d.neg = false;
+    }
+    return d;
+}
+
+} // namespace
+
+std::optional<ExactNumber> parseExactNumber(const QString& text)
+{
+    const auto read = readNumber(text);
+    if (!read)
+        return std::nullopt;
+    const Dec d = withoutTrailingZeros(*read);
+    ExactNumber n;
+    n.value = decToDouble(d);
+    n.decimals = d.scale;
+    if (std::isfinite(n.value)) {
+        // The double's shortest form reads back as the number it is nearest to.
+        const auto back = readNumber(QString::number(n.value, 'g', QLocale::FloatingPointShortest));
+        if (back) {
+            const Dec b = withoutTrailingZeros(*back);
+            n.exactAsDouble = b.neg == d.neg && b.digits == d.digits && b.scale == d.scale;
+        }
+    }
+    if (d.scale == 0 && d.digits.size() <= 19) {
+        bool ok = true;
+        const qulonglong a = d.digits.isEmpty() ? 0 : d.digits.toULongLong(&ok);
+        const qulonglong most = qulonglong(std::numeric_limits<qint64>::max()) + (d.neg ? 1 : 0);
+        if (ok && a <= most)
+            n.whole = d.neg ? qint64(0ULL - a) : qint64(a);
+    }
+    return n;
+}
 
 std::optional<double> parseNumber(const QString& text)
 {

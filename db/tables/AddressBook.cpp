@@ -16,6 +16,7 @@ const Table& AddressBook()
                      text("FirstName"),                 text("MI"),          text("Address"),     text("City"),
                      text("State"),                     text("Zip"),         text("Phone"),       text("Fax"),
                      text("Email"),                     date("Reminder"),    memo("Memo")};
+        t.keyTwin = KeyTwin{.column = QStringLiteral("BusinessID1"), .of = QStringLiteral("BusinessID")};
         t.exampleColumns = QStringList{"BusinessID", "BusinessID1", "CompanyName", "LastName", "Address",
                                        "City",       "State",       "Zip",         "Phone",    "Fax"};
         t.exampleRows = {

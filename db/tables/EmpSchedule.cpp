@@ -38,6 +38,7 @@ const Table& EmpSchedule()
                      number("AllTotalHours"),
                      memo("Memo")};
         t.key = QStringLiteral("EmpSchedID");
+        t.keyTwin = KeyTwin{QStringLiteral("EmpSchedID1")};
         t.relations = {{"EmployeeID", "Employees", "EmployeeID", OnDelete::Cascade}};
         t.indexes = QStringList{"DateScheduledBegin", "DateScheduledEnd"};
         // Two weeks of the front office: Miller Monday to Friday 9 to 5, Santos

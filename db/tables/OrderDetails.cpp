@@ -12,9 +12,9 @@ const Table& OrderDetails()
         t.name = QStringLiteral("OrderDetails");
         t.note = QStringLiteral("order lines");
         t.columns = {longNumber("OrderID").required(), longNumber("ProductID").required(), text("ProductName"),
-                     number("Quantity"),                money("UnitPrice"),                  money("SalesPrice"),
+                     stockQuantity("Quantity"),                money("UnitPrice"),                  money("SalesPrice"),
                      money("WholesalePrice"),           number("Discount"),                  number("SalesTaxPercent"),
-                     number("SalesTaxCityPercent"),     number("SalesTaxCountyPercent"),     number("UnitsInStock")};
+                     number("SalesTaxCityPercent"),     number("SalesTaxCountyPercent"),     stockQuantity("UnitsInStock")};
         t.relations = {{"OrderID", "Orders", "OrderID", OnDelete::Cascade},
                        {"ProductID", "Products", "ProductID", OnDelete::Cascade}};
         t.exampleColumns = QStringList{"OrderID", "ProductID", "ProductName", "Quantity", "UnitPrice", "SalesPrice",

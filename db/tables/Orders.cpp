@@ -29,6 +29,7 @@ const Table& Orders()
             money("Paid3"), date("Date1"), date("Date2"), date("Date3"), money("BalanceOwed"), text("Memo", 255),
             yesNo("Thirty"), yesNo("Sixty"), yesNo("Ninety"), date("DatePaid")};
         t.key = QStringLiteral("OrderID");
+        t.keyTwin = KeyTwin{QStringLiteral("OrderID1")};
         t.relations = {{"CustomerID", "Customers", "CustomerID", OnDelete::Cascade}};
         t.indexes = QStringList{"OrderDate", "ShippedDate"};
         t.exampleColumns = QStringList{

@@ -13,11 +13,12 @@ const Table& Products()
         t.note = QStringLiteral("the product catalogue with the stock on hand");
         t.columns = {autoNumber("ProductID"),    text("ProductID1"),        text("ProductName"),
                      longNumber("SupplierID"),   longNumber("CategoryID"),  number("QuantityPerUnit"),
-                     money("UnitPrice"),         number("UnitsInStock"),    number("UnitsOnOrder"),
-                     number("ReorderLevel"),     money("SalesPrice"),       money("WholesalePrice"),
-                     number("StartingQuantity"), yesNo("Discontinued"),     number("SalesTaxPercent"),
+                     money("UnitPrice"),         stockQuantity("UnitsInStock"), stockQuantity("UnitsOnOrder"),
+                     stockQuantity("ReorderLevel"), money("SalesPrice"),    money("WholesalePrice"),
+                     stockQuantity("StartingQuantity"), yesNo("Discontinued"),     number("SalesTaxPercent"),
                      number("SalesTaxCityPercent"), number("SalesTaxCountyPercent"), number("Discount")};
         t.key = QStringLiteral("ProductID");
+        t.keyTwin = KeyTwin{QStringLiteral("ProductID1")};
         t.relations = {{"SupplierID", "Suppliers", "SupplierID", OnDelete::Refuse},
                        {"CategoryID", "Categories", "CategoryID", OnDelete::Refuse}};
         t.exampleColumns = QStringList{"ProductID", "ProductID1", "ProductName", "SupplierID", "CategoryID",

@@ -22,6 +22,7 @@ const Table& Supplier()
                      money("Paid3"),           date("Date1"),            date("Date2"),
                      date("Date3"),            money("Balance"),         date("Date")};
         t.key = QStringLiteral("BusinessID");
+        t.keyTwin = KeyTwin{QStringLiteral("SupplierID1")};
         t.indexes = QStringList{"Name", "Due"};
         t.exampleColumns = QStringList{"BusinessID", "SupplierID", "SupplierID1", "Name",   "Address",
                                        "City",       "State",      "Zip",         "Phone",  "InvoiceNumber",

@@ -14,6 +14,7 @@ const Table& Suppliers()
                      text("PostalCode"),      text("Country"),     text("Phone"),       text("Fax"),
                      memo("HomePage")};
         t.key = QStringLiteral("SupplierID");
+        t.keyTwin = KeyTwin{QStringLiteral("SupplierID1")};
         t.exampleColumns = QStringList{"SupplierID", "SupplierID1", "CompanyName", "ContactName", "ContactTitle", "Address",
                                        "City", "Region", "PostalCode", "Country", "Phone", "Fax", "HomePage"};
         t.exampleRows = {

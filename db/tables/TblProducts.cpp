@@ -11,8 +11,9 @@ const Table& TblProducts()
         t.name = QStringLiteral("TblProducts");
         t.note = QStringLiteral("the inventory and assets list");
         t.columns = {autoNumber("ItemID"), text("Item").required().unique(), text("Description"),
-                     number("Quantity"),   money("Price"),                   text("ItemID1")};
+                     stockQuantity("Quantity"),   money("Price"),                   text("ItemID1")};
         t.key = QStringLiteral("ItemID");
+        t.keyTwin = KeyTwin{QStringLiteral("ItemID1")};
         t.exampleColumns = QStringList{"ItemID", "Item", "Description", "Quantity", "Price", "ItemID1"};
         t.exampleRows = {
             {1, "Cash Register TX-200", "Front counter register", 1, "$899.00", "1"},
