@@ -178,6 +178,8 @@ void frmEmployee::buildControls()
     Command1 = pictureButton(this, "Command1", QStyle::SP_FileDialogInfoView, QStringLiteral("Find By  SS #"));
     Command5 = pictureButton(this, "Command5", QStyle::SP_FileDialogListView,
                              QStringLiteral("Find employee in database"));
+    // The design gives the find by identifier no tooltip: named by what it does.
+    BttnFind->setAccessibleName(QStringLiteral("Find by Employee ID"));
     place(BttnFind, kLeftBox + kLeftWidth + 60, kTop - 45, 375, 375);
     place(Command1, kRightBox + kRightWidth + 60, kTop - 45, 375, 375);
     place(Command5, kLeftLabel, 120, 375, 375);
@@ -341,7 +343,10 @@ void frmEmployee::buildPhotoArea()
         caption->setObjectName(QLatin1String(t.label));
         caption->setFont(sansFont(7));
         caption->setWordWrap(true);
-        place(caption, t.left - 120, 3600, 720, 480);
+        // Centred under its button, as wide as the buttons' pitch, so that it
+        // runs into neither neighbour's caption.
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        place(caption, t.left + 375 / 2 - 360, 3600, 720, 480);
     }
     connect(Command3, &QPushButton::clicked, this, [this] { findPicture(); });
     connect(Command4, &QPushButton::clicked, this, [this] { printRecord(); });

@@ -22,6 +22,7 @@ PayablesDatabase::PayablesDatabase()
     setWindowTitle(QStringLiteral("Payables Database"));
     setQuery(kQuery);
     showGridOnly(QColor(209, 215, 243));
+    setGridCaption(QStringLiteral("Payables Database"));
     bind::ColumnSpecs columns;
     for (const char* c : kMoney)
         columns.push_back({.name = QLatin1String(c), .format = text::formats::currency});

@@ -245,6 +245,8 @@ void frmPayroll2::buildControls()
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setIcon(icons::icon(QStringLiteral("padlock"), 20));
     Command5->setFocusPolicy(Qt::TabFocus);
+    // The padlock has no caption or tooltip: named by what it does.
+    Command5->setAccessibleName(QStringLiteral("Unlock Flat Hours"));
     place(Command5, 9120, rowTop(7) - 45, 375, 375);
     for (int b : {Hours, OverTime}) {
         QPalette p = txtFields[b]->palette();

@@ -149,6 +149,8 @@ void FrmReceive::buildWindow()
     Command7->setObjectName(QStringLiteral("Command7"));
     Command7->setIcon(icons::icon(QStringLiteral("find"), 24));
     Command7->setIconSize(QSize(24, 24));
+    // The design gives the picture no caption or tooltip: named by what it does.
+    Command7->setAccessibleName(QStringLiteral("Find by Business Name"));
     place(Command7, 5760, 630, 615, 495);
 
     lblSearch = new QLabel(QStringLiteral("Search Customers By name"), this);

@@ -2,6 +2,7 @@
 #include "common/forms/AccessibleNames.h"
 #include "common/forms/Form.h"
 #include "customers/Customers.h"
+#include "receivables/RelationReport.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -14,6 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 #include <memory>
@@ -21,6 +25,9 @@
 using namespace vh;
 
 namespace {
+
+// A report's preview, shown modally over the main window.
+const QString kReportPreview = QStringLiteral("(report preview)");
 
 // Answers every question as a person who turns it down would, so that a
 // window that asks something while it opens still opens.
@@ -65,20 +72,26 @@ bool inAnotherWindow(const QWidget* root, const QWidget* w)
     return false;
 }
 
-// A control a person reaches with the mouse or the keyboard: a button, a
-// label that acts on a click, or anything that takes the focus by itself (a
-// part that passes the focus on to its control, as a combo's edit line does,
-// is read as that control).
+// A control a screen reader reads: a button, a label that acts on a click, a
+// box (also one the person cannot type into or reach with the keyboard, such
+// as a caption drawn as a locked box, and the edit line of a combo box), the
+// page a report preview shows, or anything that takes the focus by itself (a
+// part that passes the focus on to its control is read as that control).
 bool reachable(const QWidget* w)
 {
     // A table's own select-all corner is not among the parts the table
     // shows a screen reader.
     if (w->inherits("QTableCornerButton"))
         return false;
-    if (qobject_cast<const QAbstractButton*>(w))
+    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w))
         return true;
-    if (qobject_cast<const QLabel*>(w))
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        // A page shown in a scroll area is a document, read by its name.
+        auto* area = w->parentWidget() ? qobject_cast<const QScrollArea*>(w->parentWidget()->parentWidget()) : nullptr;
+        if (area && area->widget() == w && !l->pixmap().isNull())
+            return true;
         return w->metaObject()->indexOfSignal("clicked()") >= 0;
+    }
     if (w->focusPolicy() == Qt::NoFocus || !w->isEnabled())
         return false;
     const QWidget* parent = w->parentWidget();
@@ -98,15 +111,78 @@ QString describe(const QWidget* w)
     return text;
 }
 
-// Every shown control of the window without a name, as "window: control".
-QStringList unnamedControls(QWidget* window, const QString& title)
+// The labels the windows' own designs tie to their boxes (QLabel::setBuddy),
+// as they stand when each window first shows, before anything names its
+// controls: the caption a label is designed to be.
+class DesignedCaptions : public QObject {
+public:
+    DesignedCaptions() { qApp->installEventFilter(this); }
+    ~DesignedCaptions() override { qApp->removeEventFilter(this); }
+
+    // The control the design gives the label to; nullptr when none.
+    QWidget* designedFor(const QLabel* label) const { return m_for.value(label); }
+
+protected:
+    // The application's filter sees a window's first showing before the
+    // window's own filters, the naming among them.
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()
+            && !m_seen.contains(o)) {
+            m_seen.insert(o);
+            for (QLabel* l : o->findChildren<QLabel*>())
+                if (l->buddy())
+                    m_for.insert(l, l->buddy());
+        }
+        return false;
+    }
+
+private:
+    QSet<const QObject*> m_seen;
+    QHash<const QLabel*, QPointer<QWidget>> m_for;
+};
+
+// The label whose caption a control is read by; the window's labels that the
+// design gives to another control with the same text make it a wrong one.
+QString takenCaption(QWidget* window, QWidget* w, const QString& name, const DesignedCaptions& designed)
+{
+    const QString read = name.simplified();
+    bool ownCaption = false;
+    QStringList others;
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (inAnotherWindow(window, l))
+            continue;
+        QString text = l->text();
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        if (text.simplified() != read)
+            continue;
+        QWidget* target = designed.designedFor(l);
+        if (target == w)
+            ownCaption = true;
+        else if (target)
+            others << describe(target);
+    }
+    return ownCaption || others.isEmpty() ? QString() : others.join(QStringLiteral(", "));
+}
+
+// Every shown control of the window without a name, or read by a caption its
+// window's design gives to another control, as "window: control ...".
+QStringList unnamedControls(QWidget* window, const QString& title, const DesignedCaptions* designed = nullptr)
 {
     QStringList missing;
+    const bool dump = qEnvironmentVariableIsSet("VARNHOLT_DUMP_NAMES");
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || inAnotherWindow(window, w) || !reachable(w))
             continue;
-        if (readName(w).isEmpty())
+        const QString name = readName(w);
+        if (dump)
+            qInfo().noquote() << title << describe(w) << "=" << name;
+        if (name.isEmpty())
             missing << title + QStringLiteral(": ") + describe(w);
+        else if (designed)
+            if (const QString other = takenCaption(window, w, name, *designed); !other.isEmpty())
+                missing << title + QStringLiteral(": ") + describe(w) + QStringLiteral(" is read \"") + name
+                               + QStringLiteral("\", the caption of ") + other;
     }
     return missing;
 }
@@ -147,12 +223,13 @@ struct World {
             ui::setServices(&env.ui);
         }
     } services{env};
+    DesignedCaptions designed;
     std::unique_ptr<app::MDIForm1> main;
     struct Hooks {
-        explicit Hooks(QStringList& missing)
+        Hooks(QStringList& missing, const DesignedCaptions& designed)
         {
-            Forms::setModalHook([&missing](Form* f) {
-                missing << unnamedControls(f, f->formName() + QStringLiteral(" (modal)"));
+            Forms::setModalHook([&missing, &designed](Form* f) {
+                missing << unnamedControls(f, f->formName() + QStringLiteral(" (modal)"), &designed);
                 f->hide();
             });
         }
@@ -161,7 +238,7 @@ struct World {
             Forms::setModalHook(nullptr);
             test::TestEnv::unloadAll();
         }
-    } hooks{missing};
+    } hooks{missing, designed};
 
     World()
     {
@@ -195,15 +272,17 @@ struct World {
 class TestAccessibleNames : public QObject {
     Q_OBJECT
 private slots:
-    // Every registered window opened in the main window, and the windows and
-    // modal windows it opens as it does: each control a person can reach has a
-    // name a screen reader reads.
+    // Every registered window opened in the main window, the windows and
+    // modal windows it opens as it does, and a report's preview: each control
+    // a screen reader reads has a name, and none is read by a caption that
+    // its window's design gives to another control.
     void everyControlOfEveryWindowHasAName_data()
     {
         QTest::addColumn<QString>("window");
         QTest::newRow("MDIForm1") << QString();
         for (const QString& name : Forms::registeredNames())
             QTest::newRow(qPrintable(name)) << name;
+        QTest::newRow("report preview") << kReportPreview;
     }
     void everyControlOfEveryWindowHasAName()
     {
@@ -211,13 +290,15 @@ private slots:
         World world;
         QVERIFY(world.db.isValid());
         bool worksAsItLoads = false;
-        if (!window.isEmpty())
+        if (window == kReportPreview)
+            QVERIFY(receivables::showRelationReport());
+        else if (!window.isEmpty())
             QVERIFY2(world.open(window, &worksAsItLoads) || worksAsItLoads, qPrintable(window + QStringLiteral(" did not open")));
         QStringList& missing = world.missing;
-        missing << unnamedControls(world.main.get(), QStringLiteral("MDIForm1"));
+        missing << unnamedControls(world.main.get(), QStringLiteral("MDIForm1"), &world.designed);
         for (Form* f : Forms::loadedForms())
             if (f->isVisible())
-                missing << unnamedControls(f, f->formName());
+                missing << unnamedControls(f, f->formName(), &world.designed);
         missing.removeDuplicates();
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("controls without a name:\n") + missing.join(QLatin1Char('\n'))));
     }
@@ -249,6 +330,14 @@ private slots:
         QTest::newRow("check register amount entry") << "frmchecks" << "TxtNumber" << "Enter Amount ->:" << "Label8";
         QTest::newRow("record move arrow") << "Frmpayables" << "cmdNext" << "Next Record" << "";
         QTest::newRow("grid without a caption") << "CustomersGrid" << "MSHFlexGrid1" << "Customers" << "";
+        // Never the nearest label's caption that the design gives another control.
+        QTest::newRow("order grid, by its window") << "Customers" << "grdDataGrid" << "Customers" << "";
+        QTest::newRow("from date, by its placeholder") << "Customers" << "txtfields(48)" << "From date" << "";
+        QTest::newRow("company picker's text part") << "Customers" << "Text1" << "Company Name" << "";
+        QTest::newRow("find by identifier") << "frmEmployee" << "BttnFind" << "Find by Employee ID" << "";
+        QTest::newRow("padlock") << "frmPayroll2" << "Command5" << "Unlock Flat Hours" << "";
+        QTest::newRow("check number sign") << "frmchecks" << "Textsign" << "#" << "";
+        QTest::newRow("grid's caption bar") << "PayablesDatabase" << "grdDataGrid" << "Payables Database" << "";
     }
     void namesAreTheCaptions()
     {

@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QPrinter>
 #include <QtTest>
 
@@ -113,6 +115,31 @@ private slots:
     void cleanup() { report::setReportClock(nullptr); }
 
     // ------------------------------------------------------------ the window
+
+    // Each caption under the photo's picture buttons is centred under its
+    // button and runs into no other caption.
+    void photoButtonCaptionsStandUnderTheirButtons()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        frmEmployee& f = showEmployees();
+        const struct {
+            QPushButton* button;
+            const char* caption;
+        } tools[] = {{f.Command3, "Label3"}, {f.Command4, "Label4"}, {f.Command2, "Label5"}, {f.Command7, "Label6"}};
+        QList<QRect> drawn;
+        for (const auto& t : tools) {
+            auto* l = f.findChild<QLabel*>(QLatin1String(t.caption));
+            QVERIFY(l);
+            const QRect text = l->fontMetrics()
+                                   .boundingRect(l->contentsRect(), int(l->alignment()) | Qt::TextWordWrap, l->text())
+                                   .translated(l->pos());
+            QVERIFY2(std::abs(text.center().x() - t.button->geometry().center().x()) <= 2, qPrintable(l->text()));
+            for (const QRect& other : drawn)
+                QVERIFY2(!text.intersects(other), qPrintable(l->text()));
+            drawn << text;
+        }
+    }
 
     void loadShowsFirstEmployee()
     {

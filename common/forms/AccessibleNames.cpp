@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QSet>
+#include <QTableView>
 #include <QTextEdit>
 
 #include <cstdlib>
@@ -70,6 +72,16 @@ bool ownControl(const QWidget* root, const QWidget* w)
 // A label that acts on a click (a picture button drawn as a label).
 bool actsOnClick(const QLabel* l) { return l->metaObject()->indexOfSignal("clicked()") >= 0; }
 
+// A grid: a table, or a scroll area that draws its own cells (neither a
+// text box nor a list).
+bool isGrid(const QWidget* w)
+{
+    if (qobject_cast<const QTableView*>(w))
+        return true;
+    return isComposite(w) && qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QAbstractItemView*>(w)
+        && !qobject_cast<const QTextEdit*>(w) && !qobject_cast<const QPlainTextEdit*>(w);
+}
+
 // A control that takes its name from a caption beside it.
 bool isBox(const QWidget* w)
 {
@@ -91,11 +103,36 @@ bool isControl(const QWidget* w)
     return isBox(w);
 }
 
+// A caption shown as a locked box: a box the person can neither type into
+// nor reach, and its text is what it says.
+bool isCaptionBox(const QWidget* w)
+{
+    auto* line = qobject_cast<const QLineEdit*>(w);
+    return line && line->isReadOnly() && line->focusPolicy() == Qt::NoFocus && !line->text().trimmed().isEmpty();
+}
+
+// The control a caption is given to when it cannot be tied to it (it shows
+// an "&", or the control is no box): kept on the label, so that no other
+// control takes the same caption on a later showing.
+constexpr char kCaptionOfProperty[] = "vhCaptionOf";
+
+QWidget* captionOf(const QLabel* l)
+{
+    if (l->buddy())
+        return l->buddy();
+    return qobject_cast<QWidget*>(l->property(kCaptionOfProperty).value<QObject*>());
+}
+
 struct Placed {
     QWidget* widget;
     QRect rect; // in the window's coordinates
 };
 
+// Names the controls of one window. A caption is the caption of one control:
+// the one its window's design ties it to (QLabel::setBuddy), else the box
+// beside it (a box takes the caption on its left before one above it, shown
+// boxes before hidden ones), else a picture button it stands under or after.
+// A grid is named by its caption bar or its window, never by a caption beside it.
 class Namer {
 public:
     explicit Namer(QWidget* root) : m_root(root)
@@ -106,8 +143,6 @@ public:
                 continue;
             const Placed p{w, QRect(w->mapTo(root, QPoint(0, 0)), w->size())};
             auto* l = qobject_cast<QLabel*>(w);
-            if (l && l->buddy())
-                m_tied.insert(l->buddy(), l);
             // A caption that acts on a click is a control and a caption.
             if (l && l->pixmap().isNull() && hasWords(readable(l->text())))
                 m_captions << p;
@@ -118,45 +153,99 @@ public:
 
     void run()
     {
-        // Shown controls choose their captions first; a hidden one (shown
-        // later by its window) then takes what is left beside it.
+        // What the design ties, and every caption already given, first.
+        for (const Placed& c : std::as_const(m_controls))
+            if (auto* calendar = qobject_cast<QCalendarWidget*>(c.widget))
+                nameMonthButtons(calendar);
+        for (const Placed& c : std::as_const(m_controls)) {
+            if (!isBox(c.widget) || !c.widget->accessibleName().isEmpty())
+                continue;
+            nameByOwnCaption(c.widget);
+            if (!m_named.contains(c.widget) && isCaptionBox(c.widget) && !comboUnder(c)) {
+                setName(c.widget, readable(static_cast<QLineEdit*>(c.widget)->text()));
+                m_named.insert(c.widget);
+            }
+        }
+        // Then the boxes by the captions beside them, on their left before
+        // above them; shown boxes first, a hidden one (shown later by its
+        // window) from what is left, or what a shown box at its place took.
+        for (Side side : {Side::Left, Side::Above})
+            for (bool shown : {true, false})
+                for (const Placed& c : std::as_const(m_controls))
+                    if (isBox(c.widget) && !isGrid(c.widget) && !comboUnder(c) && c.widget->isVisibleTo(m_root) == shown
+                        && c.widget->accessibleName().isEmpty() && !m_named.contains(c.widget))
+                        if (QLabel* caption = captionAt(c, side))
+                            take(c.widget, caption);
         for (bool shown : {true, false})
-            for (const Placed& c : m_controls)
-                if (c.widget->isVisibleTo(m_root) == shown)
-                    name(c);
+            for (const Placed& c : std::as_const(m_controls))
+                if (c.widget->isVisibleTo(m_root) == shown && c.widget->accessibleName().isEmpty()
+                    && !m_named.contains(c.widget))
+                    nameOtherwise(c);
+        // A combo box's edit line, and a box laid over it in its place, are
+        // read as the combo box.
+        for (const Placed& c : std::as_const(m_controls)) {
+            auto* combo = qobject_cast<QComboBox*>(c.widget);
+            if (combo && combo->lineEdit() && combo->lineEdit()->accessibleName().isEmpty())
+                combo->lineEdit()->setAccessibleName(nameOf(combo));
+            if (QComboBox* under = comboUnder(c); under && c.widget->accessibleName().isEmpty())
+                setName(c.widget, nameOf(under));
+        }
+    }
+
+    // The combo box a text box is laid over, as the edit part of a picker.
+    QComboBox* comboUnder(const Placed& box) const
+    {
+        if (!qobject_cast<QLineEdit*>(box.widget))
+            return nullptr;
+        for (const Placed& c : m_controls)
+            if (auto* combo = qobject_cast<QComboBox*>(c.widget); combo && c.rect.contains(box.rect))
+                return combo;
+        return nullptr;
     }
 
 private:
-    void name(const Placed& c)
+    // A box the design (or an earlier showing) gave a caption.
+    void nameByOwnCaption(QWidget* w)
+    {
+        for (const Placed& l : std::as_const(m_captions)) {
+            auto* label = static_cast<QLabel*>(l.widget);
+            if (captionOf(label) != w)
+                continue;
+            m_named.insert(w);
+            if (!label->buddy() || !readsBuddy(w, label))
+                setName(w, readable(label->text()));
+            return;
+        }
+    }
+
+    void nameOtherwise(const Placed& c)
     {
         QWidget* w = c.widget;
-        if (auto* calendar = qobject_cast<QCalendarWidget*>(w))
-            nameMonthButtons(calendar);
-        if (!w->accessibleName().isEmpty())
-            return;
         if (!isBox(w)) {
             // A button or a clickable label with a caption is read by it; a
-            // picture that acts on a click by its tooltip, else by the caption
-            // beside it (on its right, as under a picture in a list of them).
+            // picture that acts on a click by its tooltip, else by a caption
+            // it stands over or before (under a picture in a row of them).
             auto* b = qobject_cast<QAbstractButton*>(w);
             auto* l = qobject_cast<QLabel*>(w);
             if ((b && !readable(b->text()).isEmpty()) || (l && hasWords(readable(l->text()))))
                 return;
             QString name = readable(w->toolTip());
             if (name.isEmpty())
-                if (QLabel* caption = captionBeside(c, {Side::Right, Side::Below, Side::Left, Side::Above}))
-                    name = readable(caption->text());
+                for (Side side : {Side::Below, Side::Right})
+                    if (QLabel* caption = captionAt(c, side)) {
+                        lend(w, caption);
+                        name = readable(caption->text());
+                        break;
+                    }
             setName(w, name);
             return;
         }
-        if (QLabel* tied = m_tied.value(w); tied && hasWords(readable(tied->text()))) {
-            if (!readsBuddy(w, tied))
-                setName(w, readable(tied->text()));
-            return;
-        }
-        if (QLabel* caption = captionBeside(c, {Side::Left, Side::Above})) {
-            tie(w, caption);
-            return;
+        if (isGrid(w)) {
+            // A grid's caption bar: a caption over it, about as wide.
+            if (QLabel* bar = captionAt(c, Side::Above); bar && bar->width() * 2 >= w->width()) {
+                take(w, bar);
+                return;
+            }
         }
         QString name = readable(w->toolTip());
         if (auto* line = qobject_cast<QLineEdit*>(w); line && name.isEmpty())
@@ -169,6 +258,17 @@ private:
         setName(w, name);
     }
 
+    // The name the reader reads for w: its own, else its tied caption's.
+    QString nameOf(const QWidget* w) const
+    {
+        if (!w->accessibleName().isEmpty())
+            return w->accessibleName();
+        for (const Placed& l : m_captions)
+            if (static_cast<QLabel*>(l.widget)->buddy() == w)
+                return readable(static_cast<QLabel*>(l.widget)->text());
+        return {};
+    }
+
     // Whether the screen reader reads the tied label's text for w: it looks
     // for the label among w's siblings, and a grid reads only its own name.
     static bool readsBuddy(const QWidget* w, const QLabel* label)
@@ -177,18 +277,23 @@ private:
             && !qobject_cast<const QCalendarWidget*>(w);
     }
 
-    void tie(QWidget* w, QLabel* caption)
+    // The box takes the caption: tied to it where that keeps the label's looks.
+    void take(QWidget* w, QLabel* caption)
     {
+        m_named.insert(w);
         // A label with a buddy draws its "&" as an access key: one that shows
         // an "&" keeps its looks and lends its text instead.
-        if (!caption->buddy() && !caption->text().contains(QLatin1Char('&'))) {
+        if (!captionOf(caption) && !caption->text().contains(QLatin1Char('&'))) {
             caption->setBuddy(w);
-            m_tied.insert(w, caption);
             if (readsBuddy(w, caption))
                 return;
+        } else if (!captionOf(caption)) {
+            lend(w, caption);
         }
         setName(w, readable(caption->text()));
     }
+
+    static void lend(QWidget* w, QLabel* caption) { caption->setProperty(kCaptionOfProperty, QVariant::fromValue<QObject*>(w)); }
 
     // The calendar's month arrows, which show only a picture.
     static void nameMonthButtons(QCalendarWidget* calendar)
@@ -215,7 +320,20 @@ private:
 
     enum class Side { Left, Right, Above, Below };
 
-    // The nearest caption on the control's side given, on its row (left,
+    // Whether the caption may be the control's: given to no other control,
+    // or, for a hidden control, given to a shown one at its place (the
+    // window shows one of the two).
+    bool free(const QLabel* caption, const Placed& c) const
+    {
+        const QWidget* owner = captionOf(caption);
+        if (!owner || owner == c.widget)
+            return true;
+        if (c.widget->isVisibleTo(m_root) || !owner->isVisibleTo(m_root))
+            return false;
+        return QRect(owner->mapTo(m_root, QPoint(0, 0)), owner->size()).intersects(c.rect);
+    }
+
+    // The nearest free caption on the control's side given, on its row (left,
     // right) or over it (above); none where another control stands between.
     QLabel* captionAt(const Placed& c, Side side) const
     {
@@ -224,7 +342,8 @@ private:
         const Placed* best = nullptr;
         int bestGap = std::numeric_limits<int>::max();
         for (const Placed& l : m_captions) {
-            if (l.widget == c.widget || (shown && !l.widget->isVisibleTo(m_root)))
+            if (l.widget == c.widget || (shown && !l.widget->isVisibleTo(m_root))
+                || !free(static_cast<QLabel*>(l.widget), c))
                 continue;
             const QRect& r = l.rect;
             int gap = 0;
@@ -257,14 +376,6 @@ private:
         return best ? static_cast<QLabel*>(best->widget) : nullptr;
     }
 
-    QLabel* captionBeside(const Placed& c, std::initializer_list<Side> sides) const
-    {
-        for (Side side : sides)
-            if (QLabel* l = captionAt(c, side))
-                return l;
-        return nullptr;
-    }
-
     // Whether another shown control stands in the room between a caption and its box.
     bool blocked(const QRect& room, const QWidget* box) const
     {
@@ -279,7 +390,7 @@ private:
     QWidget* m_root;
     QList<Placed> m_captions;
     QList<Placed> m_controls;
-    QHash<const QWidget*, QLabel*> m_tied;
+    QSet<const QWidget*> m_named;
 };
 
 // Names a window's controls on each of its showings.

@@ -10,21 +10,29 @@ namespace vh {
 inline constexpr char kBoundColumnProperty[] = "vhBoundColumn";
 
 // Gives every control of the window that a screen reader would read without
-// a name its caption as its accessible name; a control that already has one
-// keeps it, so a window may name a control itself:
+// a name its own caption as its accessible name, never a caption that is
+// another control's; a control that already has one keeps it, so a window
+// may name a control itself:
 // - a button with a caption is read by its caption; a picture button (a
 //   button, tool button or picture that acts on a click, without a caption)
-//   takes its tooltip, else the caption beside it (right, below, left, above);
-// - a box (text box, list, combo, grid, date box, calendar, text-less check
-//   box) takes the caption label beside it: the nearest label on its left on
-//   the same row, or else the label just above it, with no other control
-//   between them. The label is tied to the box (QLabel::setBuddy) where the
-//   two share a parent and the label shows no access key, so the name
-//   follows the label's text; otherwise the box takes the text as its name;
-// - a box without such a label takes its tooltip, else its placeholder
-//   text, else the words of its bound column (or of the column a drop-down
-//   list shows: "ShipPostalCode" is "Ship Postal Code"), else (a grid, a
-//   document or a calendar) the window's title.
+//   takes its tooltip, else a caption it stands over or before (a caption
+//   under a picture in a row of them);
+// - a box (text box, list, combo, date box, calendar, text-less check box)
+//   takes the caption label its window's design ties to it
+//   (QLabel::setBuddy), else the caption beside it that is no other
+//   control's: the nearest label on its left on the same row, or else the
+//   label just above it, with no other control between them. The label is
+//   then tied to the box where it shows no access key, so the name follows
+//   the label's text; a label that shows an "&" lends its text instead;
+// - a caption drawn as a locked box that cannot take the focus ("#", "$")
+//   is read by its own text;
+// - a grid takes its caption bar (a caption over it, at least half as
+//   wide), else its window's title, never a caption beside it;
+// - a box without a caption takes its tooltip, else its placeholder text,
+//   else the words of its bound column (or of the column a drop-down list
+//   shows: "ShipPostalCode" is "Ship Postal Code"), else (a document or a
+//   calendar) the window's title. A combo box's edit line is read by the
+//   combo box's name.
 // Controls of another window inside this one (a child window of the main
 // window) are left to that window. The registry runs it whenever a window is
 // shown, after its controls are placed.

@@ -1,8 +1,14 @@
 #include "common/patterns/DatabaseGridForm.h"
 
+#include "common/patterns/NamedControls.h"
+
 #include <QResizeEvent>
 
 namespace vh::patterns {
+
+namespace {
+constexpr int kGridCaptionHeight = 255; // twips
+} // namespace
 
 DatabaseGridForm::DatabaseGridForm(QWidget* parent) : RecordForm(parent)
 {
@@ -43,13 +49,30 @@ void DatabaseGridForm::showGridOnly(const QColor& cells, const QColor& text)
     m_gridOnly = true;
 }
 
+void DatabaseGridForm::setGridCaption(const QString& caption)
+{
+    if (!m_gridCaption)
+        m_gridCaption = gridCaption(this, caption);
+    m_gridCaption->setText(caption);
+    layOutGrid();
+}
+
 void DatabaseGridForm::resizeEvent(QResizeEvent* e)
 {
     RecordForm::resizeEvent(e);
+    layOutGrid();
+}
+
+void DatabaseGridForm::layOutGrid()
+{
     if (!grdDataGrid || !picButtons)
         return;
-    // With the strips hidden the grid takes the window's whole inner height.
-    grdDataGrid->setGeometry(0, 0, width(), m_gridOnly ? height() : std::max(0, picButtons->y()));
+    // With the strips hidden the grid takes the window's whole inner height,
+    // under its caption bar where it has one.
+    const int top = m_gridCaption ? tw(kGridCaptionHeight) : 0;
+    if (m_gridCaption)
+        m_gridCaption->setGeometry(0, 0, width(), top);
+    grdDataGrid->setGeometry(0, top, width(), std::max(0, (m_gridOnly ? height() : picButtons->y()) - top));
 }
 
 void DatabaseGridForm::beforeKeyMap()

@@ -25,6 +25,8 @@ protected:
     // grid over the whole window in cells of one colour, no rows added or
     // deleted in the grid itself.
     void showGridOnly(const QColor& cells, const QColor& text = Qt::black);
+    // The grid's caption bar, across the window over its column headings.
+    void setGridCaption(const QString& caption);
 
     void onLoad() override;
     void resizeEvent(QResizeEvent* e) override;
@@ -32,7 +34,10 @@ protected:
     void beforeKeyMap() override;
 
 private:
+    void layOutGrid();
+
     bool m_gridOnly = false;
+    QLabel* m_gridCaption = nullptr;
 };
 
 } // namespace vh::patterns

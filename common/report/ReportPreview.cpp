@@ -147,6 +147,9 @@ void ReportPreview::refresh()
     const QImage img = print::renderImage(m_doc.pages[m_current], dpi());
     picPage->setPixmap(QPixmap::fromImage(img));
     picPage->resize(img.size());
+    // The page is read by its report and its number.
+    picPage->setAccessibleName(QStringLiteral("%1, %2").arg(windowTitle(), lblPage->text()));
+    m_scroll->setAccessibleName(windowTitle());
 }
 
 void ReportPreview::printReport()
