@@ -89,15 +89,22 @@ public:
     QLabel* setInLoad = caption<QLabel>(160, 120);
     QLabel* tooLong = caption<QLabel>(190, 20);
     QLabel* laidOut = new QLabel(text);
+    // Designed at 7 points, two words too wide for one line of a button two lines high.
+    QPushButton* twoLines = caption<QPushButton>(300, 54, QStringLiteral("Find Shipped"), 33);
+    // Two words too wide for one line of a label two lines high.
+    QLabel* twoLinesLabel = caption<QLabel>(340, 50, QStringLiteral("Tendered Amount:"), 34);
+    // Words too many for a word-wrapped label even at 7 points.
+    QLabel* wrappedCut = caption<QLabel>(380, 100, 16, 300);
     Captions()
     {
         setFont(boldFont(8.25));
-        for (QLabel* l : {wrapped, wrappedTight}) {
+        for (QLabel* l : {wrapped, wrappedTight, wrappedCut}) {
             l->setText(QStringLiteral("Sales Tax County Percent for the year:"));
             l->setWordWrap(true);
         }
         setInLoad->setText(QString());
         tooLong->setText(text + text);
+        twoLines->setFont(boldFont(7));
         auto* box = new QWidget(this);
         box->setGeometry(0, 220, 40, 30);
         (new QHBoxLayout(box))->addWidget(laidOut);
@@ -108,10 +115,10 @@ protected:
 
 private:
     template <typename T>
-    T* caption(int top, int width, const QString& caption)
+    T* caption(int top, int width, const QString& caption, int height = 24)
     {
         auto* w = new T(caption, this);
-        w->setGeometry(4, top, width, 24);
+        w->setGeometry(4, top, width, height);
         return w;
     }
     template <typename T>
@@ -233,22 +240,35 @@ private slots:
         QVERIFY(near(q.geometry(), q.screen()->availableGeometry().center()));
     }
     // A caption too wide for its designed box takes a smaller font, down to
-    // three quarters of its size, and so does a wrapped one whose lines are
-    // taller than its box; one that fits, a wrapped one whose lines fit and
-    // one a layout sizes keep theirs.
+    // three quarters of its size and never below 7 points, and so does a
+    // wrapped one whose lines are taller than its box; past that it wraps
+    // inside its control, and only where that fails it is cut with an
+    // ellipsis, its whole text its tooltip and name. One that fits, a wrapped
+    // one whose lines fit and one a layout sizes keep theirs.
     void captionsTooWideForTheirBoxesTakeASmallerFont()
     {
         test::TestEnv env;
         auto& w = Forms::get<Captions>();
         const QFont usual = w.font();
-        const auto fits = [](QWidget* c, int room) { return c->fontMetrics().horizontalAdvance(QStringLiteral("SalesTaxCountyPercentRate:")) <= room; };
+        const QChar ellipsis(0x2026);
         QVERIFY(QFontMetrics(usual).horizontalAdvance(w.text) > 130); // wider than the narrow boxes
-        for (QWidget* c : {static_cast<QWidget*>(w.narrow), static_cast<QWidget*>(w.setInLoad)}) {
-            QVERIFY2(c->font().pointSizeF() < usual.pointSizeF(), qPrintable(c->objectName()));
-            QVERIFY(fits(c, c->width()));
+        // Every caption: never below 7 points, and drawn whole on its lines
+        // or cut and read whole.
+        for (QWidget* c : w.findChildren<QWidget*>()) {
+            auto* label = qobject_cast<QLabel*>(c);
+            auto* button = qobject_cast<QAbstractButton*>(c);
+            if ((!label && !button) || c == w.laidOut)
+                continue;
+            QVERIFY2(c->font().pointSizeF() >= 7, qPrintable(c->objectName()));
+            const QString shown = label ? label->text() : button->text();
+            if (shown.contains(ellipsis)) {
+                QVERIFY(!c->toolTip().isEmpty() && !c->toolTip().contains(ellipsis));
+                QCOMPARE(c->accessibleName(), c->toolTip());
+            }
         }
+        for (QWidget* c : {static_cast<QWidget*>(w.narrow), static_cast<QWidget*>(w.setInLoad)})
+            QVERIFY2(c->font().pointSizeF() < usual.pointSizeF(), qPrintable(c->objectName()));
         QVERIFY(w.button->font().pointSizeF() < usual.pointSizeF());
-        QVERIFY(fits(w.button, w.button->width() - 4));
         QVERIFY(w.check->font().pointSizeF() < usual.pointSizeF());
         // A wrapped label whose lines are taller than its box.
         QVERIFY(w.wrappedTight->font().pointSizeF() < usual.pointSizeF());
@@ -258,19 +278,40 @@ private slots:
         for (QWidget* c : {static_cast<QWidget*>(w.roomy), static_cast<QWidget*>(w.wrapped),
                            static_cast<QWidget*>(w.laidOut), static_cast<QWidget*>(w.shortOne)})
             QCOMPARE(c->font(), usual);
-        // Never below three quarters, even where that still does not fit.
-        const qreal smallest = w.tooLong->font().pointSizeF();
-        QVERIFY(smallest >= usual.pointSizeF() * 0.75 && smallest < usual.pointSizeF() * 0.75 + 0.25);
-        // Opened again, every caption takes the same font.
+        // Never below 7 points (three quarters of 8.25 would be smaller), even
+        // where that still does not fit: one word is cut, and read whole.
+        QCOMPARE(w.tooLong->font().pointSizeF(), 7.0);
+        QVERIFY(w.tooLong->text().endsWith(ellipsis));
+        QVERIFY(w.tooLong->fontMetrics().horizontalAdvance(w.tooLong->text()) <= w.tooLong->width());
+        QCOMPARE(w.tooLong->toolTip(), w.text + w.text);
+        QCOMPARE(w.tooLong->accessibleName(), w.text + w.text);
+        // Two words wrap inside their control, in the largest font whose lines fit.
+        QCOMPARE(w.twoLines->text(), QStringLiteral("Find\nShipped"));
+        QCOMPARE(w.twoLines->font().pointSizeF(), 7.0);
+        QCOMPARE(w.twoLines->accessibleName(), QString());
+        QVERIFY(w.twoLinesLabel->wordWrap());
+        QCOMPARE(w.twoLinesLabel->text(), QStringLiteral("Tendered Amount:"));
+        QVERIFY(w.twoLinesLabel->font().pointSizeF() >= 7);
+        QVERIFY(w.twoLinesLabel->fontMetrics().horizontalAdvance(QStringLiteral("Amount:")) <= w.twoLinesLabel->width());
+        // A wrapped label cut after the words that fit.
+        QCOMPARE(w.wrappedCut->font().pointSizeF(), 7.0);
+        QVERIFY2(w.wrappedCut->text().endsWith(ellipsis), qPrintable(w.wrappedCut->text()));
+        QCOMPARE(w.wrappedCut->toolTip(), QStringLiteral("Sales Tax County Percent for the year:"));
+        // Opened again, every caption takes the same font and text.
         QList<QFont> fonts;
-        for (QWidget* c : w.findChildren<QWidget*>())
+        QStringList texts;
+        for (QWidget* c : w.findChildren<QWidget*>()) {
             fonts.append(c->font());
+            texts.append(c->property("text").toString());
+        }
         Forms::unload(QStringLiteral("Captions"));
         auto& again = Forms::get<Captions>();
         const QList<QWidget*> children = again.findChildren<QWidget*>();
         QCOMPARE(children.size(), fonts.size());
-        for (qsizetype i = 0; i < children.size(); ++i)
+        for (qsizetype i = 0; i < children.size(); ++i) {
             QVERIFY2(children[i]->font() == fonts[i], qPrintable(children[i]->objectName()));
+            QCOMPARE(children[i]->property("text").toString(), texts[i]);
+        }
         Forms::unload(QStringLiteral("Captions"));
     }
 

@@ -81,6 +81,26 @@ const QString kNotADate = QStringLiteral("The %1 \"%2\" is not a date. Type it a
 class TestReportPrompts : public QObject {
     Q_OBJECT
 private slots:
+    // The report prompt's date searches are read at 7 points at least, on two
+    // lines inside their buttons.
+    void findButtonsWrapRatherThanShrinkPastReading()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        auto& prompt = Forms::get<receivables::Form2>();
+        for (QPushButton* b : {prompt.Command1, prompt.Command7}) {
+            QVERIFY2(b->font().pointSizeF() >= 7, qPrintable(b->text()));
+            const QStringList lines = b->text().split(QLatin1Char('\n'));
+            QCOMPARE(lines.size(), 2);
+            for (const QString& line : lines)
+                QVERIFY(b->fontMetrics().horizontalAdvance(line) <= b->width() - 4);
+            QVERIFY(lines.size() * b->fontMetrics().lineSpacing() <= b->height() - 4);
+        }
+        QCOMPARE(prompt.Command1->text().simplified(), QStringLiteral("Find Shipped"));
+        QCOMPARE(prompt.Command7->text().simplified(), QStringLiteral("Find Ordered"));
+        Forms::unload(QStringLiteral("Form2"));
+    }
+
     // "Find Shipped" and "Find Ordered" take in both end days whole (orders
     // stored with a time of day too) and run the orders report; boxes that are
     // not a range are refused, each in its own words, with no report.

@@ -77,7 +77,10 @@ private slots:
         QCOMPARE(w->Label1->text(), heading);
         QCOMPARE(w->cmdOK->text(), QStringLiteral("OK"));
         QCOMPARE(w->cmdNextTip->text(), QStringLiteral("&Next Tip"));
-        QCOMPARE(w->chkLoadTipsAtStartup->text(), QStringLiteral("&Show Tips at Startup"));
+        // Its caption as designed; where it does not fit its box on one line
+        // at 7 points, it wraps inside it (a line break for a blank).
+        QCOMPARE(w->chkLoadTipsAtStartup->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                 QStringLiteral("&Show Tips at Startup"));
         QCOMPARE(w->chkLoadTipsAtStartup->isVisible(), optionShown);
         QCOMPARE(w->Label2 != nullptr, mailLabel);
         if (mailLabel) {

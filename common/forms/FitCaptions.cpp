@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 
 namespace vh {
@@ -59,28 +60,91 @@ Caption labelCaption(const QLabel* l)
     return {l->text(), l->contentsRect().width() - 2 * l->margin() - labelIndent(l)};
 }
 
-// A word-wrapped label takes a smaller font (as fittedFont does) until its
-// lines fit its box in height, and each word in width.
+// The caption's words, as drawn.
+QStringList wordsOf(const QString& text) { return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts); }
+
+// The words set in lines no wider than width, each line as full as it goes;
+// empty when a word alone is wider.
+QStringList wrappedLines(const QFontMetrics& metrics, const QStringList& words, int width)
+{
+    // Measured as drawn: an access key's "&" takes no room.
+    const auto advance = [&](const QString& text) { return metrics.horizontalAdvance(captionAsShown(text)); };
+    QStringList lines;
+    for (const QString& word : words) {
+        if (advance(word) > width)
+            return {};
+        if (!lines.isEmpty() && advance(lines.last() + QLatin1Char(' ') + word) <= width)
+            lines.last() += QLatin1Char(' ') + word;
+        else
+            lines << word;
+    }
+    return lines;
+}
+
+// Whether a word-wrapped label's text fits its room in font: its lines in
+// height, each word in width.
+bool wrappedFits(const QLabel* l, const QFont& font, const QString& text, const QRect& room)
+{
+    const QFontMetrics metrics(font);
+    for (const QString& word : wordsOf(text))
+        if (metrics.horizontalAdvance(word) > room.width())
+            return false;
+    const int flags = int(l->alignment()) | Qt::TextWordWrap;
+    const QRect need = metrics.boundingRect(QRect(0, 0, room.width(), 100000), flags, text);
+    return need.height() <= room.height() && need.width() <= room.width();
+}
+
+QRect labelRoom(const QLabel* l)
+{
+    QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    room.setWidth(room.width() - labelIndent(l));
+    return room;
+}
+
+// A caption that cannot be drawn whole is read whole: its tooltip (unless it
+// has one of its own) and its name carry its text.
+void readWhole(QWidget* w, const QString& text)
+{
+    const QString whole = captionAsShown(text).simplified();
+    if (w->toolTip().isEmpty())
+        w->setToolTip(whole);
+    w->setAccessibleName(whole);
+}
+
+// The words of text that fit, wrapped, with an ellipsis after them.
+QString cutWrapped(const QLabel* l, const QFont& font, const QString& text, const QRect& room)
+{
+    const QStringList words = wordsOf(text);
+    for (qsizetype n = words.size() - 1; n > 0; --n) {
+        const QString cut = QStringList(words.mid(0, n)).join(QLatin1Char(' ')) + QChar(0x2026);
+        if (wrappedFits(l, font, cut, room))
+            return cut;
+    }
+    return QFontMetrics(font).elidedText(words.value(0), Qt::ElideRight, room.width());
+}
+
+// A word-wrapped label takes a smaller font (as fittedFont does, never below
+// 7 points) until its lines fit its box in height, and each word in width;
+// where none does, its text is cut after the words that fit.
 void fitWrapped(QLabel* l)
 {
     if (!l->wordWrap() || !plainText(l) || l->text().isEmpty() || laidOut(l))
         return;
-    QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-    room.setWidth(room.width() - labelIndent(l));
+    const QRect room = labelRoom(l);
     if (room.width() <= 0 || room.height() <= 0)
         return;
-    const int flags = int(l->alignment()) | Qt::TextWordWrap;
-    auto fits = [&](const QFont& f) {
-        const QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, room.width(), 100000), flags, l->text());
-        return need.height() <= room.height() && need.width() <= room.width();
-    };
     QFont font = l->font();
-    if (fits(font))
+    const QString text = l->text();
+    if (wrappedFits(l, font, text, room))
         return;
-    const double smallest = font.pointSizeF() * 0.75;
-    while (!fits(font) && font.pointSizeF() - 0.25 >= smallest)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
+    const double smallest = smallestCaptionPoints(font);
+    while (!wrappedFits(l, font, text, room) && quarterPointSmaller(font, smallest)) {
+    }
     l->setFont(font);
+    if (wrappedFits(l, font, text, room))
+        return;
+    l->setText(cutWrapped(l, font, text, room));
+    readWhole(l, text);
 }
 
 Caption buttonCaption(const QAbstractButton* b)
@@ -120,6 +184,50 @@ int lineAdvance(const QWidget* w, const QString& line)
     return advance;
 }
 
+// The height a caption's lines have in its control.
+int roomHeight(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return labelRoom(l).height();
+    return qobject_cast<const QPushButton*>(w) ? w->height() - 4 : w->height();
+}
+
+// A caption too wide at its smallest font wraps inside its control, in the
+// largest font whose lines fit it; a label is word-wrapped, a button's words
+// are set in lines. False where no font's lines fit.
+bool wrapInside(QWidget* w, const Caption& c)
+{
+    // A button's words as written, so that its access key stays marked.
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    const QStringList words = wordsOf(button ? button->text() : c.text);
+    if (words.size() < 2)
+        return false;
+    auto* label = qobject_cast<QLabel*>(w);
+    const QRect room = label ? labelRoom(label) : QRect(0, 0, c.room, roomHeight(w));
+    const double smallest = smallestCaptionPoints(w->font());
+    for (QFont font = w->font();;) {
+        const QFontMetrics metrics(font);
+        if (label) {
+            if (wrappedFits(label, font, c.text, room)) {
+                label->setWordWrap(true);
+                label->setFont(font);
+                return true;
+            }
+        } else if (const QStringList lines = wrappedLines(metrics, words, room.width());
+                   !lines.isEmpty() && lines.size() * metrics.lineSpacing() <= room.height()) {
+            button->setText(lines.join(QLatin1Char('\n')));
+            button->setFont(font);
+            return true;
+        }
+        if (!quarterPointSmaller(font, smallest))
+            return false;
+    }
+}
+
+// A caption wider than its room takes a smaller font, down to three quarters
+// of its size and never below 7 points; past that it wraps inside its
+// control, and where even that does not fit, it is cut with an ellipsis and
+// read whole.
 void fit(QWidget* w, const Caption& c)
 {
     if (c.text.isEmpty() || c.room <= 0 || laidOut(w))
@@ -134,8 +242,26 @@ void fit(QWidget* w, const Caption& c)
             widestAdvance = advance;
         }
     }
-    if (widestAdvance > c.room)
-        w->setFont(fittedFont(w->font(), *widest, c.room));
+    if (widestAdvance <= c.room)
+        return;
+    const QFont font = fittedFont(w->font(), *widest, c.room, smallestCaptionPoints(w->font()));
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(*widest) <= c.room) {
+        w->setFont(font);
+        return;
+    }
+    if (lines.size() == 1 && wrapInside(w, c))
+        return;
+    w->setFont(font);
+    QStringList cut;
+    for (const QString& line : lines)
+        cut << metrics.elidedText(line, Qt::ElideRight, c.room);
+    const QString original = qobject_cast<QLabel*>(w) ? static_cast<QLabel*>(w)->text() : static_cast<QAbstractButton*>(w)->text();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(cut.join(QLatin1Char('\n')));
+    else
+        static_cast<QAbstractButton*>(w)->setText(cut.join(QLatin1Char('\n')));
+    readWhole(w, original);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QString>
 
+#include <algorithm>
+
 #include "common/data/ProgramFolder.h"
 
 namespace vh {
@@ -42,15 +44,28 @@ inline bool quarterPointSmaller(QFont& font, double smallest)
     return true;
 }
 
-// The font made smaller, a quarter point at a time and at most to three
-// quarters of its size, until text fits in width pixels: a stand-in face wider
-// than the designed one would otherwise cut a caption designed to just fit.
-inline QFont fittedFont(QFont font, const QString& text, int width)
+// The font made smaller, a quarter point at a time and at most to smallest
+// points, until text fits in width pixels.
+inline QFont fittedFont(QFont font, const QString& text, int width, double smallest)
 {
-    const double smallest = font.pointSizeF() * 0.75;
     while (QFontMetrics(font).horizontalAdvance(text) > width && quarterPointSmaller(font, smallest)) {
     }
     return font;
+}
+
+// The font made smaller, a quarter point at a time and at most to three
+// quarters of its size, until text fits in width pixels: a stand-in face wider
+// than the designed one would otherwise cut a caption designed to just fit.
+inline QFont fittedFont(const QFont& font, const QString& text, int width)
+{
+    return fittedFont(font, text, width, font.pointSizeF() * 0.75);
+}
+
+// The smallest a caption's font is made to fit its control: three quarters of
+// its size, and never below 7 points (a font designed smaller keeps its size).
+inline double smallestCaptionPoints(const QFont& font)
+{
+    return std::min(font.pointSizeF(), std::max(font.pointSizeF() * 0.75, 7.0));
 }
 
 // The smallest font fittedFont can make of font, in the same steps, without
