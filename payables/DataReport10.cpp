@@ -15,6 +15,10 @@ constexpr int kCaptionLeft = 288;
 constexpr int kFieldLeft = 1872;
 constexpr int kRightCaption = 3600;
 constexpr int kRightField = 4464;
+// The page's printable width: a field runs to the page's edge, or to the
+// caption after it on its line, so that a stored name is printed whole.
+constexpr int kPageWidth = 9360;
+constexpr int kGap = 72;
 
 } // namespace
 
@@ -27,7 +31,7 @@ ReportDesign DataReport10()
 
     d.reportHeader.height = 390;
     d.reportHeader.controls = {
-        label(QStringLiteral("Label1"), 0, 0, 9360, 330, QStringLiteral("Payables Report"))
+        label(QStringLiteral("Label1"), 0, 0, kPageWidth, 330, QStringLiteral("Payables Report"))
             .withFont(FontSpec{QStringLiteral("Arial"), 11.25, true})
             .filled(kBand),
     };
@@ -57,13 +61,14 @@ ReportDesign DataReport10()
         {"Date:", "Date", false},              {"Paid To date:", "Paid", true},
     };
     QList<Control>& c = d.detail.controls;
-    c << shape(QStringLiteral("Shape1"), 0, 0, 9360, kLine).filled(kBand);
+    c << shape(QStringLiteral("Shape1"), 0, 0, kPageWidth, kLine).filled(kBand);
     int top = 0;
     int n = 0;
-    auto pair = [&](int captionLeft, int fieldLeft, const QString& caption, const QString& column, bool money) {
-        c << label(QStringLiteral("lbl%1").arg(++n), captionLeft, top, fieldLeft - captionLeft - 72, 240, caption)
+    auto pair = [&](int captionLeft, int fieldLeft, const QString& caption, const QString& column, bool money,
+                    int fieldRight = kPageWidth) {
+        c << label(QStringLiteral("lbl%1").arg(++n), captionLeft, top, fieldLeft - captionLeft - kGap, 240, caption)
                  .withFont(bold)
-          << textBox(QStringLiteral("txt%1").arg(n), fieldLeft, top, 1700, 240, column,
+          << textBox(QStringLiteral("txt%1").arg(n), fieldLeft, top, fieldRight - fieldLeft, 240, column,
                      money ? text::formats::money : QString())
                  .withFont(bold);
     };
@@ -71,16 +76,16 @@ ReportDesign DataReport10()
         pair(kCaptionLeft, kFieldLeft, QString::fromLatin1(l.caption), QString::fromLatin1(l.column), l.money);
         top += kLine;
     }
-    c << line(QStringLiteral("Line1"), 0, top + 24, 9360, 0);
+    c << line(QStringLiteral("Line1"), 0, top + 24, kPageWidth, 0);
     top += 72;
     const char* payments[][3] = {{"Date1", "Paid 30:", "Paid1"}, {"Date2", "Paid 60:", "Paid2"},
                                  {"Date3", "Paid 90:", "Paid3"}};
     for (const auto& p : payments) {
-        pair(kCaptionLeft, kFieldLeft, QStringLiteral("Date:"), QString::fromLatin1(p[0]), false);
+        pair(kCaptionLeft, kFieldLeft, QStringLiteral("Date:"), QString::fromLatin1(p[0]), false, kRightCaption - kGap);
         pair(kRightCaption, kRightField, QString::fromLatin1(p[1]), QString::fromLatin1(p[2]), true);
         top += kLine;
     }
-    c << shape(QStringLiteral("Shape2"), 0, top, 9360, kLine).filled(kPanel);
+    c << shape(QStringLiteral("Shape2"), 0, top, kPageWidth, kLine).filled(kPanel);
     pair(kCaptionLeft, kFieldLeft, QStringLiteral("Balance Due:"), QStringLiteral("Balance"), true);
     d.detail.height = 6504;
 

@@ -89,16 +89,19 @@ ReportDesign RelationReport()
     auto line_ = [&](Control c) { return c.member(kDepends); };
     d.detail.height = 900;
     d.detail.pageBreakAfter = true;
+    // The captions stand a little inside the line's frame, clear of its edge.
+    constexpr int kFrameLeft = 288;
+    constexpr int kInside = kFrameLeft + 72;
     d.detail.controls = {
-        label("Label22", 288, 0, 2160, 240, "Product Name & ID:"),
-        shape("Shape2", 288, 0, 7920, 870),
+        label("Label22", kInside, 0, 2088, 240, "Product Name & ID:"),
+        shape("Shape2", kFrameLeft, 0, 7920, 870),
         line_(textBox("txtProductName", 2160, 0, 2445, 240, "ProductName")),
         line_(textBox("txtProductID", 4608, 0, 1728, 240, "ProductID")),
         label("Label12", 6336, 0, 870, 240, "Discount:"),
         line_(textBox("txtDiscount", 7200, 0, 1005, 240, "Discount")),
-        label("Label21", 288, 288, 1305, 240, "Quantity:"),
+        label("Label21", kInside, 288, 1233, 240, "Quantity:"),
         line_(textBox("txtQuantity", 2160, 288, 2160, 240, "Quantity")),
-        label("Label4", 288, 576, 1290, 240, "SalesPrice:"),
+        label("Label4", kInside, 576, 1218, 240, "SalesPrice:"),
         line_(textBox("txtSalesPrice", 2160, 576, 1440, 240, "SalesPrice", kMoney)),
         label("Label19", 3600, 576, 1440, 240, "WholesalePrice:"),
         line_(textBox("txtWholesalePrice", 5040, 576, 2310, 240, "WholesalePrice", kMoney)),

@@ -14,6 +14,7 @@
 #include "support/PdfWords.h"
 #include "support/Previews.h"
 #include "support/ShownBox.h"
+#include "support/ShownGrid.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -163,6 +164,13 @@ private slots:
             QVERIFY2(test::showsWhole(*shown), qPrintable(shown->text()));
             QVERIFY(shown->font().pointSizeF() < f.txtFields[1]->font().pointSizeF());
         }
+        // The grid's money columns are as wide as their largest figure, so
+        // "$1,755,389,702.39" never reads "$1,755,389,70...".
+        bind::DataGrid* grid = f.Grddatagrid;
+        for (const char* column : {"DepositAmount", "TransactionAmount", "WithdrawalAmount", "TransactionAmountNeg"})
+            for (int row = 0; row < grid->rows(); ++row)
+                QVERIFY2(test::cellShowsWhole(*grid, row, grid->columnIndex(QLatin1String(column))),
+                         qPrintable(QStringLiteral("%1 %2: %3").arg(QLatin1String(column)).arg(row).arg(test::shownRow(*grid, row).join(QLatin1Char('|')))));
         // Small totals again: the boxes' own font.
         f.adoPrimaryRS->moveFirst();
         db.exec(QStringLiteral("DELETE FROM BusinessLedger"));

@@ -610,6 +610,25 @@ private slots:
         QCOMPARE(shown.previews, 2);
         QCOMPARE(shown.doc.pages.size() <= 1, true);
     }
+
+    // Every field prints its whole text: a payee's name runs to the page's
+    // edge, a large amount is printed with every digit.
+    void reportPrintsEveryFieldWhole()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        const QString name = QStringLiteral("Cascade Coffee Roasters of the Pacific Northwest");
+        addBill(db, name, QStringLiteral("CCR-2004-000017"), QStringLiteral("$1,755,389,707.25"), QStringLiteral("1/5/2004"));
+        test::ShownReports shown;
+        test::watchPreviews(shown, db.path());
+        auto& f = Forms::show<payables::frmfindpayablesreport>();
+        f.Txtfields48->setText(QStringLiteral("1/1/2004"));
+        f.Txtfields49->setText(QStringLiteral("1/31/2004"));
+        f.Command1->click();
+        QCOMPARE(shown.previews, 1);
+        QVERIFY(test::cells(shown.doc.pages.first()).contains(QStringLiteral("Name:|") + name));
+        QCOMPARE(test::cutTexts(shown.doc), QStringList());
+    }
 };
 
 QTEST_MAIN(TestPayables)

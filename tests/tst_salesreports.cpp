@@ -239,6 +239,8 @@ private slots:
         QCOMPARE(p4.at(1), QStringLiteral("Customer ID|BRKWD|OrderID:|8"));
         QCOMPARE(p4.last(), dashes);
         QVERIFY(!texts(3).contains("Product Name & ID:"));
+        // The line's frame runs clear of its captions' first letters.
+        QCOMPARE(test::framedThroughText(doc), QStringList());
     }
 
     // A design over rows that lack one of its fields is not shown: the

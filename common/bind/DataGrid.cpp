@@ -2,6 +2,7 @@
 
 #include "common/bind/Autosize.h"
 #include "common/bind/Binding.h"
+#include "common/bind/MoneyColumns.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
 #include "common/text/Text.h"
@@ -256,6 +257,16 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
         columnsReset();
         followRecordset();
     });
+    // A money figure comes into view, or changes: its column shows it whole.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { widenMoneyColumns(*this); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { widenMoneyColumns(*this); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { widenMoneyColumns(*this); });
+}
+
+void DataGrid::resizeEvent(QResizeEvent* e)
+{
+    QTableView::resizeEvent(e);
+    widenMoneyColumns(*this);
 }
 
 void DataGrid::setDataSource(data::Recordset* rs)
@@ -362,8 +373,10 @@ void DataGrid::setColumnWidthTwips(int column, int twips)
     if (!settings)
         return;
     settings->widthTwips = twips;
-    if (column < m_model->columnCount())
+    if (column < m_model->columnCount()) {
         setColumnWidth(column, twips < 0 ? defaultWidth(column) : tw(twips));
+        widenMoneyColumns(*this);
+    }
 }
 
 void DataGrid::autosizeColumns()
@@ -391,6 +404,7 @@ void DataGrid::applyWidths()
         setColumnWidth(c, settings.widthTwips >= 0 ? tw(settings.widthTwips) : defaultWidth(c));
         setColumnHidden(c, settings.hidden);
     }
+    widenMoneyColumns(*this);
 }
 
 void DataGrid::setColumnVisible(int column, bool visible)

@@ -1,8 +1,11 @@
 #include "support/ReportText.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QtTest>
+
+#include <cmath>
 
 namespace vh::test {
 
@@ -55,6 +58,55 @@ QStringList layoutText(const print::Document& doc)
         }
     }
     return out;
+}
+
+namespace {
+
+// How wide a run's text is drawn, in twips.
+int drawnWidth(const print::TextRun& run)
+{
+    return int(std::ceil(QFontMetricsF(run.style.font()).horizontalAdvance(run.text)));
+}
+
+} // namespace
+
+QStringList cutTexts(const print::Document& doc)
+{
+    QStringList cut;
+    for (const print::Page& page : doc.pages)
+        for (const print::TextRun& run : page.runs())
+            if (run.clip && !run.wordWrap && drawnWidth(run) > run.rect.width())
+                cut << QStringLiteral("%1 (%2 < %3)").arg(run.text).arg(run.rect.width()).arg(drawnWidth(run));
+    return cut;
+}
+
+QStringList framedThroughText(const print::Document& doc)
+{
+    QStringList through;
+    for (const print::Page& page : doc.pages) {
+        const QList<print::TextRun> runs = page.runs();
+        for (const print::PageItem& item : page.items) {
+            const auto* frame = std::get_if<print::BoxItem>(&item);
+            if (!frame || frame->fill.isValid() || !frame->border.isValid())
+                continue;
+            for (const print::TextRun& run : runs) {
+                if (run.text.trimmed().isEmpty() || run.rect.bottom() < frame->rect.top() || run.rect.top() > frame->rect.bottom())
+                    continue;
+                // Where the text is drawn, as its alignment puts it in its box.
+                const int width = std::min(drawnWidth(run), run.rect.width());
+                int left = run.rect.left();
+                if (run.align & Qt::AlignHCenter)
+                    left += (run.rect.width() - width) / 2;
+                else if (run.align & Qt::AlignRight)
+                    left = run.rect.right() + 1 - width;
+                const int half = frame->borderWidth / 2 + 1;
+                for (int edge : {frame->rect.left(), frame->rect.right()})
+                    if (edge + half > left && edge - half < left + width)
+                        through << run.text;
+            }
+        }
+    }
+    return through;
 }
 
 void compareWithGolden(const QString& name, const QStringList& got)

@@ -10,6 +10,14 @@ namespace vh::test {
 // (twips from the paper's top-left corner) and how.
 QStringList layoutText(const print::Document& doc);
 
+// The report fields (text runs cut at their boxes) whose text is wider than
+// the box, as "text (box width < text width)": what the page cuts.
+QStringList cutTexts(const print::Document& doc);
+
+// The texts a frame's side runs through (a box drawn without a fill whose
+// left or right edge lies within the run's drawn text, on its lines).
+QStringList framedThroughText(const print::Document& doc);
+
 // Compares a report's layout text with the checked-in one in tests/golden/NAME.txt;
 // VARNHOLT_WRITE_GOLDEN=1 writes it anew (to be read through before it is checked in).
 void compareWithGolden(const QString& name, const QStringList& got);

@@ -35,4 +35,11 @@ QStringList shownRow(const QTableView& grid, int row)
     return cells;
 }
 
+bool cellShowsWhole(const QTableView& grid, int row, int column)
+{
+    // The room the style lays the cell's text out in (inside its margins),
+    // and the pixel the grid's line takes at the column's far side.
+    return grid.sizeHintForIndex(grid.model()->index(row, column)).width() + 1 <= grid.columnWidth(column);
+}
+
 } // namespace vh::test

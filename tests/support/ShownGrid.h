@@ -10,4 +10,8 @@ namespace vh::test {
 QStringList shownHeadings(const QTableView& grid);
 QStringList shownRow(const QTableView& grid, int row);
 
+// Whether a cell's text is drawn whole in its column: the style cuts a text
+// wider than the room it leaves for it with an ellipsis.
+bool cellShowsWhole(const QTableView& grid, int row, int column);
+
 } // namespace vh::test

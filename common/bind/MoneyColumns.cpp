@@ -1,0 +1,51 @@
+#include "common/bind/MoneyColumns.h"
+
+#include "common/bind/DataGrid.h"
+#include "common/text/Formats.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+namespace vh::bind {
+
+namespace {
+
+bool isMoney(const QString& format) { return format == text::formats::money || format == text::formats::currency; }
+
+} // namespace
+
+void widenMoneyColumns(DataGrid& grid)
+{
+    const RecordsetModel* model = grid.recordsetModel();
+    const int rows = model->rowCount();
+    if (rows == 0)
+        return;
+    // The rows in view; before the grid is laid out, as many as its height holds.
+    const int first = std::max(0, grid.rowAt(0));
+    int last = grid.rowAt(grid.viewport()->height() - 1);
+    if (last < 0)
+        last = std::min(rows - 1, first + grid.viewport()->height() / std::max(1, grid.verticalHeader()->defaultSectionSize()));
+    // The widest figure of each money column by a quick measure, then that
+    // cell as the style lays it out (its text, as drawn, inside its margins),
+    // and the pixel the grid's line takes at the column's far side.
+    const QFontMetrics metrics(grid.font());
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (grid.isColumnHidden(c) || !isMoney(model->columnAt(c).format))
+            continue;
+        int widest = 0;
+        int widestRow = -1;
+        for (int r = first; r <= last; ++r)
+            if (const int advance = metrics.horizontalAdvance(model->cellText(r, c)); advance > widest) {
+                widest = advance;
+                widestRow = r;
+            }
+        if (widestRow < 0)
+            continue;
+        const int needed = grid.sizeHintForIndex(model->index(widestRow, c)).width() + 1;
+        if (needed > grid.columnWidth(c))
+            grid.setColumnWidth(c, needed);
+    }
+}
+
+} // namespace vh::bind
