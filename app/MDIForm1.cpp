@@ -19,6 +19,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -87,6 +89,29 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 // ---- MDIForm1 ------------------------------------------------------------
 
+SideBarScroll::SideBarScroll(QWidget* bar, QWidget* parent) : QScrollArea(parent)
+{
+    setObjectName(QStringLiteral("SideBarScroll"));
+    // The pictures are the controls; the area only moves them.
+    setFocusPolicy(Qt::NoFocus);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWidgetResizable(true);
+    setWidget(bar);
+    // The ground below the bar's pictures is the bar's own.
+    setBackgroundRole(QPalette::Window);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fitWidth(); });
+    fitWidth();
+}
+
+void SideBarScroll::fitWidth()
+{
+    const QScrollBar* bar = verticalScrollBar();
+    const int scrollBarWidth = bar->maximum() > 0 ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar) : 0;
+    setFixedWidth(widget()->width() + scrollBarWidth);
+}
+
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea)
 {
     current() = this;
@@ -114,7 +139,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea)
     Picture1 = new QWidget;
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFixedWidth(tw(1845));
-    row->addWidget(Picture1);
+    sideBarScroll = new SideBarScroll(Picture1);
+    row->addWidget(sideBarScroll);
     row->addWidget(m_area, 1);
     column->addLayout(row, 1);
     setCentralWidget(central);
@@ -375,6 +401,8 @@ void MDIForm1::buildSideBar()
             pic->setCursor(Qt::PointingHandCursor);
         *e.member = pic;
     }
+    // A frame too short to show the whole bar scrolls it.
+    Picture1->setMinimumHeight(tw(entries[std::size(entries) - 1].top) + size.height());
     for (const SideBarArea& a : sideBarAreas()) {
         auto* pic = Picture1->findChild<PictureBox*>(a.picture);
         const SideBarArea area = a;

@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QScrollArea>
 
 #include <functional>
 #include <optional>
@@ -27,6 +28,18 @@ protected:
 
 private:
     QPixmap m_picture;
+};
+
+// The side bar's scroll area: the bar at its full height, scrolled up and
+// down where the frame is too short to show it whole, the area widened by its
+// scroll bar while that shows (the bar keeps its width).
+class SideBarScroll : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit SideBarScroll(QWidget* bar, QWidget* parent = nullptr);
+
+private:
+    void fitWidth();
 };
 
 // The main window: the program's frame. Child windows of the business areas
@@ -102,6 +115,7 @@ public:
 
     // ---- side bar, top to bottom ----------------------------------------
     QWidget* Picture1 = nullptr;        // the bar itself
+    SideBarScroll* sideBarScroll = nullptr; // scrolls it where the frame is too short
     PictureBox* Picture8 = nullptr;     // logo
     PictureBox* Picture3 = nullptr;
     PictureBox* Picture6 = nullptr;

@@ -215,11 +215,7 @@ void BusinessLedger::layoutStrips()
     Picture3->setGeometry(0, tw(690), w, tw(660));
     // The move buttons in the top strip; the status label has no width.
     picStatBox->setGeometry(tw(120), tw(195), tw(1400), tw(300));
-    place(cmdFirst, 0, 0, 345, 300);
-    place(cmdPrevious, 345, 0, 345, 300);
-    place(cmdNext, 690, 0, 345, 300);
-    place(cmdLast, 1035, 0, 345, 300);
-    lblStatus->setGeometry(0, 0, 0, 0);
+    statusWithoutWidth();
     picStatBox->setAutoFillBackground(false);
     picButtons->setGeometry(tw(1560), tw(855), tw(5820), tw(330));
     place(Command2, 7500, 855, 1000, 330);

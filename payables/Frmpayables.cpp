@@ -119,6 +119,7 @@ Frmpayables::Frmpayables()
          .format = money, .locked = true, .grey = true},
     });
     buildControls();
+    statusWithoutWidth();
     setSizeTwips(13200, 9000);
 }
 

@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -95,6 +97,43 @@ private slots:
         QCOMPARE(w.geometry(), QRect(tw(315), tw(765), tw(11205), tw(8310)));
         QVERIFY(Forms::mdiArea() == w.area());
         QCOMPARE(MDIForm1::instance(), &w);
+    }
+
+    // A frame too short to show the whole side bar scrolls it, so that its
+    // lowest pictures (Payables, Ledger, Close All, Exit) can be reached; the
+    // bar keeps its width, and a frame tall enough shows it whole, unscrolled.
+    void sideBarScrollsInAShortFrame()
+    {
+        test::TestEnv env;
+        MDIForm1 w;
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(640, 420);
+        w.show();
+        test::settle();
+        QScrollArea* scroll = nullptr;
+        for (QWidget* p = w.Picture1->parentWidget(); p && !scroll; p = p->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(p);
+        QVERIFY2(scroll, "the side bar does not scroll");
+        QScrollBar* bar = scroll->verticalScrollBar();
+        QVERIFY(bar->isVisible() && bar->maximum() > 0);
+        QCOMPARE(w.Picture1->width(), tw(1845));
+        QVERIFY(scroll->width() >= tw(1845) + bar->width());
+        QWidget* view = scroll->viewport();
+        const auto inView = [view](QWidget* picture) {
+            return view->rect().contains(QRect(picture->mapTo(view, QPoint(0, 0)), picture->size()));
+        };
+        QVERIFY(inView(w.Picture3));
+        bar->setValue(bar->maximum());
+        for (QWidget* picture : {w.Picture4, w.Picture14, w.Picture10, w.Picture13})
+            QVERIFY2(inView(picture), qPrintable(picture->objectName()));
+
+        w.resize(1600, 1000);
+        test::settle();
+        QCOMPARE(bar->maximum(), 0);
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(scroll->width(), tw(1845));
+        for (QWidget* picture : w.sideBar())
+            QVERIFY2(inView(picture), qPrintable(picture->objectName()));
     }
 
     // The frame shows the pictures the build drew: the same as drawing them

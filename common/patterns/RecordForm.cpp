@@ -170,6 +170,13 @@ void RecordForm::place(QWidget* w, int left, int top, int width, int height)
     w->setGeometry(tw(left), tw(top), tw(width), tw(height));
 }
 
+void RecordForm::statusWithoutWidth()
+{
+    lblStatus->setGeometry(0, 0, 0, 0);
+    place(cmdNext, 2 * kMoveWidth, 0, kMoveWidth, kStripHeight);
+    place(cmdLast, 3 * kMoveWidth, 0, kMoveWidth, kStripHeight);
+}
+
 void RecordForm::withoutMaximizeButton()
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

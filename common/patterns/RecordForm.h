@@ -245,6 +245,10 @@ protected:
     static void place(QWidget* w, int left, int top, int width, int height);
     // A sizable window without a maximise button.
     void withoutMaximizeButton();
+    // A move strip whose status label has no width: the record's position is
+    // never seen, and the moves to the next and last records follow the
+    // move to the previous one.
+    void statusWithoutWidth();
     // Where the default field column starts (twips from the top).
     void setFieldsTop(int twips) { m_fieldsTop = twips; }
     RecordVariants variant;
