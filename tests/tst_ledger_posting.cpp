@@ -85,7 +85,7 @@ const QList<Kind>& kinds()
 {
     static const QList<Kind> k = {
         {"frmPost", "frmPayroll2", "Payroll", "PayrollID", "TaxableThisPeriod", "Payroll", "TransactionAmountNeg",
-         "TransactionAmount", "2026-12-07", "7", 7132500, "$713.25", kPayrollTwice},
+         "TransactionAmount", "2026-12-07", "E1227", 7132500, "$713.25", kPayrollTwice},
         {"frmPostPayables", "Frmpayables", "Supplier", "BusinessID", "AmountDue", "Payables", "TransactionAmountNeg",
          "TransactionAmount", "2027-01-15", "INV-77", 4121000, "$412.10", kTwice},
         {"frmPostReceivables", "frmreceive1", "Orders", "OrderID", "AllTotal", "Receivables/Sales Income",

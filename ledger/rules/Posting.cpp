@@ -4,6 +4,7 @@
 #include "common/data/Recordset.h"
 #include "common/data/StoreRules.h"
 #include "common/text/Currency.h"
+#include "common/text/KeyDisplay.h"
 #include "common/text/Text.h"
 #include "db/Table.h"
 
@@ -56,7 +57,8 @@ const PostingVariant& payrollPosting()
                                   QStringLiteral("Payroll"),
                                   QStringLiteral("TransactionAmountNeg"),
                                   QStringLiteral("You cannot have duplicates in the ledger for this PayrollID. It was "
-                                                 "previously entered.")};
+                                                 "previously entered."),
+                                  text::kEmployeeIdFormat};
     return v;
 }
 
@@ -143,7 +145,8 @@ PostResult postToLedger(data::Connection& db, const PostingVariant& v, const QVa
                                           "TransactionDescription) VALUES (?, ?, ?, ?, ?)")
                                .arg(q(v.ledgerAmountColumn));
     // The source keeps its whole text; the ledger takes as much as its column holds.
-    const QString descriptionText = description.isNull() ? QString() : fitDescription(text::format(description, QString()));
+    const QString descriptionText =
+        description.isNull() ? QString() : fitDescription(text::format(description, v.descriptionFormat));
     if (!db.exec(insert,
                  {number, v.accountType, QVariant::fromValue(*amount), date.toDate(),
                   descriptionText.isEmpty() ? QVariant() : QVariant(descriptionText)},

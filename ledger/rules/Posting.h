@@ -25,9 +25,11 @@ struct PostingVariant {
     QString accountType;        // -> AccountType
     QString ledgerAmountColumn; // TransactionAmountNeg (a debit) or TransactionAmount (a deposit)
     QString duplicateMessage;   // said when the entry was posted before
+    QString descriptionFormat = {}; // the display format of the description's column ("": as stored)
 };
 
-// The four kinds: payroll net pay (a debit dated the period start), a bill's
+// The four kinds: payroll net pay (a debit dated the period start, described
+// by the employee as payroll entry shows the employee: "E1225"), a bill's
 // amount invoiced (a debit at its due date), an order's total (a deposit at its
 // order date) and a check's amount (a debit at the check's date). A description
 // longer than the ledger's column is posted cut to fit.
