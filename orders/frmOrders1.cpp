@@ -97,6 +97,7 @@ frmOrders1::frmOrders1() : Txtfields(txtFields)
     grdDataGrid->setWholeRowSelection(true);
     // Only the person's own click or key picks the line to return.
     grdDataGrid->setPicking(true);
+    grdDataGrid->setPickKey(kLineKey);
     bind::makeReadOnly(*grdDataGrid);
     auto shown = [](const char* column, const char* caption, int widthTwips) {
         return bind::ColumnSpec{.name = QLatin1String(column), .caption = QLatin1String(caption),
@@ -147,12 +148,22 @@ bool frmOrders1::consumesMappedKey(QWidget* focus) const
 void frmOrders1::onActivate()
 {
     findSelectedOrder();
-    // The current line's product and quantity show, but no line is
-    // highlighted: a return needs the person's own choice.
-    data::Recordset* l = lines();
-    const bool any = l && l->hasCurrent();
-    Txtfields[10]->setText(any ? grdDataGrid->text(QStringLiteral("Quantity")) : QString());
-    Txtfields[6]->setText(any ? grdDataGrid->text(QStringLiteral("ProductID")) : QString());
+    // Lines entered or given back meanwhile show; lines as read are not
+    // read again. Either way the line the person picked stays picked while
+    // it is still on the order.
+    if (data::Recordset* l = lines(); l && !l->unchangedSinceRead() && adoPrimaryRS->hasCurrent())
+        adoPrimaryRS->move(0);
+    // The picked line's product and quantity show; without a pick, the
+    // current line's, but no line is highlighted: a return needs the
+    // person's own choice.
+    const auto shown = [this](const QString& column) {
+        if (grdDataGrid->pickedRow() != data::kNoBookmark)
+            return grdDataGrid->pickedText(column);
+        data::Recordset* l = lines();
+        return l && l->hasCurrent() ? grdDataGrid->text(column) : QString();
+    };
+    Txtfields[10]->setText(shown(QStringLiteral("Quantity")));
+    Txtfields[6]->setText(shown(QStringLiteral("ProductID")));
 }
 
 void frmOrders1::findSelectedOrder()

@@ -105,6 +105,33 @@ orders::test* openPicker(World& t, int orderRow)
     return World::shown<orders::test>();
 }
 
+// Orders 1 and 2 of Acme: one line on the first, three on the second (the
+// last two of product 1, quantities 1 and 2).
+void addTwoOrdersWithLines(test::TestDb& db)
+{
+    db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"});
+    db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "second"});
+    const QStringList lc{"OrderID", "ProductID", "ProductName", "Quantity"};
+    db.insert("OrderDetails", lc, {1, 10, "Jacket", 4});
+    db.insert("OrderDetails", lc, {2, 10, "Jacket", 3});
+    db.insert("OrderDetails", lc, {2, 1, "Coffee", 1});
+    db.insert("OrderDetails", lc, {2, 1, "Coffee", 2});
+}
+
+// The lines view over the second order, opened from the picker's "View"
+// and made active, as a person opens it.
+orders::frmOrders1* openLinesViewOnSecondOrder(World& t, orders::test** picker)
+{
+    *picker = openPicker(t, 1);
+    if (!*picker)
+        return nullptr;
+    (*picker)->Command6->click();
+    auto* v = World::shown<orders::frmOrders1>();
+    if (v)
+        test::activate(v);
+    return v;
+}
+
 void enterLine(orders::test* p, const QString& quantity, const QString& discount)
 {
     World::type(p->txtfields[3], quantity);
@@ -651,35 +678,16 @@ private slots:
     // another line.
     void aLineIsReturnedOnlyWhenThePersonPickedIt()
     {
-        World t([](test::TestDb& db) {
-            db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"});
-            db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "second"});
-            const QStringList lc{"OrderID", "ProductID", "ProductName", "Quantity"};
-            db.insert("OrderDetails", lc, {1, 10, "Jacket", 4});
-            db.insert("OrderDetails", lc, {2, 10, "Jacket", 3});
-            db.insert("OrderDetails", lc, {2, 1, "Coffee", 1});
-            db.insert("OrderDetails", lc, {2, 1, "Coffee", 2});
-        });
-        orders::test* p = openPicker(t, 1);
-        QVERIFY(p);
-        p->Command6->click();
-        auto* v = World::shown<orders::frmOrders1>();
+        World t(addTwoOrdersWithLines);
+        orders::test* p = nullptr;
+        auto* v = openLinesViewOnSecondOrder(t, &p);
         QVERIFY(v);
-        test::activate(v);
         QCOMPARE(v->Txtfields[1]->text(), QString("2"));
         auto* g = v->grdDataGrid;
         const auto clickLine = [g](int row) {
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, 2)).center());
         };
         QVERIFY(g->selectionModel()->selectedRows().isEmpty()); // nothing highlighted at first
-        // The third line picked; the hint's message, and the view active again.
-        clickLine(2);
-        v->Picture1->showHint();
-        p->activateWindow();
-        test::activate(v);
-        QVERIFY(g->selectionModel()->selectedRows().size() <= 1);
-        if (!g->selectionModel()->selectedRows().isEmpty())
-            QCOMPARE(g->selectionModel()->selectedRows().first().row(), 2);
         // Up to the first order: its lines show, none picked.
         clickLine(2);
         QTest::keyClick(g, Qt::Key_Up);
@@ -702,6 +710,70 @@ private slots:
         QCOMPARE(t.stock(10), 10.0);
         QCOMPARE(t.db.count("OrderDetails", "OrderID = 2 and ProductID = 1 and Quantity = 2"), 0);
         QCOMPARE(t.db.count("OrderDetails"), 3);
+    }
+
+    // The view active again (after the hint's message, or a click on another
+    // window) keeps the line the person picked while it is on the order: the
+    // boxes show it and the return gives exactly it back. Lines entered
+    // meanwhile show; a picked line deleted meanwhile is picked no more.
+    void thePickedLineStaysWhenTheViewIsActiveAgain_data()
+    {
+        QTest::addColumn<QString>("meanwhile"); // run on another connection while the view is not active
+        QTest::addColumn<int>("rowsAfter");
+        QTest::addColumn<bool>("stillPicked");
+        QTest::newRow("the hint's message") << QString() << 3 << true;
+        QTest::newRow("a line entered meanwhile")
+            << "insert into OrderDetails (OrderID, ProductID, ProductName, Quantity) values (2, 10, 'Jacket', 5)" << 4
+            << true;
+        QTest::newRow("the order's key copy written")
+            << "update Orders set OrderID1 = '2' where OrderID = 2" << 3 << true;
+        QTest::newRow("the picked line deleted meanwhile")
+            << "delete from OrderDetails where OrderID = 2 and Quantity = 2" << 2 << false;
+    }
+    void thePickedLineStaysWhenTheViewIsActiveAgain()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(int, rowsAfter);
+        QFETCH(bool, stillPicked);
+        World t(addTwoOrdersWithLines);
+        orders::test* p = nullptr;
+        auto* v = openLinesViewOnSecondOrder(t, &p);
+        QVERIFY(v);
+        auto* g = v->grdDataGrid;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 2)).center());
+        QCOMPARE(v->Txtfields[6]->text(), QString("1"));
+        QCOMPARE(v->Txtfields[10]->text(), QString("2"));
+        // The hint's message, then the view active again.
+        t.env.ui.clear();
+        v->Picture1->showHint();
+        QCOMPARE(t.env.ui.messages().size(), 1);
+        if (!meanwhile.isEmpty())
+            t.db.exec(meanwhile);
+        p->activateWindow();
+        test::activate(v);
+        QCOMPARE(g->model()->rowCount(), rowsAfter);
+        const QModelIndexList picked = g->selectionModel()->selectedRows();
+        t.env.ui.clear();
+        if (stillPicked) {
+            QCOMPARE(picked.size(), 1);
+            QCOMPARE(g->model()->index(picked.first().row(), 3).data().toString(), QString("2"));
+            QCOMPARE(v->Txtfields[6]->text(), QString("1"));
+            QCOMPARE(v->Txtfields[10]->text(), QString("2"));
+            v->Command7->click();
+            QCOMPARE(t.env.ui.messages(),
+                     QStringList{"Product was placed back in inventory.Selection will be deleted from grid."});
+            QCOMPARE(t.stock(1), 12.0);
+            QCOMPARE(t.db.count("OrderDetails", "OrderID = 2 and ProductID = 1 and Quantity = 2"), 0);
+            QCOMPARE(g->model()->rowCount(), rowsAfter - 1);
+        } else {
+            QVERIFY(picked.isEmpty());
+            v->Command7->click();
+            QCOMPARE(t.env.ui.messages(), QStringList{"You have nothing to delete."});
+            QCOMPARE(t.stock(1), 10.0);
+            QCOMPARE(t.stock(10), 10.0);
+        }
+        QCOMPARE(t.stock(10), 10.0);
+        QCOMPARE(t.db.count("OrderDetails", "OrderID = 1"), 1);
     }
 
     void theViewGoesToTheSelectedOrderByItsNumber()

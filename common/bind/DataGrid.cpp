@@ -252,9 +252,11 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
     connect(m_model, &RecordsetModel::writeFailed, this, [this](const QString& e) { report(e); });
     connect(m_model, &RecordsetModel::cellWritten, this, [this] { emit afterColUpdate(); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
-        // Rows read again: what was picked among the old ones is not picked.
+        // Rows read again: what was picked among the old ones is not picked,
+        // unless the rows name their key and the picked one is still there.
         m_pick = data::kNoBookmark;
         columnsReset();
+        pickAgainByKey();
         followRecordset();
     });
     // A money figure comes into view, or changes: its column shows it whole.
@@ -688,10 +690,40 @@ void DataGrid::setPicking(bool on)
 void DataGrid::dropPick()
 {
     m_pick = data::kNoBookmark;
+    m_pickedKey = QVariant();
     if (selectionModel())
         selectionModel()->clearSelection();
     if (!m_picking)
         followRecordset();
+}
+
+void DataGrid::pickAgainByKey()
+{
+    data::Recordset* rs = dataSource();
+    const int key = columnIndex(m_pickKey);
+    if (!m_picking || m_pickKey.isEmpty() || !m_pickedKey.isValid() || !rs || key < 0) {
+        m_pickedKey = QVariant();
+        return;
+    }
+    for (int row = 0; row < rows(); ++row) {
+        if (rs->valueAt(row, key) == m_pickedKey) {
+            m_pick = rs->bookmarkAt(row);
+            QItemSelectionModel::SelectionFlags cmd = QItemSelectionModel::ClearAndSelect;
+            if (selectionBehavior() == QAbstractItemView::SelectRows)
+                cmd |= QItemSelectionModel::Rows;
+            selectionModel()->select(m_model->index(row, 0), cmd);
+            return;
+        }
+    }
+    // The picked row is gone.
+    m_pickedKey = QVariant();
+}
+
+QString DataGrid::pickedText(const QString& column) const
+{
+    data::Recordset* rs = dataSource();
+    const int row = rs ? rs->indexOfBookmark(m_pick) : -1;
+    return row >= 0 ? m_model->cellText(row, columnIndex(column)) : QString();
 }
 
 void DataGrid::pickCurrent()
@@ -705,6 +737,8 @@ void DataGrid::pickCurrent()
         return;
     }
     m_pick = rs->bookmarkAt(row);
+    const int key = columnIndex(m_pickKey);
+    m_pickedKey = key >= 0 ? rs->valueAt(row, key) : QVariant();
     QItemSelectionModel::SelectionFlags cmd = QItemSelectionModel::ClearAndSelect;
     if (selectionBehavior() == QAbstractItemView::SelectRows)
         cmd |= QItemSelectionModel::Rows;

@@ -148,9 +148,14 @@ public:
     // nothing else. A move of the rows' current row by code highlights
     // nothing and leaves the pick as it is; reading the rows again (a
     // requery, the parent moving, a stored row's children re-read) drops the
-    // pick and the highlight, never moves them to another row. Off (the
+    // pick and the highlight, never moves them to another row -- unless the
+    // grid names its rows' key (setPickKey): then rows read again keep the
+    // pick on the row with the picked row's key while they hold one. Off (the
     // default): the grid highlights its current row, as always.
     void setPicking(bool on);
+    void setPickKey(const QString& column) { m_pickKey = column; }
+    // A cell of the picked row, as displayed; "" when nothing is picked.
+    QString pickedText(const QString& column) const;
     // The row the person picked, as a bookmark of the rows; kNoBookmark when
     // nothing is picked (always with picking off).
     data::Bookmark pickedRow() const { return m_pick; }
@@ -205,9 +210,13 @@ private:
     QStringList m_settingsFor;    // the columns the settings by index were made for
     // A click or key of the person's made the row under it the pick.
     void pickCurrent();
+    // The pick made again after the rows were read, by its key.
+    void pickAgainByKey();
     bool m_allowDelete = false;
     bool m_picking = false;
     data::Bookmark m_pick = data::kNoBookmark;
+    QString m_pickKey;      // the column naming a row; empty: none
+    QVariant m_pickedKey;   // the picked row's key while it is picked
     bool m_syncing = false;
     bool m_pressedOnCell = false;
     QString m_error;
