@@ -475,6 +475,7 @@ QWidget* Customers::buildGrid()
     grdDataGrid->setMinimumHeight(tw(2000));
     Command12 = patterns::addDeleteButton(grdDataGrid);
     connect(Command12, &QPushButton::clicked, this, [this] { deleteOrder(); });
+    grdDataGrid->setDeleteKeyAction([this] { deleteOrder(); });
     // A click in the grid, on a cell or on a row's record selector.
     auto clicked = [this] {
         showOrderKey();

@@ -238,6 +238,12 @@ void frmSuppliers::buildControls()
     connect(Command8, &QPushButton::clicked, this, [this] { restock(); });
     connect(Command9, &QPushButton::clicked, this, [this] { clearRestock(); });
     connect(Command12, &QPushButton::clicked, this, [this] { deleteProducts(); });
+    // The Delete key in the grid asks the same question, while browsing; while
+    // editing or adding it deletes nothing.
+    grdDataGrid->setDeleteKeyAction([this] {
+        if (!IsEditing && !IsAdding)
+            deleteProducts();
+    });
     connect(Command2, &QPushButton::clicked, this, [this] { findByCompany(); });
     connect(Command3, &QPushButton::clicked, this, [this] { findBySupplierId(); });
     connect(Command4, &QPushButton::clicked, this, [this] { findByPhone(); });
@@ -356,27 +362,15 @@ void frmSuppliers::deleteProducts()
 
 bool frmSuppliers::keyMap(int key, Qt::KeyboardModifiers mods)
 {
-    // Delete runs the grid-row delete while browsing, wherever the focus is,
-    // except in a grid cell being typed into, where it edits the cell's text.
-    if (key == Qt::Key_Delete && !IsEditing && !IsAdding && !grdDataGrid->isEditingCell()) {
+    // Delete runs the grid-row delete while browsing, wherever the focus is;
+    // the key then still reaches the focused box, which deletes a character.
+    // The grid asks the same question itself (its delete key action).
+    if (key == Qt::Key_Delete && !IsEditing && !IsAdding && !grdDataGrid->hasFocus() &&
+        !grdDataGrid->isAncestorOf(focusWidget())) {
         deleteProducts();
         return true;
     }
     return RecordForm::keyMap(key, mods);
-}
-
-bool frmSuppliers::eventFilter(QObject* watched, QEvent* e)
-{
-    // In the grid itself the Delete key deletes only through the map's
-    // question: the grid's own delete never acts on it.
-    if (watched == grdDataGrid && e->type() == QEvent::KeyPress && !isUnloading()) {
-        auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke->key() == Qt::Key_Delete && !grdDataGrid->isEditingCell()) {
-            RecordForm::eventFilter(watched, e);
-            return true;
-        }
-    }
-    return RecordForm::eventFilter(watched, e);
 }
 
 // ---------------------------------------------------------------- moves, save

@@ -197,6 +197,7 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
     connect(Command2, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("frmfindledger")); });
     connect(Command16, &QPushButton::clicked, this, &BusinessLedger::printGrid);
     connect(Command12, &QPushButton::clicked, this, &BusinessLedger::deleteGridRow);
+    Grddatagrid->setDeleteKeyAction([this] { deleteGridRow(); });
     connect(Grddatagrid, &bind::DataGrid::afterColUpdate, this, [this] { SumGrid(); });
     connect(Grddatagrid, &bind::DataGrid::afterDelete, this, [this] { SumGrid(); });
     // The mirrors follow the amounts as they are typed.

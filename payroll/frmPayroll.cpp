@@ -329,6 +329,7 @@ void frmPayroll::buildWindow()
     connect(Command8, &QPushButton::clicked, this, [this] { clearDates(); });
     connect(Command13, &QPushButton::clicked, this, [this] { findById(); });
     connect(Command6, &QPushButton::clicked, this, [this] { deletePayPeriod(); });
+    GrdDataGrid->setDeleteKeyAction([this] { deletePayPeriod(); });
     connect(Command2, &QPushButton::clicked, this, [this] { addPay(); });
     connect(Command9, &QPushButton::clicked, this, [this] { setTaxes(); });
     connect(Command5, &QPushButton::clicked, this, [this] { reportDates(); });
@@ -341,18 +342,6 @@ void frmPayroll::buildWindow()
 void frmPayroll::layoutStrips()
 {
     // The record strips stay hidden; the moves stand at the top left.
-}
-
-bool frmPayroll::keyMap(int key, Qt::KeyboardModifiers mods)
-{
-    // The Delete key in the pay grid asks first, as its "X" button does.
-    if (key == Qt::Key_Delete) {
-        if (!GrdDataGrid->hasFocus())
-            return false;
-        deletePayPeriod();
-        return true;
-    }
-    return RecordForm::keyMap(key, mods);
 }
 
 bool frmPayroll::consumesMappedKey(QWidget* focus) const

@@ -673,7 +673,11 @@ private slots:
         QCOMPARE(g.text(0), second); // the typing is kept to mend
     }
 
-    void deleteKeyDeletesTheSelectedRows()
+    // The person's Delete key takes a stored row only after a question, once:
+    // the grid's own ("Delete the Current Record", Yes and No), or the
+    // window's action when it has one. The key the program sends after its
+    // own question deletes without asking again.
+    void theDeleteKeyAsksBeforeItDeletes()
     {
         Rows r(kShippers);
         r.db.insert(QStringLiteral("Shippers"), {QStringLiteral("CompanyName")}, {QStringLiteral("Fourth Freight")});
@@ -685,17 +689,42 @@ private slots:
         clickRow(g, 1);
         g.setFocus();
         QTest::keyClick(&g, Qt::Key_Delete);
-        QCOMPARE(r.db.count("Shippers"), 4); // deleting is off
+        QCOMPARE(r.db.count("Shippers"), 4); // deleting is off: nothing asked, nothing deleted
+        QVERIFY(r.env.ui.messages().isEmpty());
         QSignalSpy deleted(&g, &DataGrid::afterDelete);
         g.setAllowDelete(true);
         g.selectionModel()->select(g.model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QCOMPARE(g.selectionModel()->selectedRows().size(), 2);
+        r.env.ui.answer(ui::Answer::No);
         QTest::keyClick(&g, Qt::Key_Delete);
+        QCOMPARE(r.env.ui.messages(), QStringList{QStringLiteral("Delete the Current Record")});
+        QCOMPARE(r.env.ui.lastMessage().buttons, ui::Buttons::YesNo);
+        QCOMPARE(r.db.count("Shippers"), 4);
+        QCOMPARE(deleted.count(), 0);
+        r.env.ui.clear();
+        r.env.ui.answer(ui::Answer::Yes);
+        QTest::keyClick(&g, Qt::Key_Delete);
+        QCOMPARE(r.env.ui.messages(), QStringList{QStringLiteral("Delete the Current Record")});
         QCOMPARE(deleted.count(), 1);
         QCOMPARE(r.db.count("Shippers"), 2);
         QCOMPARE(g.rows(), 2);
         QCOMPARE(r.db.count("Shippers", "CompanyName = 'Harbor Line Freight' or CompanyName = 'Fourth Freight'"), 2);
         QCOMPARE(g.text(1), QStringLiteral("Fourth Freight")); // the row after the deleted ones
+
+        // The program's Delete key, sent after its own question: no second one.
+        r.env.ui.clear();
+        clickRow(g, 1);
+        QKeyEvent sent(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(&g, &sent);
+        QVERIFY(r.env.ui.messages().isEmpty());
+        QCOMPARE(r.db.count("Shippers"), 1);
+
+        // A window's own delete action stands for the grid's question.
+        int asked = 0;
+        g.setDeleteKeyAction([&asked] { ++asked; });
+        QTest::keyClick(&g, Qt::Key_Delete);
+        QCOMPARE(asked, 1);
+        QCOMPARE(r.db.count("Shippers"), 1);
         QVERIFY(r.env.ui.messages().isEmpty());
     }
 

@@ -596,8 +596,17 @@ private slots:
         QCOMPARE(t.gridColumn(4), QStringList{"OBrien mid jan"});
     }
 
-    void deleteOrderByX()
+    // The "X" button and the person's Delete key in the grid ask the same
+    // question, once, and on Yes the order and its lines go.
+    void deleteOrderByXOrKey_data()
     {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("X button") << false;
+        QTest::newRow("Delete key") << true;
+    }
+    void deleteOrderByXOrKey()
+    {
+        QFETCH(bool, byKey);
         World t;
         // Lines of the first order and the stock of their products.
         t.db.insert("Categories", {"CategoryName"}, {"Things"});
@@ -608,8 +617,21 @@ private slots:
         t.db.insert("OrderDetails", {"OrderID", "ProductID", "Quantity"}, {2, prod, 4});
 
         t.clickRowSelector(0);
+        const auto askToDelete = [&] {
+            if (!byKey)
+                return t.w->Command12->click();
+            t.w->grdDataGrid->setFocus();
+            QTest::keyClick(t.w->grdDataGrid, Qt::Key_Delete);
+        };
+        // No keeps the order and its lines.
+        t.env.ui.answer(ui::Answer::No);
+        askToDelete();
+        QCOMPARE(t.env.ui.messages().size(), 1);
+        QCOMPARE(t.db.count("Orders"), 5);
+        QCOMPARE(t.db.count("OrderDetails", "OrderID = 1"), 1);
+        t.env.ui.clear();
         t.env.ui.answer(ui::Answer::Yes);
-        t.w->Command12->click();
+        askToDelete();
         const QStringList msgs = t.env.ui.messages();
         QCOMPARE(msgs, (QStringList{"This will delete the order. This will not return products back to "
                                     "inventory.Continue?\r\n",

@@ -406,6 +406,14 @@ private slots:
         QCOMPARE(db.count("BusinessLedger"), 2);
         QCOMPARE(env.ui.lastMessage().text, QStringLiteral("This will delete the entry.Continue?\r\n"));
         QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Delete Order"));
+        // The Delete key in the grid asks the X's question.
+        env.ui.clear();
+        f.Grddatagrid->setFocus();
+        f.Grddatagrid->selectRow(0);
+        env.ui.answer(Answer::No);
+        QTest::keyClick(f.Grddatagrid, Qt::Key_Delete);
+        QCOMPARE(env.ui.messages(), QStringList{"This will delete the entry.Continue?\r\n"});
+        QCOMPARE(db.count("BusinessLedger"), 2);
 
         env.ui.clear();
         f.Grddatagrid->selectRow(0);

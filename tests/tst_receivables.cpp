@@ -927,11 +927,22 @@ private slots:
         typeCell(0, 2, QStringLiteral("Alder Annex"));
         clickRow(grid, 1, 2);
         QCOMPARE(db.scalar("select ShipName from Orders where OrderID = 112").toString(), QStringLiteral("Alder Annex"));
-        // Delete asks nothing and removes the current order at once.
+        // Delete asks first: No keeps the order, Yes removes it (its lines with it).
         const QVariant doomed = g.adoPrimaryRS->value(QStringLiteral("OrderID"));
+        const qint64 paper = db.insert("Products", {"ProductName"}, {"Copy Paper"});
+        db.insert("OrderDetails", {"OrderID", "ProductID", "ProductName", "Quantity"}, {doomed, paper, "Copy Paper", 1});
+        env.ui.answer(Answer::No);
         g.cmdDelete->click();
+        QCOMPARE(env.ui.messages(), QStringList{"Delete the Current Record"});
+        QCOMPARE(env.ui.lastMessage().buttons, ui::Buttons::YesNo);
+        QCOMPARE(db.count("Orders", "OrderID = ?", {doomed}), 1);
+        QCOMPARE(db.count("OrderDetails", "OrderID = ?", {doomed}), 1);
+        env.ui.clear();
+        env.ui.answer(Answer::Yes);
+        g.cmdDelete->click();
+        QCOMPARE(env.ui.messages(), QStringList{"Delete the Current Record"});
         QCOMPARE(db.count("Orders", "OrderID = ?", {doomed}), 0);
-        QCOMPARE(env.ui.callsOf("message").size(), 0);
+        QCOMPARE(db.count("OrderDetails", "OrderID = ?", {doomed}), 0);
         // Refresh shows a change made elsewhere.
         db.exec("update Orders set ShipName = 'Changed Elsewhere' where OrderID = 112");
         g.cmdRefresh->click();

@@ -1227,12 +1227,14 @@ private slots:
         QCOMPARE(db.count("Shippers"), 3); // not yet: the row is not left
         g->cmdFirst->click();
         QCOMPARE(db.count("Shippers", "CompanyName = 'Grid Freight'"), 1);
-        // Delete asks nothing.
+        // Delete asks first; Yes deletes.
         g->cmdLast->click();
+        env.ui.answer(ui::Answer::Yes);
         g->cmdDelete->click();
         QCOMPARE(db.count("Shippers"), 3);
         QCOMPARE(g->grdDataGrid->text(0), QStringLiteral("Shipper 3"));
-        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(env.ui.messages(), QStringList{"Delete the Current Record"});
+        env.ui.clear();
         // Refresh binds the grid again over the re-read rows.
         db.exec("update Shippers set CompanyName = 'Outside Change' where CompanyName = 'Shipper 1'");
         g->cmdRefresh->click();

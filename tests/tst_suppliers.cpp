@@ -254,6 +254,18 @@ private slots:
         test::TestDb db(env, test::TestDb::ExampleData);
         frmSuppliers& f = showSuppliers();
 
+        // In Phone with no row highlighted: the guard's message, and the key
+        // still deletes the character after the caret.
+        f.grdDataGrid->clearSelection();
+        f.txtfields[9]->setFocus();
+        QCOMPARE(f.txtfields[9]->text(), QStringLiteral("(503) 555-0200"));
+        f.txtfields[9]->setCursorPosition(9);
+        QTest::keyClick(f.txtfields[9], Qt::Key_Delete);
+        QCOMPARE(env.ui.messages(), QStringList{"You have nothing to delete."});
+        QCOMPARE(f.txtfields[9]->text(), QStringLiteral("(503) 5550200"));
+        QCOMPARE(db.count(QStringLiteral("Products")), 10);
+        env.ui.clear();
+
         // In a text box: the question, and the key still edits the box.
         f.grdDataGrid->selectRow(0);
         f.txtfields[2]->setFocus();

@@ -649,6 +649,19 @@ bool DataGrid::deleteSelectedRows()
     return true;
 }
 
+const QString DataGrid::kDeleteQuestion = QStringLiteral("Delete the Current Record");
+
+void DataGrid::deleteAsked()
+{
+    if (m_deleteKeyAction) {
+        m_deleteKeyAction();
+        return;
+    }
+    if (ui::msgBox(kDeleteQuestion, ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Delete Record")) ==
+        ui::Answer::Yes)
+        deleteSelectedRows();
+}
+
 void DataGrid::finishEditing()
 {
     if (state() != EditingState)
@@ -748,7 +761,10 @@ void DataGrid::pickCurrent()
 void DataGrid::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier && state() != EditingState) {
-        if (m_allowDelete)
+        // The person's key asks first; a key the program sends deletes.
+        if (m_allowDelete && e->spontaneous())
+            deleteAsked();
+        else if (m_allowDelete)
             deleteSelectedRows();
         e->accept();
         return;

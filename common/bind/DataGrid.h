@@ -7,6 +7,8 @@
 #include <QTableView>
 #include <QVector>
 
+#include <functional>
+
 namespace vh::bind {
 
 // Per-column settings of a grid, by column index. They are kept while the
@@ -75,7 +77,8 @@ private:
 // The data grid: a table view over one recordset whose current row is the
 // grid's current row (a click makes that row current for the boxes bound to
 // the same recordset, too). Cell edits are stored when the row is left; the
-// Delete key deletes the selected rows when deleting is allowed.
+// Delete key deletes the selected rows when deleting is allowed, the person's
+// key only after a question.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -165,6 +168,14 @@ public:
     // What the Delete key does: deletes the selected rows (or the current
     // one) from the recordset and the database at once.
     bool deleteSelectedRows();
+    // A grid that deletes stored rows asks before the person's Delete key
+    // takes one: with an action set, the key runs it (the window's delete
+    // button, which asks the window's own question and deletes); without,
+    // the grid asks "Delete the Current Record" (Yes, No) and deletes the
+    // selected rows on Yes. A Delete key the program sends (after its own
+    // question was answered) deletes without asking again.
+    void setDeleteKeyAction(std::function<void()> action) { m_deleteKeyAction = std::move(action); }
+    static const QString kDeleteQuestion;
 
     // Whether a cell editor is open, and: writes its text into the cell and
     // closes it.
@@ -212,7 +223,10 @@ private:
     void pickCurrent();
     // The pick made again after the rows were read, by its key.
     void pickAgainByKey();
+    // The person's Delete key: the question, then the delete.
+    void deleteAsked();
     bool m_allowDelete = false;
+    std::function<void()> m_deleteKeyAction;
     bool m_picking = false;
     data::Bookmark m_pick = data::kNoBookmark;
     QString m_pickKey;      // the column naming a row; empty: none

@@ -1,5 +1,6 @@
 #include "common/patterns/DatabaseGridForm.h"
 
+#include "common/patterns/DeleteGridRow.h"
 #include "common/patterns/NamedControls.h"
 
 #include <QResizeEvent>
@@ -13,7 +14,9 @@ constexpr int kGridCaptionHeight = 255; // twips
 DatabaseGridForm::DatabaseGridForm(QWidget* parent) : RecordForm(parent)
 {
     variant.saveFailure = SaveFailure::Plain;
-    variant.deleteKind = DeleteKind::Unconfirmed;
+    // A row of the grid goes only after "Delete the Current Record" is
+    // answered Yes.
+    variant.deleteKind = DeleteKind::Confirmed;
     variant.addInBrowseMode = true;
     cmdUpdate->setText(QStringLiteral("&Update"));
     grdDataGrid = new bind::DataGrid(this);
@@ -28,6 +31,15 @@ void DatabaseGridForm::onLoad()
 }
 
 void DatabaseGridForm::afterAdd() { grdDataGrid->setFocus(); }
+
+bool DatabaseGridForm::beforeDelete()
+{
+    // An empty grid (or rows that could not be read) has nothing to ask about.
+    if (adoPrimaryRS && adoPrimaryRS->hasCurrent())
+        return true;
+    ReportError(QString::fromLatin1(kNothingToDelete));
+    return false;
+}
 
 void DatabaseGridForm::afterRefresh() { grdDataGrid->setDataSource(adoPrimaryRS.get()); }
 

@@ -6,7 +6,7 @@ namespace vh::patterns {
 
 // The grid window: a record window whose fields are one data grid
 // grdDataGrid over adoPrimaryRS, with plain save (Save captioned "&Update")
-// and unconfirmed delete. Add appends a row and puts the focus in the grid
+// and a delete that asks "Delete the Current Record" (Yes, No) first. Add appends a row and puts the focus in the grid
 // without leaving browse mode; Refresh binds the grid again after the
 // requery (or opens the rows that could not be read at load); the grid fills the window above the strips. A window subclasses
 // it and says its query and its columns (formats, widths, captions).
@@ -21,6 +21,9 @@ protected:
     // Add puts the focus in the grid; Refresh binds the grid again.
     void afterAdd() override;
     void afterRefresh() override;
+    // Delete asks "Delete the Current Record" first; without a row it says
+    // there is nothing to delete and asks nothing.
+    bool beforeDelete() override;
     // A list kept in the grid alone: grey window, both strips hidden, the
     // grid over the whole window in cells of one colour, no rows added or
     // deleted in the grid itself.
