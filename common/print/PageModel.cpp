@@ -12,10 +12,6 @@
 
 #include <algorithm>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace vh::print {
 
 QFont TextStyle::font() const
@@ -198,23 +194,6 @@ bool sameSize(const QPageLayout& a, const QPageLayout& b)
     return std::abs(x.width() - y.width()) < 1.0 && std::abs(x.height() - y.height()) < 1.0;
 }
 
-// Qt's PDF engine (the printer's spool too) compresses each page through two
-// 16 MB buffers that it takes and frees again. By default the C library maps
-// such a buffer afresh for every page, or hands the freed top of its heap
-// back to the system and takes it again, which costs more than painting the
-// page. Buffers this large are kept in the heap instead, and a freed top is
-// kept up to the size of the two.
-void keepPageBuffersInHeap()
-{
-#if defined(__GLIBC__)
-    static const bool once = [] {
-        constexpr int kPageBuffers = 32 << 20;
-        return mallopt(M_MMAP_THRESHOLD, kPageBuffers) == 1 && mallopt(M_TRIM_THRESHOLD, 2 * kPageBuffers) == 1;
-    }();
-    Q_UNUSED(once);
-#endif
-}
-
 template <class Device>
 bool paintAll(const Document& doc, Device& device, double dpi)
 {
@@ -223,7 +202,6 @@ bool paintAll(const Document& doc, Device& device, double dpi)
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    keepPageBuffersInHeap();
     FontCache fonts;
     const QTransform twips = QTransform::fromScale(dpi / kTwipsPerInch, dpi / kTwipsPerInch);
     for (int i = 0; i < doc.pages.size(); ++i) {
