@@ -106,5 +106,6 @@ int main(int argc, char** argv)
                 [] { return window<customers::FrmInventory>(); });
     if (!ok)
         return 1;
+    // Its last line: "bench areawindows: ratio R (goal <= 1.5) met" (or NOT met).
     return bench::finish("areawindows", worstRatio, 1.5);
 }

@@ -165,5 +165,6 @@ int main(int argc, char** argv)
     std::printf("raw C-API scan of both queries %.1f ms; recordsets %.2f x, window %.2f x the raw scan\n", r.median(),
                 b.median() / r.median(), w.median() / r.median());
     std::printf("window / bare recordsets %.2f (runs %.2f-%.2f)\n", ratio, spread.low, spread.high);
+    // Its last line: "bench checkout: ratio R (goal <= 1.3) met" (or NOT met).
     return bench::finish("checkout", ratio, 1.3);
 }

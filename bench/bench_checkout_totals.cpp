@@ -110,5 +110,6 @@ int main(int argc, char** argv)
                 totals->retailTotal.toDouble(), sqlRetail / 10000.0, totals->allTotal.value_or(Currency()).toDouble());
     std::printf("calculation: %.2f ms   SQL SUM: %.2f ms   (medians of %zu alternated runs; ratio's runs %.2f-%.2f)\n",
                 calc.median(), sql.median(), calc.values.size(), spread.low, spread.high);
+    // Its last line: "bench checkout_totals: ratio R (goal <= 2) met" (or NOT met).
     return bench::finish("checkout_totals", ratio, 2);
 }

@@ -119,5 +119,6 @@ int main(int argc, char** argv)
     std::printf("export from a program linking everything:     %8.1f ms (median of %zu; %.2f x the synced shell)\n", w,
                 n, w / s);
     std::printf("export / shell %.2f (runs %.2f-%.2f)\n", w / b, spread.low, spread.high);
+    // Its last line: "bench csvexport: ratio R (goal <= 1.5) met" (or NOT met).
     return bench::finish("csvexport", w / b, 1.5);
 }

@@ -104,5 +104,6 @@ int main(int argc, char** argv)
                 b.median() / r.median(), l.median() / r.median());
     std::printf("median list / median recordset %.2f; the runs' ratios: median %.2f, middle half %.2f-%.2f\n",
                 l.median() / b.median(), pairs.median, pairs.low, pairs.high);
+    // Its last line: "bench customersgrid: ratio R (goal <= 1.5) met" (or NOT met).
     return bench::finish("customersgrid", pairs.median, 1.5);
 }

@@ -194,5 +194,6 @@ int main(int argc, char** argv)
     std::printf("totals  plain loop      %8.1f ms   window's totals     %8.1f ms   ratio %.2f (runs %.2f-%.2f; goal <= 2)\n",
                 sum.median(), totals.median(), totalsRatio, totalsSpread.low, totalsSpread.high);
     const double worst = std::max(windowRatio / 1.3, totalsRatio / 2.0);
+    // Its last line: "bench ledger: ratio R (goal <= 1) met" (or NOT met).
     return bench::finish("ledger", worst, 1.0);
 }

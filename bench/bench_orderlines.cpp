@@ -146,5 +146,6 @@ int main(int argc, char** argv)
     std::printf("blocks of %d lines: %zu; ratio of the totals %.2f, the blocks' ratios: median %.2f, middle half "
                 "%.2f-%.2f\n",
                 kBlock, serviceBlocks.values.size(), double(serviceNs) / double(bareNs), ratio, blocks.low, blocks.high);
+    // Its last line: "bench orderlines: ratio R (goal <= 1.2) met" (or NOT met).
     return bench::finish("orderlines", ratio, 1.2);
 }

@@ -107,5 +107,6 @@ int main(int argc, char** argv)
                 "(runs %.2f-%.2f)\n",
                 pages, tPrint, tLayout, tPrint / tLayout, printSpread.low, printSpread.high);
     const double worst = std::max(tRtf / tHtml, tPrint / tLayout);
+    // Its last line: "bench print: ratio R (goal <= 2) met" (or NOT met).
     return bench::finish("print", worst, 2.0);
 }

@@ -183,5 +183,6 @@ int main(int argc, char** argv)
                 r.median(), b.median() / r.median(), w.median() / r.median());
     std::printf("Beginning Balance shown: %s\n", qPrintable(shown));
     std::printf("window / bare recordsets %.2f (runs %.2f-%.2f)\n", ratio, spread.low, spread.high);
+    // Its last line: "bench receivables: ratio R (goal <= 1.5) met" (or NOT met).
     return bench::finish("receivables", ratio, 1.5);
 }

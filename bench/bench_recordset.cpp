@@ -136,5 +136,6 @@ int main(int argc, char** argv)
     }
     std::printf("recordset time per row, 1,000,000 rows against 100,000: %.2f (1.00 is linear)\n", perRow[1] / perRow[0]);
     const double worst = std::max(ratios[0], ratios[1]);
+    // Its last line: "bench recordset: ratio R (goal <= 2.5) met" (or NOT met).
     return bench::finish("recordset", worst, 2.5);
 }

@@ -154,5 +154,6 @@ int main(int argc, char** argv)
     std::printf("report (layout + PDF): %.1f ms   painted straight to PDF: %.1f ms   layout alone: %.1f ms\n",
                 report.median(), direct.median(), layout.median());
     std::printf("report / painted straight %.2f (runs %.2f-%.2f)\n", ratio, spread.low, spread.high);
+    // Its last line: "bench relationreport: ratio R (goal <= 1.5) met" (or NOT met).
     return bench::finish("relationreport", ratio, 1.5);
 }

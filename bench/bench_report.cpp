@@ -93,5 +93,6 @@ int main(int argc, char** argv)
                 report.median(), direct.median(), layout.median());
     std::printf("pages per second (report): %.0f\n", pages / (report.median() / 1000.0));
     std::printf("report / direct %.2f (runs %.2f-%.2f)\n", ratio, spread.low, spread.high);
+    // Its last line: "bench report: ratio R (goal <= 1.5) met" (or NOT met).
     return bench::finish("report", ratio, 1.5);
 }

@@ -221,5 +221,6 @@ int main(int argc, char** argv)
 
     // Each ratio against its own goal; the line below gives the worst share of its goal.
     const double worst = std::max(openRatio / 1.3, saveRatio / 2.0);
+    // Its last line: "bench schedules: ratio R (goal <= 1) met" (or NOT met).
     return bench::finish("schedules", worst, 1.0);
 }

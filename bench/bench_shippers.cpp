@@ -117,5 +117,6 @@ int main(int argc, char** argv)
     std::printf("shippers window shown and painted:     %8.1f ms   (%.2f x the raw scan)\n", w.median(),
                 w.median() / r.median());
     std::printf("window / bare recordset %.2f (runs %.2f-%.2f)\n", ratio, spread.low, spread.high);
+    // Its last line: "bench shippers: ratio R (goal <= 1.3) met" (or NOT met).
     return bench::finish("shippers", ratio, 1.3);
 }

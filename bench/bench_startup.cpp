@@ -147,5 +147,6 @@ int main(int argc, char** argv)
     std::printf("Varnholt main window:                  %8.1f ms\n", p);
     std::printf("and its start-up tips window:          %8.1f ms (ratio %.2f)\n", tips.median(), tips.median() / b);
     std::printf("program / bare %.2f (runs %.2f-%.2f)\n", p / b, spread.low, spread.high);
+    // Its last line: "bench startup: ratio R (goal <= 2) met" (or NOT met).
     return vh::bench::finish("startup", p / b, 2.0);
 }
