@@ -10,9 +10,8 @@ namespace vh::bench {
 // to another processor, or a child process started on another, measures the
 // processors rather than the code; both sides of every comparison now meet
 // the same ones. Two, not one: the program does some of its work on a second
-// thread while the person waits (the fonts' configuration while it starts, a
-// window's rows while the window is made), as every machine a person uses
-// lets it; on one processor its threads would only take turns. A baseline
+// thread while the person waits (the fonts' configuration while it starts),
+// as every machine a person uses lets it; on one processor its threads would only take turns. A baseline
 // that reads or starts on one thread is not helped by the second one. Left
 // as it is when the processor cannot be told or kept.
 inline void stayOnTwoProcessors()
