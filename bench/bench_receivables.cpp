@@ -7,7 +7,7 @@
 // The window opens as a person opens it: in the area of the program's frame,
 // started as main() starts it (bench/ProgramFrame.h), so it opens maximised
 // there and paints into the frame's own backing store, with the start's
-// settings (one fill thread for the raster engine, the heap kept).
+// settings (one fill thread for the raster engine).
 #include "bench/Alternated.h"
 #include "bench/BenchDatabase.h"
 #include "bench/Processors.h"
