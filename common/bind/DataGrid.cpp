@@ -329,16 +329,29 @@ void DataGrid::applyColumnOrder()
 
 void DataGrid::applyColumnSpecs()
 {
+    // Every declared column's settings first; the headings and cells are then
+    // told once, and the money columns widened once, not after each column.
+    const int columns = m_model->columnCount();
     for (const ColumnSpec& declared : m_declared) {
         const int c = columnIndex(declared.name);
-        if (c < 0)
+        GridColumn* settings = c < 0 ? nullptr : m_model->column(c);
+        if (!settings)
             continue;
-        setCaption(c, declared.caption);
-        setColumnFormat(c, declared.format);
-        setColumnWidthTwips(c, declared.widthTwips);
-        setColumnLocked(c, declared.locked);
-        setColumnVisible(c, !declared.hidden);
+        settings->caption = declared.caption;
+        settings->format = declared.format;
+        settings->widthTwips = declared.widthTwips;
+        settings->locked = declared.locked;
+        settings->hidden = declared.hidden;
+        if (c < columns) {
+            setColumnWidth(c, declared.widthTwips < 0 ? defaultWidth(c) : tw(declared.widthTwips));
+            setColumnHidden(c, declared.hidden);
+        }
     }
+    if (columns == 0)
+        return;
+    emit m_model->headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    if (const int rows = m_model->rowCount(); rows > 0)
+        emit m_model->dataChanged(m_model->index(0, 0), m_model->index(rows - 1, columns - 1));
 }
 
 int DataGrid::columnIndex(const QString& name) const
