@@ -66,15 +66,19 @@ bool readsAsNumber(const QString& text, double* value)
 // lie one after another in one string, so a sort over many rows makes no string
 // per row. The first four folded units, packed high to low, order most pairs
 // without reading the texts (when none of them is part of a surrogate pair or
-// above, where units and characters may order differently).
+// above, where units and characters may order differently). A key is 24 bytes:
+// a sort over many rows holds one per row and cell sorted.
 struct SortKey {
+    union {
+        double value = 0; // a number
+        quint64 head;     // a text's first four folded units
+    };
+    qsizetype at = 0;
+    qint32 size = 0; // a cell's text is far shorter than 2^31 units
     bool number = false;
     bool plainHead = false;
-    double value = 0;
-    qsizetype at = 0;
-    qsizetype size = 0;
-    quint64 head = 0;
 };
+static_assert(sizeof(SortKey) <= 24);
 
 // Appends text folded to one case to *folded: plain ASCII letter by letter, other
 // text by Unicode's folding.
@@ -102,7 +106,7 @@ SortKey keyOf(const QString& text, QString* folded)
     } else {
         k.at = folded->size();
         appendFolded(text, folded);
-        k.size = folded->size() - k.at;
+        k.size = qint32(folded->size() - k.at);
     }
     return k;
 }
