@@ -1,6 +1,7 @@
 #include "payables/Addressbook.h"
 
 #include "common/forms/Fonts.h"
+#include "common/forms/Icons.h"
 #include "common/patterns/FillTargetForm.h"
 #include "common/ui/Ui.h"
 #include "payables/Frmpayables.h"
@@ -35,7 +36,7 @@ Addressbook::Addressbook()
              QStringLiteral("Could not find the Supplier by ID. "))
 {
     setWindowTitle(QStringLiteral("AddressBook"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setQuery(QStringLiteral("select * from AddressBook"));
     variant.topMost = false;
     variant.saveFailure = patterns::SaveFailure::Plain;
@@ -64,6 +65,8 @@ Addressbook::Addressbook()
     });
     buildControls();
     setSizeTwips(8400, kFieldsTop + 14 * kRowStep + 900);
+    // A fixed border: the window keeps its designed size.
+    setFixedSize(size());
 }
 
 void Addressbook::buildControls()
@@ -106,6 +109,12 @@ void Addressbook::buildControls()
     shape->setObjectName(QStringLiteral("Shape1"));
     shape->setStyleSheet(QStringLiteral("background: rgb(255, 255, 128); border-radius: 10px;"));
     place(shape, kRightLeft, 1800, 2900, 1900);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(icons::glyph(QStringLiteral("suppliers"), 32));
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setStyleSheet(QStringLiteral("background: transparent;"));
+    place(Image1, kRightLeft + 120, 1920, 2660, 540);
     Label2 = new QLabel(QStringLiteral("Enter Suppliers to address book"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);

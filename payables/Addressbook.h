@@ -32,6 +32,7 @@ public:
     QPushButton* Command4 = nullptr; // Suppliers: the picker
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
+    QLabel* Image1 = nullptr; // the picture on the yellow panel
 
     patterns::FindBookmark FindBookmark;
 

@@ -2,6 +2,7 @@
 
 #include "common/bind/Binding.h"
 #include "common/forms/Fonts.h"
+#include "common/forms/Icons.h"
 #include "common/patterns/MaximisedChild.h"
 #include "common/procs/Procs.h"
 #include "common/text/Formats.h"
@@ -132,6 +133,14 @@ QPushButton* Frmpayables::button(const char* name, const QString& text, int left
     return b;
 }
 
+QPushButton* Frmpayables::pictureButton(const char* name, const QString& glyph, const QString& caption, int left,
+                                        int top, int width, int height)
+{
+    QPushButton* b = button(name, caption, left, top, width, height);
+    b->setIcon(icons::icon(glyph, 16));
+    return b;
+}
+
 QLabel* Frmpayables::caption(const QString& text, int left, int top, int width)
 {
     auto* l = new QLabel(text, this);
@@ -161,10 +170,13 @@ void Frmpayables::buildControls()
     Command13 = button("Command13", QStringLiteral("Find"), 1140, kTopRow - 15, 700, 315);
     place(Txtfields[bBusinessID], 1900, kTopRow, 1000, kBoxHeight);
     place(lblLabels[bInvoice], 2960, kTopRow + 30, 1560, 255);
-    Command2 = button("Command2", QStringLiteral("Find"), 4540, kTopRow - 15, 680, 315);
+    Command2 = pictureButton("Command2", QStringLiteral("find"), {}, 4540, kTopRow - 15, 420, 315);
+    // A picture without a tooltip: named by what it does.
+    Command2->setAccessibleName(QStringLiteral("Find Invoice Number"));
     place(Txtfields[bInvoice], 5260, kTopRow, 1800, kBoxHeight);
     Txtfields[bInvoice]->setAlignment(Qt::AlignCenter);
-    Command4 = button("Command4", QStringLiteral("Check Register"), 7300, kTopRow - 30, 1800, 345);
+    Command4 = pictureButton("Command4", QStringLiteral("payables"), QStringLiteral("Check Register"), 7300, kTopRow - 30,
+                             1800, 345);
     Txtfields[bSupplierID1]->hide();
 
     // Left column: the payee and the due date.
@@ -241,10 +253,14 @@ void Frmpayables::buildControls()
                              column("AmountDue", "Amount Invoiced", money)},
                             bind::Undeclared::hidden);
     place(grdDataGrid, kRightLeft, kFieldsTop + 420, 7300, 4200);
-    Command1 = button("Command1", QStringLiteral("Address Book:"), kRightLeft, kFieldsTop + 4740, 1800, 345);
-    Command5 = button("Command5", QStringLiteral("Check"), kRightLeft, kFieldsTop + 5200, 1000, 345);
-    caption(QStringLiteral("Click Check if you want to add this to the check register."), kRightLeft + 1080,
-            kFieldsTop + 5230, 6000);
+    Command1 = pictureButton("Command1", QStringLiteral("customers"), QStringLiteral("Address Book:"), kRightLeft,
+                             kFieldsTop + 4740, 1800, 345);
+    Command5 = pictureButton("Command5", QStringLiteral("payables"), {}, kRightLeft, kFieldsTop + 5200, 600, 345);
+    QLabel* checkNote = caption(QStringLiteral("Click Check if you want to add this to the check register."),
+                                kRightLeft + 680, kFieldsTop + 5230, 6000);
+    // The picture is read by the caption beside it.
+    Command5->setAccessibleName(QStringLiteral("Check"));
+    checkNote->setObjectName(QStringLiteral("lblCheckNote"));
 
     connect(Command13, &QPushButton::clicked, this, [this] { findByRecordId(); });
     connect(Command2, &QPushButton::clicked, this, [this] { findByInvoice(); });
@@ -278,9 +294,8 @@ void Frmpayables::resizeEvent(QResizeEvent* e)
         const int below = grdDataGrid->geometry().bottom() + tw(120);
         Command1->move(Command1->x(), below);
         Command5->move(Command5->x(), below + tw(460));
-        for (QLabel* l : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-            if (l->text().startsWith(QStringLiteral("Click Check")))
-                l->move(l->x(), below + tw(490));
+        if (auto* note = findChild<QLabel*>(QStringLiteral("lblCheckNote"), Qt::FindDirectChildrenOnly))
+            note->move(note->x(), below + tw(490));
     }
 }
 

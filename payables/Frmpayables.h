@@ -65,6 +65,9 @@ private:
     void buildControls();
     void runFind(const patterns::FindByLike& find);
     QPushButton* button(const char* name, const QString& caption, int left, int top, int width, int height);
+    // A picture button: one of the program's pictures, with its caption if it has one.
+    QPushButton* pictureButton(const char* name, const QString& glyph, const QString& caption, int left, int top,
+                               int width, int height);
     QLabel* caption(const QString& text, int left, int top, int width);
     patterns::FindByLike m_findInvoice;
     patterns::FindByLike m_findRecord;

@@ -1,8 +1,6 @@
 #include "payables/PayablesDatabase.h"
 
 #include "common/text/Formats.h"
-#include "common/text/Text.h"
-#include "payables/rules/BillBalance.h"
 
 namespace vh::payables {
 namespace {
@@ -27,28 +25,7 @@ PayablesDatabase::PayablesDatabase()
     for (const char* c : kMoney)
         columns.push_back({.name = QLatin1String(c), .format = text::formats::currency});
     grdDataGrid->setColumns(columns);
-    connect(grdDataGrid, &bind::DataGrid::afterColUpdate, this, [this] { rowAmountChanged(); });
     setSizeTwips(12000, 5000);
-}
-
-void PayablesDatabase::rowAmountChanged()
-{
-    data::Recordset* rs = adoPrimaryRS.get();
-    if (!rs->hasCurrent())
-        return;
-    BillAmounts a;
-    Currency* amounts[] = {&a.amountDue, &a.paid, &a.paid30, &a.paid60, &a.paid90};
-    const char* columns[] = {"AmountDue", "Paid", "Paid30Days", "Paid60Days", "Paid90Days"};
-    for (int i = 0; i < 5; ++i) {
-        const QVariant v = rs->value(QLatin1String(columns[i]));
-        const auto c = v.isNull() ? std::optional<Currency>(Currency()) : text::toCurrency(v);
-        if (!c)
-            return; // the row's own write reports the bad value
-        *amounts[i] = *c;
-    }
-    const auto balance = billBalance(a);
-    if (balance && text::toCurrency(rs->value(QStringLiteral("Balance"))) != balance)
-        rs->setValue(QStringLiteral("Balance"), QVariant::fromValue(*balance));
 }
 
 VH_REGISTER_FORM(PayablesDatabase);

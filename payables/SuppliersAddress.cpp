@@ -58,6 +58,9 @@ SuppliersAddress::SuppliersAddress()
     });
     buildControls();
     setSizeTwips(7200, kFieldsTop + 12 * kRowStep + 900);
+    // A small fixed dialog: no minimise or maximise box, its designed size.
+    setFixedSize(size());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
 void SuppliersAddress::buildControls()

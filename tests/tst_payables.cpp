@@ -457,6 +457,9 @@ private slots:
         test::TestDb db(env);
         Addressbook& book = Forms::show<Addressbook>();
         QCOMPARE(book.lblStatus->text(), QStringLiteral("Record: 0"));
+        // A fixed border, and the yellow panel's picture.
+        QCOMPARE(book.minimumSize(), book.maximumSize());
+        QVERIFY(book.Image1->isVisible() && !book.Image1->pixmap().isNull());
         for (const char* name : {"First Co", "Second Co"}) {
             book.cmdAdd->click();
             QVERIFY(book.Command3->isVisibleTo(&book));
@@ -541,26 +544,27 @@ private slots:
         QCOMPARE(test::shownRow(*w.grdDataGrid, 0)[8], QStringLiteral("$853.50"));
     }
 
-    void gridViewEditOfAPaymentUpdatesTheBalance()
+    void gridViewEditOfAPaymentKeepsTheStoredBalance()
     {
         test::TestEnv env;
         test::TestDb db(env);
         addBill(db, QStringLiteral("Able"), QStringLiteral("A-1"), QStringLiteral("$500.00"));
+        db.exec(QStringLiteral("UPDATE Supplier SET Balance = -255000"));
         PayablesDatabase& g = Forms::show<PayablesDatabase>();
         test::settle();
         bind::DataGrid* grid = g.grdDataGrid;
         QCOMPARE(grid->model()->columnCount(), 20);
         QCOMPARE(grid->model()->headerData(11, Qt::Horizontal).toString(), QStringLiteral("30Days"));
+        // A negative balance shows in parentheses.
+        QCOMPARE(grid->text(QStringLiteral("Balance")), QStringLiteral("($25.50)"));
+        // The amounts change in place; the balance is the Payables window's to work out.
         grid->setCurrentIndex(grid->model()->index(0, grid->columnIndex("Paid30Days")));
         QVERIFY(grid->setText(QStringLiteral("Paid30Days"), QStringLiteral("125.50")));
+        QVERIFY(grid->setText(QStringLiteral("AmountDue"), QStringLiteral("600")));
         emit grid->afterColUpdate();
         QVERIFY(g.adoPrimaryRS->update());
-        QCOMPARE(db.scalar("SELECT Balance FROM Supplier").toLongLong(), 3745000);
-        QCOMPARE(grid->text(QStringLiteral("Balance")), QStringLiteral("$374.50"));
-        // Overpaid: shown in parentheses.
-        QVERIFY(grid->setText(QStringLiteral("Paid"), QStringLiteral("400")));
-        emit grid->afterColUpdate();
-        QVERIFY(g.adoPrimaryRS->update());
+        QCOMPARE(db.scalar("SELECT Paid1 FROM Supplier").toLongLong(), 1255000);
+        QCOMPARE(db.scalar("SELECT AmountDue FROM Supplier").toLongLong(), 6000000);
         QCOMPARE(db.scalar("SELECT Balance FROM Supplier").toLongLong(), -255000);
         QCOMPARE(grid->text(QStringLiteral("Balance")), QStringLiteral("($25.50)"));
     }
