@@ -86,6 +86,14 @@ QLabel* redStar(QWidget* parent, const char* name)
     return l;
 }
 
+// A button of the frame: its designed height, and as wide as its caption
+// needs (the layout never squeezes it below its size hint, so the caption
+// stays whole when the window is narrower than its design).
+void keepCaptionWhole(QPushButton* b, int designedHeight)
+{
+    b->setMinimumHeight(designedHeight);
+}
+
 QLabel* captionBelow(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
@@ -369,7 +377,7 @@ QWidget* Customers::buildButtonFrame()
 
     for (QPushButton* b : {cmdEdit, cmdDelete, cmdRefresh, cmdClose}) {
         b->setParent(frame);
-        b->setMinimumSize(buttonSize);
+        keepCaptionWhole(b, buttonSize.height());
     }
     column(cmdEdit, QString());
     column(cmdDelete, QStringLiteral("Delete this customer"));
@@ -390,7 +398,7 @@ QWidget* Customers::buildButtonFrame()
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setToolTip(QStringLiteral("View the order and Products ordered."));
     for (QPushButton* b : {Cmdorder, Command2, Command4})
-        b->setMinimumSize(buttonSize);
+        keepCaptionWhole(b, buttonSize.height());
     column(Cmdorder, QStringLiteral("Add an order to customer"));
     auto* pic = new ClickLabel(frame);
     connect(pic, &ClickLabel::clicked, this, [this] { showHelp(); });
@@ -622,6 +630,13 @@ bool Customers::beforeMove()
         return false;
     Text1->clear();
     return true;
+}
+
+bool Customers::consumesMappedKey(QWidget* focus) const
+{
+    // The grid shows the customer's orders: a key the map used to move to
+    // another customer does not also move the grid to another order.
+    return focus == grdDataGrid || grdDataGrid->isAncestorOf(focus);
 }
 
 // ---------------------------------------------------------------- finds, help

@@ -4,7 +4,6 @@
 #include "common/procs/Procs.h"
 #include "customers/parts/ProductGrid.h"
 
-#include <QLabel>
 
 namespace vh::customers {
 
@@ -15,15 +14,11 @@ Form5::Form5() : db(std::make_unique<data::Connection>()), adoPrimaryRS(std::mak
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_X11NetWmWindowTypeDialog);
 
-    auto* caption = new QLabel(QStringLiteral("Category:"), this);
-    caption->setObjectName(QStringLiteral("Label1"));
-    caption->setGeometry(tw(120), tw(180), tw(1000), tw(285));
-
     picker = new patterns::PickRecordByCombo(this);
     picker->setObjectName(QStringLiteral("PickRecordByCombo"));
     DataCombo1 = picker->DataCombo1;
     Text1 = picker->Text1;
-    picker->setGeometry(tw(1140), tw(120), tw(3600), picker->minimumHeight());
+    picker->setGeometry(tw(120), tw(120), tw(3600), picker->minimumHeight());
 
     DataGrid1 = new bind::DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));

@@ -143,13 +143,6 @@ Products::Products()
         place(lblLabels[i], kLabelLeft, bandTop + 90 + row * kStep, kLabelWidth, 255);
     }
 
-    // The SupplierID box is short: beside it, the supplier's name.
-    place(txtFields[kSupplierId], kBoxLeft, kTop, 600, kBoxHeight);
-    lblSupplierName = new QLabel(this);
-    lblSupplierName->setObjectName(QStringLiteral("lblSupplierName"));
-    lblSupplierName->setFont(boldFont(8.25));
-    place(lblSupplierName, kBoxLeft + 660, kTop + 30, kRightLeft - kBoxLeft - 720, 255);
-
     // Red asterisks mark the boxes Update requires and the price band.
     auto star = [this](int top) {
         auto* s = new QLabel(QStringLiteral("*"), this);
@@ -249,21 +242,11 @@ void Products::onActivate()
     CopySupplierToProduct();
 }
 
-void Products::showSupplier(const QString& supplierId, const QString& companyName)
-{
-    if (supplierId.trimmed().isEmpty())
-        lblSupplierName->setText(QStringLiteral("(no supplier)"));
-    else
-        lblSupplierName->setText(companyName);
-}
-
 void CopySupplierToProduct()
 {
     Products& p = Forms::get<Products>();
     frmSuppliers& s = Forms::get<frmSuppliers>();
-    const QString id = s.txtfields[0]->text();
-    p.txtFields[2]->setText(id);
-    p.showSupplier(id, s.txtfields[1]->text());
+    p.txtFields[2]->setText(s.txtfields[0]->text());
 }
 
 // ---------------------------------------------------------------- boxes

@@ -21,15 +21,12 @@ public:
     std::unique_ptr<data::Recordset> adoprimaryrs1; // the categories, for DataGrid1
     bind::DataGrid* DataGrid1 = nullptr;            // the categories to pick a CategoryID from
     patterns::ShowHint* Picture1 = nullptr;         // hint beside "CategoryID: "
-    QLabel* lblSupplierName = nullptr;              // whose product this will be
     QLabel* Label1 = nullptr;                       // "A Product ID # will be ..."
     QLabel* Label2 = nullptr;                       // "After you click update, ..."
 
     // The numeric warnings: the first box, in the window's order, whose text
     // is not a number shows its message.
     void CheckProductNumbers();
-    // Shows the supplier the new product will belong to.
-    void showSupplier(const QString& supplierId, const QString& companyName);
 
 protected:
     // cmdCancel "&Close": the new product dropped, the window closes.

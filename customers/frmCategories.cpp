@@ -37,7 +37,8 @@ frmCategories::frmCategories()
     Command3->setToolTip(Command3->text());
     Command3->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Command3->setAutoRaise(false);
-    place(Command3, 3000, 60, 3660, 600);
+    // Wide enough for its whole label beside the picture.
+    place(Command3, 1800, 60, 4860, 600);
     connect(Command3, &QToolButton::clicked, this, [] { Forms::showModal(QStringLiteral("Form5")); });
 
     DataGrid1 = new bind::DataGrid(this);

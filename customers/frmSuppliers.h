@@ -60,6 +60,7 @@ protected:
     void afterRefresh() override;
     bool beforeMove() override;
     bool keyMap(int key, Qt::KeyboardModifiers mods) override;
+    bool consumesMappedKey(QWidget* focus) const override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

@@ -438,6 +438,25 @@ private slots:
         QVERIFY(t.w->IsEditing);
     }
 
+    // One key, one move: in the order grid a mapped key moves the customer,
+    // and the grid shows the new customer's orders from its first row.
+    void keyInOrderGridMovesTheCustomerOnly()
+    {
+        World t;
+        QCOMPARE(t.shown(), QString("ACME"));
+        t.clickCell(0, 4);
+        t.w->grdDataGrid->setFocus();
+        QTest::keyClick(t.w->grdDataGrid, Qt::Key_Down);
+        QCOMPARE(t.shown(), QString("BRK"));
+        QTest::keyClick(t.w->grdDataGrid, Qt::Key_End);
+        QCOMPARE(t.shown(), QString("ZEN"));
+        QCOMPARE(t.w->grdDataGrid->currentIndex().row(), 0);
+        QCOMPARE(t.w->CurrentOrderSelection().shipName, QString("Zen jan 31"));
+        QTest::keyClick(t.w->grdDataGrid, Qt::Key_Up);
+        QCOMPARE(t.shown(), QString("OBR"));
+        QCOMPARE(t.w->CurrentOrderSelection().shipName, QString("OBrien mid jan"));
+    }
+
     // ------------------------------------------------------------ order grid
     void gridFollowsTheCustomer()
     {

@@ -98,7 +98,6 @@ private slots:
         QVERIFY(!Forms::get<frmSuppliers>().isVisible());
         QCOMPARE(p.txtFields[Supplier]->text(), QStringLiteral("1"));
         QVERIFY(p.txtFields[Supplier]->isReadOnly());
-        QCOMPARE(p.lblSupplierName->text(), QStringLiteral("Cascade Coffee Roasters"));
         QVERIFY(p.txtFields[Name]->text().isEmpty());
         QVERIFY(p.txtFields[0]->isHidden());
         QVERIFY(p.txtFields[10]->isHidden());
@@ -190,7 +189,6 @@ private slots:
         s.cmdNext->click();
         Products& p = showProducts();
         QCOMPARE(p.txtFields[Supplier]->text(), QStringLiteral("2"));
-        QCOMPARE(p.lblSupplierName->text(), QStringLiteral("Northwest Tool Supply"));
         typeInto(p.txtFields[Category], QStringLiteral("2"));
         typeInto(p.txtFields[Name], QStringLiteral("Hand Saw"));
         typeInto(p.txtFields[PerUnit], QStringLiteral("12"));
@@ -328,7 +326,6 @@ private slots:
         s.cmdAdd->click(); // a supplier being added has no key yet
         Products& p = showProducts();
         QVERIFY(p.txtFields[Supplier]->text().isEmpty());
-        QCOMPARE(p.lblSupplierName->text(), QStringLiteral("(no supplier)"));
         fill(p);
         p.cmdUpdate->click();
         QCOMPARE(env.ui.messages().size(), 1);

@@ -113,6 +113,36 @@ private slots:
             QVERIFY2(f.txtfields[i]->text().isEmpty(), qPrintable(QString::number(i)));
     }
 
+    // One key, one move: in the product grid a mapped key moves the supplier,
+    // and the grid shows the new supplier's products from its first row.
+    void keyInProductGridMovesTheSupplierOnly()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        frmSuppliers& f = showSuppliers();
+        const auto currentProduct = [&f] { return f.grdDataGrid->text(QStringLiteral("ProductID")); };
+        f.grdDataGrid->setFocus();
+        f.grdDataGrid->setCurrentIndex(f.grdDataGrid->model()->index(0, 2));
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            QString company;
+            QString product;
+        } steps[] = {
+            {Qt::Key_Down, Qt::NoModifier, "Northwest Tool Supply", "4"},
+            {Qt::Key_PageDown, Qt::NoModifier, "Paper Trail Stationers", "7"},
+            {Qt::Key_Up, Qt::NoModifier, "Northwest Tool Supply", "4"},
+            {Qt::Key_Down, Qt::ControlModifier, "Coastline Apparel", "9"},
+            {Qt::Key_Home, Qt::NoModifier, "Cascade Coffee Roasters", "1"},
+        };
+        for (const auto& s : steps) {
+            QTest::keyClick(f.grdDataGrid, s.key, s.mods);
+            QCOMPARE(company(f), s.company);
+            QCOMPARE(f.grdDataGrid->currentIndex().row(), 0);
+            QCOMPARE(currentProduct(), s.product);
+        }
+    }
+
     void clickInGridLocksKeysAndFillsStrip()
     {
         test::TestEnv env;
