@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QApplication>
 #include <QtTest>
 
 using namespace vh;
@@ -74,6 +75,27 @@ void type(QLineEdit* box, const QString& text)
 class TestInventory : public QObject {
     Q_OBJECT
 private slots:
+    // One key, one move: the list grid moves through the items itself; the
+    // window's key map, without key preview, acts only when no control has
+    // the focus.
+    void keyInTheListMovesOneItem()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Anvil", {"", 1, "$1.00"}}, {"Bench", {"", 1, "$1.00"}}, {"Clamp", {"", 1, "$1.00"}},
+                      {"Drill", {"", 1, "$1.00"}}});
+        FrmInventory& w = openInventory();
+        QApplication::setActiveWindow(&w);
+        w.DataGrid1->setFocus();
+        w.DataGrid1->setCurrentIndex(w.DataGrid1->model()->index(0, 1));
+        QTest::keyClick(w.DataGrid1, Qt::Key_Down);
+        QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Bench"));
+        QTest::keyClick(w.DataGrid1, Qt::Key_Down);
+        QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Clamp"));
+        QTest::keyClick(w.DataGrid1, Qt::Key_Up);
+        QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Bench"));
+    }
+
     void amountsChangeTheQuantityAndTheTotals_data()
     {
         QTest::addColumn<QString>("deduct");
