@@ -17,14 +17,13 @@ PayrollDatabase::PayrollDatabase()
     setWindowTitle(QStringLiteral("Payroll"));
     setQuery(kQuery);
     showGridOnly(kCells, Qt::white);
-    // The key and the amounts derived from the other columns are not typed
-    // over; the rest may be corrected in place.
+    // Every cell may be corrected in place, each alone: a changed amount
+    // derives nothing again. The number the database gives a pay is its own.
     grdDataGrid->setColumns({
-        {.name = QStringLiteral("EmployeeID"), .format = text::kEmployeeIdFormat, .locked = true},
-        {.name = QStringLiteral("PayrollID"), .locked = true},
+        {.name = QStringLiteral("EmployeeID"), .format = text::kEmployeeIdFormat},
         {.name = QStringLiteral("PayRate"), .format = text::formats::currency},
-        {.name = QStringLiteral("NetTotal"), .format = text::formats::currency, .locked = true},
-        {.name = QStringLiteral("GrossTotals"), .format = text::formats::currency, .locked = true},
+        {.name = QStringLiteral("NetTotal"), .format = text::formats::currency},
+        {.name = QStringLiteral("GrossTotals"), .format = text::formats::currency},
     });
     setSizeTwips(13920, 4245);
 }

@@ -875,24 +875,60 @@ private slots:
         QCOMPARE(cell(0, "EmployeeID"), QStringLiteral("E1221"));
         QCOMPARE(cell(2, "NetTotal"), QStringLiteral("($12.50)"));
         QCOMPARE(cell(3, "GrossTotals"), QStringLiteral("$1,850.00"));
-        for (const char* c : {"EmployeeID", "PayrollID", "NetTotal", "GrossTotals"})
-            QVERIFY2(grid->isColumnLocked(QLatin1String(c)), c);
-        for (const char* c : {"DatePaid", "LastName", "FirstName", "PayRate", "TypeRate"})
+        // Every cell but the number the database gives a pay may be typed over.
+        for (const char* c : {"EmployeeID", "DatePaid", "LastName", "FirstName", "PayRate", "TypeRate", "NetTotal",
+                              "GrossTotals"}) {
             QVERIFY2(!grid->isColumnLocked(QLatin1String(c)), c);
+            QVERIFY2(grid->model()->flags(grid->model()->index(0, grid->columnIndex(c))) & Qt::ItemIsEditable, c);
+        }
 
-        // A corrected rate changes that column alone.
-        const QStringList before = rows(db, "Payroll", "PayrollID");
-        QVERIFY(grid->recordsetModel()->setData(grid->model()->index(0, grid->columnIndex("PayRate")), "22.00",
+        // A corrected rate, gross or net changes that column alone.
+        const struct {
+            const char* column;
+            const char* typed;
+            const char* stored;
+            const char* was;
+        } changes[] = {{"PayRate", "22.00", "PayRate=22|", "PayRate=21.5|"},
+                       {"GrossTotals", "1000", "Totals=1000|", "Totals=956.75|"},
+                       {"NetTotal", "$800.10", "TaxableThisPeriod=800.1|", "TaxableThisPeriod=788.08|"}};
+        for (const auto& change : changes) {
+            const QStringList before = rows(db, "Payroll", "PayrollID");
+            QVERIFY2(grid->recordsetModel()->setData(grid->model()->index(0, grid->columnIndex(change.column)),
+                                                     change.typed, Qt::EditRole),
+                     change.column);
+            g.cmdLast->click();
+            g.cmdFirst->click();
+            const QStringList after = rows(db, "Payroll", "PayrollID");
+            QCOMPARE(after.size(), before.size());
+            QVERIFY2(before[0].contains(change.was), qPrintable(before[0]));
+            QCOMPARE(after[0], QString(before[0]).replace(change.was, change.stored));
+            QCOMPARE(after.mid(1), before.mid(1));
+        }
+        // A pay moved to another employee keeps its names as they were.
+        QVERIFY(grid->recordsetModel()->setData(grid->model()->index(0, grid->columnIndex("EmployeeID")), "2",
                                                 Qt::EditRole));
         g.cmdLast->click();
-        const QStringList after = rows(db, "Payroll", "PayrollID");
-        QCOMPARE(after.size(), before.size());
-        QCOMPARE(after[0], QString(before[0]).replace("PayRate=21.5|", "PayRate=22|"));
-        QCOMPARE(after.mid(1), before.mid(1));
+        QCOMPARE(db.scalar("select EmployeeID || LastName from Payroll where PayrollID = 1").toString(),
+                 QStringLiteral("2Miller"));
+        // An employee that does not exist is refused and said; the pay stays where it was.
+        const int shown = env.ui.messages().size();
+        const int row = 1;  // Miller's second pay; the rows stand as they were read
+        QCOMPARE(cell(row, "PayrollID"), QStringLiteral("4"));
+        QVERIFY(grid->recordsetModel()->setData(grid->model()->index(row, grid->columnIndex("EmployeeID")), "99",
+                                                Qt::EditRole));
+        g.cmdFirst->click();
+        QCOMPARE(env.ui.messages().size(), shown + 1);
+        QCOMPARE(db.scalar("select EmployeeID from Payroll where PayrollID = 4").toInt(), 1);
+        QVERIFY(grid->recordsetModel()->recordset()->cancelBatch());
         // A date the database cannot take is refused and said.
         QVERIFY(!grid->recordsetModel()->setData(grid->model()->index(3, grid->columnIndex("DatePaid")), "abc",
                                                  Qt::EditRole));
-        QCOMPARE(env.ui.messages().size(), 1);
+        QCOMPARE(env.ui.messages().size(), shown + 2);
+        // The employee's number as the grid shows it ("E1222") is taken as that number.
+        QVERIFY(grid->recordsetModel()->setData(grid->model()->index(2, grid->columnIndex("EmployeeID")), "E1223",
+                                                Qt::EditRole));
+        g.cmdFirst->click();
+        QCOMPARE(db.scalar("select EmployeeID from Payroll where PayrollID = 2").toInt(), 3);
     }
 
     void payrollGridOverEmptyTable()

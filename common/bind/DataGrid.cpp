@@ -1,10 +1,13 @@
 #include "common/bind/DataGrid.h"
 
+#include "common/text/KeyDisplay.h"
+
 #include "common/bind/Autosize.h"
 #include "common/bind/Binding.h"
 #include "common/bind/MoneyColumns.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
+#include "common/text/KeyDisplay.h"
 #include "common/text/Text.h"
 #include "common/ui/Ui.h"
 
@@ -156,7 +159,9 @@ bool RecordsetModel::writeCell(int row, int column, const QString& text, bool fo
         if (newLine ? !m_rs->addNew() : !m_rs->moveTo(row))
             return fail(m_rs->lastError());
     }
-    if (!m_rs->setValue(column, text))
+    // A key shown through its display format ("E1225") is typed back as shown.
+    const std::optional<qint64> key = text::keyFromDisplay(text, columnAt(column).format);
+    if (!m_rs->setValue(column, key ? QString::number(*key) : text))
         return fail(m_rs->lastError());
     emit cellWritten();
     return true;
