@@ -436,7 +436,8 @@ bool EmpSched::beforeSave()
         return stopSave(kNoBegin);
     if (end.isEmpty())
         return stopSave(kNoEnd);
-    // The period must read as dates, run forwards and span at most a year.
+    // The period must read as dates and run forwards: a total is worked out
+    // only for such a period, and a stored total must not outlive its period.
     const auto notADate = [](const QString& box, const QString& typed) {
         return QStringLiteral("The %1 \"%2\" is not a date. Type it as month/day/year, for example 1/5/2003.")
             .arg(box, typed);

@@ -192,6 +192,10 @@ private slots:
             << period(QDate(2002, 12, 31), QDate(2003, 1, 1), {2, 3}, "8:00", "16:15") << QStringLiteral("16.50");
         QTest::newRow("a whole year") << period(QDate(2004, 1, 1), QDate(2004, 12, 31), {0}, "10:00", "11:00")
                                       << QStringLiteral("52.00");
+        QTest::newRow("a year and a day") << period(QDate(2003, 1, 1), QDate(2004, 1, 1), {0}, "10:00", "11:00")
+                                          << QStringLiteral("52.00");
+        QTest::newRow("a hundred years") << period(QDate(1950, 1, 1), QDate(2050, 1, 1), {0}, "10:00", "11:00")
+                                         << QStringLiteral("5218.00");
     }
 
     void hoursOfAPeriod()
@@ -211,9 +215,6 @@ private slots:
         QTest::addColumn<QString>("named");
         QTest::newRow("end before begin") << QDate(2003, 1, 11) << QDate(2003, 1, 5)
                                           << QStringLiteral("Date Schedule End lies before");
-        QTest::newRow("over a year") << QDate(2003, 1, 1) << QDate(2004, 1, 1) << QStringLiteral("longer than a year");
-        QTest::newRow("a hundred years") << QDate(1950, 1, 1) << QDate(2050, 1, 1)
-                                         << QStringLiteral("longer than a year");
         QTest::newRow("no begin") << QDate() << QDate(2003, 1, 5) << QStringLiteral("Date Schedule Begin is empty");
         QTest::newRow("no end") << QDate(2003, 1, 5) << QDate() << QStringLiteral("Date Schedule End is empty");
     }
@@ -341,7 +342,7 @@ private slots:
             counted += r.minutes ? 1 : 0;
         }
         QVERIFY(db.connection().commit());
-        QVERIFY(counted > 1000 && counted < int(rows.size()) - 1000);
+        QVERIFY(counted > 1000 && counted < int(rows.size()) - 400);
 
         const auto check = [&](const employees::HoursPass& pass) {
             QVERIFY2(pass.ok, qPrintable(pass.error));
@@ -478,8 +479,6 @@ private slots:
                                         "month/day/year, for example 1/5/2003.";
         QTest::newRow("backwards") << "1/11/2003" << "1/5/2003"
                                    << "The Date Schedule End lies before the Date Schedule Begin.";
-        QTest::newRow("over a year") << "1/5/2003" << "1/5/2004"
-                                     << "The period from Date Schedule Begin to Date Schedule End is longer than a year.";
     }
 
     void saveChecks()
@@ -507,6 +506,23 @@ private slots:
         type(w, EmpSched::bEnd, QStringLiteral("1/11/2003"));
         w.cmdUpdate->click();
         QCOMPARE(db.count(QStringLiteral("EmpSchedule"), QStringLiteral("EmployeeID = 2")), 1);
+    }
+
+    // A period of any length saves, with the hours of all its weeks.
+    void longPeriodSaves()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        threeEmployees(db);
+        EmpSched& w = openSchedules();
+        startSchedule(w, QStringLiteral("Baker"));
+        type(w, EmpSched::bBegin, QStringLiteral("1/1/2003"));
+        type(w, EmpSched::bEnd, QStringLiteral("1/1/2005"));
+        type(w, EmpSched::inBox(0), QStringLiteral("10:00 AM"));
+        type(w, EmpSched::inBox(0) + 1, QStringLiteral("11:00 AM"));
+        w.cmdUpdate->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.scalar("select AllTotalHours from EmpSchedule where EmployeeID = 2").toDouble(), 104.0);
     }
 
     // Without an employee Save says to cancel and is disabled until Cancel.

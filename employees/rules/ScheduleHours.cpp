@@ -287,10 +287,6 @@ QString periodProblem(const QDate& begin, const QDate& end)
         return QStringLiteral("The Date Schedule End is empty or is not a date.");
     if (end < begin)
         return QStringLiteral("The Date Schedule End lies before the Date Schedule Begin.");
-    // A year on, less a day, lies at least 364 days on (from February 29):
-    // a shorter period needs no year counted out.
-    if (begin.daysTo(end) >= 364 && end > begin.addYears(1).addDays(-1))
-        return QStringLiteral("The period from Date Schedule Begin to Date Schedule End is longer than a year.");
     return {};
 }
 

@@ -40,9 +40,9 @@ struct SchedulePeriod {
 };
 
 // Why a period is not one to count: empty when it is. A period needs both
-// days, the end on or after the begin and at most one year long (1/1/2004 to
-// 12/31/2004 is the longest from 1/1/2004). The message names the boxes of
-// the schedule window ("Date Schedule Begin", "Date Schedule End").
+// days and the end on or after the begin; it may be as long as the dates
+// allow (whole weeks are counted at once). The message names the boxes of the
+// schedule window ("Date Schedule Begin", "Date Schedule End").
 QString periodProblem(const QDate& begin, const QDate& end);
 
 // The minutes of a whole period: every day from begin to end, both included,
