@@ -39,11 +39,11 @@ enum Box {
 constexpr int kTop = 600;
 constexpr int kRowStep = 360;
 constexpr int kBoxHeight = 285;
-constexpr int kLabelWidth = 1800;
-constexpr int kLeftLabel = 120, kLeftBox = 1980, kLeftWidth = 1920;
-constexpr int kRightLabel = 4440, kRightBox = 6360, kRightWidth = 1680;
+constexpr int kLabelWidth = 1320;
+constexpr int kLeftLabel = 120, kLeftBox = 1440, kLeftWidth = 1680;
+constexpr int kRightLabel = 3600, kRightBox = 4920, kRightWidth = 1320;
 // The photo area and its buttons, as designed relative to their left edge.
-constexpr int kPhotoLeft = 8640;
+constexpr int kPhotoLeft = 6720;
 constexpr int kGridPanelWidth = kRightBox + kRightWidth - 120;
 
 // A caption beside a box: its label index, caption, and place (column 0 or 1, row).
@@ -132,7 +132,7 @@ frmEmployee::frmEmployee()
          .locked = true, .grey = true},
         {.index = bEmployeeID1, .column = QStringLiteral("EmployeeID1"), .format = text::kEmployeeIdFormat,
          .locked = true},
-        {.index = bPhoto, .column = QStringLiteral("Photo"), .maxLength = 255},
+        {.index = bPhoto, .column = QStringLiteral("Photo"), .maxLength = 255, .multiLine = true},
         {.index = bNotes, .column = "Notes", .multiLine = true, .scrollBars = bind::ScrollBars::Vertical},
     });
     buildControls();
@@ -219,22 +219,21 @@ void frmEmployee::buildOptions()
         o->setFont(boldFont(8.25));
         return o;
     };
-    // Rate type and gender: a caption and a box with two options under it;
-    // the four options form one group on the window.
-    auto optionRow = [this](int row, const QString& caption, int box, QRadioButton* first, int firstWidth,
-                            QRadioButton* second, int secondWidth) {
+    // Rate type and gender: a box with two options beside it; the options
+    // show what the box takes. The four options form one group on the window.
+    auto optionRow = [this](int row, int box, QRadioButton* first, int firstWidth, QRadioButton* second,
+                            int secondWidth) {
         const int top = kTop + row * kRowStep;
-        place(captionLabel(caption), kRightLabel, top + 30, kLabelWidth, 255);
         place(txtFields[box], kRightBox, top, kRightWidth, kBoxHeight);
-        place(first, kRightBox, top + kRowStep, firstWidth, 285);
-        place(second, kRightBox + firstWidth, top + kRowStep, secondWidth, 285);
+        place(first, kRightLabel, top + kRowStep, firstWidth, 285);
+        place(second, kRightLabel + firstWidth, top + kRowStep, secondWidth, 285);
     };
     Option3 = option(this, "Option3", QStringLiteral("Hourly"));
     Option4 = option(this, "Option4", QStringLiteral("Flat"));
     Option1 = option(this, "Option1", QStringLiteral("Male"));
     Option2 = option(this, "Option2", QStringLiteral("Female"));
-    optionRow(6, QStringLiteral("TypeRate:"), bTypeRate, Option3, 1020, Option4, 840);
-    optionRow(8, QStringLiteral("Gender:"), bGender, Option1, 840, Option2, 1080);
+    optionRow(6, bTypeRate, Option3, 1020, Option4, 840);
+    optionRow(8, bGender, Option1, 840, Option2, 1080);
 
     auto* onWindow = new QButtonGroup(this);
     for (QRadioButton* o : {Option1, Option2, Option3, Option4})
@@ -288,7 +287,7 @@ void frmEmployee::buildPhotoArea()
     photo->setObjectName(QStringLiteral("lblLabels(10)"));
     lblLabels[10] = photo;
     place(photo, kPhotoLeft, 360, 735, 255);
-    bind::TextBox* path = txtFields[bPhoto];
+    bind::MemoBox* path = memoFields[bPhoto];
     place(path, kPhotoLeft, 600, 2655, 285);
     QPalette pp = path->palette();
     pp.setColor(QPalette::Base, QColor(74, 80, 147));
@@ -403,7 +402,7 @@ void frmEmployee::onActivate() { ShowMarriedOrSingle(); }
 void frmEmployee::ShowEmployeePhoto()
 {
     QImage image;
-    if (readPhoto(txtFields[bPhoto]->text(), &image))
+    if (readPhoto(memoFields[bPhoto]->text(), &image))
         setPicture(image);
     else
         clearPhotoArea();
@@ -540,13 +539,13 @@ void frmEmployee::findPicture()
     QImage image;
     if (readPhoto(path, &image))
         setPicture(image);
-    txtFields[bPhoto]->setText(path);
+    memoFields[bPhoto]->setText(path);
 }
 
 void frmEmployee::deletePicture()
 {
     clearPhotoArea();
-    txtFields[bPhoto]->setText(QString());
+    memoFields[bPhoto]->setText(QString());
     // While adding or editing, Save stores the row with its checks.
     if (IsAdding || IsEditing)
         return;

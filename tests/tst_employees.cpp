@@ -1,3 +1,4 @@
+#include "common/bind/MemoBox.h"
 #include "common/data/Recordset.h"
 #include "common/print/Printer.h"
 #include "common/report/NamedReports.h"
@@ -167,12 +168,21 @@ private slots:
         QVERIFY(f.Picture1->isHidden());
 
         // Letters go into the photo path, not into the dependents and pay-rate boxes.
-        for (int box : {19, 21, 16}) {
+        for (int box : {19, 21}) {
             f.txtFields[box]->setFocus();
             f.txtFields[box]->clear();
             QTest::keyClicks(f.txtFields[box], QStringLiteral("a7"));
-            QCOMPARE(f.txtFields[box]->text(), box == 16 ? QStringLiteral("a7") : QStringLiteral("7"));
+            QCOMPARE(f.txtFields[box]->text(), QStringLiteral("7"));
         }
+        // The photo path takes several lines, wrapped in its box, at most 255 characters.
+        bind::MemoBox* photo = f.memoFields[16];
+        QVERIFY(photo && !f.txtFields[16]);
+        photo->setFocus();
+        photo->clear();
+        QTest::keyClicks(photo, QStringLiteral("a7"));
+        QCOMPARE(photo->text(), QStringLiteral("a7"));
+        QCOMPARE(photo->maxLength(), 255);
+        QCOMPARE(photo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     }
 
     // Save's checks in their order, each with its text; the first failure
@@ -521,15 +531,15 @@ private slots:
 
         env.ui.answerText(QString());
         f.Command3->click();
-        QCOMPARE(f.txtFields[16]->text(), env.file("gone.bmp"));
+        QCOMPARE(f.memoFields[16]->text(), env.file("gone.bmp"));
         const QString other = pictureFile(env, "baker.bmp", 50, 60, Qt::blue);
         env.ui.answerText(other);
         f.Command3->click();
-        QCOMPARE(f.txtFields[16]->text(), other);
+        QCOMPARE(f.memoFields[16]->text(), other);
         QCOMPARE(f.picture().size(), QSize(50, 60));
         env.ui.answerText(env.file("nothing.bmp"));
         f.Command3->click();
-        QCOMPARE(f.txtFields[16]->text(), env.file("nothing.bmp"));
+        QCOMPARE(f.memoFields[16]->text(), env.file("nothing.bmp"));
         QCOMPARE(f.picture().size(), QSize(50, 60));
         // The bars move the picture inside its frame.
         f.vslpicdest->setValue(1500);
@@ -562,7 +572,7 @@ private slots:
         QVERIFY(f.picture().isNull());
         // No empty frame is left where the picture was.
         QVERIFY(showsNothing(*f.PicArea));
-        QCOMPARE(f.txtFields[16]->text(), QString());
+        QCOMPARE(f.memoFields[16]->text(), QString());
         QVERIFY(db.scalar("select Photo from Employees").toString().isEmpty());
         QCOMPARE(db.scalar("select FirstName from Employees").toString(), QStringLiteral("Pat"));
         QVERIFY(QFileInfo::exists(pic));
