@@ -39,9 +39,9 @@ enum Box {
 constexpr int kTop = 600;
 constexpr int kRowStep = 360;
 constexpr int kBoxHeight = 285;
-constexpr int kLabelWidth = 1320;
-constexpr int kLeftLabel = 120, kLeftBox = 1440, kLeftWidth = 1680;
-constexpr int kRightLabel = 3600, kRightBox = 4920, kRightWidth = 1320;
+constexpr int kLabelWidth = 1500;
+constexpr int kLeftLabel = 120, kLeftBox = 1800, kLeftWidth = 1320;
+constexpr int kRightLabel = 3600, kRightBox = 5100, kRightWidth = 1140;
 // The photo area and its buttons, as designed relative to their left edge.
 constexpr int kPhotoLeft = 6720;
 constexpr int kGridPanelWidth = kRightBox + kRightWidth - 120;
@@ -156,7 +156,8 @@ void frmEmployee::buildControls()
         label->setBuddy(txtFields[c.box]);
         lblLabels[c.label] = label;
         const int top = kTop + c.row * kRowStep;
-        place(label, c.column == 0 ? kLeftLabel : kRightLabel, top + 30, kLabelWidth, 255);
+        place(label, c.column == 0 ? kLeftLabel : kRightLabel, top + 30,
+              c.column == 0 ? kLeftBox - kLeftLabel - 60 : kLabelWidth, 255);
         place(txtFields[c.box], c.column == 0 ? kLeftBox : kRightBox, top, c.column == 0 ? kLeftWidth : kRightWidth,
               kBoxHeight);
     }
@@ -247,8 +248,8 @@ void frmEmployee::buildOptions()
     place(Frame1, kRightBox, frameTop - 60, kRightWidth, 1020);
     Option5 = option(Frame1, "Option5", QStringLiteral("Married"));
     Option6 = option(Frame1, "Option6", QStringLiteral("Single"));
-    place(Option5, 60, 60, 1320, 255);
-    place(Option6, 60, 330, 1320, 255);
+    place(Option5, 60, 60, kRightWidth - 120, 255);
+    place(Option6, 60, 330, kRightWidth - 120, 255);
     for (int b : {bMarried, bSingle}) {
         txtFields[b]->setParent(Frame1);
         place(txtFields[b], 60, 640, kRightWidth - 120, kBoxHeight);

@@ -84,7 +84,7 @@ const QColor kGrey(0xc0, 0xc0, 0xc0);
 const QColor kRed(0xc0, 0x00, 0x00);
 
 // Where the pay grid starts (twips from the window's top).
-constexpr int kGridTop = 4228;
+constexpr int kGridTop = 4200;
 
 } // namespace
 
@@ -120,7 +120,7 @@ frmPayroll::frmPayroll()
     for (const SumBox& s : kSums)
         addField({.index = s.box, .locked = true});
     buildWindow();
-    setSizeTwips(12360, 7200);
+    setSizeTwips(10095, kGridTop + 3135);
 }
 
 frmPayroll::~frmPayroll()
@@ -157,7 +157,7 @@ void frmPayroll::buildWindow()
 
     // The search by pay dates.
     lblLabels.resize(10, nullptr);
-    lblLabels[8] = caption(QStringLiteral("Search records by range of dates"), 120, 390, 1860, 450);
+    lblLabels[8] = caption(QStringLiteral("Search records by range of dates"), 120, 480, 1860, 450);
     lblLabels[8]->setWordWrap(true);
     lblLabels[9] = caption(QStringLiteral("Format dates- mm/dd/yy"), 2400, 285, 2400, 195);
     lblLabels[8]->setObjectName(QStringLiteral("lblLabels(8)"));
@@ -181,8 +181,8 @@ void frmPayroll::buildWindow()
         b->setStyleSheet(QStringLiteral("padding: 0px;"));
         b->setFont(sansFont(7.5));
     }
-    place(Command8, 4920, 330, 600, 270);
-    place(Command7, 4920, 600, 600, 270);
+    place(Command8, 4920, 350, 495, 255);
+    place(Command7, 4920, 600, 495, 255);
     Image1 = new patterns::ShowHint(kHint, this);
     Image1->setObjectName(QStringLiteral("Image1"));
     place(Image1, 5580, 480, 240, 240);
@@ -244,24 +244,24 @@ void frmPayroll::buildWindow()
     place(Command13, 6000, 1680, 615, 495);
     caption(QStringLiteral("Find Employee By ID"), 6690, 1800, 2040, 255)->setObjectName(QStringLiteral("Label2"));
 
-    // The taxable income of the chosen pay period.
-    auto* tip = caption(QStringLiteral("Click Grid to get Taxable Income This Pay Period."), 3840, 2580, 2040, 660);
+    // The taxable income of the chosen pay period, under the employee's boxes.
+    auto* tip = caption(QStringLiteral("Click Grid to get Taxable Income This Pay Period."), 120, 3600, 1620, 540);
     tip->setWordWrap(true);
     auto* taxPanel = new QLabel(this);
     paint(taxPanel, kRed, Qt::white);
-    place(taxPanel, 6000, 2400, 2520, 960);
-    auto* taxCaption = caption(QStringLiteral("Taxable Income"), 6060, 2440, 2400, 255);
+    place(taxPanel, 1800, 3540, 1335, 660);
+    auto* taxCaption = caption(QStringLiteral("Taxable Income"), 1800, 3545, 1335, 210);
     taxCaption->setAlignment(Qt::AlignCenter);
     taxCaption->setStyleSheet(QStringLiteral("color: white;"));
-    place(Txtfields[11], 6120, 2760, 2280, 450);
+    place(Txtfields[11], 1860, 3760, 1215, 375);
     Txtfields[11]->setFont(boldFont(12));
     Txtfields[11]->setAlignment(Qt::AlignCenter);
     paint(Txtfields[11], kPaleYellow, Qt::black);
     Txtfields[11]->raise();
 
-    // The gross and net totals.
+    // The gross and net totals: a grey heading over the one value.
     auto total = [this](const QString& heading, const char* name, int top) {
-        auto* panel = caption(heading, 8760, top, 1800, 285);
+        auto* panel = caption(heading, 6000, top, 2175, 255);
         panel->setAlignment(Qt::AlignCenter);
         paint(panel, kGrey, Qt::black);
         auto* box = new bind::TextBox(this);
@@ -269,46 +269,47 @@ void frmPayroll::buildWindow()
         box->setLocked(true);
         box->setFont(boldFont(8.25));
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        place(box, 8760, top + 285, 1800, 300);
+        place(box, 6000, top + 255, 2175, 300);
         return box;
     };
     DataGrid2 = total(QStringLiteral("Total Gross Pay:"), "DataGrid2", 480);
-    DataGrid1 = total(QStringLiteral("Total Net Pay:"), "DataGrid1", 1200);
+    DataGrid1 = total(QStringLiteral("Total Net Pay:"), "DataGrid1", 1080);
 
     // The buttons that open other windows, Refresh and Close.
     auto button = [this](const QString& text, const char* name, int top) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
         b->setFont(boldFont(8.25));
-        place(b, 10800, top, 1320, 390);
+        place(b, 8880, top, 975, 495);
         return b;
     };
-    Command2 = button(QStringLiteral("Add "), "Command2", 480);
-    Command9 = button(QStringLiteral("Set Taxes "), "Command9", 900);
-    Command5 = button(QStringLiteral("Rpt Dates"), "Command5", 1320);
-    Command3 = button(QStringLiteral("Refresh"), "Command3", 1740);
-    Command4 = button(QStringLiteral("Close"), "Command4", 2160);
+    Command9 = button(QStringLiteral("Set Taxes "), "Command9", 480);
+    Command5 = button(QStringLiteral("Rpt Dates"), "Command5", 1080);
+    Command3 = button(QStringLiteral("Refresh"), "Command3", 1680);
+    Command2 = button(QStringLiteral("Add "), "Command2", 2280);
+    Command4 = button(QStringLiteral("Close"), "Command4", 2880);
 
     auto* note = caption(QStringLiteral("Note: If your employees yearly base limit for Social Security deductions exceed "
                                         "the current limit, you must not collect any more Social Security Tax on this "
                                         "employee."),
-                         8760, 2640, 3360, 780);
+                         3720, 2280, 5040, 600);
     note->setWordWrap(true);
     note->setFrameShape(QFrame::Box);
     note->setFont(sansFont(7.5));
-    auto* remember = caption(QStringLiteral("Remember, you  must obtain the yearly updates to this program ! "), 6000,
-                             3480, 6120, 255);
+    auto* remember = caption(QStringLiteral("Remember, you  must obtain the yearly updates to this program ! "), 3720,
+                             2940, 5130, 450);
+    remember->setWordWrap(true);
     remember->setStyleSheet(QStringLiteral("color: #c00000;"));
 
-    // The deduction totals in one row above the grid.
-    x = 120;
+    // The deduction totals in one row above the grid, right of the taxable income.
+    x = 3240;
     for (const SumBox& s : kSums) {
-        caption(QString::fromLatin1(s.caption), x, 3720, 1320, 225);
-        place(Txtfields[s.box], x, 3945, 1320, 270);
+        caption(QString::fromLatin1(s.caption), x, 3540, 945, 225);
+        place(Txtfields[s.box], x, 3780, 945, 270);
         Txtfields[s.box]->setObjectName(QStringLiteral("Txtfields(%1)").arg(s.box));
         paint(Txtfields[s.box], kPaleYellow, Qt::black);
         Txtfields[s.box]->setFont(boldFont(8.25));
-        x += 1400;
+        x += 975;
     }
 
     // The pay rows along the bottom, with the delete button at their corner.
@@ -358,7 +359,7 @@ void frmPayroll::resizeEvent(QResizeEvent* e)
         m_navy->setGeometry(0, 0, width(), tw(270));
     if (GrdDataGrid) {
         GrdDataGrid->setGeometry(0, tw(kGridTop), width(), std::max(tw(600), height() - tw(kGridTop)));
-        Command6->setGeometry(tw(30), tw(kGridTop) + 2, tw(300), tw(195));
+        Command6->setGeometry(tw(30), tw(4228), tw(300), tw(195));
         Command6->raise();
     }
 }

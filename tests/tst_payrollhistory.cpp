@@ -600,6 +600,40 @@ private slots:
         QVERIFY(!Forms::isLoaded("frmPayroll"));
     }
 
+    // The buttons, the totals, the taxable income and the search stand where
+    // the window is designed to have them, each caption whole in its control.
+    void controlsStandAtTheirPlaces()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        frmPayroll& f = showHistory();
+        const struct {
+            QWidget* control;
+            int left, top, width, height;
+        } places[] = {
+            {f.Command9, 8880, 480, 975, 495},    {f.Command5, 8880, 1080, 975, 495},
+            {f.Command3, 8880, 1680, 975, 495},   {f.Command2, 8880, 2280, 975, 495},
+            {f.Command4, 8880, 2880, 975, 495},   {f.Command8, 4920, 350, 495, 255},
+            {f.Command7, 4920, 600, 495, 255},    {f.Command13, 6000, 1680, 615, 495},
+            {f.Txtfields[48], 2040, 480, 1335, 285}, {f.Txtfields[49], 3480, 480, 1335, 285},
+            {f.Txtfields[11], 1860, 3760, 1215, 375}, {f.Command6, 30, 4228, 300, 195},
+        };
+        for (const auto& p : places) {
+            QCOMPARE(p.control->geometry(), QRect(tw(p.left), tw(p.top), tw(p.width), tw(p.height)));
+            if (auto* b = qobject_cast<QPushButton*>(p.control); b && !b->text().isEmpty())
+                QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) <= b->width(), qPrintable(b->text()));
+        }
+        // Each total shows its one value under its heading, in the designed span.
+        for (QWidget* total : {static_cast<QWidget*>(f.DataGrid2), static_cast<QWidget*>(f.DataGrid1)}) {
+            QCOMPARE(total->x(), tw(6000));
+            QCOMPARE(total->x() + total->width(), tw(6000) + tw(2175));
+        }
+        QCOMPARE(f.DataGrid2->y() + f.DataGrid2->height(), tw(480 + 555));
+        QCOMPARE(f.DataGrid1->y() + f.DataGrid1->height(), tw(1080 + 555));
+        QCOMPARE(f.GrdDataGrid->y(), tw(4200));
+    }
+
     // ------------------------------------------------------------ reports by pay dates
 
     // The design over two rows, against its checked-in layout: a page per row,
