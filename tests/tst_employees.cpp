@@ -164,6 +164,13 @@ private slots:
             if (!header->isSectionHidden(header->logicalIndex(v)))
                 shown << f.DataGrid1->model()->headerData(header->logicalIndex(v), Qt::Horizontal).toString();
         QCOMPARE(shown, (QStringList{"Employee ID", "LastName", "HireDate", "Termination Date"}));
+        // A key in the panel's grid moves one employee, the boxes with it.
+        f.DataGrid1->setFocus();
+        QTest::keyClick(f.DataGrid1, Qt::Key_Down);
+        QCOMPARE(f.adoPrimaryRS->absolutePosition(), 2);
+        QCOMPARE(f.DataGrid1->currentIndex().row(), 1);
+        QTest::keyClick(f.DataGrid1, Qt::Key_Up);
+        QCOMPARE(f.adoPrimaryRS->absolutePosition(), 1);
         f.Command6->click();
         QVERIFY(f.Picture1->isHidden());
 
@@ -816,8 +823,17 @@ private slots:
         QCOMPARE(model->index(0, 17).data().toString(), QStringLiteral("2"));
         QCOMPARE(g.grdDataGrid->geometry(), QRect(0, tw(30), g.width(), g.height() - tw(30)));
 
-        // Keys: past the end beeps and stays; Ctrl+Up goes to the first; Escape closes.
+        // One row a key: Down and Page Down from the first row, Up back.
         g.grdDataGrid->setFocus();
+        QTest::keyClick(g.grdDataGrid, Qt::Key_Home);
+        QTest::keyClick(g.grdDataGrid, Qt::Key_Down);
+        QCOMPARE(g.adoPrimaryRS->absolutePosition(), 2);
+        QTest::keyClick(g.grdDataGrid, Qt::Key_PageDown);
+        QCOMPARE(g.adoPrimaryRS->absolutePosition(), 3);
+        QTest::keyClick(g.grdDataGrid, Qt::Key_Up);
+        QCOMPARE(g.adoPrimaryRS->absolutePosition(), 2);
+        QCOMPARE(g.grdDataGrid->currentIndex().row(), 1);
+        // Keys: past the end beeps and stays; Ctrl+Up goes to the first; Escape closes.
         QTest::keyClick(g.grdDataGrid, Qt::Key_End);
         QCOMPARE(g.adoPrimaryRS->absolutePosition(), 5);
         QTest::keyClick(g.grdDataGrid, Qt::Key_Down);

@@ -875,6 +875,15 @@ private slots:
         QCOMPARE(cell(0, "EmployeeID"), QStringLiteral("E1221"));
         QCOMPARE(cell(2, "NetTotal"), QStringLiteral("($12.50)"));
         QCOMPARE(cell(3, "GrossTotals"), QStringLiteral("$1,850.00"));
+        // One row a key, the grid's and the window's moves together.
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(g.adoPrimaryRS->absolutePosition(), 2);
+        QTest::keyClick(grid, Qt::Key_PageDown);
+        QCOMPARE(g.adoPrimaryRS->absolutePosition(), 3);
+        QTest::keyClick(grid, Qt::Key_Home);
+        QCOMPARE(g.adoPrimaryRS->absolutePosition(), 1);
+        QCOMPARE(grid->currentIndex().row(), 0);
         // Every cell but the number the database gives a pay may be typed over.
         for (const char* c : {"EmployeeID", "DatePaid", "LastName", "FirstName", "PayRate", "TypeRate", "NetTotal",
                               "GrossTotals"}) {

@@ -634,6 +634,21 @@ private slots:
         QCOMPARE(f.GrdDataGrid->y(), tw(4200));
     }
 
+    // A key in the pay grid moves one employee; the grid shows that employee's pays.
+    void keyInTheGridMovesOneEmployee()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        frmPayroll& f = showHistory();
+        f.GrdDataGrid->setFocus();
+        QTest::keyClick(f.GrdDataGrid, Qt::Key_Down);
+        QCOMPARE(f.adoPrimaryRS->absolutePosition(), 2);
+        QTest::keyClick(f.GrdDataGrid, Qt::Key_PageUp);
+        QCOMPARE(f.adoPrimaryRS->absolutePosition(), 1);
+        QCOMPARE(f.GrdDataGrid->currentIndex().row(), 0);
+    }
+
     // ------------------------------------------------------------ reports by pay dates
 
     // The design over two rows, against its checked-in layout: a page per row,

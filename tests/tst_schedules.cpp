@@ -812,6 +812,13 @@ private slots:
         QCOMPARE(headings(w), kHeadings);
         QCOMPARE(w.MSHFlexGrid1->colWidth(3), 1905);
         QVERIFY(w.Label3->text().startsWith(QStringLiteral("Today's date....")));
+        // One row a key in the list.
+        w.MSHFlexGrid1->setFocus();
+        const int first = w.MSHFlexGrid1->row();
+        QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Down);
+        QCOMPARE(w.MSHFlexGrid1->row(), first + 1);
+        QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Up);
+        QCOMPARE(w.MSHFlexGrid1->row(), first);
         w.Txtfields48->setText(from);
         w.Txtfields49->setText(to);
         w.Command7->click();
