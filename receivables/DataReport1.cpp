@@ -28,7 +28,7 @@ ReportDesign DataReport1()
         label("Label1", 144, 0, 1290, 285, "OrderID:"),
         textBox("txtOrderID", 1440, 0, 2160, 285, "OrderID"),
         label("Label2", 3600, 0, 1005, 300, "CustomerID:"),
-        textBox("txtCustomerID", 4752, 0, 2448, 300, "CustomerID"),
+        textBox("txtCustomerID", 4608, 0, 2592, 300, "CustomerID"),
         label("Label4", 144, 288, 1290, 285, "ShippedDate:"),
         textBox("txtShippedDate", 1440, 288, 2160, 288, "ShippedDate", "M/d/yyyy").colored(kBlue),
         label("Label12", 3600, 288, 1008, 240, "OrderDate:"),

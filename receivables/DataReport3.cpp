@@ -29,7 +29,8 @@ ReportDesign DataReport3()
     d.detail.height = 3870;
     d.detail.controls = {
         shape("Shape1", 0, 0, 7200, 285).filled(kLightBlue),
-        label("Label1", 72, 0, 1224, 240, "ProductID:"),
+        // One pixel right of the band's left side, which would run through its first letter.
+        label("Label1", 15, 0, 1281, 240, "ProductID:"),
         textBox("txtProductID", 1584, 0, 1008, 240, "ProductID"),
         label("Label2", 2736, 0, 1290, 240, "ProductName:"),
         textBox("txtProductName", 4176, 0, 2445, 240, "ProductName"),

@@ -166,6 +166,33 @@ private slots:
         compareWithGolden(name, layoutText(doc));
     }
 
+    // Every caption of every design prints whole in its designed box, no
+    // caption runs into the box printed after it on its line, and no frame's
+    // side runs through a text.
+    void captionsPrintWhole_data() { designsMatchTheirLayouts_data(); }
+    void captionsPrintWhole()
+    {
+        QFETCH(QString, name);
+        const ReportDesign d = cases()[name].design();
+        QStringList captions;
+        for (const Section* s : {&d.reportHeader, &d.pageHeader, &d.groupHeader, &d.detail, &d.groupFooter,
+                                 &d.pageFooter, &d.reportFooter})
+            for (const Control& c : s->controls)
+                if (c.kind == ControlKind::Label && !c.caption.contains(QLatin1Char('%')))
+                    captions << c.caption;
+        const print::Document doc = render(name);
+        QStringList cut;
+        for (const QString& text : test::cutTexts(doc))
+            for (const QString& caption : captions)
+                if (text.startsWith(caption + QStringLiteral(" (")))
+                    cut << text;
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        const QStringList overlapping = test::overlappingCaptions(doc, captions);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
+        const QStringList framed = test::framedThroughText(doc);
+        QVERIFY2(framed.isEmpty(), qPrintable(framed.join(QStringLiteral("; "))));
+    }
+
     // What the pages say, read as a person reads them.
     void ordersShippedAndOrdered()
     {
@@ -240,7 +267,7 @@ private slots:
         QCOMPARE(p4.last(), dashes);
         QVERIFY(!texts(3).contains("Product Name & ID:"));
         // The line's frame runs clear of its captions' first letters.
-        QCOMPARE(test::framedThroughText(doc), QStringList());
+        QVERIFY2(test::framedThroughText(doc).isEmpty(), qPrintable(test::framedThroughText(doc).join("; ")));
     }
 
     // A design over rows that lack one of its fields is not shown: the

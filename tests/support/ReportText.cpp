@@ -68,6 +68,14 @@ int drawnWidth(const print::TextRun& run)
     return int(std::ceil(QFontMetricsF(run.style.font()).horizontalAdvance(run.text)));
 }
 
+// Whether two boxes stand on one line: they share at least half the height
+// of the shorter one.
+bool sameLine(const QRect& a, const QRect& b)
+{
+    const int shared = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+    return 2 * shared >= std::min(a.height(), b.height());
+}
+
 } // namespace
 
 QStringList cutTexts(const print::Document& doc)
@@ -80,6 +88,25 @@ QStringList cutTexts(const print::Document& doc)
     return cut;
 }
 
+QStringList overlappingCaptions(const print::Document& doc, const QStringList& captions)
+{
+    QStringList out;
+    for (const print::Page& page : doc.pages) {
+        const QList<print::TextRun> runs = page.runs();
+        for (const print::TextRun& caption : runs) {
+            if (!captions.contains(caption.text) || caption.wordWrap)
+                continue;
+            const int end = caption.rect.left() + std::min(drawnWidth(caption), caption.rect.width());
+            for (const print::TextRun& other : runs)
+                if (&other != &caption && !other.text.trimmed().isEmpty() &&
+                    other.rect.left() > caption.rect.left() && other.rect.left() < end &&
+                    sameLine(caption.rect, other.rect))
+                    out << caption.text + QStringLiteral(" / ") + other.text;
+        }
+    }
+    return out;
+}
+
 QStringList framedThroughText(const print::Document& doc)
 {
     QStringList through;
@@ -87,10 +114,13 @@ QStringList framedThroughText(const print::Document& doc)
         const QList<print::TextRun> runs = page.runs();
         for (const print::PageItem& item : page.items) {
             const auto* frame = std::get_if<print::BoxItem>(&item);
-            if (!frame || frame->fill.isValid() || !frame->border.isValid())
+            if (!frame || !frame->border.isValid() || frame->border == frame->fill)
                 continue;
             for (const print::TextRun& run : runs) {
                 if (run.text.trimmed().isEmpty() || run.rect.bottom() < frame->rect.top() || run.rect.top() > frame->rect.bottom())
+                    continue;
+                // A bordered label's or box's own border, drawn by the runtime around its text.
+                if (frame->rect == run.rect)
                     continue;
                 // Where the text is drawn, as its alignment puts it in its box.
                 const int width = std::min(drawnWidth(run), run.rect.width());
