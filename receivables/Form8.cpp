@@ -48,9 +48,7 @@ Form8::Form8()
     narrow.setBold(true);
     narrow.setPointSizeF(8.25);
     Label10 = whiteLabel(this, QStringLiteral("Label10"), QStringLiteral("Enter Dates From >  To"), narrow);
-    Label10->setAlignment(Qt::AlignCenter);
-    Label10->setWordWrap(true);
-    Label10->setGeometry(tw(2340), tw(60), tw(1700), tw(495));
+    Label10->setGeometry(tw(2400), tw(120), tw(1680), tw(375));
     txtfields1 = new bind::TextBox(this);
     txtfields1->setObjectName(QStringLiteral("txtfields1"));
     txtfields1->setGeometry(tw(4080), tw(120), tw(1935), tw(375));
@@ -60,14 +58,14 @@ Form8::Form8()
     Label26->setGeometry(tw(360), tw(600), tw(4920), tw(255));
     Label1 = whiteLabel(this, QStringLiteral("Label1"), QStringLiteral("Enter your dates, then click Get Customers button. "),
                         sansFont(8.25));
-    Label1->setGeometry(tw(360), tw(870), tw(4920), tw(255));
+    Label1->setGeometry(tw(360), tw(840), tw(4920), tw(255));
 
     Command3 = new QPushButton(QStringLiteral("Clear"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setGeometry(tw(5400), tw(600), tw(615), tw(255));
     Command2 = new QPushButton(QStringLiteral("Close"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(tw(5400), tw(870), tw(615), tw(255));
+    Command2->setGeometry(tw(5400), tw(840), tw(615), tw(255));
     Command1 = new QPushButton(QStringLiteral("Get Customers"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(tw(240), tw(1200), tw(1335), tw(375));
@@ -112,8 +110,6 @@ void Form8::onUnload()
 void Form8::showRows(data::Recordset& rs)
 {
     DataGrid1->setDataSource(&rs);
-    // Every column wide enough to read without scrolling along it.
-    DataGrid1->autosizeColumns();
 }
 
 void Form8::getCustomers()

@@ -240,6 +240,21 @@ private slots:
         QCOMPARE(column(3), (QStringList{"ShipAlpha", "ShipBravo", "ShipCharlie"}));
         QCOMPARE(column(1), (QStringList{"Yes", "No", "Yes"}));
         QCOMPARE(column(4), (QStringList{"3/30/2004", "", ""}));
+        // The grid sizes no column to its texts: a ship name far longer than
+        // its column leaves every width as it was.
+        auto widths = [&] {
+            QList<int> out;
+            for (int c = 0; c < m.columnCount(); ++c)
+                out << w.DataGrid1->columnWidth(c);
+            return out;
+        };
+        const QList<int> before = widths();
+        db.exec("UPDATE Orders SET ShipName = ? WHERE ShipName = ?", {QString(60, 'W'), "ShipAlpha"});
+        w.Command1->click();
+        QCOMPARE(column(3).first(), QString(60, 'W'));
+        QCOMPARE(widths(), before);
+        QVERIFY(w.DataGrid1->columnWidth(3) < w.DataGrid1->fontMetrics().horizontalAdvance(QString(60, 'W')));
+        db.exec("UPDATE Orders SET ShipName = ? WHERE ShipName = ?", {"ShipAlpha", QString(60, 'W')});
 
         w.txtfields1->setText("3/32/2004");
         w.Command1->click();
@@ -256,15 +271,6 @@ private slots:
         QVERIFY(column(2).contains("ShipDelta"));
         const int yes = column(3).count("Yes"), no = column(3).count("No");
         QCOMPARE(yes + no, 9);
-        // Each column as wide as its heading and its widest cell.
-        const QFontMetrics cells = w.DataGrid1->fontMetrics();
-        const QFontMetrics headings = w.DataGrid1->horizontalHeader()->fontMetrics();
-        for (int c = 0; c < m.columnCount(); ++c) {
-            int widest = headings.horizontalAdvance(m.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
-            for (const QString& cell : column(c))
-                widest = std::max(widest, cells.horizontalAdvance(cell));
-            QVERIFY2(w.DataGrid1->columnWidth(c) > widest, qPrintable(m.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()));
-        }
 
         db.connection().close();
         w.prompt.release();

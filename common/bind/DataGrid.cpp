@@ -2,7 +2,6 @@
 
 #include "common/text/KeyDisplay.h"
 
-#include "common/bind/Autosize.h"
 #include "common/bind/Binding.h"
 #include "common/bind/MoneyColumns.h"
 #include "common/forms/Fonts.h"
@@ -396,19 +395,6 @@ void DataGrid::setColumnWidthTwips(int column, int twips)
     if (column < m_model->columnCount()) {
         setColumnWidth(column, twips < 0 ? defaultWidth(column) : tw(twips));
         widenMoneyColumns(*this);
-    }
-}
-
-void DataGrid::autosizeColumns()
-{
-    const QFontMetrics cells = fontMetrics();
-    const QFontMetrics headings = horizontalHeader()->fontMetrics();
-    const int rows = this->rows();
-    for (int c = 0; c < m_model->columnCount(); ++c) {
-        int widest = headings.horizontalAdvance(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
-        for (int r = 0; r < rows; ++r)
-            widest = std::max(widest, cells.horizontalAdvance(m_model->cellText(r, c)));
-        setColumnWidthTwips(c, autosizedTwips(toTwips(widest)));
     }
 }
 

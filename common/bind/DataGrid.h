@@ -112,10 +112,6 @@ public:
     bool isColumnLocked(int column) const;
     // Shows or hides a column; kept when the grid is bound again.
     void setColumnVisible(int column, bool visible);
-    // Sizes every column of the bound rows to its widest text, the heading
-    // and every row's shown cell, as a flex grid's autosize does; the widths
-    // are kept as set ones.
-    void autosizeColumns();
 
     // The current row's cell: reading gives the displayed text ("" without a
     // current row); writing changes that column of the current row as if
