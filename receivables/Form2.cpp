@@ -50,6 +50,7 @@ Form2::Form2()
 
     patterns::addRangeNote(this, Shape2, Label4,
                            QStringLiteral(" Search by range of dates. Enter Dates Example: 5/5/02  -> 12/5/02"));
+    Label4->setGeometry(tw(1680), tw(2760), tw(2295), tw(615));
 
     Command1 = new QPushButton(QStringLiteral("Find Shipped"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -57,13 +58,6 @@ Form2::Form2()
     Command7 = new QPushButton(QStringLiteral("Find Ordered"), this);
     Command7->setObjectName(QStringLiteral("Command7"));
     Command7->setGeometry(tw(240), tw(3240), tw(735), tw(495));
-    for (QPushButton* b : {Command1, Command7}) {
-        QFont f = b->font();
-        f.setPointSizeF(7);
-        b->setFont(f);
-        b->setStyleSheet(QStringLiteral("padding: 0px;"));
-        b->setGeometry(b->x(), b->y(), tw(810), b->height());
-    }
 
     patterns::addDateBoxes(this, Txtfields48, Txtfields49, 1200, 2880, 3360);
 

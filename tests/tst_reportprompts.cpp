@@ -96,6 +96,8 @@ private slots:
                 QVERIFY(b->fontMetrics().horizontalAdvance(line) <= b->width() - 4);
             QVERIFY(lines.size() * b->fontMetrics().lineSpacing() <= b->height() - 4);
         }
+        QCOMPARE(prompt.Command1->geometry(), QRect(tw(240), tw(2640), tw(735), tw(495)));
+        QCOMPARE(prompt.Command7->geometry(), QRect(tw(240), tw(3240), tw(735), tw(495)));
         QCOMPARE(prompt.Command1->text().simplified(), QStringLiteral("Find Shipped"));
         QCOMPARE(prompt.Command7->text().simplified(), QStringLiteral("Find Ordered"));
         Forms::unload(QStringLiteral("Form2"));
