@@ -288,8 +288,9 @@ private slots:
 
     // The day view: a clicked day lists its shipped orders (one stored with a
     // time of day too) in fourteen columns, sized to their texts; the web page
-    // escapes every cell, closes its table, declares UTF-8 and opens through
-    // the shell; a day without shipments leaves the header row.
+    // has the lines it has always had, escapes every cell, is UTF-8 behind its
+    // byte-order mark and opens through the shell; a day without shipments
+    // leaves the header row.
     // The view's text points at a red circle: today's date is circled in red,
     // and no other date is.
     void shippedViewCirclesTodayInRed()
@@ -354,12 +355,14 @@ private slots:
         const QString path = QDir(env.folder()).filePath("temp.htm");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString page = QString::fromUtf8(file.readAll());
-        QVERIFY(page.contains("charset=utf-8"));
-        QVERIFY(page.contains("<TABLE BORDER=1 BGCOLOR=#C0C0C0 CELLPADDING=5>\r\n<TR>\r\n  <TH>OrderDate</TH>\r\n"));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF<HTML><HEAD></HEAD><BODY>\r\n"));
+        const QString page = QString::fromUtf8(bytes.mid(3));
+        QVERIFY(page.startsWith("<HTML><HEAD></HEAD><BODY>\r\n<TABLE BORDER=1 BGCOLOR=#COCOCO CELLPADDING=5>\r\n<TR>\r\n  <TH>OrderDate</TH>\r\n"));
         QVERIFY(page.contains("  <TD>&lt;b&gt;Tom &amp; &quot;Jerry&quot;&lt;/b&gt;</TD>\r\n"));
         QVERIFY(page.contains("  <TD>Zoë&#39;s Café</TD>\r\n"));
-        QVERIFY(page.endsWith("</TR>\r\n</TABLE>\r\n</BODY></HTML>\r\n"));
+        QVERIFY(page.endsWith("</TR>\r\n</BODY></HTML>\r\n"));
+        QVERIFY(!page.contains("</TABLE>"));
         QCOMPARE(page.count("<TR>\r\n"), 3);
         QCOMPARE(page.count("  <TD>"), 2 * 14);
         QCOMPARE(env.ui.callsOf("url").size(), 1);
@@ -429,7 +432,7 @@ private slots:
                      qPrintable(env.ui.messages().first()));
             QVERIFY(env.ui.callsOf("url").isEmpty());
         } else {
-            QVERIFY(contents(page).startsWith("<HTML>"));
+            QVERIFY(contents(page).startsWith("\xEF\xBB\xBF<HTML>"));
             QCOMPARE(env.ui.callsOf("url").size(), 1);
         }
         // The database still opens and answers.

@@ -21,8 +21,9 @@ QString shippedOrdersPage(const QList<QStringList>& rows)
 {
     const QString crlf = QStringLiteral("\r\n");
     QString page;
-    page += QStringLiteral("<HTML><HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\"></HEAD><BODY>") + crlf;
-    page += QStringLiteral("<TABLE BORDER=1 BGCOLOR=#C0C0C0 CELLPADDING=5>") + crlf;
+    page += QStringLiteral("<HTML><HEAD></HEAD><BODY>") + crlf;
+    // The ground colour as the page has always named it; browsers read it as silver.
+    page += QStringLiteral("<TABLE BORDER=1 BGCOLOR=#COCOCO CELLPADDING=5>") + crlf;
     for (int r = 0; r < rows.size(); ++r) {
         const QString cell = r == 0 ? QStringLiteral("TH") : QStringLiteral("TD");
         page += QStringLiteral("<TR>") + crlf;
@@ -30,7 +31,6 @@ QString shippedOrdersPage(const QList<QStringList>& rows)
             page += QStringLiteral("  <%1>%2</%1>").arg(cell, escaped(text)) + crlf;
         page += QStringLiteral("</TR>") + crlf;
     }
-    page += QStringLiteral("</TABLE>") + crlf;
     page += QStringLiteral("</BODY></HTML>") + crlf;
     return page;
 }
@@ -63,7 +63,9 @@ bool writeShippedOrdersPage(const QString& path, const QString& page, QString* e
     // the old page: a rename replaces the name itself, so even a link or a
     // second name of another file that turns up meanwhile is never written through.
     QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
-    const QByteArray bytes = page.toUtf8();
+    // UTF-8 behind its byte-order mark, which tells a browser how to read it:
+    // no name or city is lost to a one-byte code page.
+    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + page.toUtf8();
     if (!temp.open() || temp.write(bytes) != bytes.size() || !temp.flush())
         return fail(temp.errorString());
     temp.close();
