@@ -30,6 +30,9 @@ const QString kOrderColumn = QStringLiteral("OrderID");
 constexpr int kWindowWidth = 11880;
 constexpr int kWindowHeight = 7860;
 constexpr int kGridTop = 2880;
+// The band's buttons: the usual step from one left to the next, and the gap between two.
+constexpr int kButtonStep = 1080;
+constexpr int kButtonGap = 105;
 
 // The order grid: the query's columns, headed by their names, the money
 // columns in the "Currency" form.
@@ -168,30 +171,27 @@ void FrmReceive::buildWindow()
         QPushButton** button;
         const char* name;
         QString caption;
+        int left;
     };
     const Button buttons[] = {
-        {&Command4, "Command4", QStringLiteral("Invoice All ")}, {&Command5, "Command5", QStringLiteral("Invoice by Dates")},
-        {&Command1, "Command1", QStringLiteral("Refresh")},      {&Command2, "Command2", QStringLiteral("&Close")},
-        {&Command8, "Command8", QStringLiteral("&Save")},        {&Command9, "Command9", QStringLiteral("Details")},
-        {&Command6, "Command6", QStringLiteral("Find Terms")},
+        {&Command4, "Command4", QStringLiteral("Invoice All "), 120},
+        {&Command5, "Command5", QStringLiteral("Invoice by Dates"), 1200},
+        {&Command1, "Command1", QStringLiteral("Refresh"), 2280},
+        {&Command2, "Command2", QStringLiteral("&Close"), 3360},
+        {&Command8, "Command8", QStringLiteral("&Save"), 4320},
+        {&Command9, "Command9", QStringLiteral("Details"), 5280},
+        {&Command6, "Command6", QStringLiteral("Find Terms"), 6360},
     };
-    // Left to right, each at least as wide as the design's and wide enough for its caption.
-    int left = 120;
-    for (const Button& b : buttons) {
+    // Left to right along the blue band, each up to the next one's left less a gap.
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        const Button& b = buttons[i];
         auto* button = new QPushButton(b.caption, this);
         *b.button = button;
         button->setObjectName(QLatin1String(b.name));
-        button->setFont(sansFont(8));
-        const int width = std::max(1000, toTwips(button->sizeHint().width()));
-        place(button, left, 1320, width, 495);
-        left += width + 40;
+        const int next = i + 1 < std::size(buttons) ? buttons[i + 1].left : b.left + kButtonStep;
+        place(button, b.left, 1320, next - b.left - kButtonGap, 495);
     }
-    place(blue, 0, 1200, left + 80, 735);
-    // The picker keeps clear of the button band.
-    const int pickerLeft = std::max(7440, left + 240);
-    place(lblSearch, pickerLeft, 600, 3000, 240);
-    place(DataCombo1, pickerLeft, 840, 2295, 315);
-    place(Text1, pickerLeft, 1200, 2295, 285);
+    place(blue, 0, 1200, 6255, 735);
 
     GrdDatagrid = new bind::DataGrid(this);
     GrdDatagrid->setObjectName(QStringLiteral("GrdDatagrid"));
@@ -232,9 +232,6 @@ void FrmReceive::resizeEvent(QResizeEvent* e)
         Label1->setGeometry(0, 0, width(), tw(360));
         lblDate->setGeometry(0, tw(360), width(), tw(240));
     }
-    // The grid takes the rest of the window.
-    if (GrdDatagrid)
-        GrdDatagrid->setGeometry(0, tw(kGridTop), std::max(tw(10100), width()), std::max(0, height() - tw(kGridTop)));
     m_maximised.resized();
 }
 
@@ -365,15 +362,7 @@ void FrmReceive::closeReceivables()
     CloseReceivables();
 }
 
-void FrmReceive::showDetails()
-{
-    if (!SelectedReceivable()) {
-        ui::msgBox(QStringLiteral("There is no order selected. Click an order in the grid, then click Details."),
-                   ui::Buttons::Ok, ui::Icon::None, QString());
-        return;
-    }
-    Forms::show(QStringLiteral("frmreceive1"));
-}
+void FrmReceive::showDetails() { Forms::show(QStringLiteral("frmreceive1")); }
 
 void FrmReceive::invoiceAll() { ShowReport(DataReport4(), QStringLiteral("Select * from Orders Order by CustomerID")); }
 

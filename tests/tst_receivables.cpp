@@ -345,16 +345,22 @@ private slots:
         clickRow(w.GrdDatagrid, 1);
         activate(*d);
         QCOMPARE(d->txtfields[13]->text(), QStringLiteral("40"));
-        // A customer without orders: Details says so and opens nothing new.
+        // A customer without orders: Details opens the detail window afresh,
+        // which has no order to go to and stays on its first row, saying nothing.
         Forms::unload(d);
         test::settle();
         activate(w);
         w.cmdLast->click();
         QCOMPARE(w.txtFields[13]->text(), QStringLiteral("CCC"));
-        env.ui.answer(Answer::Ok);
+        const int messages = env.ui.messages().size();
         w.Command9->click();
-        QVERIFY(env.ui.lastMessage().text.contains(QStringLiteral("no order selected")));
-        QVERIFY(!Forms::isLoaded(QStringLiteral("frmreceive1")));
+        test::settle();
+        auto* fresh = qobject_cast<frmreceive1*>(Forms::find(QStringLiteral("frmreceive1")));
+        QVERIFY(fresh);
+        activate(*fresh);
+        QCOMPARE(fresh->adoPrimaryRS->absolutePosition(), 1);
+        QCOMPARE(fresh->txtfields[0]->text(), QStringLiteral("AAA"));
+        QCOMPARE(env.ui.messages().size(), messages);
     }
 
     // Inside the main window's client area the first child window shown is
