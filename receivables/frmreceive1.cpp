@@ -28,6 +28,11 @@ const QString kLinesQuery = QStringLiteral(
 const QString kNotFound = QStringLiteral("Could not find the customers order. ");
 const QString kDayDate = QStringLiteral("M/dd/yy");
 
+// The right-hand column (buttons, memo, the order's lines) in twips: inside the
+// 10,100 twips the receivables windows are laid out in, so that it shows whole
+// on an 800 x 600 screen.
+constexpr int kRight = 7200, kRightWidth = 2750, kButtonStep = 950;
+
 // The boxes by their design numbers.
 enum Box {
     bOrderID1 = 1, bTermsText = 2, bTerms = 3, bAllTotal = 4, bPaidOnAccount = 5, bBalanceOwed = 6, bThirty = 7,
@@ -229,7 +234,6 @@ void frmreceive1::buildWindow()
     lblLabels[4]->hide();
 
     // Buttons and the memo at the right.
-    constexpr int kRight = 7600;
     Command4 = new QPushButton(QStringLiteral("Compute"), this);
     Command6 = new QPushButton(QStringLiteral("Invoice "), this);
     Command2 = new QPushButton(QStringLiteral("Post"), this);
@@ -241,10 +245,12 @@ void frmreceive1::buildWindow()
         QPushButton* b;
         const char* name;
         int left;
-    } buttons[] = {{Command4, "Command4", kRight}, {Command6, "Command6", kRight + 1200}, {Command2, "Command2", kRight + 2400}};
+    } buttons[] = {{Command4, "Command4", kRight},
+                   {Command6, "Command6", kRight + kButtonStep},
+                   {Command2, "Command2", kRight + 2 * kButtonStep}};
     for (const auto& b : buttons) {
         b.b->setObjectName(QLatin1String(b.name));
-        place(b.b, b.left, row(0) - 60, 1100, 405);
+        place(b.b, b.left, row(0) - 60, kButtonStep - 100, 405);
     }
     Command1->setObjectName(QStringLiteral("Command1"));
     place(Command1, kBoxLeft + 2 * (kBoxWidth + 100), row(0) - 60, 600, 405);
@@ -257,7 +263,7 @@ void frmreceive1::buildWindow()
     lblNotes->setAlignment(Qt::AlignCenter);
     place(lblNotes, kRight, row(1) + 60, 900, 285);
     memoFields[bMemo]->setToolTip(QStringLiteral("Type in Memo"));
-    place(memoFields[bMemo], kRight, row(2), 3500, 1485);
+    place(memoFields[bMemo], kRight, row(2), kRightWidth, 1485);
 
     // The flags: hidden, overdue ones above the reminders.
     for (const auto* list : {kOverdue, kReminders})
@@ -272,7 +278,7 @@ void frmreceive1::buildWindow()
 
     lblGrid = new QLabel(QStringLiteral("Products On this Order"), this);
     lblGrid->setFont(boldFont(8.25));
-    place(lblGrid, kRight, row(6), 3500, 285);
+    place(lblGrid, kRight, row(6), kRightWidth, 285);
     DataGrid1 = new bind::DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setAllowUpdate(false);
@@ -328,7 +334,7 @@ void frmreceive1::resizeEvent(QResizeEvent* e)
     if (DataGrid1 && picButtons) {
         const int top = tw(600 + 7 * 400);
         const int left = lblGrid->x();
-        DataGrid1->setGeometry(left, top, std::max(tw(3500), width() - left - tw(120)),
+        DataGrid1->setGeometry(left, top, std::max(tw(kRightWidth), width() - left - tw(120)),
                                std::max(tw(1500), picButtons->y() - top - tw(120)));
     }
     m_maximised.resized();
