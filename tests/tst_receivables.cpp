@@ -897,6 +897,38 @@ private slots:
         QCOMPARE(d.DataGrid1->text(QStringLiteral("SalesPrice")), QStringLiteral("$5.00"));
     }
 
+    // A key pressed in a window's grid of child rows moves the window one
+    // record, and the grid then stands on the new record's first row: Down in
+    // the customer's orders goes to the next customer, Down in the order's
+    // lines to the next order.
+    void keysInTheChildGridsMoveOneRecord()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        const qint64 product = db.insert("Products", {"ProductName"}, {"Copy Paper"});
+        const QStringList lineCols{"OrderID", "ProductID", "ProductName", "Quantity"};
+        for (qint64 order : {112, 12, 12, 40, 40})
+            db.insert("OrderDetails", lineCols, {order, product, "Copy Paper", 1});
+        FrmReceive& w = showReceivables();
+        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("AAA"));
+        clickRow(w.GrdDatagrid, 0);
+        QTest::keyClick(w.GrdDatagrid, Qt::Key_Down);
+        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("BBB"));
+        QCOMPARE(w.GrdDatagrid->currentIndex().row(), 0);
+        QCOMPARE(*w.SelectedReceivable(), 12);
+
+        frmreceive1& d = showDetail();
+        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("12"));
+        const int position = d.adoPrimaryRS->absolutePosition();
+        QCOMPARE(d.DataGrid1->rows(), 2);
+        clickRow(d.DataGrid1, 0, 2);
+        QTest::keyClick(d.DataGrid1, Qt::Key_Down);
+        QCOMPARE(d.adoPrimaryRS->absolutePosition(), position + 1);
+        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("40"));
+        QCOMPARE(d.DataGrid1->currentIndex().row(), 0);
+    }
+
     // ------------------------------------------------------------ receivables grid
 
     void gridAddEditDeleteRefresh()
