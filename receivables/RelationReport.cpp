@@ -45,9 +45,12 @@ ReportDesign RelationReport()
         label("Label5", 3456, 0, 1140, 240, "OrderID:"),
         order(textBox("Text6", 4608, 0, 2730, 240, "OrderID")),
         label("Label6", 288, 576, 1290, 240, "ShipName:"),
-        order(textBox("txtShipName", 1584, 576, 1440, 240, "ShipName")),
-        label("Label2", 3024, 576, 1290, 240, "ShipAddress:"),
-        order(textBox("txtShipAddress", 4320, 576, 3030, 240, "ShipAddress")),
+        // The ship-to name has room for an ordinary name ("Brookwood Hardware"
+        // needs 1706 twips, and 1440 would cut it against "ShipAddress:"); the
+        // address caption and box stand further right, the box keeping its right end.
+        order(textBox("txtShipName", 1584, 576, 1872, 240, "ShipName")),
+        label("Label2", 3456, 576, 1290, 240, "ShipAddress:"),
+        order(textBox("txtShipAddress", 4752, 576, 2598, 240, "ShipAddress")),
         label("Label7", 288, 864, 1290, 240, "ShipCity:"),
         order(textBox("txtShipCity", 1584, 864, 1440, 240, "ShipCity")),
         label("Label8", 3024, 864, 1290, 240, "ShipRegion:"),

@@ -266,6 +266,9 @@ private slots:
         QCOMPARE(p4.at(1), QStringLiteral("Customer ID|BRKWD|OrderID:|8"));
         QCOMPARE(p4.last(), dashes);
         QVERIFY(!texts(3).contains("Product Name & ID:"));
+        // An ordinary ship-to name prints whole before "ShipAddress:".
+        QVERIFY(cells(doc.pages[3]).contains(QStringLiteral("ShipName:|Brookwood Hardware|ShipAddress:|77 Elm Ave")));
+        QVERIFY2(!test::cutTexts(doc).join('\n').contains("Brookwood Hardware"), qPrintable(test::cutTexts(doc).join('\n')));
         // The line's frame runs clear of its captions' first letters.
         QVERIFY2(test::framedThroughText(doc).isEmpty(), qPrintable(test::framedThroughText(doc).join("; ")));
     }
