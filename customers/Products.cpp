@@ -185,11 +185,15 @@ Products::Products()
     DataGrid1 = new bind::DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     bind::makeReadOnly(*DataGrid1);
+    // The three columns side by side in the grid's width, the description
+    // taking what the other two leave.
     DataGrid1->setColumns({
-        {.name = QStringLiteral("CategoryID"), .caption = QStringLiteral("Category ID")},
+        {.name = QStringLiteral("CategoryID"), .caption = QStringLiteral("Category ID"), .widthTwips = 1200},
         {.name = QStringLiteral("CategoryID1"), .hidden = true}, // the key's text twin
-        {.name = QStringLiteral("Description"), .widthTwips = 2700},
+        {.name = QStringLiteral("CategoryName"), .widthTwips = 1500},
+        {.name = QStringLiteral("Description"), .widthTwips = 2100},
     });
+    DataGrid1->horizontalHeader()->setStretchLastSection(true);
     DataGrid1->setFocusPolicy(Qt::ClickFocus);
     place(DataGrid1, kRightLeft, kTop, kRightWidth, 2760);
     Label1 = new QLabel(
