@@ -73,6 +73,9 @@ Frmdatabases::Frmdatabases()
         pictures[i] = pic;
         auto* label = new ClickLabel(d.caption, entry);
         label->setObjectName(QString::fromLatin1(d.label));
+        // An entry is read by its caption, whatever lines the caption takes.
+        label->setAccessibleName(d.caption.simplified());
+        entry->setAccessibleName(d.caption.simplified());
         label->setFont(font);
         // A caption wider than its entry takes a second line.
         const int left = tw(90) + 20 + tw(90);

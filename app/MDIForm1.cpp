@@ -151,11 +151,11 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea)
     buildSideBar();
     takePictures();
     // The side bar's pictures are read by the captions drawn into them; the
-    // toolbar's buttons, and whatever else, by the shared rules.
+    // toolbar's picture buttons by their tooltips.
     const QList<PictureBox*> pictures = sideBar();
     for (int i = 0; i < pictures.size(); ++i)
         pictures[i]->setAccessibleName(FramePictures::sideBarCaption(i));
-    nameControlsOnShow(this);
+    nameOwnControls(this);
 
     for (const Setup& s : setups())
         s(*this);

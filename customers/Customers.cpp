@@ -246,12 +246,17 @@ QWidget* Customers::buildFields()
     Label4 = redStar(box, "Label4");
     Label5 = redStar(box, "Label5");
     Label2 = redStar(box, "Label2");
+    // The stars mark the boxes that must be filled in; the first also opens the help.
+    for (QLabel* star : {Label3, Label4, Label5, Label2})
+        star->setAccessibleName(QStringLiteral("Required"));
+    Label3->setAccessibleName(QStringLiteral("Required, Help"));
     connect(static_cast<ClickLabel*>(Label3), &ClickLabel::clicked, this, [this] { showHelp(); });
     Label3->setCursor(Qt::PointingHandCursor);
 
     Picture2 = new patterns::ShowHint(
         QStringLiteral(" Use up to 5 letters and / or number combinations. Do not duplicate ID's."), box);
     Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setAccessibleName(QStringLiteral("Customer ID Hint"));
 
     auto row = [&](int r, int col, int index, QWidget* mark) {
         const int c = col * 4;
@@ -422,6 +427,7 @@ QWidget* Customers::buildButtonFrame()
                                         QStringLiteral("before you click the add products button or checkout Button."),
                                     frame);
     Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setAccessibleName(QStringLiteral("New Orders Hint"));
     Image2->setCursor(Qt::WhatsThisCursor);
     column(Image2, QString());
 

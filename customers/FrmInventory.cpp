@@ -92,6 +92,8 @@ FrmInventory::FrmInventory()
     Command4 = button(this, QStringLiteral("Add "), "Command4");
     place(Command5, 3360, 2265, 1095, 315);
     place(Command4, 3360, 2625, 1095, 315);
+    // Not the record strip's Add: it adds the quantity in the box beside it to the stock.
+    Command4->setAccessibleName(QStringLiteral("Add Quantity"));
     auto* edited = label(this, QStringLiteral("Click Refresh if you have edited any information."), "lblEdited");
     place(edited, 120, 3060, 5400, 255);
 
@@ -99,9 +101,11 @@ FrmInventory::FrmInventory()
     // into) and a reminder below it.
     auto totals = [this](const QString& caption, const char* captionName, const char* gridName, const char* refreshName,
                          int top) {
-        place(label(this, caption, captionName), 6000, top, 2400, 255);
+        QLabel* bar = label(this, caption, captionName);
+        place(bar, 6000, top, 2400, 255);
         auto* g = new bind::DataGrid(this);
         g->setObjectName(QLatin1String(gridName));
+        bar->setBuddy(g);
         place(g, 6000, top + 255, 3600, 600);
         place(label(this, QStringLiteral("Click Refresh to update totals."), refreshName), 6000, top + 870, 3600, 255);
         bind::makeReadOnly(*g);

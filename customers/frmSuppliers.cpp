@@ -222,6 +222,8 @@ void frmSuppliers::buildControls()
     Command9->setToolTip(QStringLiteral("X Clears entry from textbox."));
     place(Command8, 5490, kStripTop + 20, 360, 285);
     place(Command9, 5880, kStripTop + 20, 360, 285);
+    // Not the grid's X, which deletes products.
+    Command9->setAccessibleName(QStringLiteral("Clear Restock Entry"));
 
     // The product grid across the window, its "X" on the top left corner.
     grdDataGrid = new bind::DataGrid(this);

@@ -220,7 +220,7 @@ void EmpSched::buildControls()
     Command7->setObjectName(QStringLiteral("Command7"));
     place(Command7, 6600, 1200, 1095, 330);
     connect(Command7, &QPushButton::clicked, this, [this] { findSchedule(); });
-    caption(QStringLiteral("Schedule ID"), 5160, 1620, 1380);
+    caption(QStringLiteral("Schedule ID"), 5160, 1620, 1380)->setBuddy(txtFields[bEmpSchedID]);
     place(txtFields[bEmpSchedID], 6600, 1620, 1095, kBoxHeight);
     txtFields[bEmpSchedID]->setAlignment(Qt::AlignCenter);
     txtFields[bEmpSchedID1]->hide();
@@ -306,6 +306,8 @@ void EmpSched::buildMemoPanel()
     bind::MemoBox* memo = memoFields[bMemo];
     memo->setParent(Picture2);
     memo->setToolTip(QStringLiteral("Type in Memo"));
+    // Read by what it holds: the caption "Memo" above it is the picture that shows it.
+    memo->setAccessibleName(QStringLiteral("Memo Text"));
     place(memo, 60, 60, 2640, 1920);
     Command3 = new QPushButton(QStringLiteral("C"), Picture2);
     Command3->setObjectName(QStringLiteral("Command3"));

@@ -173,6 +173,7 @@ void frmEmployee::buildControls()
     lblLabels[15] = reason;
     place(reason, kLeftLabel, reasonTop + 30, kLabelWidth, 255);
     place(memoFields[bReason], kLeftBox, reasonTop, kRightBox + kRightWidth - kLeftBox, 600);
+    reason->setBuddy(memoFields[bReason]);
 
     // The finds and the grid panel's button above the boxes.
     BttnFind = pictureButton(this, "BttnFind", QStyle::SP_FileDialogContentsView);
@@ -202,6 +203,7 @@ void frmEmployee::buildControls()
     place(notes, 60, 60, 1200, 255);
     memoFields[bNotes]->setParent(Picture2);
     place(memoFields[bNotes], 60, 360, 2775, 1530);
+    notes->setBuddy(memoFields[bNotes]);
 
     // The tab order: Dependents, PayRate, TypeRate, Married, EmployeeSS, then the rest.
     const int order[] = {bDependents, bPayRate,  bTypeRate,  bMarried,   bEmployeeSS, bLastName,   bFirstName,
@@ -251,6 +253,8 @@ void frmEmployee::buildOptions()
     place(Option5, 60, 60, kRightWidth - 120, 255);
     place(Option6, 60, 330, kRightWidth - 120, 255);
     for (int b : {bMarried, bSingle}) {
+        // One of the two shows, at one place: both are read as the status they show.
+        txtFields[b]->setAccessibleName(QStringLiteral("Married Or Single"));
         txtFields[b]->setParent(Frame1);
         place(txtFields[b], 60, 640, kRightWidth - 120, kBoxHeight);
     }
@@ -290,6 +294,7 @@ void frmEmployee::buildPhotoArea()
     place(photo, kPhotoLeft, 360, 735, 255);
     bind::MemoBox* path = memoFields[bPhoto];
     place(path, kPhotoLeft, 600, 2655, 285);
+    photo->setBuddy(path);
     QPalette pp = path->palette();
     pp.setColor(QPalette::Base, QColor(74, 80, 147));
     pp.setColor(QPalette::Text, Qt::white);
@@ -347,6 +352,8 @@ void frmEmployee::buildPhotoArea()
         // runs into neither neighbour's caption.
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         place(caption, t.left + 375 / 2 - 360, 3600, 720, 480);
+        // A picture is read by the caption under it.
+        (*t.button)->setAccessibleName(caption->text());
     }
     connect(Command3, &QPushButton::clicked, this, [this] { findPicture(); });
     connect(Command4, &QPushButton::clicked, this, [this] { printRecord(); });
@@ -369,6 +376,7 @@ void frmEmployee::buildGridPanel()
     place(Command6, kGridPanelWidth - 420, 30, 345, 300);
     DataGrid1 = new bind::DataGrid(Picture1);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    caption->setBuddy(DataGrid1);
     DataGrid1->setAllowUpdate(false);
     auto shown = [](const char* column, const char* caption) {
         return bind::ColumnSpec{.name = QLatin1String(column), .caption = QLatin1String(caption), .widthTwips = 1560};

@@ -130,6 +130,8 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
 
     accountTypePicker = new patterns::PickRecordByCombo(this);
     accountTypePicker->setObjectName(QStringLiteral("accountTypePicker"));
+    // The box beside is read "Account Type:", the button that opens the types' window by what it does.
+    accountTypePicker->setName(QStringLiteral("Account Type List"));
     DataCombo1 = accountTypePicker->DataCombo1;
     Text1 = accountTypePicker->Text1;
     place(accountTypePicker, boxLeft, top + rowStep, 2160, 300);
@@ -166,6 +168,7 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
     // The button row on the grey panel.
     Command1 = button(this, QStringLiteral("Account Type"), "Command1");
     place(Command1, 120, 855, 1320, 330);
+    Command1->setAccessibleName(QStringLiteral("Edit Account Types"));
     Command2 = button(this, QStringLiteral("Report"), "Command2");
     Command16 = button(this, QString(), "Command16");
     Command16->setIcon(icons::icon(QStringLiteral("printer"), 20));
@@ -192,6 +195,7 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
     auto* gridCaption = label(this, QStringLiteral("Business Ledger"), "lblGridCaption");
     gridCaption->setObjectName(QStringLiteral("lblGridCaption"));
     place(gridCaption, 540, 4260, 3000, 255);
+    gridCaption->setBuddy(Grddatagrid);
 
     connect(Command1, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("AccountType")); });
     connect(Command2, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("frmfindledger")); });

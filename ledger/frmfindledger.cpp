@@ -44,6 +44,9 @@ frmfindledger::frmfindledger()
     };
     Txtfields48 = box("Txtfields48", 300);
     Txtfields49 = box("Txtfields49", 2520);
+    // Named as the date search's messages name them.
+    Txtfields48->setAccessibleName(QStringLiteral("First Date"));
+    Txtfields49->setAccessibleName(QStringLiteral("Last Date"));
 
     Command1 = new QPushButton(QStringLiteral("Find"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -113,6 +113,9 @@ Orders::Orders() : txtfields(txtFields)
     };
     DataCombo1 = list(1, "DataCombo1");
     DataCombo2 = list(0, "DataCombo2");
+    // The boxes are read by their captions, the lists beside them by what they list.
+    DataCombo1->setAccessibleName(QStringLiteral("Shippers List"));
+    DataCombo2->setAccessibleName(QStringLiteral("Employees List"));
 
     for (int box : {100, 2, 5})
         markRequired(this, lblLabels[box]);

@@ -196,16 +196,21 @@ void frmOrders::buildControls()
     Command6 = patterns::focusablePictureButton(this, "Command6", QStyle::SP_ArrowRight, QStringLiteral("Wholesale Total"));
     place(Command4, tl, row(0), 375, kBoxHeight);
     place(Command6, tl, row(1), 375, kBoxHeight);
-    label("Label2", QStringLiteral("Retail Total"), tl + 450, row(0) + 30, 1800);
-    label("Label4", QStringLiteral("Wholesale Total"), tl + 450, row(1) + 30, 1800);
+    // The arrows take a total as the subtotal; the boxes beside them show the totals.
+    Command4->setAccessibleName(QStringLiteral("Use Retail Total"));
+    Command6->setAccessibleName(QStringLiteral("Use Wholesale Total"));
+    label("Label2", QStringLiteral("Retail Total"), tl + 450, row(0) + 30, 1800)->setBuddy(Txtfields[19]);
+    label("Label4", QStringLiteral("Wholesale Total"), tl + 450, row(1) + 30, 1800)->setBuddy(Txtfields[18]);
     place(Txtfields[19], tb, row(0), tw_, kBoxHeight);
     place(Txtfields[18], tb, row(1), tw_, kBoxHeight);
     label("Label1(1)", QStringLiteral("{"), tl, row(2) + 30, 300);
-    label("Label3", QStringLiteral("SubTotal "), tl + 450, row(2) + 30, 1800);
+    label("Label3", QStringLiteral("SubTotal "), tl + 450, row(2) + 30, 1800)->setBuddy(Txtfields[16]);
     label("Label5", QStringLiteral("Freight"), tl + 450, row(3) + 30, 1800);
-    label("Label6", QStringLiteral("Tax"), tl + 450, row(4) + 30, 1800);
+    // The header's freight box is read "Freight"; this one shows it again in the sum.
+    Txtfields[17]->setAccessibleName(QStringLiteral("Freight in Total"));
+    label("Label6", QStringLiteral("Tax"), tl + 450, row(4) + 30, 1800)->setBuddy(Txtfields[31]);
     label("lblLabels(14)", QStringLiteral("="), tl, row(5) + 30, 300);
-    label("Label10", QStringLiteral("Total Order"), tl + 450, row(5) + 30, 1800);
+    label("Label10", QStringLiteral("Total Order"), tl + 450, row(5) + 30, 1800)->setBuddy(Txtfields[32]);
     place(Txtfields[16], tb, row(2), tw_, kBoxHeight);
     place(Txtfields[17], tb, row(3), tw_, kBoxHeight);
     place(Txtfields[31], tb, row(4), tw_, kBoxHeight);
@@ -254,6 +259,7 @@ void frmOrders::buildControls()
         l->setFont(boldFont(8.25));
         place(l, 120, top + 30, 1800, 255);
         lblLabels[t.label] = l;
+        l->setBuddy(Txtfields[t.percent]);
         place(Txtfields[t.percent], 1980, top, 900, kBoxHeight);
         place(Txtfields[t.amount], 3000, top, 1500, kBoxHeight);
     }
@@ -273,9 +279,12 @@ void frmOrders::buildControls()
     Option4 = new QRadioButton(QStringLiteral("Cash"), Frame3);
     Option5 = new QRadioButton(QStringLiteral("Check"), Frame3);
     x = 150;
-    for (auto [option, box, name] : {std::tuple{Option3, 36, "Option3"}, {Option4, 38, "Option4"},
-                                     {Option5, 37, "Option5"}}) {
+    for (auto [option, box, name, paid] :
+         {std::tuple{Option3, 36, "Option3", "Credit Card Payment"}, {Option4, 38, "Option4", "Cash Payment"},
+          {Option5, 37, "Option5", "Check Payment"}}) {
         option->setObjectName(QLatin1String(name));
+        // The box under an option holds what the order was paid with that way.
+        Txtfields[box]->setAccessibleName(QLatin1String(paid));
         option->setFont(boldFont(8.25));
         place(option, x, 90, 1950, 315);
         Txtfields[box]->setParent(Frame3);
@@ -284,12 +293,12 @@ void frmOrders::buildControls()
         x += 2040;
     }
     const int payTop = taxTop + 1650;
-    label("Label56", QStringLiteral("Amount Tendered:"), pl, payTop + 30, 1800);
+    label("Label56", QStringLiteral("Amount Tendered:"), pl, payTop + 30, 1800)->setBuddy(Txtfields[46]);
     place(Txtfields[46], pl + 1860, payTop, 1500, kBoxHeight);
     Command17 = patterns::namedButton(this, "Command17", QStringLiteral("$"));
     place(Command17, pl + 3420, payTop, 450, kBoxHeight);
     label("lblLabels(18)", QStringLiteral("="), pl + 3960, payTop + 30, 240);
-    label("Label55", QStringLiteral("Change:"), pl + 4200, payTop + 30, 900);
+    label("Label55", QStringLiteral("Change:"), pl + 4200, payTop + 30, 900)->setBuddy(Txtfields[45]);
     place(Txtfields[45], pl + 5100, payTop, 1500, kBoxHeight);
     Command19 = patterns::namedButton(this, "Command19", QStringLiteral("Clear"));
     place(Command19, pl + 5100, payTop + kRow, 1500, kBoxHeight);
@@ -313,6 +322,7 @@ void frmOrders::buildControls()
     lblGridCaption = patterns::gridCaption(this, QStringLiteral("Products On this Order"));
     DataGrid1 = new bind::DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    lblGridCaption->setBuddy(DataGrid1);
     DataGrid1->setWholeRowSelection(true);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     // Only the person's own click or key picks the line that X deletes; lines

@@ -94,6 +94,7 @@ frmOrders1::frmOrders1() : Txtfields(txtFields)
     place(lblGridCaption, 0, 1710, 5775, 255);
     grdDataGrid = new bind::DataGrid(this);
     grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
+    lblGridCaption->setBuddy(grdDataGrid);
     grdDataGrid->setWholeRowSelection(true);
     // Only the person's own click or key picks the line to return.
     grdDataGrid->setPicking(true);

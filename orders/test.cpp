@@ -86,6 +86,7 @@ void test::buildControls()
     place(lblGridCaption, 0, 0, 8400, 255);
     grdDataGrid = new bind::DataGrid(this);
     grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
+    lblGridCaption->setBuddy(grdDataGrid);
     bind::makeReadOnly(*grdDataGrid);
     // The grid shows these product columns only, none typed into.
     auto shown = [](const char* column, const char* caption, int widthTwips) {

@@ -173,6 +173,8 @@ void Frmpayables::buildControls()
     Command2 = pictureButton("Command2", QStringLiteral("find"), {}, 4540, kTopRow - 15, 420, 315);
     // A picture without a tooltip: named by what it does.
     Command2->setAccessibleName(QStringLiteral("Find Invoice Number"));
+    // The find by record number is read apart from the invoice number's.
+    Command13->setAccessibleName(QStringLiteral("Find Record ID"));
     place(Txtfields[bInvoice], 5260, kTopRow, 1800, kBoxHeight);
     Txtfields[bInvoice]->setAlignment(Qt::AlignCenter);
     Command4 = pictureButton("Command4", QStringLiteral("payables"), QStringLiteral("Check Register"), 7300, kTopRow - 30,
@@ -209,13 +211,17 @@ void Frmpayables::buildControls()
     top += 300;
     caption(QStringLiteral("Paid On account:"), kLabelLeft, top, kLabelWidth);
     const int payments[] = {bPaid1, bPaid2, bPaid3};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         place(Txtfields[payments[i]], kBoxLeft + i * (kPayWidth + 60), top, kPayWidth, kBoxHeight);
+        Txtfields[payments[i]]->setAccessibleName(QStringLiteral("Paid %1").arg(QLatin1String(days[i])));
+    }
     top += kRowStep;
     caption(QStringLiteral("Dates Paid on accn't"), kLabelLeft, top, kLabelWidth);
     const int dates[] = {bDate1, bDate2, bDate3};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         place(Txtfields[dates[i]], kBoxLeft + i * (kPayWidth + 60), top, kPayWidth, kBoxHeight);
+        Txtfields[dates[i]]->setAccessibleName(QStringLiteral("Date Paid %1").arg(QLatin1String(days[i])));
+    }
     top += kRowStep + 60;
     rule(this, kLabelLeft, top, kBoxLeft + kBoxWidth - kLabelLeft);
     top += 120;

@@ -98,6 +98,8 @@ QLineEdit* frmchecks::lockedCaption(const char* name, const QString& text, int l
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setFont(boldFont(8.25));
+    // A caption drawn as a locked box is read by its own text.
+    box->setAccessibleName(text);
     place(box, left, top, width, kBoxHeight);
     return box;
 }
@@ -151,7 +153,7 @@ void frmchecks::buildControls()
     // "Pay To" with the payee, the amount entry box at the right.
     Textpayto = lockedCaption("Textpayto", QStringLiteral("Pay To"), 120, 2280, 720);
     place(txtFields[bPayto], 900, 2280, 4480, kBoxHeight);
-    // Its caption is drawn as a locked box, which the shared naming does not take for a caption.
+    // Its caption is drawn as a locked box, which cannot be tied to it.
     txtFields[bPayto]->setAccessibleName(Textpayto->text());
     auto* enter = new QLabel(QStringLiteral("Enter Amount ->:"), this);
     enter->setObjectName(QStringLiteral("Label8"));
@@ -159,6 +161,7 @@ void frmchecks::buildControls()
     place(enter, 5500, 2295, 1760, 255);
     TxtNumber = new QLineEdit(this);
     TxtNumber->setObjectName(QStringLiteral("TxtNumber"));
+    enter->setBuddy(TxtNumber);
     TxtNumber->setFont(boldFont(8.25));
     place(TxtNumber, 7300, 2280, 2240, kBoxHeight);
     InstallNumericKeyFilter(TxtNumber, QStringLiteral("Real"));
@@ -172,6 +175,8 @@ void frmchecks::buildControls()
     place(memoFields[bWords], 960, 2700, 6180, 500);
     lockedCaption("Text1", QStringLiteral("$"), 7260, 2700, 240);
     place(txtFields[bAmount], 7560, 2700, 1980, kBoxHeight);
+    // The amount in figures; the box captioned "Amount:" holds it in words.
+    txtFields[bAmount]->setAccessibleName(QStringLiteral("Check Amount"));
     txtFields[bSignature]->hide();
     txtFields[bSignature]->setText(QStringLiteral("Signature  line Here"));
 
@@ -202,6 +207,7 @@ void frmchecks::buildControls()
     place(caption, 0, kGridTop, kWidth, 255);
     Grddatagrid = new bind::DataGrid(this);
     Grddatagrid->setObjectName(QStringLiteral("Grddatagrid"));
+    caption->setBuddy(Grddatagrid);
     Grddatagrid->setAllowAddNew(false);
     Grddatagrid->setAllowDelete(false);
     Grddatagrid->setAllowUpdate(false);

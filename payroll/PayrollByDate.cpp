@@ -30,6 +30,7 @@ PayrollByDate::PayrollByDate()
 
     MonthView2 = new QCalendarWidget(this);
     MonthView2->setObjectName(QStringLiteral("MonthView2"));
+    MonthView2->setAccessibleName(QStringLiteral("Pay Date"));
     MonthView2->setGeometry(tw(120), tw(120), tw(4440), tw(2400));
     patterns::setUpMonthCalendar(*MonthView2, [this](const QDate& d) { dayClicked(d); });
 

@@ -193,6 +193,9 @@ void frmPayroll::buildWindow()
     picker->setObjectName(QStringLiteral("picker"));
     DataCombo1 = picker->DataCombo1;
     Text1 = picker->Text1;
+    // The name is typed into the box laid over the list, or picked from the list.
+    picker->setName(QStringLiteral("Search For Employee"));
+    DataCombo1->setAccessibleName(QStringLiteral("Employees List"));
     Text1->setReadOnly(false);
     Text1->setFocusPolicy(Qt::StrongFocus);
     picker->showPickWhiteOnNavy();
@@ -223,7 +226,7 @@ void frmPayroll::buildWindow()
     };
     for (const Row& r : {Row{"EmployeeID:", 7, 1920}, Row{"EmployeeSS:", 1, 2250}, Row{"LastName:", 2, 2580},
                          Row{"FirstName:", 3, 2910}, Row{"Dependents", 4, 3240}}) {
-        caption(QString::fromLatin1(r.text), 120, r.top + 30, 1200, 255);
+        caption(QString::fromLatin1(r.text), 120, r.top + 30, 1200, 255)->setBuddy(Txtfields[r.box]);
         place(Txtfields[r.box], 1320, r.top, 2280, 285);
     }
     place(Txtfields[0], 2700, 1950, 840, 225);
@@ -242,6 +245,7 @@ void frmPayroll::buildWindow()
     Command13->setObjectName(QStringLiteral("Command13"));
     Command13->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     place(Command13, 6000, 1680, 615, 495);
+    Command13->setAccessibleName(QStringLiteral("Find Employee By ID"));
     caption(QStringLiteral("Find Employee By ID"), 6690, 1800, 2040, 255)->setObjectName(QStringLiteral("Label2"));
 
     // The taxable income of the chosen pay period, under the employee's boxes.
@@ -254,6 +258,7 @@ void frmPayroll::buildWindow()
     taxCaption->setAlignment(Qt::AlignCenter);
     taxCaption->setStyleSheet(QStringLiteral("color: white;"));
     place(Txtfields[11], 1860, 3760, 1215, 375);
+    taxCaption->setBuddy(Txtfields[11]);
     Txtfields[11]->setFont(boldFont(12));
     Txtfields[11]->setAlignment(Qt::AlignCenter);
     paint(Txtfields[11], kPaleYellow, Qt::black);
@@ -270,6 +275,7 @@ void frmPayroll::buildWindow()
         box->setFont(boldFont(8.25));
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         place(box, 6000, top + 255, 2175, 300);
+        panel->setBuddy(box);
         return box;
     };
     DataGrid2 = total(QStringLiteral("Total Gross Pay:"), "DataGrid2", 480);
@@ -304,7 +310,7 @@ void frmPayroll::buildWindow()
     // The deduction totals in one row above the grid, right of the taxable income.
     x = 3240;
     for (const SumBox& s : kSums) {
-        caption(QString::fromLatin1(s.caption), x, 3540, 945, 225);
+        caption(QString::fromLatin1(s.caption), x, 3540, 945, 225)->setBuddy(Txtfields[s.box]);
         place(Txtfields[s.box], x, 3780, 945, 270);
         Txtfields[s.box]->setObjectName(QStringLiteral("Txtfields(%1)").arg(s.box));
         paint(Txtfields[s.box], kPaleYellow, Qt::black);

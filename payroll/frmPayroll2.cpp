@@ -135,7 +135,10 @@ void frmPayroll2::buildControls()
         place(l, left, top + 30, width, 255);
         return l;
     };
-    auto box = [this](int index, int left, int top, int width) { place(txtFields[index], left, top, width, kHeight); };
+    auto box = [this](int index, int left, int top, int width) {
+        place(txtFields[index], left, top, width, kHeight);
+        return fieldBox(index);
+    };
     auto redStar = [this](int left, int top) {
         auto* l = new QLabel(QStringLiteral("*"), this);
         l->setFont(boldFont(12));
@@ -150,8 +153,7 @@ void frmPayroll2::buildControls()
         txtFields[b]->hide();
 
     // Top: the moves with the status, the payroll number, the record buttons.
-    label(QStringLiteral("Payroll ID #"), 5040, 60, 1200, "Label2");
-    box(PayrollID, 6240, 60, 1080);
+    label(QStringLiteral("Payroll ID #"), 5040, 60, 1200, "Label2")->setBuddy(box(PayrollID, 6240, 60, 1080));
     // Edit, Cancel, Save, Refresh, Close; Add and Delete are not on this window.
     cmdAdd->hide();
     cmdDelete->hide();
@@ -187,26 +189,25 @@ void frmPayroll2::buildControls()
     place(Command9, kStripLeft + 480, 1860, 375, 375);
 
     // The employee.
-    label(QStringLiteral("EmployeeID:"), kLabel, rowTop(0), 1500);
+    QLabel* employeeCaption = label(QStringLiteral("EmployeeID:"), kLabel, rowTop(0), 1500);
     Command1 = new QPushButton(QStringLiteral("ADD"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     place(Command1, 2040, rowTop(0) - 15, 900, 315);
     box(EmployeeID, kBox, rowTop(0), 1500);
-    label(QStringLiteral("LastName:"), kLabel, rowTop(1), kLabelWidth);
-    box(LastName, kBox, rowTop(1), 2700);
-    label(QStringLiteral("First Name:"), kLabel, rowTop(2), kLabelWidth);
-    box(FirstName, kBox, rowTop(2), 2700);
-    label(QStringLiteral("Allowances (ie. Dependents):"), kLabel, rowTop(3), kLabelWidth);
-    box(Dependents, kBox, rowTop(3), 600);
-    label(QStringLiteral("Single:"), 3840, rowTop(3), 720);
-    box(Single, 4560, rowTop(3), 1000);
-    label(QStringLiteral("Married:"), 5760, rowTop(3), 840);
-    box(Married, 6600, rowTop(3), 1000);
+    employeeCaption->setBuddy(fieldBox(EmployeeID));
+    label(QStringLiteral("LastName:"), kLabel, rowTop(1), kLabelWidth)->setBuddy(box(LastName, kBox, rowTop(1), 2700));
+    label(QStringLiteral("First Name:"), kLabel, rowTop(2), kLabelWidth)->setBuddy(
+        box(FirstName, kBox, rowTop(2), 2700));
+    label(QStringLiteral("Allowances (ie. Dependents):"), kLabel, rowTop(3), kLabelWidth)->setBuddy(
+        box(Dependents, kBox, rowTop(3), 600));
+    label(QStringLiteral("Single:"), 3840, rowTop(3), 720)->setBuddy(box(Single, 4560, rowTop(3), 1000));
+    label(QStringLiteral("Married:"), 5760, rowTop(3), 840)->setBuddy(box(Married, 6600, rowTop(3), 1000));
 
     // The rate type and the rate.
     label(QStringLiteral("Hourly: /"), kLabel, rowTop(4), 900);
     label(QStringLiteral("FlatRate:"), 1020, rowTop(4), 1500);
-    box(TypeRate, kBox, rowTop(4), 1200);
+    // The rate type ("Hourly" or "Flat") is read as what it holds, not by half of its caption.
+    box(TypeRate, kBox, rowTop(4), 1200)->setAccessibleName(QStringLiteral("Rate Type"));
     Option1 = new QRadioButton(QStringLiteral("Hourly"), this);
     Option1->setObjectName(QStringLiteral("Option1"));
     Option2 = new QRadioButton(QStringLiteral("Flat"), this);
@@ -218,15 +219,14 @@ void frmPayroll2::buildControls()
     auto* options = new QButtonGroup(this);
     options->addButton(Option1);
     options->addButton(Option2);
-    label(QStringLiteral("PayRate:"), kLabel, rowTop(5), kLabelWidth);
-    box(PayRate, kBox, rowTop(5), 1200);
+    label(QStringLiteral("PayRate:"), kLabel, rowTop(5), kLabelWidth)->setBuddy(box(PayRate, kBox, rowTop(5), 1200));
     label(QStringLiteral("="), 4350, rowTop(5), 150);
     box(PayRateShown, 4560, rowTop(5), 1400);
 
     // The period and what was worked.
     redStar(0, rowTop(6));
-    label(QStringLiteral("PayPeriod From ->To: "), kLabel, rowTop(6), kLabelWidth);
-    box(From, kBox, rowTop(6), 1200);
+    label(QStringLiteral("PayPeriod From ->To: "), kLabel, rowTop(6), kLabelWidth)->setBuddy(
+        box(From, kBox, rowTop(6), 1200));
     box(To, 4380, rowTop(6), 1200);
     redStar(5640, rowTop(6));
     box(PayPeriod, 5880, rowTop(6), 1500);
@@ -236,10 +236,8 @@ void frmPayroll2::buildControls()
     Picture2->setObjectName(QStringLiteral("Picture2"));
     place(Picture2, 1500, rowTop(7) + 15, 270, 270);
     connect(Picture2, &patterns::ShowHint::clicked, Picture2, &patterns::ShowHint::showHint);
-    label(QStringLiteral("HoursWorked:"), kLabel, rowTop(7), 1380);
-    box(Hours, kBox, rowTop(7), 900);
-    label(QStringLiteral("OT"), 4080, rowTop(7), 300);
-    box(OverTime, 4380, rowTop(7), 900);
+    label(QStringLiteral("HoursWorked:"), kLabel, rowTop(7), 1380)->setBuddy(box(Hours, kBox, rowTop(7), 900));
+    label(QStringLiteral("OT"), 4080, rowTop(7), 300)->setBuddy(box(OverTime, 4380, rowTop(7), 900));
     label(QStringLiteral("<-OT computed @ Time and one Half"), 5400, rowTop(7), 3600);
     Command5 = new QPushButton(this);
     Command5->setObjectName(QStringLiteral("Command5"));
@@ -255,10 +253,8 @@ void frmPayroll2::buildControls()
     }
 
     // The pay.
-    label(QStringLiteral("Gross Total"), kLabel, rowTop(8), kLabelWidth);
-    box(Gross, kBox, rowTop(8), 1500);
-    label(QStringLiteral("Net"), 4800, rowTop(8), 480);
-    box(Net, 5280, rowTop(8), 1500);
+    label(QStringLiteral("Gross Total"), kLabel, rowTop(8), kLabelWidth)->setBuddy(box(Gross, kBox, rowTop(8), 1500));
+    label(QStringLiteral("Net"), 4800, rowTop(8), 480)->setBuddy(box(Net, 5280, rowTop(8), 1500));
     label(QStringLiteral("<-Net Income This Period"), 6900, rowTop(8), 2700);
     // Each amount the settings give with its setting beside it.
     struct FromSetting {
@@ -272,8 +268,8 @@ void frmPayroll2::buildControls()
                                         {AllowanceAmount, "Allowances X Dep", Allowance, "<-Witholding Allowances"}};
     int row = 9;
     for (const FromSetting& r : fromSettings) {
-        label(QString::fromLatin1(r.caption), kLabel, rowTop(row), kLabelWidth);
-        box(r.amount, kBox, rowTop(row), 1500);
+        label(QString::fromLatin1(r.caption), kLabel, rowTop(row), kLabelWidth)->setBuddy(
+            box(r.amount, kBox, rowTop(row), 1500));
         box(r.setting, 4800, rowTop(row), 900);
         // Named by the caption after it, or where that is only a sign, by its amount's.
         const QString after = QString::fromLatin1(r.after).remove(QStringLiteral("<-"));
@@ -282,8 +278,8 @@ void frmPayroll2::buildControls()
         label(QString::fromLatin1(r.after), 5760, rowTop(row), 2700);
         ++row;
     }
-    label(QStringLiteral("Income subject to Witholding"), kLabel, rowTop(12), kLabelWidth);
-    box(Subject, kBox, rowTop(12), 1500);
+    label(QStringLiteral("Income subject to Witholding"), kLabel, rowTop(12), kLabelWidth)->setBuddy(
+        box(Subject, kBox, rowTop(12), 1500));
 
     // The deductions down the left; their total and the federal tax to their right.
     struct Row {
@@ -294,18 +290,18 @@ void frmPayroll2::buildControls()
                               {Medical, "Medical:"},          {Xtra, "Addtional Taxes"}};
     row = 13;
     for (const Row& r : deductions) {
-        label(QString::fromLatin1(r.caption), kLabel, rowTop(row), kLabelWidth);
-        box(r.box, kBox, rowTop(row), 1500);
+        label(QString::fromLatin1(r.caption), kLabel, rowTop(row), kLabelWidth)->setBuddy(
+            box(r.box, kBox, rowTop(row), 1500));
         ++row;
     }
     Command4 = new QPushButton(QStringLiteral("Compute"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setFont(boldFont(9.75));
     place(Command4, 4800, rowTop(13) - 30, 1500, 360);
-    label(QStringLiteral("Deductions This Period:"), kRight - 1560, rowTop(14), 2400);
-    box(Deductions, kRight + 900, rowTop(14), 1500);
-    label(QStringLiteral("Federal Tax this Period:"), kRight - 1560, rowTop(15), 2400);
-    box(FederalTax, kRight + 900, rowTop(15), 1500);
+    label(QStringLiteral("Deductions This Period:"), kRight - 1560, rowTop(14), 2400)->setBuddy(
+        box(Deductions, kRight + 900, rowTop(14), 1500));
+    label(QStringLiteral("Federal Tax this Period:"), kRight - 1560, rowTop(15), 2400)->setBuddy(
+        box(FederalTax, kRight + 900, rowTop(15), 1500));
     Label17 = new QLabel(QStringLiteral("Do not forget to change the witholding allowances in the Set Tax Rate screen "
                                         "if you change from weekly to Bi-weekly or Bi-weekly back to Weekly."),
                          this);

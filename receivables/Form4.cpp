@@ -78,6 +78,8 @@ Form4::Form4()
         cp.setColor(QPalette::WindowText, Qt::white);
         cap->setPalette(cp);
         Label[i] = cap;
+        // The picture opens what its caption does, and is read by it.
+        pic->setAccessibleName(cap->text());
         connect(cap, &ClickLabel::clicked, this, kEntries[i].open);
     }
     // Of the pictures only the first answers a click.

@@ -73,12 +73,16 @@ Form6::Form6()
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label4->setGeometry(tw(120), tw(1530), tw(1815), tw(960));
     Image2 = picture(this, QStringLiteral("Image2"), QStyle::SP_ArrowRight, QRect(tw(2040), tw(1680), tw(480), tw(480)));
+    MonthView2->setAccessibleName(QStringLiteral("Shipping Date"));
+    Image1->setAccessibleName(QStringLiteral("Shipments"));
+    Image2->setAccessibleName(QStringLiteral("Today's date circled in red"));
 
     cmdshowhtml = new QToolButton(this);
     cmdshowhtml->setObjectName(QStringLiteral("cmdshowhtml"));
     cmdshowhtml->setIcon(style()->standardIcon(QStyle::SP_DirLinkIcon));
     cmdshowhtml->setIconSize(QSize(tw(480), tw(480)));
     cmdshowhtml->setGeometry(tw(6120), tw(240), tw(615), tw(615));
+    cmdshowhtml->setAccessibleName(QStringLiteral("View as web page"));
     Label5 = new QLabel(QStringLiteral("View as web page"), this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setFont(arial(false));
@@ -96,6 +100,8 @@ Form6::Form6()
 
     MSHFlexGrid1 = new bind::FlexGrid(this);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
+    // Its caption bar shows today's date: the grid is read by what it lists.
+    MSHFlexGrid1->setAccessibleName(QStringLiteral("Shipped Orders"));
     MSHFlexGrid1->setRows(2);
     MSHFlexGrid1->setCols(10);
     MSHFlexGrid1->setGeometry(tw(240), tw(2835), tw(7695), tw(3015));

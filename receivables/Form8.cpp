@@ -51,6 +51,7 @@ Form8::Form8()
     Label10->setGeometry(tw(2400), tw(120), tw(1680), tw(375));
     txtfields1 = new bind::TextBox(this);
     txtfields1->setObjectName(QStringLiteral("txtfields1"));
+    txtfields1->setAccessibleName(QStringLiteral("To Date"));
     txtfields1->setGeometry(tw(4080), tw(120), tw(1935), tw(375));
 
     Label26 = whiteLabel(this, QStringLiteral("Label26"), QStringLiteral("Format your dates like this Example:6/7/01 "),
@@ -81,6 +82,7 @@ Form8::Form8()
     gridCaption->setGeometry(tw(240), tw(1680), tw(6000), tw(270));
     DataGrid1 = new bind::DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    gridCaption->setBuddy(DataGrid1);
     bind::makeReadOnly(*DataGrid1);
     // Both searches read Terms, each where its query has it.
     DataGrid1->setColumns({{.name = QStringLiteral("Terms"), .format = QStringLiteral("Yes/No")}});

@@ -161,10 +161,11 @@ void FrmReceive::buildWindow()
     place(lblSearch, 7440, 600, 3000, 240);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(lblSearch->text());
+    Text1->setAccessibleName(QStringLiteral("Search Text"));
     place(Text1, 7440, 1200, 2295, 285);
     DataCombo1 = new patterns::DataCombo(this);
     DataCombo1->setObjectName(QStringLiteral("DataCombo1"));
+    lblSearch->setBuddy(DataCombo1);
     place(DataCombo1, 7440, 840, 2295, 315);
 
     struct Button {

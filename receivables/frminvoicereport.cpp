@@ -38,6 +38,7 @@ frminvoicereport::frminvoicereport()
 
     MonthView2 = new QCalendarWidget(this);
     MonthView2->setObjectName(QStringLiteral("MonthView2"));
+    MonthView2->setAccessibleName(QStringLiteral("Invoice Date"));
     MonthView2->setGeometry(tw(1560), tw(120), tw(3240), tw(2310));
     patterns::setUpMonthCalendar(*MonthView2, [this](const QDate& d) { dayClicked(d); });
 

@@ -217,6 +217,7 @@ void frmreceive1::buildWindow()
         place(txtfields[ticks[i].box], left + 330, row(9), 600, 285);
         txtfields[ticks[i].box]->setAlignment(Qt::AlignCenter);
         txtfields[ticks[i].box]->setAccessibleName(QStringLiteral("%1 Days").arg(30 * (i + 1)));
+        c->setAccessibleName(QStringLiteral("Terms %1 Days").arg(30 * (i + 1)));
     }
     Label4 = new QLabel(QStringLiteral("Dates Paid on accn't"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
@@ -224,6 +225,17 @@ void frmreceive1::buildWindow()
     Label2 = new QLabel(QStringLiteral("Paid On account:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     caption(Label2, 11);
+    // A caption is the first box's on its row; the terms row's is the row's.
+    const auto tie = [&](QLabel* l, int r) {
+        for (const auto& b : boxes)
+            if (b.r == r && b.column == 0)
+                l->setBuddy(fieldBox(b.box));
+    };
+    for (const auto& c : captions)
+        tie(lblLabels[c.label], c.r);
+    tie(lblCreditCard, 3);
+    tie(Label4, 10);
+    tie(Label2, 11);
 
     // The hidden ones: the order number last taken, the text key, Terms, and
     // the load date behind box 9.
@@ -264,6 +276,7 @@ void frmreceive1::buildWindow()
     place(lblNotes, kRight, row(1) + 60, 900, 285);
     memoFields[bMemo]->setToolTip(QStringLiteral("Type in Memo"));
     place(memoFields[bMemo], kRight, row(2), kRightWidth, 1485);
+    lblNotes->setBuddy(memoFields[bMemo]);
 
     // The flags: hidden, overdue ones above the reminders.
     for (const auto* list : {kOverdue, kReminders})
@@ -281,6 +294,7 @@ void frmreceive1::buildWindow()
     place(lblGrid, kRight, row(6), kRightWidth, 285);
     DataGrid1 = new bind::DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    lblGrid->setBuddy(DataGrid1);
     DataGrid1->setAllowUpdate(false);
     DataGrid1->setAllowAddNew(false);
     using text::formats::currency;

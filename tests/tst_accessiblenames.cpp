@@ -317,7 +317,8 @@ private slots:
         QTest::newRow("checkout amount tendered") << "frmOrders" << "txtFields(46)" << "Amount Tendered:" << "Label56";
         QTest::newRow("checkout total") << "frmOrders" << "txtFields(32)" << "Total Order" << "Label10";
         QTest::newRow("checkout tax rate") << "frmOrders" << "txtFields(23)" << "SalesTax % State:" << "lblLabels(17)";
-        QTest::newRow("checkout card payment, under its option") << "frmOrders" << "txtFields(36)" << "Credit Card" << "";
+        QTest::newRow("checkout card payment, under its option")
+            << "frmOrders" << "txtFields(36)" << "Credit Card Payment" << "";
         QTest::newRow("checkout picture button") << "frmOrders" << "Command16" << "Print Receipt?" << "";
         QTest::newRow("checkout move arrow") << "frmOrders" << "Command14" << "First Record" << "";
         QTest::newRow("checkout lines grid, caption above") << "frmOrders" << "DataGrid1" << "Products On this Order" << "";

@@ -9,38 +9,25 @@ namespace vh {
 // (set by the binder), read when nothing else names the control.
 inline constexpr char kBoundColumnProperty[] = "vhBoundColumn";
 
-// Gives every control of the window that a screen reader would read without
-// a name its own caption as its accessible name, never a caption that is
-// another control's; a control that already has one keeps it, so a window
-// may name a control itself:
-// - a button with a caption is read by its caption; a picture button (a
-//   button, tool button or picture that acts on a click, without a caption)
-//   takes its tooltip, else a caption it stands over or before (a caption
-//   under a picture in a row of them);
-// - a box (text box, list, combo, date box, calendar, text-less check box)
-//   takes the caption label its window's design ties to it
-//   (QLabel::setBuddy), else the caption beside it that is no other
-//   control's: the nearest label on its left on the same row, or else the
-//   label just above it, with no other control between them. The label is
-//   then tied to the box where it shows no access key, so the name follows
-//   the label's text; a label that shows an "&" lends its text instead;
-// - a caption drawn as a locked box that cannot take the focus ("#", "$")
-//   is read by its own text;
-// - a grid takes its caption bar (a caption over it, at least half as
-//   wide), else its window's title, never a caption beside it;
-// - a box without a caption takes its tooltip, else its placeholder text,
+// A window names each of its controls where it makes it: a box by the caption
+// label its design ties to it (QLabel::setBuddy), anything else the design
+// gives a name of its own by setAccessibleName. Once the window is made, this
+// names what is left by what each control owns, never by a caption near it:
+// - a box tied to a caption the screen reader does not look for (a grid's or
+//   a calendar's caption bar, a caption in another frame) by that caption;
+// - a picture button (a button, tool button or picture that acts on a click,
+//   without a caption) by its tooltip;
+// - a box without a tied caption by its tooltip, else its placeholder text,
 //   else the words of its bound column (or of the column a drop-down list
-//   shows: "ShipPostalCode" is "Ship Postal Code"), else (a document or a
-//   calendar) the window's title. A combo box's edit line is read by the
-//   combo box's name.
+//   shows: "ShipPostalCode" is "Ship Postal Code"), else (a grid, a document
+//   or a calendar) by the window's title;
+// - a combo box's edit line as the combo box, a calendar's day grid as the
+//   calendar, and a calendar's month arrows as "Previous Month" and
+//   "Next Month".
 // Controls of another window inside this one (a child window of the main
-// window) are left to that window. The registry runs it whenever a window is
-// shown, after its controls are placed.
-void nameControls(QWidget* window);
-
-// Installs nameControls on every showing of window (for windows outside the
-// registry, such as the main window).
-void nameControlsOnShow(QWidget* window);
+// window) are left to that window. The registry runs it once for every window
+// it makes, after the window's load.
+void nameOwnControls(QWidget* window);
 
 // "ShipPostalCode" as words: "Ship Postal Code"; "Paid1": "Paid 1".
 QString columnWords(const QString& column);

@@ -144,16 +144,13 @@ void Forms::attach(Form* form, const QString& name)
         form->setWindowFlag(Qt::Window, true);
     }
     loaded().append(form);
-    nameControlsOnShow(form);
     form->onLoad();
     // A window may close itself while it loads (it did its work, or could not):
     // it then stays unloaded and is never shown.
     form->m_loaded = !form->m_unloading;
     if (form->m_loaded) {
         fitCaptions(form);
-        // A window that showed itself while it loaded has its controls now.
-        if (form->isVisible())
-            nameControls(form);
+        nameOwnControls(form);
     }
 }
 

@@ -66,6 +66,9 @@ void DatabaseGridForm::setGridCaption(const QString& caption)
     if (!m_gridCaption)
         m_gridCaption = gridCaption(this, caption);
     m_gridCaption->setText(caption);
+    // The grid is read by its caption bar.
+    if (grdDataGrid)
+        grdDataGrid->setAccessibleName(caption);
     layOutGrid();
 }
 

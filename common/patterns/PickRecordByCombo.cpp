@@ -186,6 +186,14 @@ void PickRecordByCombo::showPickWhiteOnNavy()
 void PickRecordByCombo::setUp(data::Recordset* rs, const QString& listField, const QString& boundColumn)
 {
     DataCombo1->setRowSource(rs, listField, boundColumn);
+    if (DataCombo1->accessibleName().isEmpty())
+        setName(columnWords(listField));
+}
+
+void PickRecordByCombo::setName(const QString& name)
+{
+    DataCombo1->setAccessibleName(name);
+    Text1->setAccessibleName(name);
 }
 
 void PickRecordByCombo::pick()

@@ -96,8 +96,13 @@ public:
     DataCombo* DataCombo1 = nullptr;
     QLineEdit* Text1 = nullptr;
 
-    // Set-up at load, after the recordset is opened.
+    // Set-up at load, after the recordset is opened. A picker its window did
+    // not name is read by the column it lists, in words.
     void setUp(data::Recordset* rs, const QString& listField, const QString& boundColumn);
+
+    // The name a screen reader reads for the picker: the list and the box
+    // over it that shows the pick are one control to the person.
+    void setName(const QString& name);
 
     // Step 1: binds the window's view again (its grid or its boxes).
     std::function<void()> rebindView;
