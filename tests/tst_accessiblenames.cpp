@@ -165,25 +165,115 @@ QString takenCaption(QWidget* window, QWidget* w, const QString& name, const Des
     return ownCaption || others.isEmpty() ? QString() : others.join(QStringLiteral(", "));
 }
 
-// Every shown control of the window without a name, or read by a caption its
-// window's design gives to another control, as "window: control ...".
+// Whether a name tells the person what to do rather than what the control
+// is: it tells them to click, starts as an order ("Format dates 00/00/00",
+// "Enter your dates, then ..."), or is a whole sentence. A field's caption
+// ("Enter Amount ->:") is none.
+bool isInstruction(const QString& name)
+{
+    const QString text = name.simplified();
+    if (text.endsWith(QLatin1Char(':')))
+        return false;
+    static const QRegularExpression click(QStringLiteral("\\bclick\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (click.match(text).hasMatch())
+        return true;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    static const QStringList orders{QStringLiteral("Enter"), QStringLiteral("Format"), QStringLiteral("Type"),
+                                    QStringLiteral("Highlight"), QStringLiteral("Select"), QStringLiteral("Press")};
+    if (words.size() >= 3 && orders.contains(words.first(), Qt::CaseInsensitive))
+        return true;
+    return words.size() >= 5 && text.endsWith(QLatin1Char('.'));
+}
+
+// Whether a name holds what changes while the program runs: a date, a time
+// or a count of records.
+bool isChangingText(const QString& name)
+{
+    static const QRegularExpression changing(QStringLiteral("\\d{1,4}[/.-]\\d{1,2}[/.-]\\d{1,4}|\\d{1,2}:\\d{2}"
+                                                            "|\\brecords?\\b\\W*\\d|\\d+\\s+(records|rows)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return changing.match(name).hasMatch();
+}
+
+// A name as the person hears it: without its access key's "&", its closing
+// colon and the case of its letters.
+QString heard(const QString& name)
+{
+    QString text = name.simplified();
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text.toLower();
+}
+
+// Names that two controls of one window share because both do one thing:
+// a picture and its caption open the same report, two buttons copy the same
+// address, the toolbar and the side bar open the same window, two stars mark
+// boxes that must be filled in, two Save buttons in one place save the check.
+bool sharedOnPurpose(const QString& window, const QString& name)
+{
+    static const QSet<QString> oneThing{
+        QStringLiteral("Form4|report by dates shipped and ordered"),
+        QStringLiteral("Form4|customer receivables / invoices"),
+        QStringLiteral("Form4|report of payables"),
+        QStringLiteral("Form4|report of employee database"),
+        QStringLiteral("Form4|report of products /inventory"),
+        QStringLiteral("Form4|report of orders and items sold"),
+        QStringLiteral("Orders|copy the customer's name and address"),
+        QStringLiteral("MDIForm1|receivables"),
+        QStringLiteral("Customers|required"),
+        QStringLiteral("frmchecks|save"),
+    };
+    return oneThing.contains(window + QLatin1Char('|') + heard(name));
+}
+
+// What is read, but is no control of its own: a window in the main window's
+// area (read by its title), a caption drawn as a locked box, the box that
+// shows a picker's pick.
+bool isDisplay(const QWidget* w)
+{
+    if (w->inherits("QMdiSubWindow"))
+        return true;
+    auto* line = qobject_cast<const QLineEdit*>(w);
+    return line && line->isReadOnly() && line->focusPolicy() == Qt::NoFocus;
+}
+
+// Every shown control of the window without a name, read by a caption its
+// window's design gives to another control, by an instruction or a changing
+// text, or by the name of another control that does something else, as
+// "window: control ...".
 QStringList unnamedControls(QWidget* window, const QString& title, const DesignedCaptions* designed = nullptr)
 {
     QStringList missing;
     const bool dump = qEnvironmentVariableIsSet("VARNHOLT_DUMP_NAMES");
+    const QString formName = title.section(QLatin1Char(' '), 0, 0);
+    QHash<QString, QStringList> byName;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || inAnotherWindow(window, w) || !reachable(w))
             continue;
         const QString name = readName(w);
         if (dump)
             qInfo().noquote() << title << describe(w) << "=" << name;
-        if (name.isEmpty())
-            missing << title + QStringLiteral(": ") + describe(w);
-        else if (designed)
+        const QString control = title + QStringLiteral(": ") + describe(w);
+        const QString read = QStringLiteral(" is read \"") + name + QStringLiteral("\"");
+        if (name.isEmpty()) {
+            missing << control;
+            continue;
+        }
+        if (designed)
             if (const QString other = takenCaption(window, w, name, *designed); !other.isEmpty())
-                missing << title + QStringLiteral(": ") + describe(w) + QStringLiteral(" is read \"") + name
-                               + QStringLiteral("\", the caption of ") + other;
+                missing << control + read + QStringLiteral(", the caption of ") + other;
+        if (isInstruction(name))
+            missing << control + read + QStringLiteral(", an instruction");
+        if (isChangingText(name))
+            missing << control + read + QStringLiteral(", a text that changes");
+        if (!isDisplay(w) && !sharedOnPurpose(formName, name))
+            byName[heard(name)] << describe(w);
     }
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+        if (it.value().size() > 1)
+            missing << title + QStringLiteral(": ") + it.value().join(QStringLiteral(", "))
+                    + QStringLiteral(" are all read \"") + it.key() + QStringLiteral("\"");
     return missing;
 }
 
@@ -319,6 +409,8 @@ private slots:
         QTest::newRow("checkout tax rate") << "frmOrders" << "txtFields(23)" << "SalesTax % State:" << "lblLabels(17)";
         QTest::newRow("checkout card payment, under its option")
             << "frmOrders" << "txtFields(36)" << "Credit Card Payment" << "";
+        QTest::newRow("checkout retail total") << "frmOrders" << "txtFields(19)" << "Retail Total" << "Label2";
+        QTest::newRow("checkout arrow to the retail total") << "frmOrders" << "Command4" << "Use Retail Total" << "";
         QTest::newRow("checkout picture button") << "frmOrders" << "Command16" << "Print Receipt?" << "";
         QTest::newRow("checkout move arrow") << "frmOrders" << "Command14" << "First Record" << "";
         QTest::newRow("checkout lines grid, caption above") << "frmOrders" << "DataGrid1" << "Products On this Order" << "";
@@ -339,6 +431,25 @@ private slots:
         QTest::newRow("padlock") << "frmPayroll2" << "Command5" << "Unlock Flat Hours" << "";
         QTest::newRow("check number sign") << "frmchecks" << "Textsign" << "#" << "";
         QTest::newRow("grid's caption bar") << "PayablesDatabase" << "grdDataGrid" << "Payables Database" << "";
+        // Each named by its own caption or by what it is, never by a caption
+        // near it that belongs to something else.
+        QTest::newRow("new order's employee") << "Orders" << "txtFields(0)" << "Employee:" << "lblLabels(0)";
+        QTest::newRow("new order's employee list") << "Orders" << "DataCombo2" << "Employees List" << "";
+        QTest::newRow("new order's shippers list") << "Orders" << "DataCombo1" << "Shippers List" << "";
+        QTest::newRow("receivable's 30-day terms") << "frmreceive1" << "Chkfields(3)" << "Terms 30 Days" << "";
+        QTest::newRow("receivables' customer list") << "FrmReceive" << "DataCombo1" << "Search Customers By name" << "";
+        QTest::newRow("receivables' box under the list") << "FrmReceive" << "Text1" << "Search Text" << "";
+        QTest::newRow("payroll history's taxable income") << "frmPayroll" << "txtFields(11)" << "Taxable Income" << "";
+        QTest::newRow("payroll entry's rate type") << "frmPayroll2" << "txtFields(22)" << "Rate Type" << "";
+        QTest::newRow("employee's filing status") << "frmEmployee" << "txtFields(25)" << "Married Or Single" << "";
+        QTest::newRow("inventory grid") << "FrmInventory" << "DataGrid1" << "Inventory" << "";
+        QTest::newRow("orders shipped grid") << "Form6" << "MSHFlexGrid1" << "Shipped Orders" << "";
+        QTest::newRow("ledger account type box") << "BusinessLedger" << "txtFields(2)" << "Account Type:" << "";
+        QTest::newRow("ledger account type list") << "BusinessLedger" << "DataCombo1" << "Account Type List" << "";
+        QTest::newRow("ledger account types button") << "BusinessLedger" << "Command1" << "Edit Account Types" << "";
+        QTest::newRow("payables' 30-day payment") << "Frmpayables" << "txtFields(8)" << "Paid 30 Days" << "";
+        QTest::newRow("payables' find by record") << "Frmpayables" << "Command13" << "Find Record ID" << "";
+        QTest::newRow("databases entry") << "Frmdatabases" << "Label1" << "Customers Database" << "";
     }
     void namesAreTheCaptions()
     {
