@@ -516,13 +516,11 @@ void frmEmployee::afterCancel()
     ShowEmployeePhoto();
 }
 
-void frmEmployee::afterDelete(bool deleted)
+void frmEmployee::afterDelete(bool)
 {
     ShowEmployeePhoto();
-    if (!deleted)
-        return;
-    const auto left = db->scalar(QStringLiteral("select count(*) from Employees"));
-    if (left && left->toLongLong() == 0)
+    // No employee left to show, whatever the answer: said so.
+    if (!adoPrimaryRS->hasCurrent())
         ui::msgBox(kLastDeleted);
 }
 

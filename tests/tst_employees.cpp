@@ -462,6 +462,14 @@ private slots:
         QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Varnholt"));
         QCOMPARE(db.count("Employees"), 0);
         QCOMPARE(last(f), QString());
+
+        // With no employee left Delete still asks, and either answer ends with the same message.
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            env.ui.clear();
+            env.ui.answer(answer);
+            f.cmdDelete->click();
+            QCOMPARE(env.ui.messages(), (QStringList{kDeleteQuestion, kLastDeleted}));
+        }
     }
 
     // ------------------------------------------------------------ photo
