@@ -1,15 +1,26 @@
 // The windows designed to fill the main window's client area, opened and
 // closed inside the real main window over the example data: each stays
 // maximised while another child opens and closes, keeps its font, and no child
-// is ever larger than the client area.
+// is larger than the client area unless the area is smaller than the child's
+// design; then the area scrolls to every control of it. The frame's title
+// names the maximised window shown, and only while it shows.
 #include "app/MDIForm1.h"
 #include "common/forms/Form.h"
+#include "common/procs/Procs.h"
 #include "customers/Customers.h"
+#include "employees/frmEmployee.h"
+#include "ledger/BusinessLedger.h"
+#include "orders/frmOrders.h"
+#include "payroll/frmPayroll.h"
+#include "receivables/FrmReceive.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace vh;
@@ -21,9 +32,9 @@ struct Frame {
     test::TestDb db{env, test::TestDb::ExampleData};
     app::MDIForm1 main;
     QMdiArea* area = main.area();
-    Frame()
+    explicit Frame(QSize size = QSize(1200, 860))
     {
-        main.resize(1200, 860);
+        main.resize(size);
         main.show();
         test::settle();
     }
@@ -35,15 +46,74 @@ struct Frame {
         test::settle();
         return f;
     }
-    // The window fills the client area, maximised; no child is larger than the area.
+    // The window fills the client area, maximised, and is no smaller than its
+    // design; no child is larger than both the area and its design.
     void fillsTheArea(Form* f, const QString& name)
     {
         QVERIFY2(f && f->subWindow(), qPrintable(name));
         QVERIFY2(f->subWindow()->isMaximized(), qPrintable(name + " is not maximised"));
-        QCOMPARE(f->subWindow()->geometry(), area->viewport()->rect());
-        for (QMdiSubWindow* sub : area->subWindowList())
-            QVERIFY2(!sub->isVisible() || area->viewport()->rect().contains(sub->geometry()),
+        const QSize design = DesignedSize(f);
+        QVERIFY2(!design.isEmpty(), qPrintable(name));
+        QCOMPARE(f->subWindow()->size(), area->viewport()->size().expandedTo(design));
+        for (QMdiSubWindow* sub : area->subWindowList()) {
+            const QRect room(QPoint(0, 0), area->viewport()->size().expandedTo(DesignedSize(sub->widget())));
+            QVERIFY2(!sub->isVisible() || room.contains(sub->geometry().translated(scrolled())),
                      qPrintable(sub->widget()->objectName() + " is larger than the client area"));
+        }
+    }
+    QPoint scrolled() const { return {area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()}; }
+
+    // The control shows whole inside its window, and the area scrolls it
+    // whole into view.
+    void reaches(QWidget* control)
+    {
+        const QString name = control ? control->window()->objectName() + "." + control->objectName() : "null";
+        QVERIFY2(control && control->isVisibleTo(control->window()), qPrintable(name));
+        QWidget* window = control->parentWidget();
+        while (window && !qobject_cast<Form*>(window))
+            window = window->parentWidget();
+        QVERIFY2(window, qPrintable(name));
+        const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
+        QVERIFY2(window->rect().contains(inWindow), qPrintable(name + " is cut by its window"));
+        for (QWidget* p = control->parentWidget(); p != window; p = p->parentWidget())
+            QVERIFY2(p->rect().contains(QRect(control->mapTo(p, QPoint(0, 0)), control->size())),
+                     qPrintable(name + " is cut by " + p->objectName()));
+        // Scrolled to each corner of the control in turn (a grid wider than
+        // the area is seen a part at a time): that corner comes into view.
+        QWidget* viewport = area->viewport();
+        const QRect whole(QPoint(0, 0), control->size());
+        for (const QPoint corner : {whole.topLeft(), whole.bottomRight()}) {
+            const QRect part(corner.x() == 0 ? 0 : std::max(0, whole.width() - viewport->width()),
+                             corner.y() == 0 ? 0 : std::max(0, whole.height() - viewport->height()),
+                             std::min(whole.width(), viewport->width()), std::min(whole.height(), viewport->height()));
+            QRect r(control->mapTo(viewport, part.topLeft()), part.size());
+            QScrollBar* h = area->horizontalScrollBar();
+            QScrollBar* v = area->verticalScrollBar();
+            if (r.right() > viewport->width() - 1)
+                h->setValue(h->value() + r.right() - viewport->width() + 1);
+            if (r.left() < 0)
+                h->setValue(h->value() + r.left());
+            if (r.bottom() > viewport->height() - 1)
+                v->setValue(v->value() + r.bottom() - viewport->height() + 1);
+            if (r.top() < 0)
+                v->setValue(v->value() + r.top());
+            test::settle();
+            r = QRect(control->mapTo(viewport, part.topLeft()), part.size());
+            QVERIFY2(viewport->rect().contains(r),
+                     qPrintable(name + " cannot be scrolled into view: " + QString("%1,%2 %3x%4 in %5x%6")
+                                                                             .arg(r.x()).arg(r.y()).arg(r.width())
+                                                                             .arg(r.height()).arg(viewport->width())
+                                                                             .arg(viewport->height())));
+        }
+        // A caption or a figure shows whole.
+        if (auto* b = qobject_cast<QPushButton*>(control); b && !b->text().isEmpty()) {
+            const QString caption = QString(b->text()).remove(QLatin1Char('&'));
+            QVERIFY2(b->fontMetrics().horizontalAdvance(caption) <= b->width() - 4,
+                     qPrintable(name + " cuts its caption " + caption));
+        }
+        if (auto* e = qobject_cast<QLineEdit*>(control))
+            QVERIFY2(e->fontMetrics().horizontalAdvance(e->text()) <= e->width() - 4,
+                     qPrintable(name + " cuts its text " + e->text()));
     }
 };
 
@@ -93,6 +163,92 @@ private slots:
         t.fillsTheArea(t.open(third), third);
         QVERIFY(a);
         t.fillsTheArea(a, first);
+    }
+
+    // A frame of 800 x 600 has a client area smaller than the windows'
+    // designs: the area scrolls to every control of each, and no window is
+    // squeezed (captions and figures show whole).
+    void aSmallFrameScrollsToEveryControl()
+    {
+        Frame t(QSize(800, 600));
+        auto* customers = qobject_cast<customers::Customers*>(t.open("Customers"));
+        QVERIFY(customers);
+        t.fillsTheArea(customers, "Customers");
+        t.reaches(customers->cmdDelete);
+        t.reaches(customers->grdDataGrid);
+        for (int i = 0; i < 20 && customers->CurrentOrderSelection().isEmpty(); ++i)
+            customers->cmdNext->click();
+        QVERIFY(!customers->CurrentOrderSelection().isEmpty());
+
+        auto* checkout = qobject_cast<orders::frmOrders*>(t.open("frmOrders"));
+        QVERIFY(checkout);
+        t.fillsTheArea(checkout, "frmOrders");
+        for (int box : {16, 18, 19, 31, 32, 45})
+            t.reaches(checkout->Txtfields[box]);
+        for (QWidget* w : std::initializer_list<QWidget*>{checkout->Command17, checkout->Command16, checkout->DataGrid1})
+            t.reaches(w);
+
+        auto* payroll = qobject_cast<payroll::frmPayroll*>(t.open("frmPayroll"));
+        QVERIFY(payroll);
+        t.fillsTheArea(payroll, "frmPayroll");
+        for (QWidget* w : std::initializer_list<QWidget*>{payroll->Command2, payroll->Command9, payroll->Command5,
+                                                          payroll->Command3, payroll->Command4, payroll->DataGrid2,
+                                                          payroll->DataGrid1})
+            t.reaches(w);
+
+        auto* receivables = qobject_cast<receivables::FrmReceive*>(t.open("FrmReceive"));
+        QVERIFY(receivables);
+        t.fillsTheArea(receivables, "FrmReceive");
+        t.reaches(receivables->GrdDatagrid);
+
+        auto* employees = qobject_cast<employees::frmEmployee*>(t.open("frmEmployee"));
+        QVERIFY(employees);
+        t.fillsTheArea(employees, "frmEmployee");
+        t.reaches(employees->Command7);
+        t.reaches(employees->Command2);
+
+        auto* ledger = qobject_cast<ledger::BusinessLedger*>(t.open("BusinessLedger"));
+        QVERIFY(ledger);
+        t.fillsTheArea(ledger, "BusinessLedger");
+        t.reaches(ledger->txtFields[11]);
+
+        // A frame made larger again: the window fills it, without scroll bars.
+        t.main.resize(1600, 1000);
+        test::settle();
+        t.fillsTheArea(ledger, "BusinessLedger");
+        QCOMPARE(ledger->subWindow()->geometry(), t.area->viewport()->rect());
+    }
+
+    // The frame's title names the maximised window shown, and nothing once
+    // the windows have closed.
+    void theTitleReadsWhatIsOpen()
+    {
+        Frame t;
+        auto* customers = qobject_cast<customers::Customers*>(t.open("Customers"));
+        QVERIFY(customers);
+        QCOMPARE(t.main.windowTitle(), QStringLiteral("Varnholt - [Customers]"));
+        for (int i = 0; i < 20 && customers->CurrentOrderSelection().isEmpty(); ++i)
+            customers->cmdNext->click();
+        Form* checkout = t.open("frmOrders");
+        QCOMPARE(t.main.windowTitle(), "Varnholt - [" + checkout->windowTitle() + "]");
+        checkout->unloadMe();
+        test::settle();
+        QCOMPARE(t.main.windowTitle(), QStringLiteral("Varnholt - [Customers]"));
+        t.open("frmOrders");
+        t.main.Picture10->click();
+        test::settle();
+        QCOMPARE(Forms::loadedNames(), QStringList());
+        QCOMPARE(t.main.windowTitle(), QStringLiteral("Varnholt"));
+        // The same after the side bar's areas.
+        t.main.Picture7->click();
+        test::settle();
+        QCOMPARE(t.main.windowTitle(), "Varnholt - [" + Forms::find("frmPayroll")->windowTitle() + "]");
+        t.main.Picture14->click();
+        test::settle();
+        QCOMPARE(t.main.windowTitle(), "Varnholt - [" + Forms::find("BusinessLedger")->windowTitle() + "]");
+        t.main.Picture10->click();
+        test::settle();
+        QCOMPARE(t.main.windowTitle(), QStringLiteral("Varnholt"));
     }
 };
 

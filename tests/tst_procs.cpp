@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace vh;
@@ -276,6 +277,43 @@ private slots:
         QVERIFY(area.viewport()->rect().contains(sub->geometry()));
         QVERIFY(qAbs(inner->font().pointSizeF() - size * area.viewport()->width() / 200.0) < 0.01);
     }
+    // A child window designed larger than the client area keeps its design,
+    // maximised or fitted, and the area scrolls to it; restored, it has its own
+    // minimum again (the tiles of a small area may be smaller than designs).
+    void aChildDesignedLargerThanTheAreaKeepsItsDesign()
+    {
+        QMdiArea area;
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        area.resize(400, 300);
+        auto* inner = new QWidget;
+        inner->resize(600, 450);
+        inner->setMinimumSize(50, 40);
+        QMdiSubWindow* sub = area.addSubWindow(inner);
+        FollowChildWindowState(sub);
+        QCOMPARE(DesignedSize(inner), QSize(600, 450));
+        area.show();
+        sub->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QTRY_COMPARE(inner->size(), QSize(600, 450));
+        QVERIFY(sub->isMaximized());
+        QTRY_VERIFY(area.horizontalScrollBar()->maximum() > 0);
+        QVERIFY(area.verticalScrollBar()->maximum() > 0);
+        // A larger area: filled.
+        area.resize(900, 700);
+        QTRY_COMPARE(sub->size(), area.viewport()->size());
+        area.resize(400, 300);
+        QTRY_COMPARE(inner->size(), QSize(600, 450));
+        // Restored: its own minimum, and a fit to the area keeps the design.
+        sub->showNormal();
+        QCOMPARE(inner->minimumSize(), QSize(50, 40));
+        sub->setGeometry(10, 10, 200, 150);
+        QCOMPARE(sub->size(), QSize(200, 150));
+        FitFormToScreen(inner);
+        QCOMPARE(sub->pos(), QPoint(0, 0));
+        QCOMPARE(inner->size(), QSize(600, 450));
+    }
+
     // The client area lays a maximised child window out again whenever it
     // changes size, and Qt takes the window's maximised flag away meanwhile:
     // the window's own fit leaves it alone all the same, whether or not the
@@ -292,6 +330,7 @@ private slots:
         QMdiArea area;
         area.resize(400, 300);
         auto* inner = new SelfFitting;
+        inner->resize(narrowest, 100); // its design
         inner->setMinimumWidth(narrowest);
         auto* control = new QLabel(QStringLiteral("x"), inner);
         QMdiSubWindow* sub = area.addSubWindow(inner);

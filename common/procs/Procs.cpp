@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -30,20 +31,51 @@ QMdiSubWindow* subWindowOf(QWidget* w)
 // the new one when the event reaches the filter.
 constexpr const char* kSettledState = "vhSettledWindowState";
 
+// The size a child window was made at, kept as a property of its sub-window.
+constexpr const char* kMadeSize = "vhMadeSize";
+// The minimum size the window had of its own before it was maximised.
+constexpr const char* kOwnMinimum = "vhOwnMinimumSize";
+
 class ChildStateFollower : public QObject {
 public:
     explicit ChildStateFollower(QMdiSubWindow* sub) : QObject(sub)
     {
         sub->setProperty(kSettledState, int(sub->windowState()));
+        if (QWidget* window = sub->widget())
+            sub->setProperty(kMadeSize, window->size());
         sub->installEventFilter(this);
+        holdDesignWhileMaximised(sub);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowStateChange && !static_cast<QWindowStateChangeEvent*>(event)->isOverride())
-            watched->setProperty(kSettledState, int(static_cast<QWidget*>(watched)->windowState()));
+        if (event->type() == QEvent::WindowStateChange && !static_cast<QWindowStateChangeEvent*>(event)->isOverride()) {
+            auto* sub = static_cast<QMdiSubWindow*>(watched);
+            sub->setProperty(kSettledState, int(sub->windowState()));
+            holdDesignWhileMaximised(sub);
+        }
         return false;
+    }
+
+private:
+    // A maximised window is never smaller than its design: where the client
+    // area is smaller, the area scrolls to it. Restored, it has its own
+    // minimum again (a tiled window may be smaller than its design).
+    static void holdDesignWhileMaximised(QMdiSubWindow* sub)
+    {
+        QWidget* window = sub->widget();
+        if (!window)
+            return;
+        const QVariant own = window->property(kOwnMinimum);
+        if (sub->windowState() & Qt::WindowMaximized) {
+            if (!own.isValid())
+                window->setProperty(kOwnMinimum, window->minimumSize());
+            window->setMinimumSize(DesignedSize(window).expandedTo(window->property(kOwnMinimum).toSize()));
+        } else if (own.isValid()) {
+            window->setMinimumSize(own.toSize());
+            window->setProperty(kOwnMinimum, QVariant());
+        }
     }
 };
 
@@ -127,8 +159,9 @@ void FitFormToScreen(QWidget* window)
     // to that area, never made larger than it.
     QSize s;
     if (frame != window) {
+        // Never below its design, though: the area scrolls to a larger window.
         if (QMdiArea* area = static_cast<QMdiSubWindow*>(frame)->mdiArea())
-            s = area->viewport()->size();
+            s = area->viewport()->size().expandedTo(DesignedSize(window) + frame->size() - window->size());
     } else if (QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen()) {
         s = screen->geometry().size();
     }
@@ -155,6 +188,18 @@ void FitFormToScreen(QWidget* window)
         f.setPixelSize(qRound(f.pixelSize() * widthRatio));
     window->setFont(f);
     window->setProperty(kBusy, false);
+}
+
+QSize DesignedSize(QWidget* window)
+{
+    QMdiSubWindow* sub = window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+    if (!sub || sub->widget() != window)
+        return QSize(0, 0);
+    QSize s = sub->property(kMadeSize).toSize().expandedTo(QSize(0, 0));
+    // A window laid out by a layout is designed at what the layout asks for.
+    if (QLayout* layout = window->layout())
+        s = s.expandedTo(layout->sizeHint());
+    return s;
 }
 
 void FollowChildWindowState(QMdiSubWindow* sub)

@@ -2,6 +2,7 @@
 #include "common/text/Currency.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -20,7 +21,8 @@ void MakeTopMost(QWidget* window);
 
 // Snaps a restored window to the screen: at 0, 0, as wide and high as the
 // screen; a child window of the main window to its client area (at its corner,
-// as wide and high as the area, never larger). Its own font is scaled once by
+// as wide and high as the area, never larger, unless the area is smaller than
+// the window's design: the window keeps its design and the area scrolls). Its own font is scaled once by
 // the width ratio (the fonts of its controls are left as they were). Does
 // nothing to a minimised or maximised window. Safe to call from the window's
 // resize handler: the resizes it causes itself do not scale again.
@@ -34,7 +36,16 @@ void FitFormToScreen(QWidget* window);
 // and its resize handler would find it restored. Called before the window
 // first shows (the window registry does, for every child window it makes); the
 // following belongs to the sub-window.
+//
+// It also holds the window to its design while it is maximised: the client
+// area of a screen smaller than the design scrolls to the whole window rather
+// than squeezing it.
 void FollowChildWindowState(QMdiSubWindow* sub);
+
+// The size a child window of the main window was designed at: the size it was
+// made at, or what its layout asks for when that is more. Empty for a window
+// that is not a followed child window.
+QSize DesignedSize(QWidget* window);
 
 // The key filter of number boxes. key is the character code of a keystroke;
 // 0 drops it. kind "Int" lets only digits and backspace through, "Real" asks
