@@ -57,7 +57,7 @@ frmAbout::frmAbout()
     lblVersion = new QLabel(QStringLiteral("Version"), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setFont(sansBold());
-    lblVersion->setGeometry(tw(1080), tw(780), tw(3885), tw(300));
+    lblVersion->setGeometry(tw(1050), tw(780), tw(3885), tw(300));
     lblVersion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lblDescription = new QLabel(QStringLiteral("Varnholt for small enterprises. "), this);

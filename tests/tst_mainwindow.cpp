@@ -520,6 +520,12 @@ private slots:
         QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 1.0.0"));
         QCOMPARE(about.lblDescription->text(), QStringLiteral("Varnholt for small enterprises. "));
         QCOMPARE(about.cmdOK->text(), QStringLiteral("OK"));
+        // The places of the design.
+        QCOMPARE(about.picIcon->pos(), QPoint(tw(240), tw(240)));
+        QCOMPARE(about.lblTitle->pos(), QPoint(tw(1080), tw(240)));
+        QCOMPARE(about.lblVersion->pos(), QPoint(tw(1050), tw(780)));
+        QCOMPARE(about.lblDescription->geometry(), QRect(tw(1080), tw(1125), tw(3885), tw(810)));
+        QCOMPARE(about.cmdOK->geometry(), QRect(tw(4245), tw(2625), tw(1260), tw(345)));
         QCOMPARE(about.size(), QSize(tw(5730), tw(3555) - tw(390)));
         QCOMPARE(about.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         QVERIFY(!(about.windowFlags() & Qt::WindowMinimizeButtonHint));

@@ -83,6 +83,7 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::newRow("point over a whole amount") << "$0.00" << 0 << 5 << ".01" << ".01";
         QTest::newRow("minus over the whole text") << "12" << 0 << 2 << "-" << "-";
+        QTest::newRow("negative amount over a whole amount") << "$10.00" << 0 << 6 << "-5" << "-5";
         QTest::newRow("point over the only point") << "12.5" << 2 << 2 << "." << "12.";
         QTest::newRow("point beside a kept point") << "1.5" << 2 << 1 << "." << "1.5";
         QTest::newRow("minus over part of the text") << "12" << 1 << 1 << "-" << "12";

@@ -222,7 +222,9 @@ void FilterNumericKey(QLineEdit* box, int& key, const QString& kind)
 
 int FilterRealKey(int key, QLineEdit* box)
 {
-    // A typed key replaces the selection: judge the text without it.
+    // A typed key replaces the selection: judge the text without it. Judged
+    // by the whole text, ".01" typed over a shown "$0.00" would leave 01 (a
+    // dollar) and "-5" over it 5, without a word.
     QString text = box ? box->text() : QString();
     if (box && box->hasSelectedText())
         text.remove(box->selectionStart(), box->selectionLength());
