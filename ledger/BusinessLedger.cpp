@@ -332,6 +332,15 @@ void BusinessLedger::afterSave(bool)
     SumGrid();
 }
 
+void BusinessLedger::afterDelete(bool deleted)
+{
+    SumGrid();
+    // The entry shown after a delete meets the checks of a save, so an entry
+    // left without its payment number, account type or date says so.
+    if (deleted && adoPrimaryRS->hasCurrent())
+        beforeSave();
+}
+
 void BusinessLedger::pickAccountType()
 {
     // The pick names the account type of the row being added or edited.

@@ -62,7 +62,7 @@ protected:
     void afterAdd() override { ApplyLedgerDefaults(); }
     void afterEdit() override { ApplyLedgerDefaults(); }
     void afterCancel() override { SumGrid(); }
-    void afterDelete(bool) override { SumGrid(); }
+    void afterDelete(bool deleted) override;
     void afterRefresh() override { SumGrid(); }
     void onLoad() override;
     void onActivate() override;

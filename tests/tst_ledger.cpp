@@ -424,6 +424,27 @@ private slots:
         QCOMPARE(totals(f), (QStringList{"$5.00", "$0.00", "$5.00"}));
     }
 
+    // The entry shown after a delete meets the checks of a save: an entry
+    // without a date says so, and the deleted entry is gone all the same.
+    void deleteChecksTheEntryThenShown()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntry(db, 1, "A", "$100.00", "");
+        db.insert("BusinessLedger", {"PaymentID", "AccountType", "TransactionAmount"}, {2, "B", "$30.00"});
+        BusinessLedger& f = showLedger();
+        f.cmdFirst->click();
+        f.cmdDelete->click();
+        QCOMPARE(env.ui.messages(), QStringList{BusinessLedger::kNoDate});
+        QCOMPARE(db.count("BusinessLedger"), 1);
+        QVERIFY(!f.IsAdding && !f.IsEditing);
+        // The last entry deleted: nothing left to check.
+        env.ui.clear();
+        f.cmdDelete->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.count("BusinessLedger"), 0);
+    }
+
     // ------------------------------------------------------------ grid print
 
     void gridPrintsTheCurrentRowsOverSeveralPages()
