@@ -161,12 +161,6 @@ void CreditCardDatabase::beforeKeyMap()
     Grddatagrid->finishEditing();
 }
 
-bool CreditCardDatabase::consumesMappedKey(QWidget* focus) const
-{
-    // The grid would move through the rows a second time.
-    return focus == Grddatagrid || Grddatagrid->isAncestorOf(focus);
-}
-
 void CreditCardDatabase::layoutGrid()
 {
     if (!Grddatagrid || !picStatBox)

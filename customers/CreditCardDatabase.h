@@ -32,7 +32,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     bool beforeMove() override;
     void beforeKeyMap() override;
-    bool consumesMappedKey(QWidget* focus) const override;
 
 private:
     void layoutGrid();

@@ -64,12 +64,6 @@ void frmCategories::onLoad()
     DataGrid1->setDataSource(adoPrimaryRS.get());
 }
 
-bool frmCategories::consumesMappedKey(QWidget* focus) const
-{
-    // The grid would move the rows a second time.
-    return focus == DataGrid1 || DataGrid1->isAncestorOf(focus);
-}
-
 void frmCategories::SetBrowseButtons(bool browse)
 {
     RecordForm::SetBrowseButtons(browse);

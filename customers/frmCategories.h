@@ -24,7 +24,6 @@ protected:
     void onLoad() override;
     // Cancel reads the categories again and stays on the one shown.
     void afterCancel() override;
-    bool consumesMappedKey(QWidget* focus) const override;
 };
 
 } // namespace vh::customers

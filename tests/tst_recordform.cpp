@@ -1,6 +1,8 @@
+#include "common/bind/DataGrid.h"
 #include "common/data/BusyTimeout.h"
 #include "common/patterns/DatabaseGridForm.h"
 #include "common/patterns/RecordForm.h"
+#include "customers/Customers.h"
 #include "customers/frmShippers.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
@@ -1292,6 +1294,62 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Up);
         QCOMPARE(g->lblStatus->text(), QStringLiteral("Record: 3"));
         QCOMPARE(db.scalar("select Phone from Shippers where CompanyName = 'Shipper 4'").toString(), QStringLiteral("555-7777"));
+    }
+
+    // One key, one move: a window whose focused grid shows the rows its key map
+    // moves (the grid over the window's own records) moves one row a key, in
+    // every area.
+    void aGridOverTheWindowsOwnRowsMovesOneRowAKey_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("opener"); // the button that shows the grid, if it starts hidden
+        for (const char* w : {"test", "BusinessLedger", "frmCategories", "CreditCardDatabase", "EmployeeDatabase",
+                              "PayrollDatabase", "ReceivablesDatabase", "PayablesDatabase"})
+            QTest::newRow(w) << QString::fromLatin1(w) << QString();
+        QTest::newRow("frmEmployee") << "frmEmployee" << "Command5";
+    }
+
+    void aGridOverTheWindowsOwnRowsMovesOneRowAKey()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, opener);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        if (window == QLatin1String("test")) {
+            // The product picker opens over the order selected in the Customers window.
+            auto& customers = Forms::show<customers::Customers>();
+            test::settle();
+            for (int i = 0; i < 20 && customers.grdDataGrid->model()->rowCount() == 0; ++i)
+                customers.cmdNext->click();
+            customers.grdDataGrid->setCurrentIndex(customers.grdDataGrid->model()->index(0, 4));
+        }
+        QPointer<RecordForm> f = qobject_cast<RecordForm*>(Forms::show(window));
+        QVERIFY2(f, qPrintable(env.ui.messages().join(" | ")));
+        test::activate(f);
+        test::settle();
+        QVERIFY2(f, qPrintable(env.ui.messages().join(" | ")));
+        bind::DataGrid* grid = nullptr;
+        for (auto* g : f->findChildren<bind::DataGrid*>())
+            if (g->dataSource() == f->adoPrimaryRS.get())
+                grid = g;
+        QVERIFY(grid);
+        QVERIFY(f->adoPrimaryRS->recordCount() >= 3);
+        if (!opener.isEmpty())
+            f->findChild<QPushButton*>(opener)->click();
+        f->cmdFirst->click();
+        grid->setFocus();
+        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(grid));
+        const struct {
+            Qt::Key key;
+            int position;
+        } steps[] = {{Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_PageUp, 1}};
+        for (const auto& step : steps) {
+            press(*f, step.key);
+            QCOMPARE(f->adoPrimaryRS->absolutePosition(), step.position);
+            QCOMPARE(grid->currentIndex().row(), step.position - 1);
+            QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: %1").arg(step.position));
+        }
+        env.ui.clear();
     }
 };
 

@@ -96,10 +96,4 @@ void DatabaseGridForm::beforeKeyMap()
     grdDataGrid->finishEditing();
 }
 
-bool DatabaseGridForm::consumesMappedKey(QWidget* focus) const
-{
-    // The grid would move through the same rows a second time.
-    return focus == grdDataGrid || grdDataGrid->isAncestorOf(focus);
-}
-
 } // namespace vh::patterns

@@ -33,7 +33,6 @@ protected:
 
     void onLoad() override;
     void resizeEvent(QResizeEvent* e) override;
-    bool consumesMappedKey(QWidget* focus) const override;
     void beforeKeyMap() override;
 
 private:

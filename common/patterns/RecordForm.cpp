@@ -1,5 +1,6 @@
 #include "common/patterns/RecordForm.h"
 
+#include "common/bind/DataGrid.h"
 #include "common/data/BusyTimeout.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Icons.h"
@@ -767,9 +768,18 @@ bool RecordForm::eventFilter(QObject* watched, QEvent* e)
     const bool acted = keyMap(ke->key(), ke->modifiers());
     if (acted && (!target || isUnloading()))
         return true; // the window has gone with its controls
-    if (acted && consumesMappedKey(w))
+    if (acted && (showsOwnRows(w) || consumesMappedKey(w)))
         return true;
     return false; // the key still reaches the control
+}
+
+bool RecordForm::showsOwnRows(QWidget* focus) const
+{
+    // The focused grid, or the cell being typed in it.
+    for (QWidget* w = focus; w && w != this; w = w->parentWidget())
+        if (auto* grid = qobject_cast<bind::DataGrid*>(w))
+            return grid->dataSource() && grid->dataSource() == adoPrimaryRS.get();
+    return false;
 }
 
 } // namespace vh::patterns

@@ -324,8 +324,12 @@ protected:
     // Runs before the key map looks at a key.
     virtual void beforeKeyMap() {}
     // Whether a key the map acted on stops there instead of going on to the
-    // focused control (a grid over adoPrimaryRS would move a second time).
+    // focused control. A focused grid over adoPrimaryRS never gets it (it
+    // would move the same rows a second time); a window whose grid shows
+    // other rows that the map's move already changed says so here.
     virtual bool consumesMappedKey(QWidget* focus) const { return false; }
+    // Whether the focused control is (in) a data grid over adoPrimaryRS.
+    bool showsOwnRows(QWidget* focus) const;
     // The key map; true when it acted. A window may map further keys.
     virtual bool keyMap(int key, Qt::KeyboardModifiers mods);
     // Delete's end in the variant with delete back to the first record.
