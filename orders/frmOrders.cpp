@@ -341,6 +341,7 @@ void frmOrders::buildControls()
         {.name = QStringLiteral("Retail_Totals"), .format = currency, .widthTwips = 1600},
         {.name = QStringLiteral("Wholesale_Totals"), .format = currency, .widthTwips = 1900},
         {.name = QStringLiteral("LineKey"), .hidden = true},
+        {.name = QStringLiteral("EntryKey"), .hidden = true},
     });
     setSizeTwips(17100, 10200);
 
@@ -581,17 +582,20 @@ void frmOrders::showStoredLines()
     data::Recordset* l = lines();
     if (!l || !l->isOpen() || !adoPrimaryRS->hasCurrent())
         return;
-    // The keys the grid holds against the keys stored for the order.
-    QList<qint64> shown;
-    const int key = l->columnIndex(QStringLiteral("LineKey"));
-    for (int i = 0; i < l->recordCount(); ++i)
-        shown << l->valueAt(i, key).toLongLong();
-    QList<qint64> stored;
-    data::Statement keys(*db, QStringLiteral("select rowid from OrderDetails where OrderID = ?"));
+    // The keys the grid holds against the keys stored for the order (a line
+    // stored later under a given-back line's rowid has another EntryKey).
+    using Key = std::pair<qint64, qint64>;
+    QList<Key> shown;
+    for (int i = 0; i < l->recordCount(); ++i) {
+        const LineOnOrder line = lineOnOrder(*l, i);
+        shown << Key{line.lineKey, line.entryKey.toLongLong()};
+    }
+    QList<Key> stored;
+    data::Statement keys(*db, QStringLiteral("select rowid, EntryKey from OrderDetails where OrderID = ?"));
     if (!keys.isValid() || !keys.bind({adoPrimaryRS->value(QStringLiteral("OrderID"))}))
         return;
     while (keys.next())
-        stored << keys.value(0).toLongLong();
+        stored << Key{keys.value(0).toLongLong(), keys.value(1).toLongLong()};
     std::sort(shown.begin(), shown.end());
     std::sort(stored.begin(), stored.end());
     if (shown != stored)
@@ -694,9 +698,7 @@ LineOnOrder frmOrders::pickedLine() const
     const int row = l ? l->indexOfBookmark(DataGrid1->pickedRow()) : -1;
     if (row < 0)
         return {};
-    return {l->valueAt(row, l->columnIndex(QStringLiteral("LineKey"))).toLongLong(),
-            l->valueAt(row, l->columnIndex(QStringLiteral("OrderID"))).toLongLong(),
-            l->valueAt(row, l->columnIndex(QStringLiteral("ProductID"))).toLongLong()};
+    return lineOnOrder(*l, row);
 }
 
 void frmOrders::deleteLine()

@@ -16,8 +16,9 @@ namespace vh::orders {
 namespace {
 
 const QString kLinesQuery =
-    QStringLiteral("select OrderID,ProductID,ProductName,Quantity,rowid as LineKey from OrderDetails");
+    QStringLiteral("select OrderID,ProductID,ProductName,Quantity,rowid as LineKey,EntryKey from OrderDetails");
 const QString kLineKey = QStringLiteral("LineKey");
+const QString kEntryKey = QStringLiteral("EntryKey");
 
 } // namespace
 
@@ -98,7 +99,7 @@ frmOrders1::frmOrders1() : Txtfields(txtFields)
     grdDataGrid->setWholeRowSelection(true);
     // Only the person's own click or key picks the line to return.
     grdDataGrid->setPicking(true);
-    grdDataGrid->setPickKey(kLineKey);
+    grdDataGrid->setPickKey({kLineKey, kEntryKey});
     bind::makeReadOnly(*grdDataGrid);
     auto shown = [](const char* column, const char* caption, int widthTwips) {
         return bind::ColumnSpec{.name = QLatin1String(column), .caption = QLatin1String(caption),
@@ -106,7 +107,7 @@ frmOrders1::frmOrders1() : Txtfields(txtFields)
     };
     grdDataGrid->setColumns({shown("OrderID", "Order ID", 900), shown("ProductID", "Product ID", 1000),
                              shown("ProductName", "Product Name", 2300), shown("Quantity", "Quantity", 900),
-                             {.name = kLineKey, .hidden = true}});
+                             {.name = kLineKey, .hidden = true}, {.name = kEntryKey, .hidden = true}});
     place(grdDataGrid, 0, 1965, 5775, 1770);
 
     picButtons->hide();
@@ -202,8 +203,7 @@ LineOnOrder frmOrders1::pickedLine() const
     const int row = l ? l->indexOfBookmark(grdDataGrid->pickedRow()) : -1;
     if (row < 0)
         return {};
-    return {l->valueAt(row, l->columnIndex(kLineKey)).toLongLong(), l->valueAt(row, l->columnIndex(QStringLiteral("OrderID"))).toLongLong(),
-            l->valueAt(row, l->columnIndex(QStringLiteral("ProductID"))).toLongLong()};
+    return lineOnOrder(*l, row);
 }
 
 void frmOrders1::lineClicked()

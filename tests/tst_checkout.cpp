@@ -484,6 +484,32 @@ private slots:
         QCOMPARE(t.db.count("OrderDetails", "OrderID = 5"), 2);
     }
 
+    // The picked line given back elsewhere and a new line of the same product and
+    // quantity entered on the same order, which SQLite stores under the picked
+    // line's rowid: X gives nothing back, and the grid read again picks nothing.
+    void xDoesNotTakeALineStoredLaterUnderThePickedRowid()
+    {
+        World t;
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        highlightLine(f, 1); // Coffee, quantity 2, rowid 2
+        orders::OrderLines other(t.db.connection());
+        QVERIFY(other.giveBack({2, 5, 1}));
+        orders::EnteredLine entered;
+        QVERIFY(other.enter({5, 1, 2, 0}, &entered));
+        QCOMPARE(entered.lineKey, qint64(2));
+        t.env.ui.clear();
+        t.env.ui.answer(ui::Answer::Yes);
+        f->Command12->click();
+        QVERIFY2(t.env.ui.lastMessage().text.contains("no longer on the order"),
+                 qPrintable(t.env.ui.lastMessage().text));
+        QCOMPARE(t.db.count("OrderDetails", "OrderID = 5 and ProductID = 1 and Quantity = 2"), 1);
+        QCOMPARE(t.stock(1), 10.0);
+        t.backTo(f);
+        QCOMPARE(f->DataGrid1->model()->rowCount(), 2);
+        QVERIFY(f->DataGrid1->selectionModel()->selectedRows().isEmpty());
+    }
+
     // A figure beyond money's range is refused with a message naming it; no
     // line is left out of a total, nothing wraps, nothing is stored.
     void totalsBeyondMoneysRangeAreRefused_data()

@@ -37,7 +37,7 @@ private slots:
         QTest::newRow("OrderDetails") << "OrderDetails"
                                       << QStringList{"OrderID", "ProductID", "ProductName", "Quantity", "UnitPrice", "SalesPrice",
                                                      "WholesalePrice", "Discount", "SalesTaxPercent", "SalesTaxCityPercent",
-                                                     "SalesTaxCountyPercent", "UnitsInStock"};
+                                                     "SalesTaxCountyPercent", "UnitsInStock", "EntryKey"};
         QTest::newRow("Employees") << "Employees"
                                    << QStringList{"EmployeeID", "LastName", "FirstName", "Gender", "EmployeeSS", "BirthDate",
                                                   "Address", "City", "Region", "PostalCode", "Country", "EmgContact",

@@ -48,8 +48,12 @@ struct World {
             QTest::qFail(qPrintable(service.lastError()), __FILE__, __LINE__);
             return 0;
         }
+        entryKeys[e.lineKey] = e.entryKey;
         return e.lineKey;
     }
+    // A line entered here, as a window picks it: its rowid and EntryKey.
+    orders::LineOnOrder line(qint64 rowid, qint64 product) { return {rowid, order, product, entryKeys.value(rowid)}; }
+    QHash<qint64, qint64> entryKeys;
 };
 
 } // namespace
@@ -211,7 +215,7 @@ private slots:
         QCOMPARE(t.stock(1), 6.0);
         OrderLines service(t.c);
         orders::ReturnedLine r;
-        QVERIFY2(service.giveBack({first, t.order, 1}, &r), qPrintable(service.lastError()));
+        QVERIFY2(service.giveBack(t.line(first, 1), &r), qPrintable(service.lastError()));
         QCOMPARE(r.productId, qint64(1));
         QCOMPARE(r.quantity, 2.0);
         QCOMPARE(r.stockNow, 8.0);
@@ -220,10 +224,29 @@ private slots:
         QCOMPARE(t.db.count("OrderDetails", "rowid = ?", {twin}), 1);
         QCOMPARE(t.lines(), 2);
         // The same line a second time: nothing is given back twice.
-        QVERIFY(!service.giveBack({first, t.order, 1}));
+        QVERIFY(!service.giveBack(t.line(first, 1)));
         QVERIFY(service.lastError().contains("no longer on the order"));
         QCOMPARE(t.stock(1), 8.0);
         QCOMPARE(t.lines(), 2);
+    }
+
+    // SQLite stores the next line under the rowid of a deleted last line: the
+    // line given back is not the one stored after it, equal as they are.
+    void aLineStoredLaterUnderTheSameRowidIsAnotherLine()
+    {
+        World t;
+        t.enter(10, 1);
+        const qint64 last = t.enter(1, 2);
+        const orders::LineOnOrder picked = t.line(last, 1);
+        OrderLines service(t.c);
+        QVERIFY(service.giveBack(picked));
+        QCOMPARE(t.enter(1, 2), last);
+        QVERIFY(!service.giveBack(picked));
+        QVERIFY(service.lastError().contains("no longer on the order"));
+        QCOMPARE(t.stock(1), 8.0);
+        QCOMPARE(t.lines(), 2);
+        QVERIFY(service.giveBack(t.line(last, 1)));
+        QCOMPARE(t.stock(1), 10.0);
     }
 
     void aFractionalQuantityComesBackWhole()
@@ -231,7 +254,7 @@ private slots:
         World t;
         const qint64 line = t.enter(21, 2.5);
         OrderLines service(t.c);
-        QVERIFY(service.giveBack({line, t.order, 21}));
+        QVERIFY(service.giveBack(t.line(line, 21)));
         QCOMPARE(t.stock(21), 10.0);
     }
 
@@ -254,7 +277,7 @@ private slots:
         const qint64 line = t.enter(1, 2);
         QVERIFY(t.c.execScript(setUp));
         OrderLines service(t.c);
-        QVERIFY(!service.giveBack({line, t.order, 1}));
+        QVERIFY(!service.giveBack(t.line(line, 1)));
         QVERIFY2(service.lastError().contains(reason), qPrintable(service.lastError()));
         QCOMPARE(t.lines(), 1);
         QCOMPARE(t.db.scalar("select coalesce(sum(StartingQuantity), 0) from Products where ProductID = 1").toDouble(),

@@ -1,6 +1,7 @@
 // Order entry driven as a person would: the new-order window from the Customers
 // window, the product picker with its line writer and dialogs, and the
 // order-lines view with its return to stock; the database read back after.
+#include "common/data/Connection.h"
 #include "common/forms/Form.h"
 #include "customers/Customers.h"
 #include "orders/Dialog.h"
@@ -479,7 +480,8 @@ private slots:
         // Given back, the stock is exactly what it was.
         for (qint64 key : {1, 2, 3}) {
             orders::OrderLines service(t.db.connection());
-            QVERIFY2(service.giveBack({key, 1, 1}), qPrintable(service.lastError()));
+            const QVariant entry = t.db.scalar("select EntryKey from OrderDetails where rowid = ?", {key});
+            QVERIFY2(service.giveBack({key, 1, 1, entry}), qPrintable(service.lastError()));
         }
         QCOMPARE(t.stock(1), 10.0);
     }
@@ -774,6 +776,46 @@ private slots:
         }
         QCOMPARE(t.stock(10), 10.0);
         QCOMPARE(t.db.count("OrderDetails", "OrderID = 1"), 1);
+    }
+
+    // Another program gives the picked line back and enters a line on the same
+    // order, which SQLite stores under the picked line's rowid: the view active
+    // again picks nothing, and its return gives nothing back.
+    void aLineStoredUnderThePickedLinesRowidIsNotPicked_data()
+    {
+        QTest::addColumn<int>("product");
+        QTest::newRow("the same product and quantity") << 1;
+        QTest::newRow("another product") << 10;
+    }
+    void aLineStoredUnderThePickedLinesRowidIsNotPicked()
+    {
+        QFETCH(int, product);
+        World t(addTwoOrdersWithLines);
+        orders::test* p = nullptr;
+        auto* v = openLinesViewOnSecondOrder(t, &p);
+        QVERIFY(v);
+        auto* g = v->grdDataGrid;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 2)).center());
+        QCOMPARE(v->Txtfields[10]->text(), QString("2")); // Coffee, quantity 2: the last line, rowid 4
+        // The other program, on its own connection.
+        data::Connection other;
+        QVERIFY(other.openWorkingDatabase());
+        orders::OrderLines service(other);
+        QVERIFY2(service.giveBack({4, 2, 1}), qPrintable(service.lastError()));
+        orders::EnteredLine entered;
+        QVERIFY2(service.enter({2, product, 2, 0}, &entered), qPrintable(service.lastError()));
+        QCOMPARE(entered.lineKey, qint64(4));
+        other.close();
+        p->activateWindow();
+        test::activate(v);
+        QCOMPARE(g->model()->rowCount(), 3);
+        QVERIFY(g->selectionModel()->selectedRows().isEmpty());
+        t.env.ui.clear();
+        v->Command7->click();
+        QCOMPARE(t.env.ui.messages(), QStringList{"You have nothing to delete."});
+        QCOMPARE(t.db.count("OrderDetails", "OrderID = 2 and ProductID = ? and Quantity = 2", {product}), 1);
+        QCOMPARE(t.stock(1), product == 1 ? 10.0 : 12.0);
+        QCOMPARE(t.stock(10), product == 10 ? 8.0 : 10.0);
     }
 
     void theViewGoesToTheSelectedOrderByItsNumber()

@@ -86,6 +86,15 @@ QMap<QString, QStringList> oldRows(Connection& c)
     return rows;
 }
 
+// The old rows as they read once a later build's columns are added: the order
+// lines' EntryKey, which lines of the first release do not have.
+QMap<QString, QStringList> withLaterColumns(QMap<QString, QStringList> rows)
+{
+    for (QString& line : rows[QStringLiteral("OrderDetails")])
+        line += QStringLiteral("|NULL");
+    return rows;
+}
+
 // The stored definitions of a table and its indexes.
 QStringList definitionOf(Connection& c, const QString& table)
 {
@@ -145,11 +154,19 @@ private slots:
 
         Connection c;
         QVERIFY2(c.openWorkingDatabase(), qPrintable(c.lastError()));
-        // Every old row and definition as it was, byte for byte.
-        QCOMPARE(oldRows(c), before);
+        // Every old row and definition as it was, byte for byte, but for the
+        // column a later build added to the order lines.
+        QCOMPARE(oldRows(c), withLaterColumns(before));
         const QStringList schemaAfter = schemaOf(c);
-        for (const QString& line : schemaBefore)
+        for (const QString& line : schemaBefore) {
+            if (line.startsWith("table OrderDetails ")) {
+                QString added = line;
+                added.replace("\"UnitsInStock\" DOUBLE,", "\"UnitsInStock\" DOUBLE, \"EntryKey\" INTEGER,");
+                QVERIFY2(schemaAfter.contains(added), qPrintable(schemaAfter.filter("table OrderDetails ").join("")));
+                continue;
+            }
             QVERIFY2(schemaAfter.contains(line), qPrintable(line));
+        }
         // Every newer table made as a new database makes it, with its indexes, and
         // empty but for the reference rows.
         for (const db::Table* t : db::allTables()) {
@@ -198,7 +215,7 @@ private slots:
         QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).startsWith("Added the tables AccountType, AddressBook, "));
         Connection c;
         QVERIFY(c.open(env.file("Varnholt2.mdb")));
-        QCOMPARE(oldRows(c), before);
+        QCOMPARE(oldRows(c), withLaterColumns(before));
         QCOMPARE(c.scalar("SELECT count(*) FROM Employees")->toInt(), 0);
         QCOMPARE(c.scalar("SELECT count(*) FROM AccountType")->toInt(), 6);
     }
@@ -240,7 +257,8 @@ private slots:
         QTest::newRow("a file that cannot be written")
             << "" << "read-only"
             << QStringList{"lacks the tables AccountType, AddressBook, ",
-                           "Supplier and EmpSchedule, the filling of the column CategoryID1 of Categories, ",
+                           "Supplier and EmpSchedule, the column EntryKey of OrderDetails, the filling of the column "
+                           "CategoryID1 of Categories, ",
                            "the filling of the column ProductID1 of Products, which this version",
                            "the file cannot be written",
                            "Make the file and its folder writable"};
@@ -375,7 +393,7 @@ private slots:
         QVERIFY(c.open(env.file("Varnholt2.mdb")));
         db::Upgrade done;
         QVERIFY2(db::upgradeDatabase(c, &done), qPrintable(c.lastError()));
-        QCOMPARE(done.columns, QStringList({"Products.SupplierID", "Products.Discontinued"}));
+        QCOMPARE(done.columns, QStringList({"Products.SupplierID", "Products.Discontinued", "OrderDetails.EntryKey"}));
         QVERIFY(done.tables.contains("Employees"));
         // The rows keep their values; the new columns hold their defaults.
         QStringList expected;

@@ -707,7 +707,7 @@ void DataGrid::setPicking(bool on)
 void DataGrid::dropPick()
 {
     m_pick = data::kNoBookmark;
-    m_pickedKey = QVariant();
+    m_pickedKey.clear();
     if (selectionModel())
         selectionModel()->clearSelection();
     if (!m_picking)
@@ -717,14 +717,17 @@ void DataGrid::dropPick()
 void DataGrid::pickAgainByKey()
 {
     data::Recordset* rs = dataSource();
-    const int key = columnIndex(m_pickKey);
-    if (!m_picking || m_pickKey.isEmpty() || !m_pickedKey.isValid() || !rs || key < 0) {
-        m_pickedKey = QVariant();
+    const QVariantList picked = m_pickedKey;
+    m_pickedKey.clear();
+    if (!m_picking || picked.isEmpty() || !rs)
         return;
-    }
+    const QList<int> columns = pickedKeyColumns();
+    if (columns.isEmpty())
+        return;
     for (int row = 0; row < rows(); ++row) {
-        if (rs->valueAt(row, key) == m_pickedKey) {
+        if (keyOf(columns, row) == picked) {
             m_pick = rs->bookmarkAt(row);
+            m_pickedKey = picked;
             QItemSelectionModel::SelectionFlags cmd = QItemSelectionModel::ClearAndSelect;
             if (selectionBehavior() == QAbstractItemView::SelectRows)
                 cmd |= QItemSelectionModel::Rows;
@@ -733,7 +736,29 @@ void DataGrid::pickAgainByKey()
         }
     }
     // The picked row is gone.
-    m_pickedKey = QVariant();
+}
+
+QList<int> DataGrid::pickedKeyColumns() const
+{
+    QList<int> columns;
+    for (const QString& name : m_pickKey) {
+        const int c = columnIndex(name);
+        if (c < 0)
+            return {};
+        columns << c;
+    }
+    return columns;
+}
+
+QVariantList DataGrid::keyOf(const QList<int>& columns, int row) const
+{
+    QVariantList key;
+    data::Recordset* rs = dataSource();
+    if (!rs || row < 0)
+        return key;
+    for (int c : columns)
+        key << rs->valueAt(row, c);
+    return key;
 }
 
 QString DataGrid::pickedText(const QString& column) const
@@ -754,8 +779,7 @@ void DataGrid::pickCurrent()
         return;
     }
     m_pick = rs->bookmarkAt(row);
-    const int key = columnIndex(m_pickKey);
-    m_pickedKey = key >= 0 ? rs->valueAt(row, key) : QVariant();
+    m_pickedKey = keyOf(pickedKeyColumns(), row);
     QItemSelectionModel::SelectionFlags cmd = QItemSelectionModel::ClearAndSelect;
     if (selectionBehavior() == QAbstractItemView::SelectRows)
         cmd |= QItemSelectionModel::Rows;

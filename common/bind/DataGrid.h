@@ -149,10 +149,12 @@ public:
     // requery, the parent moving, a stored row's children re-read) drops the
     // pick and the highlight, never moves them to another row -- unless the
     // grid names its rows' key (setPickKey): then rows read again keep the
-    // pick on the row with the picked row's key while they hold one. Off (the
-    // default): the grid highlights its current row, as always.
+    // pick on the row whose key columns all hold the picked row's values while
+    // they hold one. A key of several columns tells a row apart from another
+    // stored later under a number the first one had. Off (the default): the
+    // grid highlights its current row, as always.
     void setPicking(bool on);
-    void setPickKey(const QString& column) { m_pickKey = column; }
+    void setPickKey(const QStringList& columns) { m_pickKey = columns; }
     // A cell of the picked row, as displayed; "" when nothing is picked.
     QString pickedText(const QString& column) const;
     // The row the person picked, as a bookmark of the rows; kNoBookmark when
@@ -219,14 +221,17 @@ private:
     void pickCurrent();
     // The pick made again after the rows were read, by its key.
     void pickAgainByKey();
+    // The pick key's columns (empty when one is missing), and their values on a row.
+    QList<int> pickedKeyColumns() const;
+    QVariantList keyOf(const QList<int>& columns, int row) const;
     // The person's Delete key: the question, then the delete.
     void deleteAsked();
     bool m_allowDelete = false;
     std::function<void()> m_deleteKeyAction;
     bool m_picking = false;
     data::Bookmark m_pick = data::kNoBookmark;
-    QString m_pickKey;      // the column naming a row; empty: none
-    QVariant m_pickedKey;   // the picked row's key while it is picked
+    QStringList m_pickKey;  // the columns naming a row; empty: none
+    QVariantList m_pickedKey; // the picked row's key values while it is picked
     bool m_syncing = false;
     bool m_pressedOnCell = false;
     QString m_error;

@@ -4,7 +4,11 @@ namespace vh::db {
 
 // The order lines. Each line names an existing order and an existing product
 // (deleting either deletes the line). Nothing is unique: an order may hold two equal
-// lines, told apart by the table's hidden row key (its rowid, not a column).
+// lines, told apart by the table's hidden row key (its rowid, not a column). SQLite
+// gives a new row the number of a deleted last one, so a line entered also gets an
+// EntryKey, drawn at random from 2^64 numbers: a window that holds a line by its rowid
+// and EntryKey never takes a later line stored under the same rowid for it. Lines of
+// an earlier build have none.
 const Table& OrderDetails()
 {
     static const Table t = [] {
@@ -14,7 +18,8 @@ const Table& OrderDetails()
         t.columns = {longNumber("OrderID").required(), longNumber("ProductID").required(), text("ProductName"),
                      stockQuantity("Quantity"),                money("UnitPrice"),                  money("SalesPrice"),
                      money("WholesalePrice"),           number("Discount"),                  number("SalesTaxPercent"),
-                     number("SalesTaxCityPercent"),     number("SalesTaxCountyPercent"),     stockQuantity("UnitsInStock")};
+                     number("SalesTaxCityPercent"),     number("SalesTaxCountyPercent"),     stockQuantity("UnitsInStock"),
+                     longNumber("EntryKey")};
         t.relations = {{"OrderID", "Orders", "OrderID", OnDelete::Cascade},
                        {"ProductID", "Products", "ProductID", OnDelete::Cascade}};
         t.exampleColumns = QStringList{"OrderID", "ProductID", "ProductName", "Quantity", "UnitPrice", "SalesPrice",

@@ -251,7 +251,7 @@ QString checkoutLinesQuery()
     return QStringLiteral(
         "select OrderID,ProductID,ProductName,Quantity,UnitPrice as Cost,SalesPrice,WholesalePrice,Discount,"
         "LineTotal(SalesPrice,Quantity,Discount) as Retail_Totals,"
-        "LineTotal(WholesalePrice,Quantity,Discount) as Wholesale_Totals,rowid as LineKey from OrderDetails");
+        "LineTotal(WholesalePrice,Quantity,Discount) as Wholesale_Totals,rowid as LineKey,EntryKey from OrderDetails");
 }
 
 } // namespace vh::orders

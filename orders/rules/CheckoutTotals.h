@@ -141,7 +141,7 @@ bool registerLineTotal(data::Connection& db);
 
 // The checkout's query of order lines: each line with its retail and wholesale
 // totals (Retail_Totals, Wholesale_Totals, by LineTotal; declare them Currency)
-// and its own key (LineKey).
+// and its own key (LineKey, with its EntryKey).
 QString checkoutLinesQuery();
 
 } // namespace vh::orders

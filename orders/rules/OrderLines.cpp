@@ -1,9 +1,16 @@
 #include "orders/rules/OrderLines.h"
 
 #include "common/data/Connection.h"
+#include "common/data/Recordset.h"
 #include "orders/rules/LineBounds.h"
 
 namespace vh::orders {
+
+LineOnOrder lineOnOrder(const data::Recordset& lines, int row)
+{
+    const auto at = [&](const char* column) { return lines.valueAt(row, lines.columnIndex(QLatin1String(column))); };
+    return {at("LineKey").toLongLong(), at("OrderID").toLongLong(), at("ProductID").toLongLong(), at("EntryKey")};
+}
 
 bool OrderLines::fail(const QString& message)
 {
@@ -32,10 +39,10 @@ bool OrderLines::enter(const NewOrderLine& line, EnteredLine* entered)
     if (!m_db.exec(QStringLiteral(
                        "INSERT INTO OrderDetails (OrderID, ProductID, ProductName, Quantity, UnitPrice, SalesPrice, "
                        "WholesalePrice, Discount, SalesTaxPercent, SalesTaxCityPercent, SalesTaxCountyPercent, "
-                       "UnitsInStock) "
+                       "UnitsInStock, EntryKey) "
                        "SELECT ?, ProductID, ProductName, ?, UnitPrice, SalesPrice, WholesalePrice, ?, SalesTaxPercent, "
-                       "SalesTaxCityPercent, SalesTaxCountyPercent, ROUND(COALESCE(StartingQuantity, 0) - ?, 4) "
-                       "FROM Products WHERE ProductID = ?"),
+                       "SalesTaxCityPercent, SalesTaxCountyPercent, ROUND(COALESCE(StartingQuantity, 0) - ?, 4), "
+                       "random() FROM Products WHERE ProductID = ?"),
                    {line.orderId, line.quantity, line.discount, line.quantity, line.productId},
                    data::Operation::Insert))
         return fail(m_db.lastError());
@@ -46,18 +53,17 @@ bool OrderLines::enter(const NewOrderLine& line, EnteredLine* entered)
                                   "WHERE ProductID = ?"),
                    {line.quantity, line.productId}, data::Operation::Update))
         return fail(m_db.lastError());
-    std::optional<QVariant> left;
+    EnteredLine stored;
     if (entered) {
-        left = m_db.scalar(QStringLiteral("SELECT UnitsInStock FROM OrderDetails WHERE rowid = ?"), {key});
-        if (!left)
+        data::Statement read(m_db, QStringLiteral("SELECT UnitsInStock, EntryKey FROM OrderDetails WHERE rowid = ?"));
+        if (!read.isValid() || !read.bind({key}) || !read.next())
             return fail(m_db.lastError());
+        stored = {key, read.value(0).toDouble(), read.value(1).toLongLong()};
     }
     if (!m_db.commit())
         return fail(m_db.lastError());
-    if (entered) {
-        entered->lineKey = key;
-        entered->stockLeft = left->toDouble();
-    }
+    if (entered)
+        *entered = stored;
     return true;
 }
 
@@ -68,8 +74,8 @@ bool OrderLines::giveBack(const LineOnOrder& line, ReturnedLine* returned)
     if (!m_db.begin())
         return fail(m_db.lastError());
     data::Statement read(m_db, QStringLiteral("SELECT ProductID, COALESCE(Quantity, 0) FROM OrderDetails "
-                                              "WHERE rowid = ? AND OrderID = ? AND ProductID = ?"));
-    if (!read.isValid() || !read.bind({lineKey, line.orderId, line.productId}))
+                                              "WHERE rowid = ? AND EntryKey IS ? AND OrderID = ? AND ProductID = ?"));
+    if (!read.isValid() || !read.bind({lineKey, line.entryKey, line.orderId, line.productId}))
         return fail(m_db.lastError());
     if (!read.next())
         return fail(read.failed() ? m_db.lastError()

@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
+#include <QVariant>
 
 namespace vh::data {
 class Connection;
+class Recordset;
 }
 
 namespace vh::orders {
@@ -19,15 +21,22 @@ struct NewOrderLine {
 struct EnteredLine {
     qint64 lineKey = 0;    // the line row's hidden key (rowid)
     double stockLeft = 0;  // the product's stock on hand after the line
+    qint64 entryKey = 0;   // the line's EntryKey
 };
 
-// The line the person picked: its key, and the order and product it showed
-// with. A key alone is not enough: keys of deleted lines are used again.
+// The line the person picked: its key and EntryKey (null for a line of an
+// earlier build), and the order and product it showed with. The rowid alone
+// is not enough: SQLite gives the rowid of a deleted last line to the next.
 struct LineOnOrder {
     qint64 lineKey = 0;
     qint64 orderId = 0;
     qint64 productId = 0;
+    QVariant entryKey = {};
 };
+
+// The line on a row of lines read with their OrderID, ProductID, rowid as
+// LineKey and EntryKey.
+LineOnOrder lineOnOrder(const data::Recordset& lines, int row);
 
 // What returning a line gave back.
 struct ReturnedLine {
@@ -53,8 +62,8 @@ public:
 
     // Gives the line's quantity back to its product's stock on hand and deletes
     // exactly that line. Product and quantity are read from the stored line,
-    // which must still be the picked one: under its key, on its order, for its
-    // product; otherwise nothing changes. A line whose product no longer
+    // which must still be the picked one: under its key with its EntryKey, on
+    // its order, for its product; otherwise nothing changes. A line whose product no longer
     // exists is kept, and nothing changes.
     bool giveBack(const LineOnOrder& line, ReturnedLine* returned = nullptr);
 
