@@ -168,8 +168,10 @@ void frmOrders::buildControls()
     int r = 0;
     for (int box : {0, 4, 1, 3, 5, 10, 13, 2})
         field(box, 120, 1500, 2400, r++);
+    // "Find" stands before the OrderID box, after its caption.
     Command1 = patterns::namedButton(this, "Command1", QStringLiteral("Find"));
-    place(Command1, 4260, row(1), 780, kBoxHeight);
+    place(lblLabels[4], 120, row(1) + 30, 840, 255);
+    place(Command1, 1020, row(1), 600, kBoxHeight);
     r = 0;
     for (int box : {9, 6, 7, 12, 11, 8})
         field(box, 5280, 1620, 3000, r++);
