@@ -406,13 +406,6 @@ void frmEmployee::onLoad()
 
 void frmEmployee::onActivate() { ShowMarriedOrSingle(); }
 
-bool frmEmployee::consumesMappedKey(QWidget* focus) const
-{
-    // The panel's grid shows the window's own rows: the mapped move was the
-    // grid's move as well.
-    return focus == DataGrid1 || DataGrid1->isAncestorOf(focus);
-}
-
 // ---------------------------------------------------------------- display steps
 
 void frmEmployee::ShowEmployeePhoto()

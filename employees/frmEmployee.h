@@ -79,7 +79,6 @@ protected:
     void afterDelete(bool deleted) override;
     bool beforeSave() override;
     void afterMove() override;
-    bool consumesMappedKey(QWidget* focus) const override;
 
 private:
     // A caption in the window's bold face, on the window or on a panel.
