@@ -183,6 +183,8 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
     const QString currency = text::formats::currency;
     Grddatagrid->setColumns({
         {.name = QStringLiteral("PaymentID"), .format = kPaymentIdFormat},
+        // As wide as the longest name posted, "Receivables/Sales Income".
+        {.name = QStringLiteral("AccountType"), .widthTwips = 2700},
         {.name = QStringLiteral("DepositAmount"), .format = currency, .widthTwips = 1620},
         {.name = QStringLiteral("WithdrawalAmount"), .format = currency, .widthTwips = 1860},
         {.name = QStringLiteral("TransactionAmount"), .format = currency, .widthTwips = 1980},
@@ -223,9 +225,10 @@ void BusinessLedger::layoutStrips()
     statusWithoutWidth();
     picStatBox->setAutoFillBackground(false);
     picButtons->setGeometry(tw(1560), tw(855), tw(5820), tw(330));
-    place(Command2, 7500, 855, 1000, 330);
-    place(Command16, 8580, 855, 450, 330);
-    place(Label2, 9120, 735, 2880, 600);
+    place(Command2, 7440, 855, 1000, 330);
+    place(Command16, 8520, 855, 450, 330);
+    // Inside the window's width: at the least width its last word is whole.
+    place(Label2, 9030, 735, 2820, 600);
     picStatBox->raise();
     picButtons->raise();
 }
