@@ -87,46 +87,74 @@ void removeStaleParts(const QFileInfo& target)
     }
 }
 
-// Pages copied per step: between steps the window answers and the progress moves.
+// Pages copied per step: between steps the window answers, the progress moves
+// and the person may cancel.
 constexpr int kPagesPerStep = 256;
 
-// Copies every page of from into to. The source may be busy for as long as a save
-// may wait for it; after that the copy stops. Returns why it failed, or nothing.
-QString runBackup(sqlite3* from, sqlite3* to, const CopyProgress& progress)
+const QString kBusy = QStringLiteral("The database is busy in another window or program, so nothing was copied. "
+                                     "Try again in a moment.");
+
+// Starts a read transaction on from that lasts the whole copy. The source may be
+// busy for as long as a save may wait for it; after that the copy stops.
+// Returns why it could not start, or nothing; *stopped when the person cancelled.
+QString beginReading(sqlite3* from, const CopyProgress& progress, bool* stopped)
 {
+    QElapsedTimer busy;
+    busy.start();
+    for (;;) {
+        sqlite3_exec(from, "BEGIN", nullptr, nullptr, nullptr);
+        // The first read takes the shared lock the transaction keeps.
+        const int rc = sqlite3_exec(from, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) & 0xff;
+        if (rc == SQLITE_OK)
+            return QString();
+        sqlite3_exec(from, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+            return QStringLiteral("The working database could not be read: %1").arg(sqliteMessage(from, rc));
+        if (busy.elapsed() >= data::busyTimeoutMs())
+            return kBusy;
+        if (progress && !progress(0, 0)) {
+            *stopped = true;
+            return QString();
+        }
+        sqlite3_sleep(50);
+    }
+}
+
+// Copies every page of from into to, all under one read transaction on from: a
+// program that writes meanwhile waits for the copy to end (a write between steps
+// would otherwise start the copy again from its first page, for as long as the
+// writes go on). Returns why it failed, or nothing; *stopped when the person
+// cancelled, and then the part holds nothing of the copy.
+QString runBackup(sqlite3* from, sqlite3* to, const CopyProgress& progress, bool* stopped)
+{
+    QString why = beginReading(from, progress, stopped);
+    if (!why.isEmpty() || *stopped)
+        return why;
     sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
-    if (!b)
+    if (!b) {
+        sqlite3_exec(from, "ROLLBACK", nullptr, nullptr, nullptr);
         return QStringLiteral("The backup could not be started: %1").arg(sqliteMessage(to, SQLITE_ERROR));
-    QElapsedTimer busy; // since when the source has refused every step
+    }
     int rc = SQLITE_OK;
     for (;;) {
         rc = sqlite3_backup_step(b, kPagesPerStep);
-        const int total = sqlite3_backup_pagecount(b);
-        const int done = total - sqlite3_backup_remaining(b);
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-            if (!busy.isValid())
-                busy.start();
-            else if (busy.elapsed() >= data::busyTimeoutMs())
-                break;
-            if (progress)
-                progress(done, total);
-            sqlite3_sleep(50);
-            continue;
-        }
-        busy.invalidate();
         if (rc != SQLITE_OK && rc != SQLITE_DONE)
             break;
-        if (progress)
-            progress(done, total);
+        const int total = sqlite3_backup_pagecount(b);
+        if (progress && !progress(total - sqlite3_backup_remaining(b), total) && rc != SQLITE_DONE) {
+            *stopped = true;
+            break;
+        }
         if (rc == SQLITE_DONE)
             break;
     }
+    // Unfinished, the copy's own write to the part is rolled back.
     sqlite3_backup_finish(b);
-    if (rc == SQLITE_DONE)
+    sqlite3_exec(from, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_DONE || *stopped)
         return QString();
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-        return QStringLiteral("The database is busy in another window or program, so nothing was copied. "
-                              "Try again in a moment.");
+        return kBusy;
     return QStringLiteral("The backup could not be written: %1").arg(sqliteMessage(to, rc));
 }
 } // namespace
@@ -145,6 +173,7 @@ bool copyDatabase(const QString& source, const QString& target, QString* reason,
     temp.close();
     sqlite3* from = nullptr;
     sqlite3* to = nullptr;
+    bool stopped = false;
     if (why.isEmpty()) {
         int rc = sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY, nullptr);
         if (rc != SQLITE_OK)
@@ -153,10 +182,17 @@ bool copyDatabase(const QString& source, const QString& target, QString* reason,
                  != SQLITE_OK)
             why = QStringLiteral("The backup file could not be created: %1").arg(sqliteMessage(to, rc));
         else
-            why = runBackup(from, to, progress);
+            why = runBackup(from, to, progress, &stopped);
     }
     sqlite3_close(to);
     sqlite3_close(from);
+    if (stopped) {
+        // The part goes with the temporary file; its journal, should one be left, too.
+        QFile::remove(temp.fileName() + QStringLiteral("-journal"));
+        if (reason)
+            reason->clear();
+        return false;
+    }
     if (why.isEmpty()) {
         // The copy may be read by whoever may read the database: its mode, not
         // the private one a new temporary file gets.
@@ -218,8 +254,10 @@ bool BackupDatabase()
         return false;
     }
 
-    // A large file takes a while: the progress shows, and the window keeps painting.
-    QProgressDialog shown(QStringLiteral("Backing up the database..."), QString(), 0, 0, ui::dialogParent());
+    // A large file takes a while: the progress shows, the window keeps painting,
+    // and Cancel stops the copy, leaving the target as it was.
+    QProgressDialog shown(QStringLiteral("Backing up the database..."), QStringLiteral("Cancel"), 0, 0,
+                          ui::dialogParent());
     shown.setWindowModality(Qt::WindowModal);
     shown.setMinimumDuration(500);
     QString reason;
@@ -227,9 +265,10 @@ bool BackupDatabase()
         shown.setMaximum(total);
         shown.setValue(done);
         QApplication::processEvents();
+        return !shown.wasCanceled();
     });
     shown.reset();
-    if (!copied) {
+    if (!copied && !reason.isEmpty()) {
         ui::msgBox(reason, ui::Buttons::Ok, ui::Icon::Exclamation);
         return false;
     }

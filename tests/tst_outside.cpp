@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QListView>
 #include <QTimer>
 #include <QtTest>
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -268,6 +270,7 @@ private slots:
             app::copyDatabase(working, target, nullptr, [](int done, int total) {
                 if (done > total / 2 && done < total)
                     ::kill(::getpid(), SIGKILL);
+                return true;
             });
             ::_exit(0);
         }
@@ -344,13 +347,81 @@ private slots:
         QList<QPair<int, int>> told;
         QString reason;
         QVERIFY2(app::copyDatabase(working, env.file("copy.db"), &reason,
-                                   [&](int done, int total) { told.append({done, total}); }),
+                                   [&](int done, int total) {
+                                       told.append({done, total});
+                                       return true;
+                                   }),
                  qPrintable(reason));
         QCOMPARE(rowCount(env.file("copy.db")), 2000);
         QVERIFY(told.size() > 2);
         for (int i = 1; i < told.size(); ++i)
             QVERIFY(told[i].first > told[i - 1].first);
         QCOMPARE(told.last().first, told.last().second);
+    }
+    // Another program that writes all the while does not keep the copy from
+    // finishing: it waits for the copy, which is never started over, and the copy
+    // is a sound file holding the rows as they were when it began.
+    void copyFinishesWhileAnotherProgramWritesInALoop()
+    {
+        test::TestEnv env;
+        const QString working = env.file("Varnholt2.mdb");
+        makeLargeDatabase(working);
+        std::atomic<bool> copying{true};
+        std::atomic<int> written{0};
+        std::thread writer([&] {
+            sqlite3* other = nullptr;
+            sqlite3_open(QFile::encodeName(working).constData(), &other);
+            sqlite3_busy_timeout(other, 10000);
+            while (copying) {
+                if (sqlite3_exec(other, "UPDATE T SET name = name || 'y' WHERE id = 1", nullptr, nullptr, nullptr) ==
+                    SQLITE_OK)
+                    ++written;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            sqlite3_close(other);
+        });
+        while (written < 3)
+            std::this_thread::yield();
+        QString reason;
+        int steps = 0;
+        QElapsedTimer took;
+        took.start();
+        const bool copied = app::copyDatabase(working, env.file("copy.db"), &reason, [&](int, int) {
+            // Each step gives the writer room to try.
+            ++steps;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return took.elapsed() < 20000;
+        });
+        copying = false;
+        writer.join();
+        QVERIFY2(copied, qPrintable(reason));
+        QVERIFY(steps > 2);
+        QCOMPARE(rowCount(env.file("copy.db")), 2000);
+        sqlite3* copy = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(env.file("copy.db")).constData(), &copy, SQLITE_OPEN_READONLY,
+                                 nullptr),
+                 SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(copy, "PRAGMA integrity_check", -1, &st, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+        QCOMPARE(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))), QStringLiteral("ok"));
+        sqlite3_finalize(st);
+        sqlite3_close(copy);
+        QVERIFY(QDir(env.folder()).entryList({"*.part*"}, QDir::Files).isEmpty());
+    }
+    // A copy cancelled half-way leaves the target as it was and no part beside it.
+    void cancelledCopyLeavesNothingBehind()
+    {
+        test::TestEnv env;
+        const QString working = env.file("Varnholt2.mdb");
+        makeLargeDatabase(working);
+        const QString target = env.file("copy.db");
+        makeDatabase(target, 1);
+        QString reason = QStringLiteral("unset");
+        QVERIFY(!app::copyDatabase(working, target, &reason, [](int done, int total) { return done <= total / 2; }));
+        QVERIFY(reason.isEmpty());
+        QCOMPARE(rowCount(target), 1);
+        QCOMPARE(QDir(env.folder()).entryList({"copy.db*"}, QDir::Files | QDir::Hidden), QStringList{"copy.db"});
     }
     void launchesHandOverExactUrls()
     {
