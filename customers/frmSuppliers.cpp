@@ -406,7 +406,13 @@ void frmSuppliers::afterSave(bool)
 
 // ---------------------------------------------------------------- refresh
 
-void frmSuppliers::afterRefresh() { takeCurrentProduct(); }
+void frmSuppliers::afterRefresh()
+{
+    // Products that could not be read when the window opened are there now.
+    if (grdDataGrid->dataSource() != products())
+        bindGrid();
+    takeCurrentProduct();
+}
 
 // ---------------------------------------------------------------- finds
 

@@ -96,10 +96,12 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
         {.index = 3, .column = QStringLiteral("TransactionAmount"), .caption = QStringLiteral("Transaction Amount :"),
          .format = money, .numeric = kReal},
         {.index = 6, .column = QStringLiteral("TransactionAmountNeg"), .format = money, .numeric = kReal},
+        // The two copies of the amounts: shown, kept by the window (and stored
+        // by the ledger's rule), never typed into, so nothing typed there is lost.
         {.index = 8, .column = QStringLiteral("DepositAmount"), .caption = QStringLiteral("Deposit Amount:"),
-         .format = money, .numeric = kReal},
+         .format = money, .locked = true, .grey = true},
         {.index = 9, .column = QStringLiteral("WithdrawalAmount"), .caption = QStringLiteral("Withdrawal Amount:"),
-         .format = money, .numeric = kReal},
+         .format = money, .locked = true, .grey = true},
         {.index = 4, .column = QStringLiteral("TransactionDate"), .caption = QStringLiteral("TransactionDate:"),
          .format = text::formats::shortDate},
         {.index = 5, .column = QStringLiteral("TransactionDescription"), .caption = QStringLiteral("Description:")},
@@ -280,9 +282,24 @@ void BusinessLedger::onLoad()
     // size it is shown in.
     patterns::openMaximised(this);
     RecordForm::onLoad();
-    if (db->isOpen() && adoprimaryrs1->open(*db, QStringLiteral("select * from AccountType ")))
-        accountTypePicker->setUp(adoprimaryrs1.get(), QStringLiteral("AccountType"), QStringLiteral("AccountType"));
+    readAccountTypes();
     Grddatagrid->setDataSource(adoPrimaryRS.get());
+    SumGrid();
+}
+
+void BusinessLedger::readAccountTypes()
+{
+    if (!adoprimaryrs1->isOpen() && db->isOpen() &&
+        adoprimaryrs1->open(*db, QStringLiteral("select * from AccountType ")))
+        accountTypePicker->setUp(adoprimaryrs1.get(), QStringLiteral("AccountType"), QStringLiteral("AccountType"));
+}
+
+void BusinessLedger::afterRefresh()
+{
+    // The names that could not be read when the window opened (another
+    // program held the database) are read with its rows; once read, they are
+    // read again only when the window opens again.
+    readAccountTypes();
     SumGrid();
 }
 

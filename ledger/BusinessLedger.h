@@ -63,7 +63,7 @@ protected:
     void afterEdit() override { ApplyLedgerDefaults(); }
     void afterCancel() override { SumGrid(); }
     void afterDelete(bool deleted) override;
-    void afterRefresh() override { SumGrid(); }
+    void afterRefresh() override;
     void onLoad() override;
     void onActivate() override;
     void onUnload() override;
@@ -77,6 +77,8 @@ private:
     // saved, dropped, or the ledger stays closed. False: stay.
     bool closePayrollWindows();
     void pickAccountType();
+    // Reads the account-type names for the picker, unless read already.
+    void readAccountTypes();
     bool editingRow() const { return IsAdding || IsEditing; }
 };
 

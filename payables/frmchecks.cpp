@@ -257,6 +257,18 @@ void frmchecks::onLoad()
 
 void frmchecks::onActivate() { FillPayerFromCompany(); }
 
+void frmchecks::afterRefresh()
+{
+    // The company set-up, loaded hidden for the payer block while another
+    // program held the database, reads its row now. What stops it is said
+    // once: by this window's own Refresh when its checks could not be read.
+    QString error;
+    if (!Forms::get<CompanyInformation>().readRowsNotRead(&error) && adoPrimaryRS->isOpen())
+        ReportError(error);
+    FillPayerFromCompany();
+    showStoredWords();
+}
+
 void frmchecks::FillPayerFromCompany()
 {
     const auto& company = Forms::get<CompanyInformation>();

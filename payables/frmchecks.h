@@ -73,6 +73,8 @@ protected:
     bool beforeSave() override;
     void afterSave(bool added) override;
     void afterCancel() override;
+    // Refresh reads the company's block too when it could not be read before.
+    void afterRefresh() override;
     bool keyMap(int key, Qt::KeyboardModifiers mods) override;
     void layoutStrips() override;
 

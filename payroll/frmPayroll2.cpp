@@ -507,7 +507,17 @@ void frmPayroll2::afterCancel()
     showRow();
 }
 
-void frmPayroll2::afterRefresh() { showRow(); }
+void frmPayroll2::afterRefresh()
+{
+    // The tax settings, loaded hidden while another program held the database,
+    // read their row now; what stops them is said once (this window's own
+    // Refresh says it when its rows could not be read either).
+    QString error;
+    if (!Forms::get<PP>().readRowsNotRead(&error) && adoPrimaryRS->isOpen())
+        ReportError(error);
+    copySettings(true);
+    showRow();
+}
 
 PaySettingTexts frmPayroll2::settingTexts() const
 {

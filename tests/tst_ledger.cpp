@@ -320,6 +320,52 @@ private slots:
         QCOMPARE(totals(f), (QStringList{"$500.00", "$750.50", "($250.50)"}));
     }
 
+    // The deposit and withdrawal boxes show the copies of the transaction
+    // amounts and take no typing: what is typed goes into the transaction
+    // amounts, which the copies follow as they are typed and as they are stored.
+    void amountCopiesAreShownNotTyped()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntry(db, 1, "Opening", "$500.00", "");
+        BusinessLedger& f = showLedger();
+        for (int box : {8, 9})
+            QVERIFY(f.txtFields[box]->isReadOnly());
+        f.cmdAdd->click();
+        type(f.txtFields[1], "43");
+        type(f.txtFields[2], "Rent");
+        // As a person types: select all, delete, type.
+        auto keys = [](QLineEdit* box, const QString& text) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, text);
+        };
+        keys(f.txtFields[9], "500");
+        keys(f.txtFields[8], "250");
+        QCOMPARE(f.txtFields[9]->text(), QStringLiteral("$0.00"));
+        QCOMPARE(f.txtFields[8]->text(), QStringLiteral("$0.00"));
+        type(f.txtFields[6], "500");
+        QCOMPARE(f.txtFields[9]->text(), QStringLiteral("500"));
+        type(f.txtFields[4], "12/3/2026");
+        f.cmdUpdate->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.count("BusinessLedger", "PaymentID = 43 AND TransactionAmountNeg = 5000000 "
+                                            "AND WithdrawalAmount = 5000000 AND DepositAmount = 0"),
+                 1);
+        // An edited row alike.
+        f.cmdEdit->click();
+        keys(f.txtFields[8], "250");
+        QCOMPARE(f.txtFields[8]->text(), QStringLiteral("$0.00"));
+        type(f.txtFields[3], "250");
+        QCOMPARE(f.txtFields[8]->text(), QStringLiteral("250"));
+        f.cmdUpdate->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.count("BusinessLedger", "PaymentID = 43 AND TransactionAmount = 2500000 "
+                                            "AND DepositAmount = 2500000 AND WithdrawalAmount = 5000000"),
+                 1);
+    }
+
     // The payment number is whole: a fraction is refused with a message, not
     // rounded into another number.
     void paymentNumberIsWhole()

@@ -9,6 +9,12 @@
 #include "support/Typing.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QtTest>
@@ -22,6 +28,42 @@ using vh::patterns::SaveFailure;
 using vh::ui::Answer;
 using vh::ui::Buttons;
 using vh::ui::Icon;
+
+namespace {
+// What a window shows: each box's text, each list's and grid's rows, by the
+// controls' kinds and names (sorted: a control made later stands elsewhere).
+QStringList shownBy(QWidget* w)
+{
+    QStringList shown;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        const QString name = QStringLiteral("%1 %2: ").arg(c->metaObject()->className(), c->objectName());
+        if (auto* box = qobject_cast<QLineEdit*>(c))
+            shown << name + box->text();
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(c))
+            shown << name + memo->toPlainText();
+        else if (auto* rich = qobject_cast<QTextEdit*>(c))
+            shown << name + rich->toPlainText();
+        else if (auto* combo = qobject_cast<QComboBox*>(c))
+            shown << name + QStringLiteral("%1 of %2").arg(combo->currentText()).arg(combo->count());
+        else if (auto* view = qobject_cast<QAbstractItemView*>(c); view && view->model())
+            shown << name + QStringLiteral("%1 rows").arg(view->model()->rowCount());
+    }
+    shown.sort();
+    return shown;
+}
+
+// The Refresh a person presses: the window's own where it shows one in place
+// of the record strip's.
+QPushButton* refreshButtonOf(RecordForm* f)
+{
+    if (f->cmdRefresh->isVisible())
+        return f->cmdRefresh;
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+        if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QStringLiteral("Refresh"))
+            return b;
+    return f->cmdRefresh;
+}
+} // namespace
 
 namespace {
 
@@ -173,13 +215,17 @@ private slots:
 
     // Another program holding the database while a window opens costs one
     // busy wait in all: the window opens after it, says once that the database
-    // is busy and answers at once after that; once the other program lets go,
-    // Refresh reads the rows. (The wait is shortened for the test.)
+    // is busy and answers at once after that, a move saying once that the rows
+    // could not be read; once the other program lets go, Refresh reads the rows
+    // again, and the window shows all it shows when opened afresh: every box,
+    // grid and list, also those filled from the hidden windows it reads.
+    // (The wait is shortened for the test.)
     void anOutsideLockCostsOneWait_data()
     {
         QTest::addColumn<QString>("name");
         for (const char* name : {"Customers", "frmSuppliers", "frmShippers", "FrmInventory", "frmEmployee", "EmpSched",
-                                 "frmPayroll", "FrmReceive", "Frmpayables", "frmchecks", "BusinessLedger"})
+                                 "frmPayroll", "frmPayroll2", "FrmReceive", "Frmpayables", "frmchecks",
+                                 "BusinessLedger"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void anOutsideLockCostsOneWait()
@@ -208,14 +254,19 @@ private slots:
         QVERIFY(f);
         QVERIFY(!f->adoPrimaryRS->isOpen());
         // A click answers at once: the rows are not there, and nothing waits.
+        env.ui.clear();
         clock.restart();
         f->cmdNext->click();
         test::settle();
         QVERIFY2(clock.elapsed() < kWait, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY2(env.ui.lastMessage().text.contains(QStringLiteral("could not be read")) &&
+                     env.ui.lastMessage().text.contains(QStringLiteral("Refresh")),
+                 qPrintable(env.ui.lastMessage().text));
 
         QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
         env.ui.clear();
-        f->cmdRefresh->click();
+        refreshButtonOf(f)->click();
         test::settle();
         QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join(QLatin1Char('|'))));
         f = qobject_cast<RecordForm*>(Forms::find(name)); // a window that loads again on Refresh
@@ -225,6 +276,41 @@ private slots:
         QVERIFY2(rows, qPrintable(f->db->lastError()));
         QCOMPARE(f->adoPrimaryRS->recordCount(), rows->toInt());
         QVERIFY(f->adoPrimaryRS->recordCount() > 0);
+        const QStringList refreshed = shownBy(f);
+
+        test::TestEnv::unloadAll();
+        test::settle();
+        f = qobject_cast<RecordForm*>(Forms::show(name));
+        test::settle();
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join(QLatin1Char('|'))));
+        const QStringList afresh = shownBy(f);
+        QVERIFY(afresh.size() > 3);
+        for (int i = 0; i < std::max(afresh.size(), refreshed.size()); ++i)
+            QCOMPARE(refreshed.value(i), afresh.value(i));
+    }
+
+    // A window that reads the boxes of a hidden one (the check register the
+    // company set-up, payroll entry the tax settings) on a file that is not
+    // a database says so once, not once for each window its opening loads.
+    void aBadFileIsSaidOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"frmchecks", "frmPayroll2", "BusinessLedger", "frmSuppliers"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void aBadFileIsSaidOnce()
+    {
+        QFETCH(QString, name);
+        test::TestEnv env;
+        QFile junk(env.file(QStringLiteral("Varnholt2.mdb")));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(5000, 'J'));
+        junk.close();
+        Forms::show(name);
+        test::settle();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY2(env.ui.lastMessage().text.contains(QStringLiteral("not a database")),
+                 qPrintable(env.ui.lastMessage().text));
     }
 
     void missingDatabaseIsReportedAndTheWindowStays()

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 namespace vh::data {
 
@@ -20,11 +21,13 @@ public:
     OneBusyWait(const OneBusyWait&) = delete;
     OneBusyWait& operator=(const OneBusyWait&) = delete;
 
-    // Whether a window whose rows could not be read says so: false once a
-    // statement of this opening has given up waiting and the busy database has
-    // been said (a window that another opens while it loads does not say it
-    // again); true otherwise, and the first time.
-    static bool sayWhyRowsFailed();
+    // Whether a window whose rows could not be read says why (description):
+    // false once a statement of this opening has given up waiting and the busy
+    // database has been said, or once the same description has been said in
+    // this opening (a window that another opens while it loads, such as the
+    // hidden one whose boxes it reads, does not say it again); true otherwise,
+    // and the first time.
+    static bool sayWhyRowsFailed(const QString& description = QString());
 };
 
 } // namespace vh::data

@@ -41,6 +41,8 @@ constexpr int kBoxWidth = 3375;
 constexpr int kBoxHeight = 285;
 constexpr int kRowStep = 340;
 
+const QString kRowsNotRead = QStringLiteral("The rows of this window could not be read when it opened. "
+                                            "Refresh reads them again.");
 const QString kSaveFailed = QStringLiteral("You must have something to add. Please enter or click cancel.");
 
 QFont boxFont() { return boldFont(8.25); }
@@ -294,7 +296,7 @@ void RecordForm::onLoad()
         MakeTopMost(this);
 
     QString error;
-    if (!openRecordset(&error) && data::OneBusyWait::sayWhyRowsFailed()) {
+    if (!openRecordset(&error) && data::OneBusyWait::sayWhyRowsFailed(error)) {
         // The window stays, without records; its handlers report what fails.
         ReportError(error);
     }
@@ -614,13 +616,25 @@ void RecordForm::refreshRecords()
         // database, the table was missing) are read now.
         QString error;
         const bool stay = variant.refresh == RefreshKind::StayOnRecord;
-        const bool ok = !rs->isOpen() ? openRecordset(&error) : stay ? rs->requeryStayingOnRecord() : rs->requery();
+        const bool ok = !rs->isOpen() ? readRowsNotRead(&error) : stay ? rs->requeryStayingOnRecord() : rs->requery();
         if (!ok)
             ReportError(error.isEmpty() ? rs->lastError() : error);
         break;
     }
     }
     afterRefresh();
+}
+
+bool RecordForm::readRowsNotRead(QString* error)
+{
+    if (adoPrimaryRS->isOpen())
+        return true;
+    m_binder->discard();
+    if (!openRecordset(error))
+        return false;
+    m_binder->refresh();
+    showPosition();
+    return true;
 }
 
 void RecordForm::closeWindow() { unloadMe(); }
@@ -633,6 +647,11 @@ bool RecordForm::holdsUnsavedChanges()
 bool RecordForm::runMove(const std::function<bool()>& move)
 {
     data::Recordset* rs = adoPrimaryRS.get();
+    if (!rs->isOpen()) {
+        // Nothing to move over: said once, with what brings the rows.
+        ReportError(kRowsNotRead);
+        return false;
+    }
     QString error;
     if (!bind::leaveRow(rs, &error)) {
         ReportError(error);
@@ -681,8 +700,6 @@ void RecordForm::moveNext()
 {
     runButtonMove([this] {
         data::Recordset* rs = adoPrimaryRS.get();
-        if (!rs->isOpen())
-            return rs->moveNext(); // fails with its description
         if (!rs->eof() && !rs->moveNext())
             return false;
         if (rs->eof() && rs->recordCount() > 0) {
@@ -697,8 +714,6 @@ void RecordForm::movePrevious()
 {
     runButtonMove([this] {
         data::Recordset* rs = adoPrimaryRS.get();
-        if (!rs->isOpen())
-            return rs->movePrevious();
         if (!rs->bof() && !rs->movePrevious())
             return false;
         if (rs->bof() && rs->recordCount() > 0) {

@@ -210,6 +210,11 @@ public:
     void deleteRecord();
     // Refresh as the variant's refresh says, then afterRefresh.
     void refreshRecords();
+    // Reads the rows that could not be read when the window opened (another
+    // program held the database): true when they are read now or were read
+    // before, false with *error saying why not. A window whose boxes another
+    // reads (hidden) is asked by that window's Refresh.
+    bool readRowsNotRead(QString* error);
     virtual void closeWindow();
     // The move buttons and keys: beforeMove, then the row being left is
     // written, then the move, then afterMove.
