@@ -8,11 +8,8 @@
 #include "payables/CompanyInformation.h"
 #include "payables/rules/AmountInWords.h"
 #include "payables/rules/BillBalance.h"
-#include "payables/rules/CheckRegister.h"
 
 #include <QLabel>
-
-#include <cmath>
 
 namespace vh::payables {
 namespace {
@@ -344,21 +341,6 @@ bool frmchecks::beforeSave()
     for (const auto& r : required) {
         if (txtFields[r.box]->text().isEmpty()) {
             ui::msgBox(r.message);
-            return false;
-        }
-    }
-    // A check number is used once in the register.
-    if (const auto number = text::parseNumber(txtFields[bCheck]->text()); number && *number == std::round(*number) &&
-                                                                           std::fabs(*number) < 1e15) {
-        const bool isNew = IsAdding || adoPrimaryRS->editState() == data::EditState::New;
-        QString error;
-        const auto used = checkNumberUsed(*db, qint64(*number), isNew ? 0 : adoPrimaryRS->rowId(), &error);
-        if (!used) {
-            ReportError(error);
-            return false;
-        }
-        if (*used) {
-            ui::msgBox(checkNumberUsedMessage(qint64(*number)));
             return false;
         }
     }

@@ -52,6 +52,18 @@ CheckTexts fullCheck()
     return c;
 }
 
+// The signature line's dashes for an empty signature: as many as fit between
+// its 120 blanks and the printable area's right edge, at most 200.
+QString dashesThatFit(const Printer& p)
+{
+    Metrics m;
+    const int room = p.scaleWidth() - 120 * m.blank(8);
+    int n = 0;
+    while (n < 200 && m.width(QString(n + 1, QLatin1Char('-'))) <= room)
+        ++n;
+    return QString(n, QLatin1Char('-'));
+}
+
 // The texts of a printed check in printing order.
 QStringList printedTexts(const print::Document& doc)
 {
@@ -133,7 +145,7 @@ private slots:
             {check.payee, 9, 53 * b8 + m.width(QStringLiteral("Pay To")) + 5 * b8, 8},
             {check.words, 11, 53 * b8, 8},
             {check.amount, 11, 53 * b8 + m.width(check.words) + 73 * b8, 8}, // moves right with the words
-            {QString(200, QLatin1Char('-')), 15, 120 * b8, 8},
+            {dashesThatFit(tp.p), 15, 120 * b8, 8},
         };
         const QRect area = tp.p.printableArea();
         QList<Expected> printed;
@@ -161,31 +173,47 @@ private slots:
         }
     }
 
-    // The signature line is 200 characters after its blanks; a signature
-    // longer than that is printed whole with no dashes.
+    // The signature line is at most 200 characters after its blanks, its
+    // dashes stopping at the printable area's right edge; a signature longer
+    // than that is printed whole with no dashes.
     void signatureLine_data()
     {
         QTest::addColumn<QString>("signature");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("empty") << QString() << QString(200, QLatin1Char('-'));
-        const QString twenty = QStringLiteral("Signature  line Here");
-        QTest::newRow("20 characters") << twenty << twenty + QString(180, QLatin1Char('-'));
-        const QString exact(200, QLatin1Char('x'));
-        QTest::newRow("200 characters") << exact << exact;
-        const QString longer(250, QLatin1Char('x'));
-        QTest::newRow("longer than the line") << longer << longer;
+        QTest::addColumn<int>("orientation");
+        for (int orientation : {1, 2}) {
+            const char* turned = orientation == 1 ? "portrait" : "landscape";
+            QTest::addRow("empty, %s", turned) << QString() << orientation;
+            QTest::addRow("20 characters, %s", turned) << QStringLiteral("Signature  line Here") << orientation;
+            QTest::addRow("200 characters, %s", turned) << QString(200, QLatin1Char('x')) << orientation;
+            QTest::addRow("longer than the line, %s", turned) << QString(250, QLatin1Char('x')) << orientation;
+        }
     }
     void signatureLine()
     {
         QFETCH(QString, signature);
-        QFETCH(QString, line);
+        QFETCH(int, orientation);
         TestPrinter tp;
+        QVERIFY(tp.p.setOrientation(orientation));
         CheckTexts c = fullCheck();
         c.signature = signature;
         printCheckLines(c, tp.p);
         tp.p.endDoc();
         const QList<TextRun> runs = tp.p.lastJob()->pages[0].runs();
-        QCOMPARE(runs.last().text, line);
+        const TextRun& line = runs.last();
+        QVERIFY(line.text.startsWith(signature));
+        const QString dashes = line.text.mid(signature.size());
+        QCOMPARE(dashes, QString(dashes.size(), QLatin1Char('-')));
+        QVERIFY(line.text.size() <= std::max<qsizetype>(200, signature.size()));
+        Metrics m;
+        const int edge = tp.p.printableArea().right() + 1;
+        if (!dashes.isEmpty())
+            QVERIFY2(line.rect.right() < edge, qPrintable(QStringLiteral("%1 past %2").arg(line.rect.right()).arg(edge)));
+        // As many as fit, up to 200 characters: one more would pass the edge.
+        const int room = tp.p.scaleWidth() - 120 * m.blank(8);
+        QVERIFY(line.text.size() >= 200 || m.width(line.text + QLatin1Char('-')) > room);
+        QCOMPARE(line.rect.left(), tp.p.printableArea().left() + 120 * m.blank(8));
+        if (signature.isEmpty())
+            QVERIFY(dashes.size() > 100);
     }
 
     // Print asks for the printer first: a cancel prints nothing and leaves no
@@ -255,7 +283,7 @@ private slots:
                  (QStringList{"12/3/2026", "Varnholt Trading Co", "210 Harbor Ave", "Tacoma", "WA", "98402",
                               "125000024", "#", "1002", "Pay To", "Northwest Tool Supply",
                               "One  thousand, Two  hundred thirty-Four  and 50/100", "$1,234.50",
-                              QString(200, QLatin1Char('-'))}));
+                              dashesThatFit(p)}));
 
         // A check being added has no stored words or amount yet: it prints
         // neither, and the typed amount's words not at all.

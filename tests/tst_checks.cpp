@@ -515,6 +515,35 @@ private slots:
         QCOMPARE(db.count("Echeck", "\"Check\" = 1001"), 1);
     }
 
+    // A file of an earlier build may hold two checks with one number: each of
+    // them can still be changed in its other boxes, and typing its own number
+    // again is no change; only a number changed to one in use is refused.
+    void olderChecksSharingANumberCanStillBeChanged()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCheck(db, "1", 100, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
+        addCheck(db, "2", 100, "Northwest Tool Supply", "$1,234.50", kWords1234_50);
+        addCheck(db, "3", 101, "Bay Printing", "$10.00", "Ten and 00/100");
+        frmchecks& w = showChecks();
+        for (const char* account : {"1", "2"}) {
+            QCOMPARE(w.txtFields[frmchecks::bAccountNumber]->text(), QString::fromLatin1(account));
+            w.memoFields[frmchecks::bMemo]->setFocus();
+            QTest::keyClick(w.memoFields[frmchecks::bMemo], Qt::Key_A, Qt::ControlModifier);
+            test::typeLines(w.memoFields[frmchecks::bMemo], QStringLiteral("Paid in full"));
+            typeInto(w.txtFields[frmchecks::bCheck], QStringLiteral("100"));
+            w.Command3->click();
+            QCOMPARE(env.ui.messages(), QStringList{});
+            w.cmdNext->click();
+        }
+        QCOMPARE(db.count("Echeck", "Memo = 'Paid in full' AND \"Check\" = 100"), 2);
+        // The third check may not take the shared number, nor the first another's.
+        typeInto(w.txtFields[frmchecks::bCheck], QStringLiteral("100"));
+        w.Command3->click();
+        QCOMPARE(env.ui.messages(), QStringList{payables::checkNumberUsedMessage(100)});
+        QCOMPARE(db.count("Echeck", "\"Check\" = 101"), 1);
+    }
+
     // Two programs save a new check with the same number at the same moment:
     // the check and the insert are one write, so the second waits for the
     // first and is refused with the register's message, still adding its

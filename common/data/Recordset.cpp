@@ -1152,7 +1152,8 @@ bool Recordset::writeRow(int index, QHash<int, CellRow>* fill)
             continue;
         if (!updateRowTable(r, t))
             return false;
-        if (!applyRules(t, cellValue(r, m_tables[size_t(t)].rowidSlot).toLongLong()))
+        const QStringList changed = changedColumns(r, t);
+        if (!applyRules(t, cellValue(r, m_tables[size_t(t)].rowidSlot).toLongLong(), &changed))
             return false;
         if (!rereadRow(t, cellValue(r, m_tables[size_t(t)].rowidSlot).toLongLong(), &cells))
             return false;
@@ -1295,12 +1296,32 @@ bool Recordset::insertRow(Row& r, QHash<int, CellRow>* fill, int index)
 }
 
 // The figures table t's rules derive from the row just written, stored with it.
-bool Recordset::applyRules(int t, qint64 rowid)
+bool Recordset::applyRules(int t, qint64 rowid, const QStringList* changed)
 {
     QString error;
-    if (!applyStoreRules(*m_conn, m_tables[size_t(t)].name, rowid, &error))
+    if (!applyStoreRules(*m_conn, m_tables[size_t(t)].name, rowid, &error, changed))
         return fail(error);
     return true;
+}
+
+// The columns of table t whose values the row's edit changes from those read
+// (a value typed again as it was is no change).
+QStringList Recordset::changedColumns(const Row& r, int t) const
+{
+    QStringList changed;
+    const Edit& e = *editOf(r);
+    for (int c = 0; c < columnCount(); ++c) {
+        const Column& col = m_cols[size_t(c)];
+        if (col.table != t || !e.dirty[size_t(c)])
+            continue;
+        const QVariant& now = e.values[size_t(c)];
+        const QVariant& then = e.original[size_t(c)];
+        const bool same = now.isNull() == then.isNull() &&
+                          (now.isNull() || now == then || now.toString() == then.toString());
+        if (!same)
+            changed << col.baseColumn;
+    }
+    return changed;
 }
 
 // Reads the stored cells of table t's columns back into their places in *cells.

@@ -245,7 +245,8 @@ private:
     bool updateRowTable(Row& row, int tableIndex);
     bool rereadRow(int tableIndex, qint64 rowid, CellRow* cells);
     // Runs the table's store rules (StoreRules.h) on the row just written.
-    bool applyRules(int tableIndex, qint64 rowid);
+    bool applyRules(int tableIndex, qint64 rowid, const QStringList* changed = nullptr);
+    QStringList changedColumns(const Row& row, int tableIndex) const;
     // The row as stored now, read and converted as the first read did, still holds
     // the values the edit started from.
     bool storedAsRead(const Row& row, int tableIndex);

@@ -7,29 +7,46 @@
 namespace vh::data {
 namespace {
 
+struct Registered {
+    StoreRule rule;
+    QStringList onlyWhenChanged; // empty: on every write
+};
+
 // Filled by static initialisers before main(); read afterwards only.
-QHash<QString, std::vector<StoreRule>>& rules()
+QHash<QString, std::vector<Registered>>& rules()
 {
-    static QHash<QString, std::vector<StoreRule>> byTable;
+    static QHash<QString, std::vector<Registered>> byTable;
     return byTable;
+}
+
+bool runs(const Registered& r, const QStringList* changed)
+{
+    if (!changed || r.onlyWhenChanged.isEmpty())
+        return true;
+    for (const QString& column : r.onlyWhenChanged)
+        if (changed->contains(column, Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 } // namespace
 
-bool addStoreRule(const QString& table, StoreRule rule)
+bool addStoreRule(const QString& table, StoreRule rule, const QStringList& onlyWhenChanged)
 {
-    rules()[table.toLower()].push_back(std::move(rule));
+    rules()[table.toLower()].push_back({std::move(rule), onlyWhenChanged});
     return true;
 }
 
-bool applyStoreRules(Connection& db, const QString& table, qint64 rowid, QString* error)
+bool applyStoreRules(Connection& db, const QString& table, qint64 rowid, QString* error, const QStringList* changed)
 {
     const auto found = rules().constFind(table.toLower());
     if (found == rules().constEnd())
         return true;
-    for (const StoreRule& rule : *found) {
+    for (const Registered& r : *found) {
+        if (!runs(r, changed))
+            continue;
         QString why;
-        if (!rule(db, rowid, &why)) {
+        if (!r.rule(db, rowid, &why)) {
             if (error)
                 *error = why;
             return false;

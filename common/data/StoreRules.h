@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -25,10 +26,16 @@ class Connection;
 using StoreRule = std::function<bool(Connection& db, qint64 rowid, QString* error)>;
 
 // Registers a rule for a table (from a static initialiser of the area's rules
-// library). Returns true, so that it can initialise a constant.
-bool addStoreRule(const QString& table, StoreRule rule);
+// library). Returns true, so that it can initialise a constant. A rule given
+// columns runs only when a row is added or one of them changes: a refusal of
+// what a row holds (a check number another check has) does not keep a row that
+// an earlier build stored so from being changed in its other columns.
+bool addStoreRule(const QString& table, StoreRule rule, const QStringList& onlyWhenChanged = {});
 
-// Runs every rule registered for table on the row; true when there is none.
-bool applyStoreRules(Connection& db, const QString& table, qint64 rowid, QString* error);
+// Runs the rules registered for table on the row; true when there is none.
+// changed: the columns whose stored values the write changed (names as the
+// table has them), or nullptr for a row just added.
+bool applyStoreRules(Connection& db, const QString& table, qint64 rowid, QString* error,
+                     const QStringList* changed = nullptr);
 
 } // namespace vh::data

@@ -18,9 +18,10 @@ void useFont(print::Printer& p, double size)
 
 } // namespace
 
-QString signatureLine(const QString& signature)
+QString signatureLine(const QString& signature, int dashesThatFit)
 {
-    return signature + QString(std::max<qsizetype>(0, kSignatureLine - signature.size()), QLatin1Char('-'));
+    const qsizetype dashes = std::min<qsizetype>(kSignatureLine - signature.size(), dashesThatFit);
+    return signature + QString(std::max<qsizetype>(0, dashes), QLatin1Char('-'));
 }
 
 void printCheckLines(const CheckTexts& c, print::Printer& p)
@@ -46,7 +47,20 @@ void printCheckLines(const CheckTexts& c, print::Printer& p)
     p.print({PrintItem::tab(6)});
     p.print({});
     p.print({});
-    p.print({spc(120), signatureLine(c.signature)});
+    // The dashes stop at the printable area's right edge, so the line is
+    // printed whole on the page; the signature itself is never cut.
+    constexpr int kSignatureBlanks = 120;
+    const int room = p.scaleWidth() - p.currentX() - kSignatureBlanks * p.textWidth(QStringLiteral(" "));
+    // Measured whole: a run of dashes is not as wide as its dashes one by one.
+    const auto fits = [&](int dashes) { return p.textWidth(signatureLine(c.signature, dashes)) <= room; };
+    int fit = std::max(0, room - p.textWidth(c.signature)) / std::max(1, p.textWidth(QStringLiteral("-")));
+    while (fit > 0 && !fits(fit))
+        --fit;
+    while (fit < kSignatureLine && signatureLine(c.signature, fit + 1).size() > signatureLine(c.signature, fit).size() &&
+           fits(fit + 1))
+        ++fit;
+    const QString line = signatureLine(c.signature, fit);
+    p.print({spc(kSignatureBlanks), line});
 }
 
 void PrintCheck(print::PrintDialog& dialog, const CheckTexts& check, print::Printer& p)

@@ -26,8 +26,9 @@ struct CheckTexts {
 };
 
 // The signature line's text after its blanks: the signature, then dashes up
-// to 200 characters; a longer signature stands alone.
-QString signatureLine(const QString& signature);
+// to 200 characters, no more than dashesThatFit of them; a longer signature
+// stands alone.
+QString signatureLine(const QString& signature, int dashesThatFit = 200);
 
 // Prints the check's fifteen lines from the printer's current position, in
 // italic Arial placed by runs of blanks. The words are printed once, on the

@@ -43,7 +43,10 @@ bool refuseUsedCheckNumber(data::Connection& db, qint64 rowid, QString* error)
 }
 
 namespace {
-const bool registered = data::addStoreRule(QStringLiteral("Echeck"), &refuseUsedCheckNumber);
+// Only a check added or given another number: a file of an earlier build may
+// hold two checks with one number, and each of them can still be changed.
+const bool registered =
+    data::addStoreRule(QStringLiteral("Echeck"), &refuseUsedCheckNumber, {QStringLiteral("Check")});
 }
 
 } // namespace vh::payables

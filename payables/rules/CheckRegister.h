@@ -21,7 +21,9 @@ QString checkNumberUsedMessage(qint64 number);
 
 // Refuses the check stored in the row (by rowid) when another check of the
 // register carries its number, with checkNumberUsedMessage. Registered as the
-// store rule of Echeck: it runs inside the write's transaction, which holds the
+// store rule of Echeck for a check added or given another number (a check
+// whose number an older check shares keeps its other columns changeable): it
+// runs inside the write's transaction, which holds the
 // file's write lock, so of two programs storing one number at the same moment
 // the second waits for the first and is refused.
 bool refuseUsedCheckNumber(data::Connection& db, qint64 rowid, QString* error);
