@@ -5,12 +5,18 @@
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sqlite3.h>
 
 #include <optional>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 
 using namespace vh;
@@ -48,6 +54,56 @@ bool idle(Connection& c) { return !c.inTransaction() && sqlite3_get_autocommit(c
 class TestDataConnection : public QObject {
     Q_OBJECT
 private slots:
+    // A save in a folder that cannot be written, the file itself writable,
+    // names the folder: the journal of the change cannot be made beside the
+    // file. (Run as someone the folder's mode binds: root is not.)
+    void aReadOnlyFolderIsNamed()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("shop"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/Varnholt2.mdb");
+        sqlite3* made = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &made), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(made, "CREATE TABLE T (id INTEGER)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(made);
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                                QFile::WriteOther));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther));
+        int pipe[2];
+        QCOMPARE(::pipe(pipe), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipe[0]);
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(2);
+            Connection c;
+            QByteArray said = "not opened";
+            if (c.open(path))
+                said = c.exec(QStringLiteral("INSERT INTO T VALUES (1)")) ? QByteArray("stored") : c.lastError().toUtf8();
+            if (::write(pipe[1], said.constData(), size_t(said.size())) < 0)
+                ::_exit(3);
+            ::_exit(0);
+        }
+        ::close(pipe[1]);
+        QByteArray said;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+            said.append(buffer, int(n));
+        ::close(pipe[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, qPrintable(QString::number(status)));
+        const QString message = QString::fromUtf8(said);
+        QVERIFY2(message.contains(QStringLiteral("folder of the database file cannot be written")) &&
+                     message.contains(QDir::toNativeSeparators(folder)) && !message.contains(QStringLiteral("file is read-only")),
+                 qPrintable(message));
+    }
+
     // A save refused as busy must end the transaction, so that the next save really
     // stores and other windows and programs can write again.
     void busyCommitEndsTheTransaction()

@@ -38,7 +38,8 @@ std::atomic<int> busyWait{kBusyTimeoutMs};
 struct BusyWaits {
     int scopes = 0;
     bool hadOne = false;
-    bool said = false; // and a window said so
+    bool said = false;    // and a window said so
+    QStringList saidWhy;  // what windows of the opening said about their rows
 };
 thread_local BusyWaits busyWaits;
 
@@ -52,9 +53,16 @@ OneBusyWait::~OneBusyWait()
         busyWaits = BusyWaits();
 }
 
-bool OneBusyWait::sayWhyRowsFailed()
+bool OneBusyWait::sayWhyRowsFailed(const QString& description)
 {
-    if (busyWaits.scopes == 0 || !busyWaits.hadOne)
+    if (busyWaits.scopes == 0)
+        return true;
+    if (!description.isEmpty()) {
+        if (busyWaits.saidWhy.contains(description))
+            return false;
+        busyWaits.saidWhy.append(description);
+    }
+    if (!busyWaits.hadOne)
         return true;
     return !std::exchange(busyWaits.said, true);
 }
@@ -347,8 +355,18 @@ QString Connection::describe(int rc, Operation op) const
         busyWaits.hadOne = true;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return QStringLiteral("The database is busy in another window or program. Try again in a moment.");
-    if (primary == SQLITE_READONLY)
+    if (primary == SQLITE_READONLY) {
+        // A change is first written to a journal beside the file: a folder that
+        // cannot be written stops every save, however writable the file is.
+        const QFileInfo file(m_path);
+        const QFileInfo folder(file.absolutePath());
+        if (rc == SQLITE_READONLY_DIRECTORY || (!m_path.isEmpty() && file.isWritable() && !folder.isWritable()))
+            return QStringLiteral("The folder of the database file cannot be written, so nothing can be saved: "
+                                  "each change is first written to a journal file beside the database. "
+                                  "Allow changes to the folder %1.")
+                .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
         return QStringLiteral("The database file is read-only; nothing can be saved.");
+    }
     if (primary == SQLITE_FULL)
         return QStringLiteral("The disk is full; the change was not saved.");
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
