@@ -137,7 +137,7 @@ frmEmployee::frmEmployee()
     });
     buildControls();
     lblStatus->hide();
-    setSizeTwips(11820, 7200);
+    setSizeTwips(9735, 7200);
 }
 
 QLabel* frmEmployee::captionLabel(const QString& text, QWidget* parent)
