@@ -5,6 +5,15 @@
 // have it do on the main thread the first time a text is measured.
 namespace vh::app::startup {
 
+// First of all, once for the whole process: Qt's PDF engine (the printer's
+// spool too) takes two 16 MB buffers for every page and frees them again. With
+// the C library's default settings they are mapped, or taken from the top of
+// the heap and handed back, and faulted in afresh, page after page: writing a
+// report of 30,001 pages took 42-44 s, and 6.0-6.1 s with the buffers kept in
+// the heap. Blocks up to 17 MB are taken from the heap, and the heap keeps up
+// to 34 MB free at its top rather than handing it back.
+void keepPageBuffersInHeap();
+
 // First thing in main(), before the QApplication is made. Once per process.
 void beginFontConfiguration();
 

@@ -1,6 +1,8 @@
 #pragma once
 // What the report benchmarks share: their baseline, laid-out page content
-// drawn straight onto a PDF with QPainter.
+// drawn straight onto a PDF with QPainter, in the benchmark's own process and
+// in a fresh process of its own.
+#include "bench/FreshProcess.h"
 #include "common/print/PageModel.h"
 
 #include <QElapsedTimer>
@@ -57,6 +59,30 @@ inline qint64 paintStraightToPdf(const print::Document& content, const QString& 
     }
     p.end();
     return t.nsecsElapsed();
+}
+
+// The argument that runs a report benchmark as its fresh-process baseline: it
+// lays the report out, paints the pages straight to PDF at the path after it,
+// and prints "ms=T pages=N".
+inline constexpr char kStraightChild[] = "--straight-to-pdf";
+
+// The pages painted straight to PDF by the benchmark run again as a process of
+// its own, with the C library's default heap settings (the settings the
+// program's start makes would help this baseline as much as the report, were
+// it painted in the same process). Its time in milliseconds; -1 when it failed.
+inline double straightInFreshProcess(const QString& path)
+{
+    const std::map<QString, double> out = runChild({QString::fromLatin1(kStraightChild), path});
+    const auto ms = out.find(QStringLiteral("ms"));
+    return ms == out.end() ? -1 : ms->second;
+}
+
+// The child's side: paints content straight to PDF at path, prints its time.
+inline int runStraightChild(const print::Document& content, const QString& path)
+{
+    const double ms = paintStraightToPdf(content, path) / 1e6;
+    std::printf("ms=%.1f pages=%d\n", ms, int(content.pages.size()));
+    return 0;
 }
 
 } // namespace vh::bench

@@ -1,10 +1,14 @@
-// The orders-with-lines report over 10,000 orders with 30,000 lines, laid
-// out and written to PDF, against the same page content (its text runs,
-// lines and boxes) painted straight onto a PDF with QPainter, in one run:
-// medians of 7 alternated runs (goal: at most 1.5).
+// The orders-with-lines report over 10,000 orders with 30,000 lines (30,001
+// pages), laid out and written to PDF with the heap set as the program's start
+// sets it, against the same page content (its text runs, lines and boxes)
+// painted straight onto a PDF with QPainter twice: by a fresh process of its
+// own, started with the C library's defaults, and in this process. Medians of
+// 7 alternated runs; goals: the report at most 0.5 x the fresh process, at
+// most 1.5 x the same process. The last line gives the worse as a share of its goal.
 #include "bench/Alternated.h"
 #include "bench/BenchPdf.h"
 #include "bench/Processors.h"
+#include "app/StartUpWork.h"
 #include "common/print/PageModel.h"
 #include "common/report/ReportLayout.h"
 #include "common/text/Currency.h"
@@ -128,17 +132,26 @@ qint64 runReport(const QString& path, int* pages)
 
 int main(int argc, char** argv)
 {
-    bench::stayOnTwoProcessors();
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 2 && qstrcmp(argv[1], bench::kStraightChild) == 0) {
+        // The fresh-process baseline, with the C library's defaults.
+        QApplication app(argc, argv);
+        print::Document content;
+        layOut(content);
+        return bench::runStraightChild(content, QString::fromLocal8Bit(argv[2]));
+    }
+    bench::stayOnTwoProcessors();
+    app::startup::keepPageBuffersInHeap(); // as the program's start sets the heap
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    // The content the baseline paints: the report's own pages.
+    // The content the baselines paint: the report's own pages.
     print::Document content;
     layOut(content);
 
     int pages = 0;
     const auto runs = bench::alternate(
-        bench::kMinRuns, {[&] { return bench::paintStraightToPdf(content, dir.filePath("direct.pdf")) / 1e6; },
+        bench::kMinRuns, {[&] { return bench::straightInFreshProcess(dir.filePath("fresh.pdf")); },
+                          [&] { return bench::paintStraightToPdf(content, dir.filePath("direct.pdf")) / 1e6; },
                           [&] { return runReport(dir.filePath("report.pdf"), &pages) / 1e6; },
                           [&] {
                               print::Document scratch;
@@ -146,14 +159,22 @@ int main(int argc, char** argv)
                           }});
     if (!runs)
         return 1;
-    const bench::Runs &direct = (*runs)[0], &report = (*runs)[1], &layout = (*runs)[2];
+    const bench::Runs &fresh = (*runs)[0], &direct = (*runs)[1], &report = (*runs)[2], &layout = (*runs)[3];
+    const double freshRatio = report.median() / fresh.median();
     const double ratio = report.median() / direct.median();
+    const bench::Spread freshSpread = bench::ratioSpread(report, fresh);
     const bench::Spread spread = bench::ratioSpread(report, direct);
+    const auto perPage = [&](double ms) { return ms / pages; };
     std::printf("orders: %d, lines: %d, pages: %d, medians of %zu alternated runs\n", kOrders, kOrders * kLinesPerOrder,
                 pages, report.values.size());
-    std::printf("report (layout + PDF): %.1f ms   painted straight to PDF: %.1f ms   layout alone: %.1f ms\n",
-                report.median(), direct.median(), layout.median());
-    std::printf("report / painted straight %.2f (runs %.2f-%.2f)\n", ratio, spread.low, spread.high);
-    // Its last line: "bench relationreport: ratio R (goal <= 1.5) met" (or NOT met).
-    return bench::finish("relationreport", ratio, 1.5);
+    std::printf("report (layout + PDF): %.1f ms (%.3f ms a page)   layout alone: %.1f ms\n", report.median(),
+                perPage(report.median()), layout.median());
+    std::printf("painted straight to PDF, fresh process: %.1f ms (%.3f ms a page)   in this process: %.1f ms (%.3f ms a page)\n",
+                fresh.median(), perPage(fresh.median()), direct.median(), perPage(direct.median()));
+    std::printf("report / fresh process %.2f (runs %.2f-%.2f, goal <= 0.5)\n", freshRatio, freshSpread.low,
+                freshSpread.high);
+    std::printf("report / this process %.2f (runs %.2f-%.2f, goal <= 1.5)\n", ratio, spread.low, spread.high);
+    // Its last line: "bench relationreport: ratio R (goal <= 1) met" (or NOT met),
+    // the worse of the two as a share of its goal.
+    return bench::finish("relationreport", std::max(freshRatio / 0.5, ratio / 1.5), 1.0);
 }
