@@ -12,6 +12,8 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -338,48 +340,61 @@ private slots:
         QVERIFY(!QFile::exists(path + "-journal"));
     }
 
-    // A connection is used only on the thread that opened it: from another,
-    // every use fails with a reason a person can read and changes nothing
-    // (a debug build stops at an assertion instead); on its own thread the
-    // connection goes on as before.
-    void aConnectionRefusesUseFromAnotherThread()
+    // A connection is used only on the thread that opened it: any use from
+    // another, closing it and a recordset letting go of it included, stops the
+    // program there, before anything of the connection is touched (its error
+    // text neither); nothing of it reaches the file. Each use runs in a child
+    // process of its own; on its own thread the connection goes on as before.
+    void aConnectionStopsAUseFromAnotherThread()
     {
-#ifndef QT_NO_DEBUG
-        QSKIP("A debug build stops at the assertion.");
-#endif
         test::TestEnv env;
         test::TestDb db(env);
         Connection c;
         QVERIFY(c.openWorkingDatabase());
         QVERIFY(c.exec(QStringLiteral("INSERT INTO Shippers (CompanyName) VALUES ('Own')")));
         const Connection::ChangeStamp before = c.changeStamp();
-        QStringList refused;
-        bool anyDone = false;
-        std::thread other([&] {
-            const auto note = [&](bool done) {
-                anyDone = anyDone || done;
-                refused << c.lastError();
-            };
-            note(c.exec(QStringLiteral("INSERT INTO Shippers (CompanyName) VALUES ('Other')")));
-            note(c.execScript(QStringLiteral("DELETE FROM Shippers;")));
-            note(c.scalar(QStringLiteral("SELECT count(*) FROM Shippers")).has_value());
-            note(c.begin());
-            note(c.changeStamp().known());
-            note(defineFunction(c, QStringLiteral("Twice"), 1, [](const SqlArguments&) { return QVariant(2); }));
-            Recordset rs;
-            anyDone = anyDone || rs.open(c, kShippers);
-            refused << rs.lastError();
-        });
-        other.join();
-        QVERIFY(!anyDone);
-        QCOMPARE(refused.size(), 7);
-        for (const QString& why : refused)
-            QCOMPARE(why, QStringLiteral("The database connection was used on another thread than the one that "
-                                         "opened it; nothing was done."));
+        auto* kept = new Recordset; // opened here, let go of on the other thread
+        QVERIFY2(kept->open(c, kShippers), qPrintable(kept->lastError()));
+        const std::vector<std::pair<const char*, std::function<void()>>> uses = {
+            {"exec", [&] { c.exec(QStringLiteral("INSERT INTO Shippers (CompanyName) VALUES ('Other')")); }},
+            {"execScript", [&] { c.execScript(QStringLiteral("DELETE FROM Shippers;")); }},
+            {"scalar", [&] { c.scalar(QStringLiteral("SELECT count(*) FROM Shippers")); }},
+            {"begin", [&] { c.begin(); }},
+            {"changeStamp", [&] { c.changeStamp(); }},
+            {"defineFunction",
+             [&] { defineFunction(c, QStringLiteral("Twice"), 1, [](const SqlArguments&) { return QVariant(2); }); }},
+            {"recordset open", [&] { Recordset rs; rs.open(c, kShippers); }},
+            {"recordset destroyed", [&] { delete kept; }},
+            {"close", [&] { c.close(); }},
+        };
+        for (const auto& [name, use] : uses) {
+            int out[2];
+            QVERIFY(pipe(out) == 0);
+            const pid_t child = fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                dup2(out[1], STDOUT_FILENO); // the test log's lines too
+                dup2(out[1], STDERR_FILENO);
+                std::thread other(use);
+                other.join();
+                _exit(0); // the use went through
+            }
+            ::close(out[1]);
+            QByteArray said;
+            char buffer[4096];
+            for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+                said.append(buffer, n);
+            ::close(out[0]);
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+            QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT, name);
+            QVERIFY2(said.contains("used on another thread than the one that opened it"), name);
+        }
         QVERIFY(!c.inTransaction());
         QCOMPARE(c.changeStamp(), before);
         QCOMPARE(c.scalar(QStringLiteral("SELECT group_concat(CompanyName) FROM Shippers"))->toString(),
                  QStringLiteral("Own"));
+        delete kept;
         Recordset rs;
         QVERIFY2(rs.open(c, kShippers), qPrintable(rs.lastError()));
         QCOMPARE(rs.recordCount(), 1);

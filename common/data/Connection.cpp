@@ -43,6 +43,15 @@ struct BusyWaits {
 };
 thread_local BusyWaits busyWaits;
 
+// Stops the program when an open connection is used on another thread than
+// the one that opened it. Nothing of the connection is touched from the other
+// thread, its error text neither: the thread that owns it may be using it.
+void stopOnAnotherThread(sqlite3* db, std::thread::id owner)
+{
+    if (db && std::this_thread::get_id() != owner)
+        qFatal("A database connection was used on another thread than the one that opened it.");
+}
+
 } // namespace
 
 OneBusyWait::OneBusyWait() { ++busyWaits.scopes; }
@@ -203,12 +212,14 @@ bool Connection::openFile(const QString& path, bool create)
 
 void Connection::attach(Recordset* rs)
 {
+    stopOnAnotherThread(m_db, m_thread);
     if (std::find(m_recordsets.begin(), m_recordsets.end(), rs) == m_recordsets.end())
         m_recordsets.push_back(rs);
 }
 
 void Connection::detach(Recordset* rs)
 {
+    stopOnAnotherThread(m_db, m_thread);
     m_recordsets.erase(std::remove(m_recordsets.begin(), m_recordsets.end(), rs), m_recordsets.end());
 }
 
@@ -248,6 +259,7 @@ sqlite3_stmt* Connection::takeStatement(const QString& sql, int* rc)
 
 void Connection::keepStatement(const QString& sql, sqlite3_stmt* stmt)
 {
+    stopOnAnotherThread(m_db, m_thread);
     if (!stmt)
         return;
     if (sqlite3_db_handle(stmt) != m_db) {
@@ -286,6 +298,7 @@ void Connection::finalizeKept()
 
 void Connection::close()
 {
+    stopOnAnotherThread(m_db, m_thread);
     releaseRecordsets();
     finalizeKept();
     if (m_db) {
@@ -380,12 +393,7 @@ bool Connection::usable() const
         m_error = QStringLiteral("The database is not open.");
         return false;
     }
-    if (std::this_thread::get_id() != m_thread) {
-        Q_ASSERT_X(false, "Connection", "a connection is used only on the thread that opened it");
-        m_error = QStringLiteral("The database connection was used on another thread than the one that opened "
-                                 "it; nothing was done.");
-        return false;
-    }
+    stopOnAnotherThread(m_db, m_thread);
     // Within a OneBusyWait that has had its wait, a lock is not waited for again.
     const int wait = busyWaits.scopes > 0 && busyWaits.hadOne ? 0 : m_busyWait;
     if (wait != m_waitNow) {

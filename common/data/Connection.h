@@ -29,9 +29,9 @@ enum class Operation { Read, Insert, Update, Delete, Other };
 // uses a rollback journal, synchronous=FULL and a busy timeout. Every failure leaves a
 // description a person can read in lastError(). Not copyable; a window owns its own.
 // A connection belongs to the thread that opened it: SQLite takes no lock of its own
-// for it, so it refuses any use from another thread (an assertion in a debug build; in
-// any build the call fails and lastError() says why). Only closing it, and its
-// destruction, may happen elsewhere once its thread is done with it. The statements
+// for it, so any use from another thread, closing it and a recordset letting go of it
+// included, stops the program (in every build) before it touches anything of the
+// connection, its error text included. The statements
 // that exec() and Statement run are prepared once per text and kept for the next run.
 class Connection {
 public:
@@ -55,9 +55,9 @@ public:
     QString lastError() const { return m_error; }
     void setLastError(const QString& e) { m_error = e; }
 
-    // True when the connection is open and this is the thread that opened it;
-    // otherwise false, with lastError() saying why (and, on another thread, an
-    // assertion in a debug build). Every use of the connection asks it first.
+    // True when the connection is open; otherwise false, with lastError()
+    // saying why. On another thread than the one that opened it, it stops the
+    // program. Every use of the connection asks it first.
     bool usable() const;
 
     // Runs one statement with bound parameters (never spliced into the text).

@@ -208,16 +208,19 @@ Recordset::Recordset(QObject* parent)
 
 Recordset::~Recordset()
 {
-    if (m_stmt)
-        sqlite3_finalize(m_stmt);
+    // Letting go of the connection is a use of it: checked before its statement goes.
     if (m_conn)
         m_conn->detach(this);
+    if (m_stmt)
+        sqlite3_finalize(m_stmt);
 }
 
 void Recordset::setConnection(Connection* c)
 {
     if (m_conn == c)
         return;
+    if (m_conn && m_conn->isOpen())
+        m_conn->usable(); // letting go of it is a use: checked before its statement goes
     if (m_stmt) {
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
@@ -252,7 +255,6 @@ bool Recordset::open(Connection& connection, const QString& sql, const QVariantL
 {
     close();
     m_error.clear();
-    // Not even attached to a connection of another thread.
     if (connection.isOpen() && !connection.usable())
         return fail(connection.lastError());
     setConnection(&connection);
@@ -285,6 +287,8 @@ bool Recordset::open(Connection& connection, const QString& sql, const QVariantL
 void Recordset::close()
 {
     if (m_stmt) {
+        if (m_conn->isOpen())
+            m_conn->usable();
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
     }
