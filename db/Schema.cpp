@@ -211,7 +211,8 @@ QString keyTwinFill(const Table& t)
 
 namespace {
 // An update of a table's copies: set and test are made for each copy from its
-// column (%1) and the column it copies (%2); a row is updated when any test holds.
+// column (%1) and the column it copies (%2); a row is updated when any test
+// holds. The rows may be narrowed with " AND ...".
 QString copiesStatement(const Table& t, const QString& set, const QString& test)
 {
     if (t.copies.empty())
@@ -226,9 +227,32 @@ QString copiesStatement(const Table& t, const QString& set, const QString& test)
 }
 } // namespace
 
-QString copiesUpdate(const Table& t)
+QStringList copyTriggerNames(const Table& t)
 {
-    return copiesStatement(t, QStringLiteral("%1 = %2"), QStringLiteral("%1 IS NOT %2"));
+    if (t.copies.empty())
+        return {};
+    return {QStringLiteral("CP_%1").arg(t.name), QStringLiteral("CPU_%1").arg(t.name)};
+}
+
+QStringList copyTriggers(const Table& t)
+{
+    if (t.copies.empty())
+        return {};
+    const QStringList names = copyTriggerNames(t);
+    // Every copy set from what it copies, in the row the statement wrote.
+    const QString put = copiesStatement(t, QStringLiteral("%1 = %2"), QStringLiteral("%1 IS NOT %2"))
+                        + QStringLiteral(" AND rowid = NEW.rowid");
+    QStringList differs, columns;
+    for (const ColumnCopy& c : t.copies) {
+        differs << QStringLiteral("NEW.%1 IS NOT NEW.%2").arg(quoted(c.column), quoted(c.of));
+        columns << quoted(c.column) << quoted(c.of);
+    }
+    const QString when = differs.join(QStringLiteral(" OR "));
+    return {QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 FOR EACH ROW WHEN %3 BEGIN %4; END")
+                .arg(quoted(names[0]), quoted(t.name), when, put),
+            // A write of a copy, or of what it copies, is put right in the same statement.
+            QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %3 ON %2 FOR EACH ROW WHEN %4 BEGIN %5; END")
+                .arg(quoted(names[1]), quoted(t.name), columns.join(QStringLiteral(", ")), when, put)};
 }
 
 QString copiesFill(const Table& t)
@@ -253,7 +277,7 @@ QStringList createStatements(const Table& t)
     out << QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(quoted(t.name), parts.join(QStringLiteral(",\n  ")));
     for (const QString& c : indexedColumns(t))
         out << indexStatement(t, c);
-    out << keyTwinTriggers(t);
+    out << keyTwinTriggers(t) << copyTriggers(t);
     return out;
 }
 

@@ -68,8 +68,10 @@ struct KeyTwin {
 };
 
 // A column that holds a copy of another column of the same row (the ledger's
-// amount copies). Its area's rules store it with every write of the row; the rows
-// of a file of an earlier build, which left copies empty, get them on opening.
+// amount copies). The database sets it in the statement that inserts the row and
+// puts it right in every statement that writes the copy or what it copies, as it
+// does a key twin (no window or rule writes it); the rows of a file of an earlier
+// build, which left copies empty, get them on opening.
 struct ColumnCopy {
     QString column;
     QString of;
@@ -114,7 +116,7 @@ const Table* findTable(const QString& name);
 // An identifier in double quotes, as SQL takes a table or column name.
 QString quoted(const QString& identifier);
 // The SQL that creates a table with its keys, rules, relations, indexes and the
-// trigger that fills its key twin.
+// triggers that fill its key twin and its copies.
 QStringList createStatements(const Table& table);
 // One column's definition in the table's CREATE TABLE: its type, key, rules and default.
 QString columnDefinition(const Table& table, const Column& column);
@@ -129,9 +131,10 @@ QStringList keyTwinTriggers(const Table& table);
 QStringList keyTwinTriggerNames(const Table& table);
 // Fills the empty twins of the rows a table holds.
 QString keyTwinFill(const Table& table);
-// Stores every copy of a table's rows that differs from the column it copies; the
-// caller may narrow the rows with " AND ...". Empty for a table without copies.
-QString copiesUpdate(const Table& table);
+// The triggers that set a table's copies on insert and keep them in step on
+// update, and their names, in the same order (none without copies).
+QStringList copyTriggers(const Table& table);
+QStringList copyTriggerNames(const Table& table);
 // Fills the empty copies of the rows a table holds.
 QString copiesFill(const Table& table);
 // Inserts a table's example rows inside the caller's transaction.

@@ -100,13 +100,15 @@ struct Plan {
     // Tables whose key twin the database does not fill or keep yet, with the
     // statements of the triggers it lacks.
     std::vector<std::pair<const Table*, QStringList>> twins;
-    std::vector<const Table*> copies; // tables whose rows an earlier build left without their copies
+    // Tables whose copies the database does not keep yet, or whose rows an
+    // earlier build left without them, with the statements of the triggers it lacks.
+    std::vector<std::pair<const Table*, QStringList>> copies;
     bool behind = false;  // the rows' figures are of an earlier version (kDataVersion)
     QStringList refusals; // one sentence each, with what the user can do
 
     bool nothingToDo() const
     {
-        return create.empty() && add.empty() && twins.empty() && !behind && refusals.isEmpty();
+        return create.empty() && add.empty() && twins.empty() && copies.empty() && !behind && refusals.isEmpty();
     }
     // "the tables A and B and the column C of D", for the messages.
     QString named() const
@@ -124,7 +126,7 @@ struct Plan {
             items << QStringLiteral("the column %1 of %2").arg(c->name, t->name);
         for (const auto& [t, triggers] : twins)
             items << QStringLiteral("the filling of the column %1 of %2").arg(t->keyTwin->column, t->name);
-        for (const Table* t : copies) {
+        for (const auto& [t, triggers] : copies) {
             QStringList columns;
             for (const ColumnCopy& c : t->copies)
                 columns << c.column;
@@ -177,16 +179,18 @@ Plan planFor(const StoredSchema& stored, int version)
             else
                 plan.add.emplace_back(t, &c);
         }
-        const QStringList names = keyTwinTriggerNames(*t);
-        const QStringList triggers = keyTwinTriggers(*t);
-        QStringList missing;
-        for (int i = 0; i < names.size(); ++i)
-            if (!stored.contains(names[i].toLower()))
-                missing << triggers[i];
-        if (!missing.isEmpty())
-            plan.twins.emplace_back(t, missing);
-        if (plan.behind && !t->copies.empty())
-            plan.copies.push_back(t);
+        const auto missing = [&stored](const QStringList& names, const QStringList& triggers) {
+            QStringList out;
+            for (int i = 0; i < names.size(); ++i)
+                if (!stored.contains(names[i].toLower()))
+                    out << triggers[i];
+            return out;
+        };
+        if (const QStringList twins = missing(keyTwinTriggerNames(*t), keyTwinTriggers(*t)); !twins.isEmpty())
+            plan.twins.emplace_back(t, twins);
+        if (const QStringList copies = missing(copyTriggerNames(*t), copyTriggers(*t));
+            !copies.isEmpty() || (plan.behind && !t->copies.empty()))
+            plan.copies.emplace_back(t, copies);
     }
     return plan;
 }
@@ -257,10 +261,17 @@ bool carryOut(data::Connection& c, const Plan& plan, int* code)
         if (!run(keyTwinFill(*t)))
             return false;
     }
-    // Copies an earlier build did not store with its rows.
-    for (const Table* t : plan.copies)
+    // Copies the database did not keep before, or an earlier build did not
+    // store with its rows: the rows that have none get them, before the
+    // triggers come (which would put every copy the fill writes in step, a
+    // copy that differs included).
+    for (const auto& [t, triggers] : plan.copies) {
         if (!run(copiesFill(*t)))
             return false;
+        for (const QString& sql : triggers)
+            if (!run(sql))
+                return false;
+    }
     if (plan.behind && !run(QStringLiteral("PRAGMA user_version = %1").arg(kDataVersion)))
         return false;
     for (const Table* t : plan.create)

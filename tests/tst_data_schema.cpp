@@ -165,6 +165,35 @@ private slots:
         QCOMPARE(db.scalar("select BusinessID1 from AddressBook where CompanyName = 'Acme'").toString(), QString("12"));
     }
 
+    // The ledger's amount copies are the database's to keep, as a key twin is:
+    // a row inserted by plain SQL has them, and a write of an amount or of a
+    // copy leaves each copy equal to its amount.
+    void theLedgersAmountCopiesAreKeptByTheDatabase()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        const auto row = [&db](int payment) {
+            QStringList out;
+            for (const char* c : {"TransactionAmount", "TransactionAmountNeg", "DepositAmount", "WithdrawalAmount"}) {
+                const QVariant v = db.scalar(QStringLiteral("select %1 from BusinessLedger where PaymentID = ?").arg(c),
+                                             {payment});
+                out << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+            }
+            return out.join('|');
+        };
+        db.exec("insert into BusinessLedger (PaymentID, AccountType, TransactionAmount) values (1, 'Sale', 125000)");
+        db.exec("insert into BusinessLedger (PaymentID, AccountType, TransactionAmountNeg, DepositAmount, "
+                "WithdrawalAmount) values (2, 'Rent', 18500000, 77, 5)");
+        QCOMPARE(row(1), QString("125000|NULL|125000|NULL"));
+        QCOMPARE(row(2), QString("NULL|18500000|NULL|18500000"));
+        db.exec("update BusinessLedger set TransactionAmount = 250000, TransactionAmountNeg = 10000 where PaymentID = 1");
+        QCOMPARE(row(1), QString("250000|10000|250000|10000"));
+        db.exec("update BusinessLedger set DepositAmount = 1, WithdrawalAmount = NULL where PaymentID = 1");
+        QCOMPARE(row(1), QString("250000|10000|250000|10000"));
+        db.exec("update BusinessLedger set TransactionAmountNeg = NULL where PaymentID = 2");
+        QCOMPARE(row(2), QString("NULL|NULL|NULL|NULL"));
+    }
+
     void exampleDataFillsEveryTable()
     {
         test::TestEnv env;

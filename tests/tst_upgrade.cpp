@@ -451,9 +451,10 @@ private slots:
     }
 
     // A file of an earlier build, whose postings left the ledger's amount
-    // copies empty: its first opening fills every empty copy from its amount,
-    // leaves the copies that hold a value as they are, and marks the file as
-    // filled (a file the build makes new is so from the start).
+    // copies empty and whose database did not keep them: its first opening
+    // fills every empty copy from its amount, leaves the copies that hold a
+    // value as they are, marks the file as filled (a file the build makes new
+    // is so from the start), and from then on the database keeps the copies.
     void amountCopiesOfAnEarlierBuildAreFilled()
     {
         test::TestEnv env;
@@ -468,6 +469,8 @@ private slots:
             QVERIFY(c.open(path));
             QCOMPARE(c.scalar("PRAGMA user_version")->toInt(), db::kDataVersion);
             QVERIFY(c.exec("PRAGMA user_version = 0"));
+            for (const QString& trigger : db::copyTriggerNames(*db::findTable("BusinessLedger")))
+                QVERIFY(c.exec(QStringLiteral("DROP TRIGGER %1").arg(db::quoted(trigger))));
             const QVariant none;
             QVERIFY(c.exec(insert, {1, "Checks", none, 999500, none, none}));        // a posted check
             QVERIFY(c.exec(insert, {2, "Receivables", 10383600, none, none, none})); // a posted order
@@ -497,6 +500,10 @@ private slots:
         };
         QCOMPARE(stored(), expected);
         QCOMPARE(c.scalar("PRAGMA user_version")->toInt(), db::kDataVersion);
+        QVERIFY(c.exec(insert, {5, "Later", 2500, QVariant(), QVariant(), 300}));
+        QVERIFY(c.exec("UPDATE BusinessLedger SET TransactionAmount = 6000 WHERE PaymentID = 4"));
+        QCOMPARE(stored().mid(3), (QStringList{"4|qlonglong:6000|qlonglong:7000|qlonglong:6000|qlonglong:7000",
+                                               "5|qlonglong:2500|NULL|qlonglong:2500|NULL"}));
     }
 
     void aColumnThatCannotBeAddedIsNamed_data()

@@ -10,9 +10,8 @@ class Connection;
 
 // The rules that keep a row's derived figures: a stored figure that a rule
 // derives from other columns of the same row (an order's balance owed from its
-// total and payments, a ledger row's amount copies) is worked out again by its
-// rule every time the row is written, whichever window, grid or step writes
-// it. The recordset runs a table's rules after it has written one of its rows
+// total and payments) is worked out again by its rule every time the row is
+// written, whichever window, grid or step writes it. The recordset runs a table's rules after it has written one of its rows
 // and before it reads the row back, inside the write's transaction, so the
 // rule sees the values being stored and a refusal stores nothing. A rule that
 // writes such a row with its own SQL runs them itself (applyStoreRules).

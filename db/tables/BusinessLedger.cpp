@@ -29,7 +29,7 @@ const Table& BusinessLedger()
                      text("TransactionDescription"),
                      memo("Notes"),
                      money("Balance")};
-        // Kept equal to the amounts by the ledger's rules, whoever writes the row.
+        // Kept equal to the amounts by the database, whoever writes the row.
         t.copies = {{QStringLiteral("DepositAmount"), QStringLiteral("TransactionAmount")},
                     {QStringLiteral("WithdrawalAmount"), QStringLiteral("TransactionAmountNeg")}};
         t.key = QStringLiteral("AccountID");

@@ -2,7 +2,6 @@
 
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
-#include "common/data/StoreRules.h"
 #include "common/text/Currency.h"
 #include "common/text/KeyDisplay.h"
 #include "common/text/Text.h"
@@ -152,11 +151,8 @@ PostResult postToLedger(data::Connection& db, const PostingVariant& v, const QVa
                   descriptionText.isEmpty() ? QVariant() : QVariant(descriptionText)},
                  data::Operation::Insert))
         return giveUp(failed(db.lastError()));
+    // The database stores the row's amount copies with it.
     const qint64 accountId = db.lastInsertRowId();
-    // What the ledger derives from the row (its amount copies) is stored with it.
-    QString why;
-    if (!data::applyStoreRules(db, QStringLiteral("BusinessLedger"), accountId, &why))
-        return giveUp(failed(why));
     if (!db.commit())
         return giveUp(failed(db.lastError()));
     return PostResult{PostStatus::Posted, accountId, QString()};
