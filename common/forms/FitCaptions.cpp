@@ -3,7 +3,6 @@
 #include "common/forms/Fonts.h"
 
 #include <QCheckBox>
-#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -162,28 +161,6 @@ Caption buttonCaption(const QAbstractButton* b)
     return {captionAsShown(b->text()), room};
 }
 
-// A line's width in the widget's font. Measuring lays the text out each time;
-// a window opened again has the same captions in the same fonts, so each
-// width is measured once in a run, by the font, the screen's resolution and
-// the text. (The fonts installed do not change while the program runs.)
-int lineAdvance(const QWidget* w, const QString& line)
-{
-    static QHash<QString, int> widths;
-    const QFont& font = w->font();
-    QString key = font.key();
-    key += QLatin1Char('\x1f');
-    key += QString::number(w->logicalDpiX());
-    key += QLatin1Char('\x1f');
-    key += line;
-    if (const auto found = widths.constFind(key); found != widths.constEnd())
-        return *found;
-    if (widths.size() >= 4096)
-        widths.clear();
-    const int advance = w->fontMetrics().horizontalAdvance(line);
-    widths.insert(key, advance);
-    return advance;
-}
-
 // The height a caption's lines have in its control.
 int roomHeight(const QWidget* w)
 {
@@ -236,7 +213,7 @@ void fit(QWidget* w, const Caption& c)
     const QString* widest = nullptr;
     int widestAdvance = 0;
     for (const QString& line : lines) {
-        const int advance = lineAdvance(w, line);
+        const int advance = w->fontMetrics().horizontalAdvance(line);
         if (!widest || advance > widestAdvance) {
             widest = &line;
             widestAdvance = advance;
