@@ -167,8 +167,8 @@ void prepareForWindows()
         bind::TextBox box;
     }
     // The style's standard pictures the windows' buttons and title bars show,
-    // made now (the style makes an icon when it is first needed, and making
-    // one reads its picture files at every size); the style keeps each.
+    // made now (making one reads its picture files at every size); the style
+    // keeps each.
     for (const QStyle::StandardPixmap picture : kWindowPictures)
         QApplication::style()->standardIcon(picture).isNull();
 }

@@ -6,19 +6,16 @@
 namespace vh {
 
 // The program's style: the platform's own (Fusion here), which it draws,
-// measures and polishes with unchanged, keeping each standard icon once it
-// has been made, and making it only when it is first needed (drawn, measured
-// or asked whether it has pictures). The style makes a standard icon afresh
-// on every ask, reading and decoding its pictures at every size: every window
-// the frame opens asks for its system menu's icon, a calendar for its arrows,
-// a message box for its sign, and the menu bar asks for its overflow arrow
-// before the frame is first painted. An icon asked for with a style option of
-// its own is made afresh, as the option may change it.
+// measures and polishes with unchanged, keeping each standard icon it has
+// made. The style makes a standard icon afresh on every ask, reading and
+// decoding its pictures at every size: every window the frame opens asks for
+// its system menu's icon, a calendar for its arrows, a message box for its
+// sign. An icon asked for with a style option of its own is made afresh, as
+// the option may change it.
 class ProgramStyle : public QProxyStyle {
     Q_OBJECT
 public:
     ProgramStyle() = default;
-    ~ProgramStyle() override;
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
