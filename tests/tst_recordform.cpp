@@ -231,7 +231,9 @@ private slots:
     void anOutsideLockCostsOneWait()
     {
         QFETCH(QString, name);
-        constexpr int kWait = 400;
+        // Long enough that a window's own opening on a busy machine stays well
+        // inside it: one wait takes kWait and less than two, two waits take 2 * kWait.
+        constexpr int kWait = 1500;
         struct ShortWait {
             ShortWait() { data::setBusyTimeoutMs(kWait); }
             ~ShortWait() { data::setBusyTimeoutMs(data::kBusyTimeoutMs); }
