@@ -5,12 +5,15 @@
 #include "bench/FreshProcess.h"
 #include "common/print/PageModel.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -77,10 +80,19 @@ inline double straightInFreshProcess(const QString& path)
     return ms == out.end() ? -1 : ms->second;
 }
 
-// The child's side: paints content straight to PDF at path, prints its time.
-inline int runStraightChild(const print::Document& content, const QString& path)
+// The child's side: when the arguments ask for the fresh-process baseline,
+// lays the report out with layOut, paints its pages straight to PDF at the
+// path given and prints its time; returns the process's exit code, or nothing
+// when this is the benchmark's own run.
+template <typename LayOut>
+std::optional<int> runAsStraightChild(int argc, char** argv, LayOut layOut)
 {
-    const double ms = paintStraightToPdf(content, path) / 1e6;
+    if (argc <= 2 || qstrcmp(argv[1], kStraightChild) != 0)
+        return std::nullopt;
+    QApplication app(argc, argv);
+    print::Document content;
+    layOut(content);
+    const double ms = paintStraightToPdf(content, QString::fromLocal8Bit(argv[2])) / 1e6;
     std::printf("ms=%.1f pages=%d\n", ms, int(content.pages.size()));
     return 0;
 }

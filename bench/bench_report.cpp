@@ -72,13 +72,9 @@ qint64 runReport(const QString& path, int* pages)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 2 && qstrcmp(argv[1], bench::kStraightChild) == 0) {
-        // The fresh-process baseline, with the C library's defaults.
-        QApplication app(argc, argv);
-        print::Document content;
-        layOut(content);
-        return bench::runStraightChild(content, QString::fromLocal8Bit(argv[2]));
-    }
+    // The fresh-process baseline, with the C library's defaults.
+    if (const auto child = bench::runAsStraightChild(argc, argv, layOut))
+        return *child;
     bench::stayOnTwoProcessors();
     app::startup::keepPageBuffersInHeap(); // as the program's start sets the heap
     QApplication app(argc, argv);
