@@ -638,13 +638,6 @@ bool Customers::beforeMove()
     return true;
 }
 
-bool Customers::consumesMappedKey(QWidget* focus) const
-{
-    // The grid shows the customer's orders: a key the map used to move to
-    // another customer does not also move the grid to another order.
-    return focus == grdDataGrid || grdDataGrid->isAncestorOf(focus);
-}
-
 // ---------------------------------------------------------------- finds, help
 
 void Customers::findCompany()

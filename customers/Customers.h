@@ -118,7 +118,6 @@ protected:
     void afterSave(bool added) override;
     void afterCancel() override;
     bool beforeMove() override;
-    bool consumesMappedKey(QWidget* focus) const override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
 

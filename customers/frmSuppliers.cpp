@@ -375,13 +375,6 @@ bool frmSuppliers::keyMap(int key, Qt::KeyboardModifiers mods)
     return RecordForm::keyMap(key, mods);
 }
 
-bool frmSuppliers::consumesMappedKey(QWidget* focus) const
-{
-    // The grid shows the supplier's products: a key the map used to move to
-    // another supplier does not also move the grid to another product.
-    return focus == grdDataGrid || grdDataGrid->isAncestorOf(focus);
-}
-
 // ---------------------------------------------------------------- moves, save
 
 bool frmSuppliers::beforeMove()

@@ -60,7 +60,6 @@ protected:
     void afterRefresh() override;
     bool beforeMove() override;
     bool keyMap(int key, Qt::KeyboardModifiers mods) override;
-    bool consumesMappedKey(QWidget* focus) const override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

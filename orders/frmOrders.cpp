@@ -836,8 +836,6 @@ void frmOrders::afterSave(bool) { cmdEdit->setEnabled(true); }
 
 void frmOrders::afterEdit() { cmdEdit->setEnabled(false); }
 
-bool frmOrders::consumesMappedKey(QWidget* focus) const { return focus == DataGrid1; }
-
 bool frmOrders::eventFilter(QObject* watched, QEvent* e)
 {
     // Enter moves on to the next control, as Tab does.

@@ -96,7 +96,6 @@ protected:
     void afterSave(bool added) override;
     // Edit (the mode alone: the strips do not switch) is off until a Save.
     void afterEdit() override;
-    bool consumesMappedKey(QWidget* focus) const override;
     void layoutStrips() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -140,13 +140,6 @@ void frmOrders1::onLoad()
 
 data::Recordset* frmOrders1::lines() const { return adoPrimaryRS->child(QStringLiteral("ChildCMD")); }
 
-bool frmOrders1::consumesMappedKey(QWidget* focus) const
-{
-    // The grid shows the lines, not the orders: a key the map used to move
-    // between orders does not also move the grid.
-    return focus == grdDataGrid;
-}
-
 void frmOrders1::onActivate()
 {
     findSelectedOrder();

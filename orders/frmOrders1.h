@@ -43,7 +43,6 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
-    bool consumesMappedKey(QWidget* focus) const override;
 
 private:
     // The line the person picked in the grid; a key of 0 for none.

@@ -351,13 +351,6 @@ void frmPayroll::layoutStrips()
     // The record strips stay hidden; the moves stand at the top left.
 }
 
-bool frmPayroll::consumesMappedKey(QWidget* focus) const
-{
-    // The grid shows the child rows: a mapped key moved the employee and the
-    // grid follows; it must not move or delete a row of its own as well.
-    return focus == GrdDataGrid;
-}
-
 void frmPayroll::resizeEvent(QResizeEvent* e)
 {
     RecordForm::resizeEvent(e);

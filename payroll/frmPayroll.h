@@ -81,7 +81,6 @@ protected:
     bool beforeMove() override;
     void afterMove() override;
     void layoutStrips() override;
-    bool consumesMappedKey(QWidget* focus) const override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

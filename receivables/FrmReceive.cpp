@@ -331,13 +331,6 @@ std::optional<qint64> FrmReceive::SelectedReceivable() const
 
 void FrmReceive::afterMove() { SumGrid(); }
 
-bool FrmReceive::consumesMappedKey(QWidget* focus) const
-{
-    // The grid shows the customer's orders: a key the map used to move to
-    // another customer does not also move the grid to another order.
-    return focus == GrdDatagrid || GrdDatagrid->isAncestorOf(focus);
-}
-
 // ---------------------------------------------------------------- actions
 
 void FrmReceive::pickCustomer()

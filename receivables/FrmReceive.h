@@ -68,7 +68,6 @@ protected:
     void onUnload() override;
     void onActivate() override;
     void afterMove() override;
-    bool consumesMappedKey(QWidget* focus) const override;
     void layoutStrips() override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;

@@ -612,13 +612,6 @@ void frmreceive1::afterMove()
     ShowTermsText();
 }
 
-bool frmreceive1::consumesMappedKey(QWidget* focus) const
-{
-    // The grid shows the order's lines: a key the map used to move to another
-    // order does not also move the grid to another line.
-    return focus == DataGrid1 || DataGrid1->isAncestorOf(focus);
-}
-
 void frmreceive1::SetBrowseButtons(bool browse)
 {
     for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})

@@ -79,7 +79,6 @@ protected:
     bool beforeSave() override;
     bool beforeMove() override;
     void afterMove() override;
-    bool consumesMappedKey(QWidget* focus) const override;
     void layoutStrips() override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;

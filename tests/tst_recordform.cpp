@@ -101,6 +101,29 @@ protected:
     }
 };
 
+// Selects the first order of the first customer with orders in the Customers
+// window, which the order windows open on.
+void selectAnOrderInCustomers()
+{
+    auto& customers = Forms::show<customers::Customers>();
+    test::settle();
+    for (int i = 0; i < 20 && customers.grdDataGrid->model()->rowCount() == 0; ++i)
+        customers.cmdNext->click();
+    customers.grdDataGrid->setCurrentIndex(customers.grdDataGrid->model()->index(0, 4));
+}
+
+// Shows a window by name and makes it the active one; null when it did not
+// open or closed itself at once.
+RecordForm* showActive(const QString& window)
+{
+    QPointer<RecordForm> f = qobject_cast<RecordForm*>(Forms::show(window));
+    if (!f)
+        return nullptr;
+    test::activate(f);
+    test::settle();
+    return f;
+}
+
 Probe* loadProbe(Probe* p, bool show = true)
 {
     Forms::adopt(p, QStringLiteral("Probe"));
@@ -1403,18 +1426,9 @@ private slots:
         QFETCH(QString, opener);
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
-        if (window == QLatin1String("test")) {
-            // The product picker opens over the order selected in the Customers window.
-            auto& customers = Forms::show<customers::Customers>();
-            test::settle();
-            for (int i = 0; i < 20 && customers.grdDataGrid->model()->rowCount() == 0; ++i)
-                customers.cmdNext->click();
-            customers.grdDataGrid->setCurrentIndex(customers.grdDataGrid->model()->index(0, 4));
-        }
-        QPointer<RecordForm> f = qobject_cast<RecordForm*>(Forms::show(window));
-        QVERIFY2(f, qPrintable(env.ui.messages().join(" | ")));
-        test::activate(f);
-        test::settle();
+        if (window == QLatin1String("test"))
+            selectAnOrderInCustomers(); // the product picker opens over it
+        QPointer<RecordForm> f = showActive(window);
         QVERIFY2(f, qPrintable(env.ui.messages().join(" | ")));
         bind::DataGrid* grid = nullptr;
         for (auto* g : f->findChildren<bind::DataGrid*>())
@@ -1437,6 +1451,55 @@ private slots:
             QCOMPARE(grid->currentIndex().row(), step.position - 1);
             QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: %1").arg(step.position));
         }
+        env.ui.clear();
+    }
+
+    // One key, one move, whatever rows the focused grid shows: in a grid of
+    // the order's lines a key the map moved with goes to the next order only,
+    // and the grid stands on that order's first line, not its second. A key
+    // the map leaves alone still reaches the grid: while a new product is
+    // pending the product window's grid of categories moves itself.
+    void aGridOfOtherRowsTakesNoKeyTheMapMovedWith_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<bool>("mapMoves");
+        QTest::newRow("frmOrders") << "frmOrders" << "DataGrid1" << true;
+        QTest::newRow("frmOrders1") << "frmOrders1" << "grdDataGrid" << true;
+        QTest::newRow("Products") << "Products" << "DataGrid1" << false;
+    }
+
+    void aGridOfOtherRowsTakesNoKeyTheMapMovedWith()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, grid);
+        QFETCH(bool, mapMoves);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        selectAnOrderInCustomers(); // the order windows open on it
+        QPointer<RecordForm> f = showActive(window);
+        QVERIFY2(f, qPrintable(env.ui.messages().join(" | ")));
+        auto* g = f->findChild<bind::DataGrid*>(grid);
+        QVERIFY(g);
+        QVERIFY(g->dataSource() && g->dataSource() != f->adoPrimaryRS.get());
+        if (mapMoves)
+            f->cmdFirst->click();
+        QCOMPARE(f->IsAdding, !mapMoves);
+        const int first = f->adoPrimaryRS->absolutePosition();
+        g->setCurrentIndex(g->model()->index(0, 2));
+        g->setFocus();
+        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(g));
+        const struct {
+            Qt::Key key;
+            int step; // from the first record, or the grid's first row
+        } steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
+        for (const auto& s : steps) {
+            press(*f, s.key);
+            QCOMPARE(f->adoPrimaryRS->absolutePosition(), mapMoves ? first + s.step : first);
+            QVERIFY(g->model()->rowCount() >= 2);
+            QCOMPARE(g->currentIndex().row(), mapMoves ? 0 : s.step);
+        }
+        QCOMPARE(f->IsAdding, !mapMoves);
         env.ui.clear();
     }
 };

@@ -77,6 +77,16 @@ bool movesTheCaret(const QWidget* focus, int key)
     }
 }
 
+// Whether the focused control is a data grid of the window, or the cell being
+// typed in one.
+bool inDataGrid(const QWidget* focus, const QWidget* window)
+{
+    for (const QWidget* w = focus; w && w != window; w = w->parentWidget())
+        if (qobject_cast<const bind::DataGrid*>(w))
+            return true;
+    return false;
+}
+
 } // namespace
 
 RecordForm::RecordForm(QWidget* parent)
@@ -783,18 +793,13 @@ bool RecordForm::eventFilter(QObject* watched, QEvent* e)
     const bool acted = keyMap(ke->key(), ke->modifiers());
     if (acted && (!target || isUnloading()))
         return true; // the window has gone with its controls
-    if (acted && (showsOwnRows(w) || consumesMappedKey(w)))
+    // One key, one move: a focused grid never takes the key as well. Over the
+    // window's own rows it would move them a second time; over other rows
+    // (the record's child rows, a list to pick from) it would move on from
+    // where the record's move left it.
+    if (acted && inDataGrid(w, this))
         return true;
     return false; // the key still reaches the control
-}
-
-bool RecordForm::showsOwnRows(QWidget* focus) const
-{
-    // The focused grid, or the cell being typed in it.
-    for (QWidget* w = focus; w && w != this; w = w->parentWidget())
-        if (auto* grid = qobject_cast<bind::DataGrid*>(w))
-            return grid->dataSource() && grid->dataSource() == adoPrimaryRS.get();
-    return false;
 }
 
 } // namespace vh::patterns

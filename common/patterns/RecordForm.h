@@ -328,14 +328,9 @@ protected:
     bool runButtonMove(const std::function<bool()>& move);
     // Runs before the key map looks at a key.
     virtual void beforeKeyMap() {}
-    // Whether a key the map acted on stops there instead of going on to the
-    // focused control. A focused grid over adoPrimaryRS never gets it (it
-    // would move the same rows a second time); a window whose grid shows
-    // other rows that the map's move already changed says so here.
-    virtual bool consumesMappedKey(QWidget* focus) const { return false; }
-    // Whether the focused control is (in) a data grid over adoPrimaryRS.
-    bool showsOwnRows(QWidget* focus) const;
-    // The key map; true when it acted. A window may map further keys.
+    // The key map; true when it acted. A key it acted on still goes on to the
+    // focused control, unless that is (in) a data grid of the window, which
+    // would move as well. A window may map further keys.
     virtual bool keyMap(int key, Qt::KeyboardModifiers mods);
     // Delete's end in the variant with delete back to the first record.
     void backToFirst();
