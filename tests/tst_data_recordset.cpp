@@ -266,8 +266,8 @@ private slots:
         for (size_t k = 0; k < asked.size(); ++k)
             QVERIFY2(same(got[k], row[size_t(asked[k])]), qPrintable(QString::number(asked[k])));
 
-        // Rows of every width a signpost changes (one every eight cells, at most
-        // 255 of them), and rows whose cells run past 64 KB before a signpost.
+        // Rows narrow and wide (up to 2,100 cells), and rows with a cell of
+        // more than 64 KB before the ones asked for.
         const QByteArray wide(70000, 'w');
         std::vector<QByteArray> texts;
         for (int i = 0; i < 2100; ++i)

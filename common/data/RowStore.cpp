@@ -1,7 +1,6 @@
 #include "common/data/RowStore.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace vh::data {
@@ -62,11 +61,34 @@ quint8 intTag(qint64 v)
     return kInt64;
 }
 
-// The most bytes a cell can take: its tag, then a number's eight bytes or a
-// text's length (a varint of at most five) and its bytes.
-inline size_t mostBytes(const StoredCell& c)
+size_t varintBytes(quint32 v)
 {
-    return 9 + (c.type == StoredCell::Text || c.type == StoredCell::Blob ? size_t(c.size) : 0);
+    size_t n = 1;
+    for (; v >= 0x80; v >>= 7)
+        ++n;
+    return n;
+}
+
+// The bytes a cell takes: its tag, then its value.
+size_t cellBytes(const StoredCell& c)
+{
+    switch (c.type) {
+    case StoredCell::Null: return 1;
+    case StoredCell::Integer:
+        switch (intTag(c.integer)) {
+        case kInt8: return 2;
+        case kInt16: return 3;
+        case kInt32: return 5;
+        default: return 9;
+        }
+    case StoredCell::Real: return 9;
+    case StoredCell::Text:
+    case StoredCell::Blob:
+        if (c.type == StoredCell::Text && c.size <= kShortMax)
+            return 1 + size_t(c.size);
+        return 1 + varintBytes(quint32(c.size)) + size_t(c.size);
+    }
+    return 1;
 }
 
 char* putCell(char* p, const StoredCell& c)
@@ -173,29 +195,6 @@ const char* getCell(const char* p, StoredCell* out)
     return p;
 }
 
-// The bytes after a cell's tag, by tag, where the tag tells them (every tag
-// but the two whose length follows as a varint, kVarint here).
-constexpr quint8 kVarint = 0xff;
-constexpr auto kSizeAfterTag = [] {
-    std::array<quint8, 256> size{};
-    constexpr quint8 fixed[] = {0, 1, 2, 4, 8, 8}; // kNull .. kReal
-    for (int tag = 0; tag < 256; ++tag)
-        size[size_t(tag)] = tag >= kShortText ? quint8(tag - kShortText) : tag <= kReal ? fixed[tag] : kVarint;
-    return size;
-}();
-
-// Where the cell at p ends, its value left unread: most cells of a row are only
-// passed on the way to the one asked for.
-inline const char* skipCell(const char* p)
-{
-    const quint8 size = kSizeAfterTag[quint8(*p)];
-    if (size != kVarint)
-        return p + 1 + size;
-    quint32 n = 0;
-    p = getVarint(p + 1, &n);
-    return p + n;
-}
-
 } // namespace
 
 char* RowStore::reserve(size_t bytes, Ref* ref)
@@ -215,74 +214,25 @@ char* RowStore::reserve(size_t bytes, Ref* ref)
     return p;
 }
 
-// A row begins with its signposts: a byte counting them, then for every
-// eighth cell (the 8th, the 16th, ...) where it begins, as two bytes counted
-// from the row's first cell. Reading a cell far along a wide row then starts
-// at the signpost before it rather than stepping over every cell in turn, each
-// step waiting for the one before. A signpost past 65,534 bytes (a row with
-// large text or blobs) reads kFar: such a row is walked from its start.
-namespace {
-
-constexpr int kSignpostEvery = 8;
-constexpr int kMostSignposts = 255;
-constexpr quint16 kFar = 0xffff;
-
-int signposts(int n) { return n <= kSignpostEvery ? 0 : std::min((n - 1) / kSignpostEvery, kMostSignposts); }
-
-// Where to start walking the row at p towards cell `column`: the cell of the
-// nearest signpost at or before it, or the row's first cell; *from gets the
-// index of that cell.
-inline const char* nearest(const char* p, int column, int* from)
-{
-    const int count = quint8(*p);
-    const char* first = p + 1 + 2 * count;
-    const int post = std::min(column / kSignpostEvery, count);
-    *from = 0;
-    if (post > 0) {
-        quint16 offset;
-        std::memcpy(&offset, p + 1 + 2 * (post - 1), 2);
-        if (offset != kFar) {
-            *from = post * kSignpostEvery;
-            return first + offset;
-        }
-    }
-    return first;
-}
-
-} // namespace
-
 RowStore::Ref RowStore::append(const StoredCell* cells, int n)
 {
-    const int posts = signposts(n);
-    const size_t head = 1 + 2 * size_t(posts);
-    // Room for the row at the most its cells can take, so that it is written
-    // in one pass over them; what it did not take is given back.
-    size_t most = head;
+    size_t bytes = 0;
     for (int i = 0; i < n; ++i)
-        most += mostBytes(cells[i]);
+        bytes += cellBytes(cells[i]);
     Ref ref = kNone;
-    char* row = reserve(most, &ref);
-    *row = char(quint8(posts));
-    char* const first = row + head;
-    char* p = first;
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && i % kSignpostEvery == 0 && i / kSignpostEvery <= posts) {
-            const size_t at = size_t(p - first);
-            const quint16 offset = at < kFar ? quint16(at) : kFar;
-            std::memcpy(row + 1 + 2 * (i / kSignpostEvery - 1), &offset, 2);
-        }
+    char* p = reserve(std::max<size_t>(bytes, 1), &ref);
+    for (int i = 0; i < n; ++i)
         p = putCell(p, cells[i]);
-    }
-    m_used -= most - size_t(p - row);
     return ref;
 }
 
+const char* RowStore::rowStart(Ref row) const { return m_chunks[size_t(row >> 32)].get() + (row & 0xffffffffu); }
+
 StoredCell RowStore::cell(Ref row, int column) const
 {
-    int at = 0;
-    const char* p = nearest(m_chunks[size_t(row >> 32)].get() + (row & 0xffffffffu), column, &at);
-    for (; at < column; ++at)
-        p = skipCell(p);
+    const char* p = rowStart(row);
+    for (int at = 0; at < column; ++at)
+        p = getCell(p, nullptr);
     StoredCell c;
     getCell(p, &c);
     return c;
@@ -290,28 +240,18 @@ StoredCell RowStore::cell(Ref row, int column) const
 
 void RowStore::cells(Ref row, int n, StoredCell* out) const
 {
-    const char* r = m_chunks[size_t(row >> 32)].get() + (row & 0xffffffffu);
-    const char* p = r + 1 + 2 * quint8(*r);
+    const char* p = rowStart(row);
     for (int i = 0; i < n; ++i)
         p = getCell(p, &out[i]);
 }
 
 void RowStore::cells(Ref row, const int* columns, int n, StoredCell* out) const
 {
-    const char* r = m_chunks[size_t(row >> 32)].get() + (row & 0xffffffffu);
-    const char* p = r + 1 + 2 * quint8(*r);
+    const char* p = rowStart(row);
     int at = 0;
     for (int i = 0; i < n; ++i) {
-        if (columns[i] - at >= kSignpostEvery) {
-            int from = 0;
-            const char* q = nearest(r, columns[i], &from);
-            if (from > at) {
-                p = q;
-                at = from;
-            }
-        }
         for (; at < columns[i]; ++at)
-            p = skipCell(p);
+            p = getCell(p, nullptr);
         getCell(p, &out[i]);
     }
 }

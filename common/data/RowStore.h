@@ -24,10 +24,7 @@ struct StoredCell {
 // The rows of a recordset packed one after another in large chunks: a tag byte
 // per cell, whole numbers in as few bytes as they need, text as its UTF-8 bytes.
 // No cell is a heap object of its own; a row is found by the reference append()
-// gave, and a cell by walking the row's cells before it, from the nearest of
-// the signposts the row begins with (where every eighth cell begins), so
-// that a cell far along a wide row is not reached by stepping over every
-// cell before it. Past its first small
+// gave, and a cell by walking the row's cells before it. Past its first small
 // chunks a store takes its memory in 2 MB chunks.
 class RowStore {
 public:
@@ -49,6 +46,7 @@ public:
 
 private:
     char* reserve(size_t bytes, Ref* ref);
+    const char* rowStart(Ref row) const;
 
     std::vector<std::unique_ptr<char[]>> m_chunks;
     size_t m_used = 0;     // in the last chunk
