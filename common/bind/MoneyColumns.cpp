@@ -26,23 +26,17 @@ void widenMoneyColumns(DataGrid& grid)
     int last = grid.rowAt(grid.viewport()->height() - 1);
     if (last < 0)
         last = std::min(rows - 1, first + grid.viewport()->height() / std::max(1, grid.verticalHeader()->defaultSectionSize()));
-    // The widest figure of each money column by a quick measure, then that
-    // cell as the style lays it out (its text, as drawn, inside its margins),
-    // and the pixel the grid's line takes at the column's far side.
-    const QFontMetrics metrics(grid.font());
+    // Each cell in view as the view measures it (its text, as the style lays it
+    // out, inside its margins), and the pixel the grid's line takes at the
+    // column's far side. The view's measure of a whole column reads up to a
+    // thousand rows around those in view, at every scroll: the receivables
+    // window over 20,000 orders opened 300 ms later with it.
     for (int c = 0; c < model->columnCount(); ++c) {
         if (grid.isColumnHidden(c) || !isMoney(model->columnAt(c).format))
             continue;
-        int widest = 0;
-        int widestRow = -1;
+        int needed = 0;
         for (int r = first; r <= last; ++r)
-            if (const int advance = metrics.horizontalAdvance(model->cellText(r, c)); advance > widest) {
-                widest = advance;
-                widestRow = r;
-            }
-        if (widestRow < 0)
-            continue;
-        const int needed = grid.sizeHintForIndex(model->index(widestRow, c)).width() + 1;
+            needed = std::max(needed, grid.sizeHintForIndex(model->index(r, c)).width() + 1);
         if (needed > grid.columnWidth(c))
             grid.setColumnWidth(c, needed);
     }
