@@ -2,7 +2,6 @@
 #include "common/bind/FlexGrid.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
-#include "common/data/StoredValue.h"
 #include "common/procs/Procs.h"
 #include "common/ui/Ui.h"
 
@@ -241,17 +240,7 @@ bool SortableGridForm::fillFromRecordset(const QString& sql, const QVariantList&
         ui::msgBox(rs->lastError());
         return false;
     }
-    // Text stored in a column that is not a date is shown as stored, without
-    // a value made of it on the way (the grid asks for every cell it sorts on).
-    std::vector<bool> plainText(size_t(rs->columnCount()));
-    for (int c = 0; c < rs->columnCount(); ++c)
-        plainText[size_t(c)] = data::textReadsAsStored(rs->columnKind(c));
-    MSHFlexGrid1->setSource(rs->columnNames(), rows, [rs, plainText](int row, int col) {
-        if (col >= 0 && size_t(col) < plainText.size() && plainText[size_t(col)]) {
-            const data::StoredCell c = rs->storedAt(row, col);
-            if (c.type == data::StoredCell::Text)
-                return QString::fromUtf8(c.bytes, c.size);
-        }
+    MSHFlexGrid1->setSource(rs->columnNames(), rows, [rs](int row, int col) {
         const QVariant v = rs->valueAt(row, col);
         return v.typeId() == QMetaType::QString ? v.toString() : data::findText(v);
     });
