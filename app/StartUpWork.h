@@ -23,18 +23,10 @@ void beginFontConfiguration();
 // before the QApplication goes (the main window's destructor).
 void finish();
 
-// Once the main window has been painted, while the person looks at it: what
-// the first window of any area would otherwise do first, on the person's click.
-// The working database is opened once on this thread and brought up to the
-// schema (known for the rest of the run), then closed. The windows' faces are
-// loaded at the sizes the windows use (also those their
-// captions are fitted to) and their common letters drawn once at the sizes the
-// windows set, so the font engines and the glyph caches are ready; the hint picture and the record
-// windows' move arrows are drawn and the standard pictures of the windows'
-// buttons and title bars made (the style keeps them); a grid, a memo box and a
-// text box are made and dropped (the first of each reads in and sets up what
-// the later ones share). Nothing is shown; a database that cannot be opened is
-// left for the window that opens it to say so.
+// Once the main window has been painted, while the person looks at it: the
+// working database is opened once on this thread and brought up to the schema
+// (known for the rest of the run), then closed. A database that cannot be
+// opened is left for the window that opens it to say so.
 void prepareForWindows();
 
 // What the start sets for the whole application before its first window, once
