@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QLocale>
-#include <QThreadPool>
 
 #include <fontconfig/fontconfig.h>
 
@@ -92,9 +91,6 @@ void applyApplicationSettings()
     QFont font = QApplication::font();
     font.setStyleStrategy(kWindowTextStrategy);
     QApplication::setFont(font);
-    limitPaintThreads();
 }
-
-void limitPaintThreads() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
 
 } // namespace vh::app::startup

@@ -32,13 +32,7 @@ void prepareForWindows();
 // What the start sets for the whole application before its first window, once
 // the QApplication is made: the program's locale and style, the application's
 // own font (which the windows' other text takes) set letter by letter as the
-// windows' text is, and one paint thread (limitPaintThreads).
+// windows' text is.
 void applyApplicationSettings();
-
-// The raster engine hands the long fills of a paint to the global thread pool.
-// A form's fills are short: a thread started per core on the first paint, and
-// each woken for every long line, costs more than it saves, and on a busy
-// machine the paint waits for them. One helper thread does.
-void limitPaintThreads();
 
 } // namespace vh::app::startup

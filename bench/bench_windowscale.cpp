@@ -11,8 +11,7 @@
 //           open, the peak memory it adds (getrusage max RSS growth, a refresh
 //           included), and for Customers the time of New followed by Cancel.
 // The window children set the application up as the program's start does (its
-// locale, style and fonts, its one paint thread), as a user's
-// windows are.
+// locale, style and fonts), as a user's windows are.
 // Every figure is the median of 7 alternated runs.
 // Checks and goals: first open of each window at most 3 x the raw scan; memory at
 // most 2 x the rows' raw text (the customer list 2.5 x: its grid holds a sort key
