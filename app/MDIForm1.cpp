@@ -237,8 +237,8 @@ bool MDIForm1::event(QEvent* e)
 {
     if (e->type() == QEvent::Paint && !m_painted) {
         m_painted = true;
-        // The tips first, then, behind them in the queue, what the first
-        // window of an area needs: all of it before the person's first click.
+        // The tips first, then, behind them in the queue, the working database
+        // brought up to the schema: both before the person's first click.
         if (std::exchange(m_tipsAfterPaint, false))
             QMetaObject::invokeMethod(
                 this, [] { Forms::show(QStringLiteral("frmTip1")); }, Qt::QueuedConnection);
