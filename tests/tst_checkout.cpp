@@ -133,6 +133,24 @@ void highlightLine(frmOrders* f, int row)
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, 2)).center());
 }
 
+// Order 5's second line (Coffee, quantity 2, key 2) picked; elsewhere, through
+// other, that line given back and `next` entered, which the database stores
+// under the same key; then X, answered Yes: it says the line is no longer on
+// the order.
+void xAfterThePickedLineIsStoredAgain(World& t, frmOrders* f, orders::OrderLines& other,
+                                      const orders::NewOrderLine& next)
+{
+    highlightLine(f, 1);
+    QVERIFY(other.giveBack({2, 5, 1}));
+    orders::EnteredLine entered;
+    QVERIFY(other.enter(next, &entered));
+    QCOMPARE(entered.lineKey, qint64(2));
+    t.env.ui.clear();
+    t.env.ui.answer(ui::Answer::Yes);
+    f->Command12->click();
+    QVERIFY2(t.env.ui.lastMessage().text.contains("no longer on the order"), qPrintable(t.env.ui.lastMessage().text));
+}
+
 } // namespace
 
 class TestCheckout : public QObject {
@@ -451,19 +469,12 @@ private slots:
         World t;
         frmOrders* f = t.checkout(5);
         QVERIFY(f);
-        highlightLine(f, 1); // Coffee, key 2
-        // Elsewhere: that line given back, and a line entered for order 15,
-        // which the database gives the same key.
+        // Elsewhere: the picked line given back, and a line entered for order
+        // 15, which the database gives the same key.
         orders::OrderLines other(t.db.connection());
-        QVERIFY(other.giveBack({2, 5, 1}));
-        orders::EnteredLine entered;
-        QVERIFY(other.enter({15, 7, 1, 0}, &entered));
-        QCOMPARE(entered.lineKey, qint64(2));
-        t.env.ui.clear();
-        t.env.ui.answer(ui::Answer::Yes);
-        f->Command12->click();
-        QVERIFY2(t.env.ui.lastMessage().text.contains("no longer on the order"),
-                 qPrintable(t.env.ui.lastMessage().text));
+        xAfterThePickedLineIsStoredAgain(t, f, other, {15, 7, 1, 0});
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(t.db.count("OrderDetails", "OrderID = 15"), 1);
         QCOMPARE(t.stock(7), 9.0);
         QCOMPARE(t.stock(1), 12.0);
@@ -492,17 +503,10 @@ private slots:
         World t;
         frmOrders* f = t.checkout(5);
         QVERIFY(f);
-        highlightLine(f, 1); // Coffee, quantity 2, rowid 2
         orders::OrderLines other(t.db.connection());
-        QVERIFY(other.giveBack({2, 5, 1}));
-        orders::EnteredLine entered;
-        QVERIFY(other.enter({5, 1, 2, 0}, &entered));
-        QCOMPARE(entered.lineKey, qint64(2));
-        t.env.ui.clear();
-        t.env.ui.answer(ui::Answer::Yes);
-        f->Command12->click();
-        QVERIFY2(t.env.ui.lastMessage().text.contains("no longer on the order"),
-                 qPrintable(t.env.ui.lastMessage().text));
+        xAfterThePickedLineIsStoredAgain(t, f, other, {5, 1, 2, 0});
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(t.db.count("OrderDetails", "OrderID = 5 and ProductID = 1 and Quantity = 2"), 1);
         QCOMPARE(t.stock(1), 10.0);
         t.backTo(f);

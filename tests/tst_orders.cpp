@@ -133,6 +133,12 @@ orders::frmOrders1* openLinesViewOnSecondOrder(World& t, orders::test** picker)
     return v;
 }
 
+// A click on a line of a grid of order lines, as a person picks it.
+void clickLine(bind::DataGrid* g, int row)
+{
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, 2)).center());
+}
+
 void enterLine(orders::test* p, const QString& quantity, const QString& discount)
 {
     World::type(p->txtfields[3], quantity);
@@ -648,7 +654,7 @@ private slots:
         QCOMPARE(v->Txtfields[6]->text(), QString("10")); // the current line at activation
         // The last line (product 1, quantity 2) highlighted and returned.
         auto* g = v->grdDataGrid;
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 2)).center());
+        clickLine(g, 2);
         QCOMPARE(v->Txtfields[6]->text(), QString("1"));
         QCOMPARE(v->Txtfields[10]->text(), QString("2"));
         QCOMPARE(p->txtfields[5]->text(), QString("1")); // the picker went to the line's product
@@ -686,12 +692,9 @@ private slots:
         QVERIFY(v);
         QCOMPARE(v->Txtfields[1]->text(), QString("2"));
         auto* g = v->grdDataGrid;
-        const auto clickLine = [g](int row) {
-            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, 2)).center());
-        };
         QVERIFY(g->selectionModel()->selectedRows().isEmpty()); // nothing highlighted at first
         // Up to the first order: its lines show, none picked.
-        clickLine(2);
+        clickLine(g, 2);
         QTest::keyClick(g, Qt::Key_Up);
         QCOMPARE(v->Txtfields[1]->text(), QString("1"));
         QVERIFY(g->selectionModel()->selectedRows().isEmpty());
@@ -703,7 +706,7 @@ private slots:
         // Back to the second order, the line clicked: exactly that one goes back.
         QTest::keyClick(g, Qt::Key_Down);
         QCOMPARE(v->Txtfields[1]->text(), QString("2"));
-        clickLine(2);
+        clickLine(g, 2);
         t.env.ui.clear();
         v->Command7->click();
         QCOMPARE(t.env.ui.messages(),
@@ -742,7 +745,7 @@ private slots:
         auto* v = openLinesViewOnSecondOrder(t, &p);
         QVERIFY(v);
         auto* g = v->grdDataGrid;
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 2)).center());
+        clickLine(g, 2);
         QCOMPARE(v->Txtfields[6]->text(), QString("1"));
         QCOMPARE(v->Txtfields[10]->text(), QString("2"));
         // The hint's message, then the view active again.
@@ -795,7 +798,7 @@ private slots:
         auto* v = openLinesViewOnSecondOrder(t, &p);
         QVERIFY(v);
         auto* g = v->grdDataGrid;
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 2)).center());
+        clickLine(g, 2);
         QCOMPARE(v->Txtfields[10]->text(), QString("2")); // Coffee, quantity 2: the last line, rowid 4
         // The other program, on its own connection.
         data::Connection other;

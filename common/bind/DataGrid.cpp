@@ -1,7 +1,5 @@
 #include "common/bind/DataGrid.h"
 
-#include "common/text/KeyDisplay.h"
-
 #include "common/bind/Binding.h"
 #include "common/bind/MoneyColumns.h"
 #include "common/forms/Fonts.h"
