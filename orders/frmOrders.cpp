@@ -12,6 +12,7 @@
 #include "customers/Customers.h"
 #include "customers/parts/SalesTaxRates.h"
 #include "common/patterns/NamedControls.h"
+#include "orders/rules/DeleteLine.h"
 #include "orders/rules/OrderLines.h"
 #include "orders/parts/Receipt.h"
 #include "orders/test.h"
@@ -714,39 +715,27 @@ void frmOrders::deleteLine()
                    QStringLiteral("Delete Order"), ui::TextAlign::Right)
         != ui::Answer::Yes)
         return;
-    // The stock back, the line gone and the order's new totals stored: together
-    // or not at all.
     data::Recordset* l = lines();
-    QString error;
-    bool ok = db->begin();
-    if (!ok)
-        error = db->lastError();
-    OrderLines service(*db);
-    if (ok && !service.giveBack(line)) {
-        error = service.lastError();
-        ok = false;
-    }
-    if (ok && !l->requery()) {
-        error = l->lastError();
-        ok = false;
-    }
-    if (ok && recompute(Trigger::Silent) == Totalled::Refused) {
-        error = QStringLiteral("The line was not deleted.");
-        ok = false;
-    }
-    if (ok && !bind::leaveRow(adoPrimaryRS.get(), &error))
-        ok = false;
-    if (ok && !db->commit()) {
-        error = db->lastError();
-        ok = false;
-    }
-    if (!ok) {
-        if (db->inTransaction())
-            db->rollback();
+    const auto figures = adoPrimaryRS->hasCurrent() ? shownFigures() : std::nullopt;
+    const LineDeletion deletion =
+        orders::deleteLine(*db, line, figures, [&](const std::optional<CheckoutTotals>& totals, QString* error) {
+            if (!l->requery()) {
+                *error = l->lastError();
+                return false;
+            }
+            if (totals) {
+                showStoredLines();
+                show(*totals);
+            }
+            return bind::leaveRow(adoPrimaryRS.get(), error);
+        });
+    if (!deletion.deleted) {
+        if (!deletion.totalsRefusal.isEmpty())
+            ReportError(deletion.totalsRefusal);
         // The line is shown again as it is stored.
         l->requery();
         recompute(Trigger::Silent);
-        ReportError(error);
+        ReportError(deletion.error);
         return;
     }
     DataGrid1->dropPick();

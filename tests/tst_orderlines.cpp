@@ -1,7 +1,9 @@
 // The order-line service without a window: entering a line and giving one back,
-// each all or nothing, read back from the database.
+// each all or nothing, and the checkout's deletion of a line with the order's
+// new totals, read back from the database.
 #include "common/data/Connection.h"
 #include "common/text/Currency.h"
+#include "orders/rules/DeleteLine.h"
 #include "orders/rules/OrderLines.h"
 #include "support/OtherWriter.h"
 #include "support/TestDb.h"
@@ -13,6 +15,7 @@
 
 using namespace vh;
 using orders::OrderLines;
+using Totals = std::optional<orders::CheckoutTotals>;
 
 namespace {
 
@@ -282,6 +285,97 @@ private slots:
         QCOMPARE(t.lines(), 1);
         QCOMPARE(t.db.scalar("select coalesce(sum(StartingQuantity), 0) from Products where ProductID = 1").toDouble(),
                  t.db.count("Products", "ProductID = 1") ? 8.0 : 0.0);
+        QVERIFY(!t.c.inTransaction());
+    }
+
+    // The checkout's X: the line and its stock go back, and the order is
+    // stored with the totals of the lines left, in the same transaction.
+    void deletingALineStoresTheOrdersNewTotals()
+    {
+        World t;
+        const qint64 coffee = t.enter(1, 2); // 2 x $1,211.95
+        t.enter(10, 1);                      // 1 x $64.95
+        orders::OrderFigures figures;
+        figures.choice = orders::SubtotalChoice::Retail;
+        figures.rates.state = Decimal::fromInt(5);
+        figures.freight = Currency::fromUnits(2);
+        std::optional<orders::CheckoutTotals> given;
+        const auto deletion = orders::deleteLine(t.c, t.line(coffee, 1), figures, [&](const Totals& totals, QString*) {
+            given = totals;
+            return t.c.inTransaction()
+                && t.c.exec("update Orders set AllTotal = ? where OrderID = ?",
+                            {qint64(totals->allTotal->raw()), t.order});
+        });
+        QVERIFY2(deletion.deleted, qPrintable(deletion.error));
+        QVERIFY(given);
+        QCOMPARE(given->retailTotal, Currency::fromCents(6495));
+        QCOMPARE(given->stateTax, Currency::fromCents(325)); // 3.2475, to whole cents
+        QCOMPARE(given->allTotal, Currency::fromCents(6495 + 325 + 200));
+        QCOMPARE(t.db.scalar("select AllTotal from Orders").toLongLong(), Currency::fromCents(7020).raw());
+        QCOMPARE(t.stock(1), 10.0);
+        QCOMPARE(t.lines(), 1);
+        QVERIFY(!t.c.inTransaction());
+
+        // Without the header's figures the order is stored as it stands.
+        const qint64 jacket = t.db.scalar("select rowid from OrderDetails").toLongLong();
+        bool stored = false;
+        QVERIFY(orders::deleteLine(t.c, t.line(jacket, 10), std::nullopt, [&](const Totals& totals, QString*) {
+                    stored = !totals;
+                    return true;
+                }).deleted);
+        QVERIFY(stored);
+        QCOMPARE(t.lines(), 0);
+        QCOMPARE(t.stock(10), 10.0);
+    }
+
+    // Whichever step refuses, the line, the stock and the order stay as they
+    // were, and the reason is given.
+    void aRefusedDeletionChangesNothing_data()
+    {
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<qint64>("freight");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("line given back elsewhere") << "delete from OrderDetails where ProductID = 1; update Products set "
+                                                      "StartingQuantity = 10 where ProductID = 1;"
+                                                   << qint64(0) << "" << "no longer on the order";
+        QTest::newRow("product gone") << "pragma foreign_keys = off; delete from Products where ProductID = 1;"
+                                      << qint64(0) << "" << "Product 1 no longer exists";
+        QTest::newRow("total beyond money") << "" << qint64(Currency::max().raw()) << "Total Order"
+                                            << "The line was not deleted.";
+        QTest::newRow("order refused")
+            << "create trigger t before update on Orders begin select raise(abort, 'orders are locked'); end;"
+            << qint64(0) << "" << "orders are locked";
+    }
+    void aRefusedDeletionChangesNothing()
+    {
+        QFETCH(QString, setUp);
+        QFETCH(qint64, freight);
+        QFETCH(QString, refusal);
+        QFETCH(QString, reason);
+        World t;
+        const qint64 line = t.enter(1, 2);
+        t.enter(10, 1); // left on the order
+        if (!setUp.isEmpty())
+            QVERIFY(t.c.execScript(setUp));
+        const auto stockBefore = t.db.scalar("select group_concat(StartingQuantity) from Products");
+        const int linesBefore = t.lines();
+        orders::OrderFigures figures;
+        figures.choice = orders::SubtotalChoice::Retail;
+        figures.freight = Currency::fromRaw(freight);
+        const auto deletion = orders::deleteLine(t.c, t.line(line, 1), figures, [&](const Totals&, QString* error) {
+            if (t.c.exec("update Orders set AllTotal = 1 where OrderID = ?", {t.order}))
+                return true;
+            *error = t.c.lastError();
+            return false;
+        });
+        QVERIFY(!deletion.deleted);
+        QVERIFY2(deletion.error.contains(reason), qPrintable(deletion.error));
+        QVERIFY2(refusal.isEmpty() ? deletion.totalsRefusal.isEmpty() : deletion.totalsRefusal.contains(refusal),
+                 qPrintable(deletion.totalsRefusal));
+        QCOMPARE(t.lines(), linesBefore);
+        QCOMPARE(t.db.scalar("select group_concat(StartingQuantity) from Products"), stockBefore);
+        QVERIFY(t.db.scalar("select AllTotal from Orders").isNull());
         QVERIFY(!t.c.inTransaction());
     }
 };
