@@ -115,6 +115,20 @@ private slots:
         pay("hours with decimals, gross exact to the cent", kWeekly,
             with(with(with(kWorkedSingle, 0, "37.5"), 1, ""), 2, "12.33"), kNoDeductions,
             {"37.5", "", "$462.38", "$6.70", "$28.67", "$119.24", "$343.14", "$35.37", "$38.17", "$388.84"});
+        // Medicare, Social Security and the subject amount come from the gross
+        // (and the allowance amount) before rounding: 37.5 × 12.57 = 471.375
+        // gives Medicare 6.8349 (from $471.38: 6.8350); 40.25 × 12.26 = 493.465
+        // gives Social Security 30.5948 (from $493.47: 30.5951); 1.5 allowances
+        // of $59.65 are 89.475, leaving 410.525 (from $89.48: 410.52).
+        pay("Medicare from the gross before rounding", kWeekly,
+            with(with(with(kWorkedSingle, 0, "37.5"), 1, ""), 2, "12.57"), kNoDeductions,
+            {"37.5", "", "$471.38", "$6.83", "$29.23", "$119.24", "$352.14", "$36.06", "$39.52", "$395.80"});
+        pay("Social Security from the gross before rounding", kWeekly,
+            with(with(with(kWorkedSingle, 0, "40.25"), 1, ""), 2, "12.26"), kNoDeductions,
+            {"40.25", "", "$493.47", "$7.16", "$30.59", "$119.24", "$374.23", "$37.75", "$42.83", "$412.89"});
+        pay("subject amount from the allowance amount before rounding", with(kWeekly, 1, "$59.65"),
+            with(with(flat, 2, "500.00"), 4, "1.5"), kNoDeductions,
+            {"1", "0", "$500.00", "$7.25", "$31.00", "$89.48", "$410.53", "$38.25", "$48.28", "$413.47"});
         pay("empty hours: overtime pay alone, no allowances", kWeekly,
             with(with(with(with(kWorkedSingle, 0, ""), 1, "2"), 2, "10"), 4, "0"), kNoDeductions,
             {"", "2", "$30.00", "$0.44", "$1.86", "$0.00", "$30.00", "$2.30", "$0.00", "$27.70"});

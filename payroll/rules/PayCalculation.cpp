@@ -101,8 +101,9 @@ struct Arithmetic {
     }
     Decimal times(Decimal a, Decimal b) { return value(a.times(b)); }
     Decimal plus(Decimal a, Decimal b) { return value(a.plus(b)); }
+    Decimal minus(Decimal a, Decimal b) { return plus(a, times(b, Decimal::fromInt(-1))); }
     // amount × rate %, rounded to cents.
-    Currency percent(Currency amount, Decimal rate) { return cents(times(Decimal::fromCurrency(amount), rate).shifted(2)); }
+    Currency percent(Decimal amount, Decimal rate) { return cents(times(amount, rate).shifted(2)); }
     Currency sum(std::initializer_list<Currency> amounts)
     {
         Decimal total;
@@ -168,11 +169,15 @@ PayResult computePay(const PayInput& in, const PaySettings& settings)
     const Decimal hours = flat ? Decimal::fromInt(1) : in.hoursWorked;
     const Decimal overTime = flat ? Decimal() : in.overTime;
     const Decimal oneAndAHalf = *Decimal::of(15, 1);
-    a.totals = m.cents(m.plus(m.times(hours, in.payRate), m.times(m.times(overTime, in.payRate), oneAndAHalf)));
-    a.medicare = m.percent(a.totals, settings.medicareTaxRate);
-    a.fica = m.percent(a.totals, settings.ssTaxRate);
-    a.allowanceAmount = m.cents(m.times(settings.witholdingAllowance, in.dependents));
-    const Currency subject = m.sum({a.totals, -a.allowanceAmount});
+    // Medicare, Social Security and the subject amount come from the gross and
+    // the allowance amount before either is rounded; each is rounded once.
+    const Decimal gross = m.plus(m.times(hours, in.payRate), m.times(m.times(overTime, in.payRate), oneAndAHalf));
+    const Decimal allowanceAmount = m.times(settings.witholdingAllowance, in.dependents);
+    a.totals = m.cents(gross);
+    a.medicare = m.percent(gross, settings.medicareTaxRate);
+    a.fica = m.percent(gross, settings.ssTaxRate);
+    a.allowanceAmount = m.cents(allowanceAmount);
+    const Currency subject = m.cents(m.minus(gross, allowanceAmount));
     a.subjecttoWithholding = subject > Currency() ? subject : Currency();
     a.stateTax = in.stateTax.roundedToCents();
     a.cityTax = in.cityTax.roundedToCents();

@@ -71,9 +71,11 @@ struct PayResult {
     bool ok() const { return failure.isEmpty(); }
 };
 
-// Gross = hours × rate + overtime × rate × 1.5 (a flat rate: the rate once),
-// rounded to cents; every further amount is computed from the rounded gross and
-// rounded to cents once, half away from zero; totals add the rounded amounts.
+// Gross = hours × rate + overtime × rate × 1.5 (a flat rate: the rate once).
+// Medicare, Social Security and the subject amount (gross less allowance ×
+// dependents) are computed from the gross and the allowance amount as they
+// are, not rounded; every amount is rounded to cents once, half away from
+// zero; the deduction total and the net pay add the rounded amounts.
 // Fails when the pay period is none of the pay-period words, when a figure is
 // negative, or when a figure is too large to compute.
 PayResult computePay(const PayInput& input, const PaySettings& settings);
