@@ -437,7 +437,7 @@ void frmPayroll::onUnload()
 
 void frmPayroll::onActivate()
 {
-    showEmployee();
+    showEmployeeAtLastShownPay();
 }
 
 // ---------------------------------------------------------------- totals
@@ -445,6 +445,14 @@ void frmPayroll::onActivate()
 void frmPayroll::showEmployee()
 {
     SumGrid();
+    ShowTaxableIncome();
+}
+
+void frmPayroll::showEmployeeAtLastShownPay()
+{
+    SumGrid();
+    if (const int shown = GrdDataGrid->visibleRows(); shown > 0)
+        GrdDataGrid->setRowFromTop(shown - 1);
     ShowTaxableIncome();
 }
 
@@ -512,7 +520,7 @@ void frmPayroll::pickEmployee()
         else
             ReportError(error);
     }
-    showEmployee();
+    showEmployeeAtLastShownPay();
 }
 
 void frmPayroll::findByDates()

@@ -93,8 +93,12 @@ private:
                      const QVariantList& payParams, QString* error);
     // Makes the employee with this key current; false when the rows hold none.
     bool moveToEmployee(const QVariant& employeeId);
-    // The totals and the taxable income of the employee now shown.
+    // The totals and the taxable income of the employee now shown, of the
+    // grid's current pay row (after a move, the first).
     void showEmployee();
+    // The same, with the grid's current pay row the last one the grid shows:
+    // what a pick and each activation show.
+    void showEmployeeAtLastShownPay();
 
     // The pick list: every employee at opening. The window's own rows read at
     // opening, until a Find replaces those; then kept here (or, when the

@@ -296,6 +296,45 @@ private slots:
         QCOMPARE(f.Txtfields[11]->text(), income);
     }
 
+    // Opening and a pick put the grid on the last pay row it shows and show
+    // that row's taxable income; a move shows the first row's.
+    void taxableIncomeOfTheLastShownRow_data()
+    {
+        QTest::addColumn<bool>("exampleData");
+        QTest::addColumn<QString>("firstRow"); // the first employee's first row
+        QTest::newRow("Miller: two pay rows") << true << "$837.51";
+        QTest::newRow("Adams: more pay rows than the grid shows") << false << "$680.76";
+    }
+    void taxableIncomeOfTheLastShownRow()
+    {
+        QFETCH(bool, exampleData);
+        QFETCH(QString, firstRow);
+        test::TestEnv env;
+        test::TestDb db(env, exampleData ? test::TestDb::ExampleData : test::TestDb::Empty);
+        if (!exampleData)
+            fixture(db);
+        frmPayroll& f = showHistory();
+        const int last = f.GrdDataGrid->visibleRows() - 1;
+        // Miller's last row: $860.00 less $119.24; Adams's: by the fixture's weeks.
+        const QString income = exampleData ? QStringLiteral("$740.76")
+                                           : text::formatCurrency(Currency::fromUnits(800 + 30 * (last % 3)) +
+                                                                  Currency::fromCents(last) - money("$119.24"));
+        if (exampleData)
+            QCOMPARE(last, 1);
+        else
+            QVERIFY(last > 0 && last < 59);
+        QCOMPARE(f.GrdDataGrid->currentIndex().row(), last);
+        QCOMPARE(f.Txtfields[11]->text(), income);
+        f.cmdNext->click();
+        f.cmdPrevious->click();
+        QCOMPARE(f.GrdDataGrid->currentIndex().row(), 0);
+        QCOMPARE(f.Txtfields[11]->text(), firstRow);
+        choose(f, 0);
+        QCOMPARE(f.Txtfields[2]->text(), f.DataCombo1->itemText(0));
+        QCOMPARE(f.GrdDataGrid->currentIndex().row(), last);
+        QCOMPARE(f.Txtfields[11]->text(), income);
+    }
+
     // Find: the rows of one last name paid in a range, ungrouped, with every
     // grid column and the totals of exactly those rows.
     void findListsEveryPayPeriodInRange()
@@ -644,6 +683,9 @@ private slots:
         f.GrdDataGrid->setFocus();
         QTest::keyClick(f.GrdDataGrid, Qt::Key_Down);
         QCOMPARE(f.adoPrimaryRS->absolutePosition(), 2);
+        // O'Neil's first pay row, not the one after it.
+        QCOMPARE(f.GrdDataGrid->currentIndex().row(), 0);
+        QCOMPARE(f.Txtfields[11]->text(), QStringLiteral("$380.00"));
         QTest::keyClick(f.GrdDataGrid, Qt::Key_PageUp);
         QCOMPARE(f.adoPrimaryRS->absolutePosition(), 1);
         QCOMPARE(f.GrdDataGrid->currentIndex().row(), 0);
