@@ -161,7 +161,6 @@ void frmEmployees1a::onUnload()
     frmPayroll2* entry = payrollEntry();
     if (!entry)
         return; // payroll entry is closed: nothing to hand back
-    entry->setChoosing(false);
     entry->cmdUpdate->setEnabled(true);
     if (entry->txtFields[frmPayroll2::EmployeeID]->text().isEmpty() &&
         entry->txtFields[frmPayroll2::LastName]->text().isEmpty()) {

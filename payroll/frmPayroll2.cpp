@@ -33,11 +33,6 @@ const QColor kRed(0xC0, 0x00, 0x00);
 constexpr int kNumberBoxes[] = {frmPayroll2::MiscDed, frmPayroll2::StateTax, frmPayroll2::Medical,
                                 frmPayroll2::Hours,   frmPayroll2::CityTax,  frmPayroll2::OverTime,
                                 frmPayroll2::Xtra};
-// The boxes a person types into.
-constexpr int kInputBoxes[] = {frmPayroll2::From,    frmPayroll2::To,       frmPayroll2::Hours,
-                               frmPayroll2::OverTime, frmPayroll2::StateTax, frmPayroll2::CityTax,
-                               frmPayroll2::MiscDed, frmPayroll2::Medical,  frmPayroll2::Xtra,
-                               frmPayroll2::FederalTax};
 // The deductions the user types, in the order Compute fills the empty ones.
 constexpr int kDeductionBoxes[] = {frmPayroll2::StateTax, frmPayroll2::MiscDed, frmPayroll2::CityTax,
                                    frmPayroll2::Medical, frmPayroll2::Xtra};
@@ -364,14 +359,6 @@ void frmPayroll2::onActivate()
     ApplyRateTypeLocks();
 }
 
-void frmPayroll2::onUnload()
-{
-    // The chooser belongs to this window's ADD: it goes with it.
-    Forms::unload(frmEmployees1a::staticFormName());
-    setChoosing(false);
-    RecordForm::onUnload();
-}
-
 void frmPayroll2::copySettings(bool all)
 {
     // Reading the settings window loads it, hidden, when it is not loaded.
@@ -409,7 +396,6 @@ void frmPayroll2::dropTypedChanges()
 
 void frmPayroll2::lockHours(bool locked)
 {
-    locked = locked || m_choosing;
     for (int b : {Hours, OverTime}) {
         txtFields[b]->setLocked(locked);
         QPalette p = txtFields[b]->palette();
@@ -446,32 +432,17 @@ void frmPayroll2::SetNavigationEnabled(bool enabled)
 
 // ---------------------------------------------------------------- record actions
 
-void frmPayroll2::setChoosing(bool choosing)
-{
-    if (m_choosing == choosing)
-        return;
-    m_choosing = choosing;
-    if (choosing)
-        m_editBeforeChoosing = cmdEdit->isEnabled();
-    for (int b : kInputBoxes)
-        if (b != Hours && b != OverTime)
-            txtFields[b]->setLocked(choosing);
-    lockHours(choosing);
-    ApplyRateTypeLocks();
-    Command4->setEnabled(!choosing);
-    Command13->setEnabled(!choosing);
-    cmdEdit->setEnabled(choosing ? false : m_editBeforeChoosing && !IsAdding && !IsEditing);
-    SetNavigationEnabled(!choosing && !IsAdding && !IsEditing);
-}
-
 void frmPayroll2::startAdd()
 {
+    // While the employee is being chosen the row shown stays in view as ever:
+    // its boxes, Compute, Edit, the moves and the keys keep working; only
+    // ADD, Save, Refresh and Close wait for the chooser.
     UnlockFlatHours();
-    setChoosing(true);
     Forms::show<frmEmployees1a>();
     Forms::unload(QStringLiteral("frmPayroll"));
     for (QPushButton* b : {Command1, cmdUpdate, cmdRefresh, cmdClose})
         b->setEnabled(false);
+    setBox(Subject, QString());
     txtFields[EmployeeID]->setFocus();
 }
 
@@ -560,7 +531,7 @@ void frmPayroll2::showAmounts(const PayReading& read, const PayAmounts& a)
 
 bool frmPayroll2::compute()
 {
-    if (m_choosing || !adoPrimaryRS->hasCurrent())
+    if (!adoPrimaryRS->hasCurrent())
         return false;
     if (txtFields[From]->text().isEmpty() || txtFields[To]->text().isEmpty()) {
         ui::msgBox(kNoPeriod);
@@ -579,16 +550,18 @@ bool frmPayroll2::compute()
 
 bool frmPayroll2::beforeSave()
 {
-    if (m_choosing)
-        return false;
     if (txtFields[From]->text().isEmpty() || txtFields[To]->text().isEmpty()) {
         ui::msgBox(kNoPeriod);
         return false;
     }
     // Only a row being added or edited is stored: Save and Compute on a row
-    // shown edit it.
-    if (!IsAdding && !IsEditing)
+    // shown edit it. Save keeps its state (while the employee is being
+    // chosen, Compute stores the row shown and Save still waits).
+    if (!IsAdding && !IsEditing) {
+        const bool saveEnabled = cmdUpdate->isEnabled();
         editRecord();
+        cmdUpdate->setEnabled(saveEnabled);
+    }
     // The whole pay, from the boxes as they stand (a flat rate is paid one
     // hour without overtime); a federal tax typed over the one the window
     // showed is kept, and the net pay follows it.
@@ -632,7 +605,7 @@ void frmPayroll2::afterSave(bool)
     // The key's text twin, for the find by payroll number, came with the row:
     // the database fills it as it stores a new row.
     binder().refresh();
-    for (QPushButton* b : {Command1, cmdEdit, cmdClose, cmdRefresh, cmdUpdate})
+    for (QPushButton* b : {Command1, cmdEdit, cmdClose, cmdRefresh})
         b->setEnabled(true);
     SetNavigationEnabled(true);
     showRow();
@@ -640,8 +613,6 @@ void frmPayroll2::afterSave(bool)
 
 bool frmPayroll2::beforeMove()
 {
-    if (m_choosing)
-        return false;
     dropTypedChanges();
     return true;
 }
@@ -652,8 +623,6 @@ void frmPayroll2::findPayrollId()
 {
     patterns::FindHooks hooks;
     hooks.beforeMove = [this] {
-        if (m_choosing)
-            return false;
         if (IsAdding || IsEditing)
             return readyToLeaveRecord();
         dropTypedChanges();

@@ -60,10 +60,6 @@ public:
     void ApplyRateTypeLocks();
     void UnlockFlatHours();
     void SetNavigationEnabled(bool enabled);
-    // The employee chooser is open over the window (from ADD until it is
-    // left): the row shown cannot be typed into, computed, stored or left.
-    void setChoosing(bool choosing);
-    bool isChoosing() const { return m_choosing; }
 
     // The settings and the inputs as the boxes hold them, for readPay.
     PaySettingTexts settingTexts() const;
@@ -72,7 +68,6 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
-    void onUnload() override;
     // Add (the hidden Add the chooser presses) drops what was typed into the
     // row shown and not stored; while adding or editing the moves are off.
     bool beforeAdd() override;
@@ -101,8 +96,6 @@ private:
     QString m_federalTaxShown;   // the federal tax as the window last showed it
     int m_buttonsWidth = 0;      // the record buttons' strip (twips)
     bool m_skipClick = false;    // the mouse press's Compute stopped: the click does not run it again
-    bool m_choosing = false;     // the employee chooser is open
-    bool m_editBeforeChoosing = true;
 };
 
 } // namespace vh::payroll

@@ -572,57 +572,63 @@ private slots:
 
     // ------------------------------------------------------------ the chooser
 
-    // While the chooser is open the row shown stays as stored: its boxes take
-    // no typing, and Compute, Save, Edit and the moves do nothing; the chosen
-    // employee's new row is typed as ever; leaving payroll entry closes the
-    // chooser with it.
-    void chooserHoldsTheRowShown()
+    // While the employee is being chosen the row shown works as ever: the
+    // moves and the keys go from row to row, its boxes take typing and
+    // Compute stores it; only ADD, Save, Refresh and Close wait. Enter starts
+    // the chosen employee's row (what was typed into the row shown and not
+    // computed is dropped), and Cancel goes back to the row shown at Enter.
+    // Escape closes payroll entry while choosing; the chooser stays, and its
+    // Close then finds no payroll entry to cancel in.
+    void choosingKeepsTheRowShownWorking()
     {
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
-        const QStringList before = rows(db, "Payroll", "PayrollID");
         frmPayroll2& f = openEntry();
-        QCOMPARE(f.txtFields[Box::LastName]->text(), QStringLiteral("Miller"));
+        QCOMPARE(f.txtFields[Box::PayrollID]->text(), QStringLiteral("1"));
         f.Command1->click();
         QVERIFY(chooser() && chooser()->isVisible());
-        typeInto(f.txtFields[Box::Hours], QStringLiteral("41"));
-        typeInto(f.txtFields[Box::StateTax], QStringLiteral("5"));
-        QCOMPARE(f.txtFields[Box::Hours]->text(), QStringLiteral("40"));
-        pressCompute(f);
-        QTest::mouseClick(f.Command4, Qt::LeftButton);
-        for (QPushButton* b : {f.cmdUpdate, f.cmdEdit, f.cmdNext, f.cmdRefresh, f.cmdClose, f.Command1})
-            b->click();
-        QTest::keyClick(f.txtFields[Box::StateTax], Qt::Key_Down);
-        test::settle();
-        QVERIFY(chooser());
         QCOMPARE(recordButtons(f), (Buttons4{false, false, false, false}));
-        QVERIFY(!f.cmdEdit->isEnabled() && !f.Command4->isEnabled() && !f.cmdNext->isEnabled());
-        QVERIFY(!f.IsEditing && !f.IsAdding);
-        QCOMPARE(f.txtFields[Box::PayrollID]->text(), QStringLiteral("1"));
-        QCOMPARE(rows(db, "Payroll", "PayrollID"), before);
+        // Miller's two weeks, then Santos.
+        f.cmdNext->click();
+        f.txtFields[Box::StateTax]->setFocus();
+        QTest::keyClick(f.txtFields[Box::StateTax], Qt::Key_Down);
+        QCOMPARE(f.txtFields[Box::LastName]->text(), QStringLiteral("Santos"));
+        QTest::keyClick(f.txtFields[Box::StateTax], Qt::Key_Up);
+        QCOMPARE(f.txtFields[Box::PayrollID]->text(), QStringLiteral("4"));
+        typeInto(f.txtFields[Box::StateTax], QStringLiteral("5"));
+        QCOMPARE(f.txtFields[Box::StateTax]->text(), QStringLiteral("5"));
+        pressCompute(f);
         QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(storedPay(db, 4).last(), QStringLiteral("$708.25")); // $713.25 less the typed $5.00
+        // Its Save brings back all but Save, which waits for the chooser still.
+        QVERIFY(chooser());
+        QCOMPARE(recordButtons(f), (Buttons4{true, false, true, true}));
+        QVERIFY(f.cmdEdit->isEnabled() && f.cmdNext->isEnabled());
 
-        // Chosen: the new row takes typing and Compute stores it.
+        typeInto(f.txtFields[Box::Hours], QStringLiteral("41"));
         env.ui.answerText(QStringLiteral("Santos"));
         chooser()->bttnFind->click();
         chooser()->Command1->click();
         test::settle();
         QVERIFY(!chooser() && f.IsAdding);
-        typePeriod(f, QStringLiteral("38"), QString());
-        QCOMPARE(f.txtFields[Box::Hours]->text(), QStringLiteral("38"));
-        pressCompute(f);
-        QVERIFY(env.ui.messages().isEmpty());
-        QCOMPARE(db.count("Payroll"), before.size() + 1);
-        QCOMPARE(rows(db, "Payroll", "PayrollID").mid(0, before.size()), before);
-        QVERIFY(f.cmdEdit->isEnabled() && f.Command4->isEnabled() && f.cmdNext->isEnabled());
+        QCOMPARE(f.txtFields[Box::LastName]->text(), QStringLiteral("Santos"));
+        f.cmdCancel->click();
+        QCOMPARE(f.txtFields[Box::PayrollID]->text(), QStringLiteral("4"));
+        QCOMPARE(f.txtFields[Box::Hours]->text(), QStringLiteral("40"));
+        QCOMPARE(db.scalar("select HoursWorked from Payroll where PayrollID = 4").toDouble(), 40.0);
+        QCOMPARE(db.count("Payroll"), 4);
 
-        // Leaving payroll entry while choosing takes the chooser along.
         f.Command1->click();
         QVERIFY(chooser());
-        Forms::unload<frmPayroll2>();
+        f.txtFields[Box::StateTax]->setFocus();
+        QTest::keyClick(f.txtFields[Box::StateTax], Qt::Key_Escape);
+        test::settle();
+        QVERIFY(chooser() && !Forms::isLoaded<frmPayroll2>());
+        chooser()->Command2->click();
         test::settle();
         QVERIFY(!chooser() && !Forms::isLoaded<frmPayroll2>());
-        QCOMPARE(db.count("Payroll"), before.size() + 1);
+        QCOMPARE(db.count("Payroll"), 4);
+        QVERIFY(env.ui.messages().isEmpty());
     }
 
     // The chooser's own ways out and what each leaves in payroll entry.
