@@ -149,13 +149,18 @@ void frmPayroll2::buildControls()
 
     // Top: the moves with the status, the payroll number, the record buttons.
     label(QStringLiteral("Payroll ID #"), 5040, 60, 1200, "Label2")->setBuddy(box(PayrollID, 6240, 60, 1080));
-    // Edit, Cancel, Save, Refresh, Close; Add and Delete are not on this window.
+    // Edit and Cancel in one place, Edit over Cancel (Cancel shows where Edit
+    // is hidden and is reached by Alt+C), then Save, Refresh, Close; Add and
+    // Delete are not on this window.
     cmdAdd->hide();
     cmdDelete->hide();
     cmdCancel->show();
     cmdUpdate->show();
-    int left = 0;
-    for (QPushButton* b : {cmdEdit, cmdCancel, cmdUpdate, cmdRefresh, cmdClose}) {
+    place(cmdEdit, 0, 0, 900, 300);
+    place(cmdCancel, 0, 0, 900, 300);
+    cmdCancel->stackUnder(cmdEdit);
+    int left = 930;
+    for (QPushButton* b : {cmdUpdate, cmdRefresh, cmdClose}) {
         place(b, left, 0, 900, 300);
         left += 930;
     }

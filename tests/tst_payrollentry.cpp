@@ -631,6 +631,34 @@ private slots:
         QVERIFY(env.ui.messages().isEmpty());
     }
 
+    // Edit and Cancel stand in one place, Edit over Cancel, with Save,
+    // Refresh and Close after them; while a row is edited Alt+C reaches the
+    // Cancel under Edit and drops what was typed.
+    void editOverCancel()
+    {
+        PayFixture x;
+        auto& [env, db] = x;
+        db.insert("Payroll", {"EmployeeID", "LastName", "DatePaid", "PayPeriodEnd", "HoursWorked", "TypeRate",
+                              "Dependents", "Single"},
+                  {1, "Adams", "12/7/2026", "12/11/2026", 40, "Hourly", 2, "Single"});
+        frmPayroll2& f = openEntry();
+        QCOMPARE(f.cmdCancel->geometry(), f.cmdEdit->geometry());
+        QCOMPARE(f.picButtons->childAt(f.cmdEdit->geometry().center()), f.cmdEdit);
+        int right = f.cmdEdit->geometry().right();
+        for (QPushButton* b : {f.cmdUpdate, f.cmdRefresh, f.cmdClose}) {
+            QVERIFY(b->isVisible() && b->x() > right);
+            QCOMPARE(b->y(), f.cmdEdit->y());
+            right = b->geometry().right();
+        }
+        f.cmdEdit->click();
+        typeInto(f.txtFields[Box::Hours], QStringLiteral("45"));
+        QTest::keyClick(f.txtFields[Box::Hours], Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!f.IsEditing);
+        QCOMPARE(f.txtFields[Box::Hours]->text(), QStringLiteral("40"));
+        QCOMPARE(db.scalar("select HoursWorked from Payroll").toDouble(), 40.0);
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+
     // The chooser's own ways out and what each leaves in payroll entry.
     void chooserWaysOut()
     {
