@@ -74,6 +74,10 @@ frmPayroll2::frmPayroll2()
     const QString money = text::formats::currency;
     const QString real = QStringLiteral("Real");
     addFields({
+        // Locked: the database numbers the row. Once anything is typed here
+        // every store of the row is refused, even with its own number typed
+        // back, and only Cancel, which drops everything else typed, would
+        // get out of it.
         {.index = PayrollID, .column = QStringLiteral("PayrollID"), .locked = true, .grey = true},
         {.index = PayrollIDHidden, .column = QStringLiteral("PayrollID")},
         {.index = PayrollIDCopy, .column = QStringLiteral("PayrollID1")},
@@ -98,16 +102,14 @@ frmPayroll2::frmPayroll2()
         {.index = Medicare, .column = QStringLiteral("Medicare"), .format = money, .locked = true, .grey = true},
         {.index = Fica, .column = QStringLiteral("FICA"), .format = money, .locked = true, .grey = true},
         {.index = AllowanceAmount, .column = QStringLiteral("FedTax"), .format = money, .locked = true, .grey = true},
-        {.index = Subject, .column = QStringLiteral("SubjecttoWithholding"), .format = money, .locked = true,
-         .grey = true},
+        {.index = Subject, .column = QStringLiteral("SubjecttoWithholding"), .locked = true, .grey = true},
         {.index = StateTax, .column = QStringLiteral("StateTax"), .format = money, .numeric = real},
         {.index = CityTax, .column = QStringLiteral("CityTax"), .format = money, .numeric = real},
         {.index = MiscDed, .column = QStringLiteral("MiscDed"), .format = money, .numeric = real},
         {.index = Medical, .column = QStringLiteral("Medical"), .format = money, .numeric = real},
         {.index = Xtra, .column = QStringLiteral("XtraWitholding"), .format = money, .numeric = real},
-        {.index = Deductions, .column = QStringLiteral("DeductionTotals"), .format = money, .locked = true,
-         .grey = true},
-        {.index = FederalTax, .column = QStringLiteral("FederalIncomeTax"), .format = money, .grey = true},
+        {.index = Deductions, .column = QStringLiteral("DeductionTotals"), .locked = true, .grey = true},
+        {.index = FederalTax, .column = QStringLiteral("FederalIncomeTax"), .grey = true},
         {.index = StateTaxRate, .column = QStringLiteral("StateTaxRate")},
         {.index = CityTaxRate, .column = QStringLiteral("CityTaxRate")},
         // The settings, copied from the payroll tax settings.
@@ -379,6 +381,11 @@ void frmPayroll2::copySettings(bool all)
 void frmPayroll2::showRow()
 {
     ApplyRateTypeLocks();
+    // The subject amount, the deduction total and the federal tax, which have
+    // no display format of their own, as Compute writes them.
+    for (int b : {Subject, Deductions, FederalTax})
+        if (const auto amount = text::parseCurrency(txtFields[b]->text()))
+            setBox(b, b == Subject ? subjectText(*amount) : text::formatCurrency(*amount));
     m_federalTaxShown = txtFields[FederalTax]->text();
 }
 
@@ -525,13 +532,14 @@ void frmPayroll2::showAmounts(const PayReading& read, const PayAmounts& a)
     setBox(OverTime, read.overTime);
     const std::pair<int, Currency> amounts[] = {
         {Gross, a.totals},         {Medicare, a.medicare},       {Fica, a.fica},
-        {AllowanceAmount, a.allowanceAmount}, {Subject, a.subjecttoWithholding}, {FederalTax, a.federalIncomeTax},
+        {AllowanceAmount, a.allowanceAmount}, {FederalTax, a.federalIncomeTax},
         {StateTax, a.stateTax},    {CityTax, a.cityTax},         {MiscDed, a.miscDed},
         {Medical, a.medical},      {Xtra, a.xtraWitholding},     {Deductions, a.deductionTotals},
         {Net, a.netPay},
     };
     for (const auto& [box, amount] : amounts)
         setBox(box, text::formatCurrency(amount));
+    setBox(Subject, subjectText(a.subjecttoWithholding));
 }
 
 bool frmPayroll2::compute()

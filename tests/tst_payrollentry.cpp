@@ -659,6 +659,38 @@ private slots:
         QVERIFY(env.ui.messages().isEmpty());
     }
 
+    // The subject amount, the deduction total and the federal tax show as
+    // Compute writes them, the subject "0" when the allowances reach the
+    // gross, also when the stored row is shown again.
+    void amountsShowAsComputeWritesThem_data()
+    {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QStringList>("shown"); // subject, deduction total, federal tax
+        QTest::newRow("the worked week") << "Adams" << QStringList{"$474.51", "$45.42", "$57.88"};
+        QTest::newRow("allowances above the gross") << "Cole" << QStringList{"0", "$7.65", "$0.00"};
+    }
+    void amountsShowAsComputeWritesThem()
+    {
+        QFETCH(QString, last);
+        QFETCH(QStringList, shown);
+        PayFixture x;
+        auto& [env, db] = x;
+        employee(db, QStringLiteral("Cole"), QStringLiteral("100.00"), QStringLiteral("Flat"), 2,
+                 QStringLiteral("Single"), {});
+        auto boxes = [](frmPayroll2& f) {
+            return QStringList{f.txtFields[Box::Subject]->text(), f.txtFields[Box::Deductions]->text(),
+                               f.txtFields[Box::FederalTax]->text()};
+        };
+        frmPayroll2& f = openEntry();
+        startPay(env, f, last);
+        typePeriod(f, QStringLiteral("40"), QStringLiteral("5"));
+        pressCompute(f);
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join(" / ")));
+        QCOMPARE(boxes(f), shown);
+        Forms::unload<frmPayroll2>();
+        QCOMPARE(boxes(openEntry()), shown);
+    }
+
     // The chooser's own ways out and what each leaves in payroll entry.
     void chooserWaysOut()
     {

@@ -196,6 +196,11 @@ PayResult computePay(const PayInput& in, const PaySettings& settings)
     return result;
 }
 
+QString subjectText(Currency subject)
+{
+    return subject > Currency() ? text::formatCurrency(subject) : QStringLiteral("0");
+}
+
 PayResult computePay(const PayReading& reading)
 {
     if (!reading.ok())

@@ -80,6 +80,10 @@ struct PayResult {
 // negative, or when a figure is too large to compute.
 PayResult computePay(const PayInput& input, const PaySettings& settings);
 
+// The subject amount as payroll entry shows it: in the Currency format
+// ("$474.51"), "0" when it is not positive.
+QString subjectText(Currency subject);
+
 // ---------------------------------------------------------------- reading the boxes
 
 // The payroll tax settings as the settings window shows them.
