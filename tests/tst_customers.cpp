@@ -440,21 +440,44 @@ private slots:
 
     // One key, one move: in the order grid a mapped key moves the customer,
     // and the grid shows the new customer's orders from its first row.
+    // A key the window moves with, pressed in the focused order grid, moves
+    // the customer once and nothing more: the grid does not take it as well,
+    // so it stays on the new customer's first order, in the first column,
+    // where the orders read again put it (the grid's own End would go to the
+    // last column, its Down to the second order).
+    void keyInOrderGridMovesTheCustomerOnly_data()
+    {
+        QTest::addColumn<int>("from");      // customers moved past from the first, by company name
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<QString>("order"); // the first order of the customer moved to
+        const int none = Qt::NoModifier;
+        QTest::newRow("Down") << 2 << int(Qt::Key_Down) << none << "ZEN" << "Zen jan 31";
+        QTest::newRow("Page Down") << 2 << int(Qt::Key_PageDown) << none << "ZEN" << "Zen jan 31";
+        QTest::newRow("Ctrl+Down, to the last") << 0 << int(Qt::Key_Down) << int(Qt::ControlModifier) << "ZEN"
+                                                << "Zen jan 31";
+        QTest::newRow("End, to the last") << 0 << int(Qt::Key_End) << none << "ZEN" << "Zen jan 31";
+        QTest::newRow("Up") << 3 << int(Qt::Key_Up) << none << "OBR" << "OBrien mid jan";
+    }
     void keyInOrderGridMovesTheCustomerOnly()
     {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, customer);
+        QFETCH(QString, order);
         World t;
-        QCOMPARE(t.shown(), QString("ACME"));
+        for (int i = 0; i < from; ++i)
+            t.w->cmdNext->click();
         t.clickCell(0, 4);
+        QCOMPARE(t.w->grdDataGrid->currentIndex().column(), 4);
         t.w->grdDataGrid->setFocus();
-        QTest::keyClick(t.w->grdDataGrid, Qt::Key_Down);
-        QCOMPARE(t.shown(), QString("BRK"));
-        QTest::keyClick(t.w->grdDataGrid, Qt::Key_End);
-        QCOMPARE(t.shown(), QString("ZEN"));
+        QTest::keyClick(t.w->grdDataGrid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(t.shown(), customer);
         QCOMPARE(t.w->grdDataGrid->currentIndex().row(), 0);
-        QCOMPARE(t.w->CurrentOrderSelection().shipName, QString("Zen jan 31"));
-        QTest::keyClick(t.w->grdDataGrid, Qt::Key_Up);
-        QCOMPARE(t.shown(), QString("OBR"));
-        QCOMPARE(t.w->CurrentOrderSelection().shipName, QString("OBrien mid jan"));
+        QCOMPARE(t.w->grdDataGrid->currentIndex().column(), 0);
+        QCOMPARE(t.w->CurrentOrderSelection().shipName, order);
     }
 
     // ------------------------------------------------------------ order grid
