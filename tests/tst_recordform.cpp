@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QElapsedTimer>
 #include <QScreen>
 #include <QtTest>
 
@@ -254,9 +253,9 @@ private slots:
     void anOutsideLockCostsOneWait()
     {
         QFETCH(QString, name);
-        // Long enough that a window's own opening on a busy machine stays well
-        // inside it: one wait takes kWait and less than two, two waits take 2 * kWait.
-        constexpr int kWait = 1500;
+        // The waits are counted, not timed: a statement that waited the whole
+        // wait and gave up counts once.
+        constexpr int kWait = 250;
         struct ShortWait {
             ShortWait() { data::setBusyTimeoutMs(kWait); }
             ~ShortWait() { data::setBusyTimeoutMs(data::kBusyTimeoutMs); }
@@ -267,12 +266,10 @@ private slots:
         QVERIFY(other.open(db.path()));
         QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
 
-        QElapsedTimer clock;
-        clock.start();
+        const int waitsBefore = data::lockWaitsGivenUp();
         Forms::show(name);
         test::settle();
-        const qint64 took = clock.elapsed();
-        QVERIFY2(took >= kWait && took < 2 * kWait, qPrintable(QString::number(took)));
+        QCOMPARE(data::lockWaitsGivenUp() - waitsBefore, 1);
         QCOMPARE(env.ui.messages().size(), 1);
         QVERIFY2(env.ui.lastMessage().text.contains(QStringLiteral("busy")), qPrintable(env.ui.lastMessage().text));
         auto* f = qobject_cast<RecordForm*>(Forms::find(name));
@@ -280,10 +277,10 @@ private slots:
         QVERIFY(!f->adoPrimaryRS->isOpen());
         // A click answers at once: the rows are not there, and nothing waits.
         env.ui.clear();
-        clock.restart();
+        const int waitsAfterOpening = data::lockWaitsGivenUp();
         f->cmdNext->click();
         test::settle();
-        QVERIFY2(clock.elapsed() < kWait, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(data::lockWaitsGivenUp(), waitsAfterOpening);
         QCOMPARE(env.ui.messages().size(), 1);
         QVERIFY2(env.ui.lastMessage().text.contains(QStringLiteral("could not be read")) &&
                      env.ui.lastMessage().text.contains(QStringLiteral("Refresh")),

@@ -9,6 +9,10 @@ namespace vh::data {
 int busyTimeoutMs();
 void setBusyTimeoutMs(int ms);
 
+// How many times, in the whole program, a statement has waited the whole
+// busy wait for a lock another connection held and given up.
+int lockWaitsGivenUp();
+
 // While one lives on a thread (the opening of a window), another program's
 // lock is waited for once: after the first statement that waited the whole
 // busy wait and gave up, the thread's connections give up at once, so a window

@@ -32,6 +32,7 @@ WorkingDatabaseStep& workingDatabaseStep()
 }
 
 std::atomic<int> busyWait{kBusyTimeoutMs};
+std::atomic<int> waitsGivenUp{0};
 
 // The OneBusyWait scopes alive on this thread, and whether a statement gave up
 // waiting for a lock within them.
@@ -85,6 +86,8 @@ bool setWorkingDatabaseStep(WorkingDatabaseStep step)
 int busyTimeoutMs() { return busyWait.load(); }
 
 void setBusyTimeoutMs(int ms) { busyWait.store(std::max(0, ms)); }
+
+int lockWaitsGivenUp() { return waitsGivenUp.load(std::memory_order_relaxed); }
 
 int bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
 {
@@ -364,6 +367,8 @@ QString Connection::describe(int rc, Operation op) const
         }
         return QStringLiteral("The database refused the change: %1.").arg(msg);
     }
+    if (primary == SQLITE_BUSY && m_waitNow > 0)
+        waitsGivenUp.fetch_add(1, std::memory_order_relaxed);
     if (primary == SQLITE_BUSY && busyWaits.scopes > 0)
         busyWaits.hadOne = true;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
