@@ -25,8 +25,8 @@ const QString kFreightMessage = " You did not add freight to order and must ente
 // One customer with four orders: 2; 4, given a wrong text key "15" that the
 // database puts right as it stores the row; 5, whose two lines
 // make retail $80.00 and wholesale $60.00 (3 × $20.00 of product 7 and 2 ×
-// $10.00 of product 1); and 15. Freight $5.00 on 5, none on 15. Sales-tax
-// rates 6, 1 and 0.5.
+// $10.00 of product 1, each with the EntryKey it was entered with); and 15.
+// Freight $5.00 on 5, none on 15. Sales-tax rates 6, 1 and 0.5.
 struct World {
     test::TestEnv env;
     test::TestDb db{env};
@@ -45,9 +45,9 @@ struct World {
         db.insert("Orders", oc, {5, "5", "ACME", "five", "$5.00", "4111 1111"});
         db.insert("Orders", oc, {15, "15", "ACME", "fifteen", "", ""});
         const QStringList lc{"OrderID", "ProductID", "ProductName", "Quantity", "SalesPrice", "WholesalePrice",
-                             "Discount"};
-        db.insert("OrderDetails", lc, {5, 7, "Hammer", 3, "$20.00", "$15.00", 0});
-        db.insert("OrderDetails", lc, {5, 1, "Coffee", 2, "$10.00", "$7.50", 0});
+                             "Discount", "EntryKey"};
+        db.insert("OrderDetails", lc, {5, 7, "Hammer", 3, "$20.00", "$15.00", 0, Q_INT64_C(4611686018427387905)});
+        db.insert("OrderDetails", lc, {5, 1, "Coffee", 2, "$10.00", "$7.50", 0, Q_INT64_C(-6917529027641081855)});
         w = &Forms::show<Customers>();
         test::settle();
     }
@@ -141,7 +141,7 @@ void xAfterThePickedLineIsStoredAgain(World& t, frmOrders* f, orders::OrderLines
                                       const orders::NewOrderLine& next)
 {
     highlightLine(f, 1);
-    QVERIFY(other.giveBack({2, 5, 1}));
+    QVERIFY(other.giveBack({2, 5, 1, t.db.scalar("select EntryKey from OrderDetails where rowid = 2")}));
     orders::EnteredLine entered;
     QVERIFY(other.enter(next, &entered));
     QCOMPARE(entered.lineKey, qint64(2));

@@ -106,17 +106,24 @@ orders::test* openPicker(World& t, int orderRow)
     return World::shown<orders::test>();
 }
 
-// Orders 1 and 2 of Acme: one line on the first, three on the second (the
-// last two of product 1, quantities 1 and 2).
+// Orders 1 and 2 of Acme: one line on the first, kept from an earlier build
+// (no EntryKey), three on the second (the last two of product 1, quantities 1
+// and 2), each with the EntryKey it was entered with.
 void addTwoOrdersWithLines(test::TestDb& db)
 {
     db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"});
     db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "second"});
-    const QStringList lc{"OrderID", "ProductID", "ProductName", "Quantity"};
-    db.insert("OrderDetails", lc, {1, 10, "Jacket", 4});
-    db.insert("OrderDetails", lc, {2, 10, "Jacket", 3});
-    db.insert("OrderDetails", lc, {2, 1, "Coffee", 1});
-    db.insert("OrderDetails", lc, {2, 1, "Coffee", 2});
+    const QStringList lc{"OrderID", "ProductID", "ProductName", "Quantity", "EntryKey"};
+    db.insert("OrderDetails", lc, {1, 10, "Jacket", 4, QVariant()});
+    db.insert("OrderDetails", lc, {2, 10, "Jacket", 3, Q_INT64_C(5764607523034234881)});
+    db.insert("OrderDetails", lc, {2, 1, "Coffee", 1, Q_INT64_C(-3458764513820540927)});
+    db.insert("OrderDetails", lc, {2, 1, "Coffee", 2, Q_INT64_C(2305843009213693953)});
+}
+
+// A line's EntryKey as stored (null for a line of an earlier build).
+QVariant storedEntryKey(test::TestDb& db, qint64 rowid)
+{
+    return db.scalar("select EntryKey from OrderDetails where rowid = ?", {rowid});
 }
 
 // The lines view over the second order, opened from the picker's "View"
@@ -486,8 +493,7 @@ private slots:
         // Given back, the stock is exactly what it was.
         for (qint64 key : {1, 2, 3}) {
             orders::OrderLines service(t.db.connection());
-            const QVariant entry = t.db.scalar("select EntryKey from OrderDetails where rowid = ?", {key});
-            QVERIFY2(service.giveBack({key, 1, 1, entry}), qPrintable(service.lastError()));
+            QVERIFY2(service.giveBack({key, 1, 1, storedEntryKey(t.db, key)}), qPrintable(service.lastError()));
         }
         QCOMPARE(t.stock(1), 10.0);
     }
@@ -636,10 +642,11 @@ private slots:
     {
         World t([](test::TestDb& db) {
             db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"});
-            const QStringList lc{"OrderID", "ProductID", "ProductName", "Quantity"};
-            db.insert("OrderDetails", lc, {1, 10, "Jacket", 4});
-            db.insert("OrderDetails", lc, {1, 1, "Coffee", 2});
-            db.insert("OrderDetails", lc, {1, 1, "Coffee", 2}); // the same line twice
+            const QStringList lc{"OrderID", "ProductID", "ProductName", "Quantity", "EntryKey"};
+            db.insert("OrderDetails", lc, {1, 10, "Jacket", 4, 811});
+            db.insert("OrderDetails", lc, {1, 1, "Coffee", 2, Q_INT64_C(-7205759403792793599)});
+            // The same line entered twice.
+            db.insert("OrderDetails", lc, {1, 1, "Coffee", 2, Q_INT64_C(1152921504606846977)});
             db.exec("update Products set StartingQuantity = 7");
         });
         orders::test* p = openPicker(t, 0);
@@ -804,7 +811,7 @@ private slots:
         data::Connection other;
         QVERIFY(other.openWorkingDatabase());
         orders::OrderLines service(other);
-        QVERIFY2(service.giveBack({4, 2, 1}), qPrintable(service.lastError()));
+        QVERIFY2(service.giveBack({4, 2, 1, storedEntryKey(t.db, 4)}), qPrintable(service.lastError()));
         orders::EnteredLine entered;
         QVERIFY2(service.enter({2, product, 2, 0}, &entered), qPrintable(service.lastError()));
         QCOMPARE(entered.lineKey, qint64(4));
