@@ -665,6 +665,15 @@ private slots:
         QVERIFY(db.scalar("SELECT TransactionAmount FROM BusinessLedger").isNull());
         Forms::unload("frmpostchecks");
 
+        // Posted again, the same check is refused: the ledger keeps one entry.
+        w.Command6->click();
+        test::settle();
+        QCOMPARE(env.ui.messages(),
+                 QStringList{" You cannot post this transaction twice, the entry was previously made."});
+        QVERIFY(!Forms::isLoaded("frmpostchecks"));
+        QCOMPARE(db.count("BusinessLedger"), 1);
+        env.ui.clear();
+
         // Without a date nothing is posted.
         w.txtFields[frmchecks::bDate]->clear();
         w.Command6->click();

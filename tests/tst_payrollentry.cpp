@@ -267,6 +267,15 @@ private slots:
         QCOMPARE(text::formatCurrency(Currency::fromRaw(
                      db.scalar("select TransactionAmountNeg from BusinessLedger where PaymentID = ?", {id}).toLongLong())),
                  expected.last());
+        // Posted again, the same row is refused: the ledger keeps one entry.
+        Forms::unload(QStringLiteral("frmPost"));
+        env.ui.clear();
+        f.Command8->click();
+        test::settle();
+        QCOMPARE(env.ui.messages(), QStringList{QStringLiteral("You cannot have duplicates in the ledger for this "
+                                                               "PayrollID. It was previously entered.")});
+        QVERIFY(!Forms::isLoaded(QStringLiteral("frmPost")));
+        QCOMPARE(db.count("BusinessLedger"), 1);
     }
 
     // Opening the window, activating it, the moves and keys, Refresh, Cancel,
