@@ -197,6 +197,7 @@ void EmpSched::buildControls()
 
     MonthView1 = new QCalendarWidget(this);
     MonthView1->setObjectName(QStringLiteral("MonthView1"));
+    MonthView1->setAccessibleName(QStringLiteral("Schedule Calendar"));
     place(MonthView1, 120, 420, 2820, 2310);
     patterns::setUpMonthCalendar(*MonthView1, [this](const QDate& d) { dayClicked(d); });
 

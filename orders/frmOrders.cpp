@@ -299,6 +299,7 @@ void frmOrders::buildControls()
     label("Label56", QStringLiteral("Amount Tendered:"), pl, payTop + 30, 1800)->setBuddy(Txtfields[46]);
     place(Txtfields[46], pl + 1860, payTop, 1500, kBoxHeight);
     Command17 = patterns::namedButton(this, "Command17", QStringLiteral("$"));
+    Command17->setAccessibleName(QStringLiteral("Work Out Change"));
     place(Command17, pl + 3420, payTop, 450, kBoxHeight);
     label("lblLabels(18)", QStringLiteral("="), pl + 3960, payTop + 30, 240);
     label("Label55", QStringLiteral("Change:"), pl + 4200, payTop + 30, 900)->setBuddy(Txtfields[45]);

@@ -1,5 +1,6 @@
 #include "payables/frmchecks.h"
 
+#include "common/forms/AccessibleNames.h"
 #include "common/forms/Fonts.h"
 #include "common/procs/Procs.h"
 #include "common/text/Formats.h"
@@ -95,8 +96,8 @@ QLineEdit* frmchecks::lockedCaption(const char* name, const QString& text, int l
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setFont(boldFont(8.25));
-    // A caption drawn as a locked box is read by its own text.
-    box->setAccessibleName(text);
+    // A caption drawn as a locked box is read as the caption it is.
+    readAsCaption(box);
     place(box, left, top, width, kBoxHeight);
     return box;
 }
@@ -150,8 +151,9 @@ void frmchecks::buildControls()
     // "Pay To" with the payee, the amount entry box at the right.
     Textpayto = lockedCaption("Textpayto", QStringLiteral("Pay To"), 120, 2280, 720);
     place(txtFields[bPayto], 900, 2280, 4480, kBoxHeight);
-    // Its caption is drawn as a locked box, which cannot be tied to it.
-    txtFields[bPayto]->setAccessibleName(Textpayto->text());
+    // Its caption is drawn as a locked box, which cannot be tied to it; the
+    // box is read by what it holds.
+    txtFields[bPayto]->setAccessibleName(QStringLiteral("Payee"));
     auto* enter = new QLabel(QStringLiteral("Enter Amount ->:"), this);
     enter->setObjectName(QStringLiteral("Label8"));
     enter->setFont(boldFont(8.25));

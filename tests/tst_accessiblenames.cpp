@@ -14,8 +14,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
@@ -419,7 +422,7 @@ private slots:
         QTest::newRow("receivable order, no caption") << "frmreceive1" << "txtFields(13)" << "Order ID" << "";
         QTest::newRow("receivable second payment, no caption") << "frmreceive1" << "txtFields(20)" << "Paid 2" << "";
         QTest::newRow("payroll entry last name") << "frmPayroll2" << "txtFields(1)" << "LastName:" << "";
-        QTest::newRow("check register pay to") << "frmchecks" << "txtFields(10)" << "Pay To" << "";
+        QTest::newRow("check register payee") << "frmchecks" << "txtFields(10)" << "Payee" << "";
         QTest::newRow("check register amount entry") << "frmchecks" << "TxtNumber" << "Enter Amount ->:" << "Label8";
         QTest::newRow("record move arrow") << "Frmpayables" << "cmdNext" << "Next Record" << "";
         QTest::newRow("grid without a caption") << "CustomersGrid" << "MSHFlexGrid1" << "Customers" << "";
@@ -429,7 +432,6 @@ private slots:
         QTest::newRow("company picker's text part") << "Customers" << "Text1" << "Company Name" << "";
         QTest::newRow("find by identifier") << "frmEmployee" << "BttnFind" << "Find by Employee ID" << "";
         QTest::newRow("padlock") << "frmPayroll2" << "Command5" << "Unlock Flat Hours" << "";
-        QTest::newRow("check number sign") << "frmchecks" << "Textsign" << "#" << "";
         QTest::newRow("grid's caption bar") << "PayablesDatabase" << "grdDataGrid" << "Payables Database" << "";
         // Each named by its own caption or by what it is, never by a caption
         // near it that belongs to something else.
@@ -471,6 +473,120 @@ private slots:
             QVERIFY(label);
             QCOMPARE(label->buddy(), w);
         }
+    }
+
+    // How the reader offers a control: its role and its name. A caption drawn
+    // as a locked box is a caption, a picture or sign on a button is read by
+    // what the button does, the parts of a calendar by what each is.
+    void controlsReadAsWhatTheyAre_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control"); // object names, a part after its control's "/"
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        const int caption = QAccessible::StaticText;
+        const int box = QAccessible::EditableText;
+        const int button = QAccessible::Button;
+        const int table = QAccessible::Table;
+        QTest::newRow("check register payee") << "frmchecks" << "txtFields(10)" << box << "Payee";
+        QTest::newRow("check register's Pay To") << "frmchecks" << "Textpayto" << caption << "Pay To";
+        QTest::newRow("check register's #") << "frmchecks" << "Textsign" << caption << "#";
+        QTest::newRow("check register's $") << "frmchecks" << "Text1" << caption << "$";
+        QTest::newRow("checkout change") << "frmOrders" << "Command17" << button << "Work Out Change";
+        QTest::newRow("preview first page") << kReportPreview << "cmdFirst" << button << "First Page";
+        QTest::newRow("preview previous page")
+            << kReportPreview << "cmdPrevious" << button << "Previous Page";
+        QTest::newRow("preview next page") << kReportPreview << "cmdNext" << button << "Next Page";
+        QTest::newRow("preview last page") << kReportPreview << "cmdLast" << button << "Last Page";
+        QTest::newRow("schedule calendar") << "EmpSched" << "MonthView1" << table << "Schedule Calendar";
+        QTest::newRow("schedule calendar's days")
+            << "EmpSched" << "MonthView1/qt_calendar_calendarview" << table << "Days of the Month";
+        QTest::newRow("schedule calendar's month")
+            << "EmpSched" << "MonthView1/qt_calendar_monthbutton" << int(QAccessible::ButtonMenu) << "Month";
+        QTest::newRow("schedule calendar's year")
+            << "EmpSched" << "MonthView1/qt_calendar_yearbutton" << button << "Year";
+    }
+    void controlsReadAsWhatTheyAre()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        World world;
+        QStringList got;
+        const auto read = [&](QWidget* shown) {
+            QWidget* w = shown;
+            for (const QString& part : control.split(QLatin1Char('/')))
+                w = w ? w->findChild<QWidget*>(part) : nullptr;
+            if (!w) {
+                got << QStringLiteral("no ") + control;
+                return;
+            }
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            got << QString::number(a->role()) << a->text(QAccessible::Name);
+            // A caption is no box: nothing to type into.
+            got << QString::number(a->editableTextInterface() != nullptr);
+        };
+        if (window == kReportPreview) {
+            // The preview is modal: read while it shows.
+            Forms::setModalHook([&](Form* f) {
+                read(f);
+                f->hide();
+            });
+            QVERIFY(receivables::showRelationReport());
+        } else {
+            QVERIFY2(world.open(window), qPrintable(window + QStringLiteral(" did not open")));
+            read(Forms::find(window));
+        }
+        QStringList expected{QString::number(role), name, QString::number(role == QAccessible::EditableText)};
+        QCOMPARE(got, expected);
+    }
+
+    // In a frame of 800 x 600 a child window larger than the area shows the
+    // area's scroll bars: the reader offers them beside the child windows, and
+    // moving them brings the far corner of the window's farthest control into
+    // view.
+    void theAreasScrollBarsAreRead()
+    {
+        World world;
+        world.main->resize(800, 600);
+        test::settle();
+        QVERIFY(world.open(QStringLiteral("Customers")));
+        QWidget* window = Forms::find(QStringLiteral("Customers"));
+        QMdiArea* area = world.main->area();
+        // The control farthest to the right and down.
+        QWidget* farthest = nullptr;
+        const auto inArea = [&](const QWidget* w) {
+            return QRect(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+        };
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (w->isVisibleTo(window) && reachable(w)
+                && (!farthest || inArea(w).right() + inArea(w).bottom() > inArea(farthest).right() + inArea(farthest).bottom()))
+                farthest = w;
+        QVERIFY(farthest);
+        QVERIFY2(!area->viewport()->rect().contains(inArea(farthest).bottomRight()), qPrintable(describe(farthest)));
+
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(area);
+        QList<QAccessibleInterface*> bars;
+        QStringList children;
+        for (int i = 0; i < read->childCount(); ++i) {
+            QAccessibleInterface* child = read->child(i);
+            QVERIFY(child);
+            QCOMPARE(read->indexOfChild(child), i);
+            if (child->role() == QAccessible::ScrollBar)
+                bars << child;
+            else
+                children << QString::fromLatin1(child->object()->metaObject()->className());
+        }
+        QCOMPARE(children, QStringList{QStringLiteral("QMdiSubWindow")});
+        QVERIFY(!bars.isEmpty());
+        for (QAccessibleInterface* bar : bars) {
+            QAccessibleValueInterface* value = bar->valueInterface();
+            QVERIFY(value);
+            value->setCurrentValue(value->maximumValue());
+        }
+        test::settle();
+        QVERIFY2(area->viewport()->rect().contains(inArea(farthest).bottomRight()), qPrintable(describe(farthest)));
     }
 
     void columnsAsWords_data()

@@ -4,6 +4,7 @@
 #include "common/forms/Form.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
@@ -12,12 +13,94 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 
 namespace vh {
 
 namespace {
+
+// The dynamic properties that ask for the readings below.
+constexpr char kCaptionBoxProperty[] = "vhReadAsCaption";
+constexpr char kScrollBarsProperty[] = "vhReadsScrollBars";
+
+// A caption drawn as a locked box: static text, read by its text; the person
+// neither types into it nor reaches it with the keyboard.
+class CaptionBox : public QAccessibleWidget {
+public:
+    explicit CaptionBox(QLineEdit* box) : QAccessibleWidget(box, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLineEdit*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.focusable = false;
+        s.editable = false;
+        return s;
+    }
+};
+
+// The area of the child windows: its child windows, as Qt reads them, and
+// the scroll bars it shows while a child window reaches past it, so that
+// the person can bring every part of the child window into view.
+class ChildWindowArea : public QAccessibleWidget {
+public:
+    explicit ChildWindowArea(QMdiArea* area) : QAccessibleWidget(area, QAccessible::LayeredPane) {}
+    int childCount() const override { return int(parts().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> all = parts();
+        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(parts().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+
+private:
+    QList<QWidget*> parts() const
+    {
+        auto* area = static_cast<QMdiArea*>(widget());
+        QList<QWidget*> all;
+        for (QMdiSubWindow* sub : area->subWindowList())
+            all << sub;
+        for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
+            if (bar->isVisibleTo(area))
+                all << bar;
+        return all;
+    }
+};
+
+QAccessibleInterface* readings(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QLineEdit") && object->property(kCaptionBoxProperty).toBool())
+        return new CaptionBox(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String("QMdiArea") && object->property(kScrollBarsProperty).toBool())
+        return new ChildWindowArea(static_cast<QMdiArea*>(object));
+    return nullptr;
+}
+
+// Asks for the reading the property names (set to true) for o. A widget
+// often has its reading made as it is made, before it could be asked for,
+// and Qt keeps a reading once made: one of another kind goes, so that the
+// next ask makes this one.
+template <class Reading>
+void takeReading(QObject* o, const char* property)
+{
+    // Installed after Qt's own, so asked first; installing it again changes nothing.
+    QAccessible::installFactory(readings);
+    o->setProperty(property, true);
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(o);
+    if (made && !dynamic_cast<Reading*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
 
 // The caption as read: as shown, blanks and line breaks as single blanks.
 QString readable(const QString& text) { return captionAsShown(text).simplified(); }
@@ -113,9 +196,10 @@ QString nameOf(const QWidget* root, const QWidget* w)
     return {};
 }
 
-// The calendar's month arrows, which show only a picture, and its day grid,
-// which the reader announces as the calendar.
-void nameCalendarParts(const QWidget* root, QCalendarWidget* calendar)
+// The calendar's parts: its month arrows, which show only a picture, and the
+// buttons that show the month and the year, by what they do; its day grid,
+// a table of its own inside the calendar, by what it holds.
+void nameCalendarParts(QCalendarWidget* calendar)
 {
     const struct {
         const char* part;
@@ -124,8 +208,17 @@ void nameCalendarParts(const QWidget* root, QCalendarWidget* calendar)
     for (const auto& a : arrows)
         if (auto* b = calendar->findChild<QAbstractButton*>(QLatin1String(a.part)); b && b->accessibleName().isEmpty())
             b->setAccessibleName(QLatin1String(a.name));
+    // The month and the year shown are the buttons' captions; they are read
+    // by what they choose.
+    const struct {
+        const char* part;
+        const char* name;
+    } choosers[] = {{"qt_calendar_monthbutton", "Month"}, {"qt_calendar_yearbutton", "Year"}};
+    for (const auto& c : choosers)
+        if (auto* b = calendar->findChild<QAbstractButton*>(QLatin1String(c.part)); b && b->accessibleName().isEmpty())
+            b->setAccessibleName(QLatin1String(c.name));
     if (auto* days = calendar->findChild<QAbstractItemView*>(); days && days->accessibleName().isEmpty())
-        setName(days, nameOf(root, calendar));
+        days->setAccessibleName(QStringLiteral("Days of the Month"));
 }
 
 } // namespace
@@ -151,12 +244,16 @@ void nameOwnControls(QWidget* window)
     // The parts read as their controls, once those have their names.
     for (QWidget* w : std::as_const(controls)) {
         if (auto* calendar = qobject_cast<QCalendarWidget*>(w))
-            nameCalendarParts(window, calendar);
+            nameCalendarParts(calendar);
         auto* combo = qobject_cast<QComboBox*>(w);
         if (combo && combo->lineEdit() && combo->lineEdit()->accessibleName().isEmpty())
             setName(combo->lineEdit(), nameOf(window, combo));
     }
 }
+
+void readAsCaption(QLineEdit* box) { takeReading<CaptionBox>(box, kCaptionBoxProperty); }
+
+void readScrollBars(QMdiArea* area) { takeReading<ChildWindowArea>(area, kScrollBarsProperty); }
 
 QString columnWords(const QString& column)
 {

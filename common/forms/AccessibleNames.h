@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QLineEdit;
+class QMdiArea;
 class QWidget;
 
 namespace vh {
@@ -21,13 +23,24 @@ inline constexpr char kBoundColumnProperty[] = "vhBoundColumn";
 //   else the words of its bound column (or of the column a drop-down list
 //   shows: "ShipPostalCode" is "Ship Postal Code"), else (a grid, a document
 //   or a calendar) by the window's title;
-// - a combo box's edit line as the combo box, a calendar's day grid as the
-//   calendar, and a calendar's month arrows as "Previous Month" and
-//   "Next Month".
+// - a combo box's edit line as the combo box; a calendar's day grid as
+//   "Days of the Month", its month arrows as "Previous Month" and
+//   "Next Month", and the buttons that show its month and year as "Month"
+//   and "Year".
 // Controls of another window inside this one (a child window of the main
 // window) are left to that window. The registry runs it once for every window
 // it makes, after the window's load.
 void nameOwnControls(QWidget* window);
+
+// A caption drawn as a locked box is read as the caption it is: static text,
+// by its text (or its accessible name), never offered as a box to type in.
+void readAsCaption(QLineEdit* box);
+
+// The area of the child windows offers the screen reader its scroll bars
+// while it shows them (a child window larger than the area), besides its
+// child windows, so that every control of a child window can be scrolled
+// into view.
+void readScrollBars(QMdiArea* area);
 
 // "ShipPostalCode" as words: "Ship Postal Code"; "Paid1": "Paid 1".
 QString columnWords(const QString& column);

@@ -115,6 +115,7 @@ void Forms::setMdiArea(QMdiArea* a)
     area() = a;
     if (!a)
         return;
+    readScrollBars(a);
     // A child window opened maximised stays maximised while another child is
     // active, and so when that one closes: the area does not restore it.
     a->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);

@@ -41,8 +41,15 @@ ReportPreview::ReportPreview(print::Document pages, QWidget* parent) : Form(pare
     cmdNext->setToolTip(QStringLiteral("Next Page"));
     cmdLast = new QPushButton(QStringLiteral(">|"), this);
     cmdLast->setToolTip(QStringLiteral("Last Page"));
-    for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
+    // The arrows are read by what they do, as their tooltips say it.
+    cmdFirst->setObjectName(QStringLiteral("cmdFirst"));
+    cmdPrevious->setObjectName(QStringLiteral("cmdPrevious"));
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    cmdLast->setObjectName(QStringLiteral("cmdLast"));
+    for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) {
         b->setFixedWidth(36);
+        b->setAccessibleName(b->toolTip());
+    }
 
     cboZoom = new QComboBox(this);
     cboZoom->setToolTip(QStringLiteral("Zoom"));
