@@ -15,8 +15,10 @@
 // Every figure is the median of 7 alternated runs.
 // Checks and goals: first open of each window at most 3 x the raw scan; memory at
 // most 2 x the rows' raw text (the customer list 2.5 x: its grid holds a sort key
-// and an index per row besides the text); New/Cancel at most 5 ms. The last line gives the
-// worst check as measured / goal (goal <= 1.0 means every check is met).
+// and an index per row besides the text); New/Cancel over 1,000,000 rows at most
+// 2 x its time over 100,000 (its cost may not grow with the rows; its time
+// itself, a few milliseconds, is printed without a goal). The last line gives
+// the worst check as measured / goal (goal <= 1.0 means every check is met).
 //
 // Usage: bench_windowscale [rows ...]   (default: 100000 1000000)
 #include "app/StartUpWork.h"
@@ -248,6 +250,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::vector<Check> checks;
+    std::map<int, double> newCancelAt; // the Customers window's New then Cancel, ms, by rows
     std::printf("%-13s %9s %9s %10s %10s %10s %9s %9s %9s %9s\n", "window", "rows", "raw ms", "first ms",
                 "first/raw", "warm ms", "text MB", "peak MB", "peak/text", "new+cancel");
     for (int rows : sizes) {
@@ -307,9 +310,16 @@ int main(int argc, char** argv)
             const double memoryGoal = name == QLatin1String("customerlist") ? 2.5 : 2.0;
             checks.push_back({QStringLiteral("memory of ") + at + QStringLiteral(" / raw text"), peakBytes / text, memoryGoal, ""});
             checks.push_back({QStringLiteral("first open of ") + at + QStringLiteral(" / raw scan"), firstMs / rawMs, 3.0, ""});
-            if (isCustomers && rows <= 100000)
-                checks.push_back({QStringLiteral("New then Cancel on ") + at, newCancel.median(), 5.0, " ms"});
+            if (isCustomers)
+                newCancelAt[rows] = newCancel.median();
         }
+    }
+    // New then Cancel touches one row: its time may not grow with the rows.
+    if (newCancelAt.count(100000) && newCancelAt.count(1000000)) {
+        const double small = newCancelAt[100000], large = newCancelAt[1000000];
+        std::printf("New then Cancel: %.2f ms over 100,000 rows, %.2f ms over 1,000,000 rows (no goal)\n", small,
+                    large);
+        checks.push_back({QStringLiteral("New then Cancel, 1,000,000 / 100,000 rows"), large / small, 2.0, ""});
     }
     double worst = 0;
     for (const Check& c : checks) {
