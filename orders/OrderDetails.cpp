@@ -87,7 +87,7 @@ void OrderDetails::saveLine()
         const NewOrderLine line{rs->value(QStringLiteral("OrderID")).toLongLong(),
                                 rs->value(QStringLiteral("ProductID")).toLongLong(),
                                 rs->value(QStringLiteral("Quantity")).toDouble(),
-                                rs->value(QStringLiteral("Discount")).toDouble()};
+                                rs->value(QStringLiteral("Discount")).toDouble(), discountIsProducts};
         OrderLines service(*db);
         if (service.enter(line, &m_last)) {
             startNewLine();

@@ -26,6 +26,11 @@ public:
     // are emptied; the order, tax, wholesale price and stock boxes stay.
     void clearFailedLine();
 
+    // Whether the discount box holds a discount typed into the product's own
+    // discount (the picker's Enter says so before pressing Save): the next Save
+    // stores it in the product row too, with the line.
+    bool discountIsProducts = false;
+
     // The line the last successful Save stored.
     EnteredLine lastLine() const { return m_last; }
 

@@ -14,6 +14,7 @@
 #include "orders/frmOrders1.h"
 #include "orders/rules/LineBounds.h"
 
+#include <QSignalBlocker>
 #include <QStyle>
 
 namespace vh::orders {
@@ -53,10 +54,11 @@ test::test()
          .format = money, .locked = true},
         {.index = 12, .column = QStringLiteral("UnitPrice"), .caption = QStringLiteral("UnitPrice:"),
          .format = money, .locked = true},
-        // The line's quantity and discount are the person's, not the catalogue's:
-        // neither box is bound.
+        // The line's quantity is the person's; the discount box is the product's
+        // own discount, which the person may type over for the line.
         {.index = 3, .caption = QStringLiteral("Enter Quantity!"), .numeric = QStringLiteral("Real")},
-        {.index = 4, .caption = QStringLiteral("Discount:"), .numeric = QStringLiteral("Real")},
+        {.index = 4, .column = QStringLiteral("Discount"), .caption = QStringLiteral("Discount:"),
+         .format = QStringLiteral("0"), .numeric = QStringLiteral("Real")},
         {.index = 0, .column = QStringLiteral("ProductID1")},
         {.index = 2, .column = QStringLiteral("StartingQuantity")},
         {.index = 6, .column = QStringLiteral("SalesTaxCityPercent")},
@@ -190,19 +192,17 @@ void test::onLoad()
         return;
     }
     grdDataGrid->setDataSource(adoPrimaryRS.get());
-    connect(adoPrimaryRS.get(), &data::Recordset::currentChanged, this, [this] { showDiscount(); });
     Forms::get<OrderDetails>();
     moveLast();
     moveFirst();
-    showDiscount();
 }
 
-void test::showDiscount()
+void test::emptyDiscount()
 {
-    // The box shows the catalogue's discount of the product that became current.
-    txtfields[4]->setText(adoPrimaryRS->hasCurrent()
-                              ? text::format(adoPrimaryRS->value(QStringLiteral("Discount")), QStringLiteral("0"))
-                              : QString());
+    // Emptied for the next line, not typed: the product's discount stays as
+    // stored when the picker leaves the row.
+    const QSignalBlocker quiet(txtfields[4]);
+    txtfields[4]->clear();
 }
 
 void test::OrderLineEntry()
@@ -231,15 +231,18 @@ void test::OrderLineEntry()
                                           {13, 13}, {7, 1},  {8, 2}, {2, 3},  {4, 4}};
     for (const auto& [to, from] : copies)
         writer.Txtfields[to]->setText(txtfields[from]->text());
-    // What the picker holds of the row (its text key) is stored before the line
-    // moves the stock underneath it.
+    // A discount typed into the box is the product's new discount: the line
+    // stores it in the product row together with the line and the stock, so
+    // the picker does not write it first.
+    writer.discountIsProducts = binder().isDirty(txtfields[4]);
+    binder().discard();
     QString e;
     bind::leaveRow(adoPrimaryRS.get(), &e);
     txtfields[3]->setText(QStringLiteral("0"));
-    txtfields[4]->clear();
+    emptyDiscount();
     writer.cmdUpdate->click();
     refreshStock();
-    txtfields[4]->clear();
+    emptyDiscount();
 }
 
 void test::refreshStock()

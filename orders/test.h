@@ -60,7 +60,7 @@ protected:
 
 private:
     void buildControls();
-    void showDiscount();
+    void emptyDiscount();
     patterns::FindBookmark FindBookmark;
     patterns::FindByLike m_findByName;
     patterns::FindByLike m_findById;

@@ -81,9 +81,45 @@ private slots:
         for (const QString& col : cols)
             got << t.db.scalar(QStringLiteral("select %1 from OrderDetails where rowid = ?").arg(col), {e.lineKey});
         // Money is copied exactly (1/10000 counts), the typed discount is the line's,
-        // and the product's own discount is left alone.
+        // and the product's own discount is left alone unless the discount is the
+        // product's.
         QCOMPARE(got, (QVariantList{t.order, 1, "Coffee", 3.0, 64000, 12119500, 85000, 5.0, 6.5, 1.0, 0.5, 7.0}));
         QCOMPARE(t.db.scalar("select Discount from Products where ProductID = 1").toDouble(), 15.0);
+        QVERIFY(service.enter({t.order, 10, 1, 12.5, true}));
+        QCOMPARE(t.db.scalar("select Discount from Products where ProductID = 10").toDouble(), 12.5);
+        QCOMPARE(t.db.scalar("select Discount from Products where ProductID = 1").toDouble(), 15.0);
+    }
+
+    // The line keeps each price as the picker shows it: to whole cents, half
+    // away from zero; a price the product lacks stays empty.
+    void theLinesPricesAreStoredToCents_data()
+    {
+        QTest::addColumn<QVariant>("catalogue"); // 1/10000 counts, or null
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("12.3456") << QVariant(123456) << QVariant(123500);
+        QTest::newRow("half a cent up") << QVariant(123450) << QVariant(123500);
+        QTest::newRow("just below half a cent") << QVariant(123449) << QVariant(123400);
+        QTest::newRow("half a cent, negative") << QVariant(-50) << QVariant(-100);
+        QTest::newRow("whole cents") << QVariant(12119500) << QVariant(12119500);
+        QTest::newRow("none") << QVariant() << QVariant();
+    }
+    void theLinesPricesAreStoredToCents()
+    {
+        QFETCH(QVariant, catalogue);
+        QFETCH(QVariant, stored);
+        World t;
+        t.db.exec("update Products set UnitPrice = ?, SalesPrice = ?, WholesalePrice = ? where ProductID = 21",
+                  {catalogue, catalogue, catalogue});
+        OrderLines service(t.c);
+        orders::EnteredLine e;
+        QVERIFY2(service.enter({t.order, 21, 2, 0}, &e), qPrintable(service.lastError()));
+        for (const char* column : {"UnitPrice", "SalesPrice", "WholesalePrice"}) {
+            const QVariant got =
+                t.db.scalar(QStringLiteral("select %1 from OrderDetails where rowid = ?").arg(column), {e.lineKey});
+            QCOMPARE(got.isNull(), stored.isNull());
+            if (!stored.isNull())
+                QCOMPARE(got.toLongLong(), stored.toLongLong());
+        }
     }
 
     void enteringMoreThanTheStockGoesBelowZeroAndAnotherWindowsChangeIsKept()
@@ -128,9 +164,10 @@ private slots:
         if (missingOrder)
             t.db.exec("delete from Orders where OrderID = ?", {order});
         OrderLines service(t.c);
-        QVERIFY(!service.enter({order, product, 3, 0}));
+        QVERIFY(!service.enter({order, product, 3, 7, true}));
         QVERIFY2(service.lastError().contains(reason), qPrintable(service.lastError()));
         QCOMPARE(t.stock(1), 10.0);
+        QCOMPARE(t.db.scalar("select Discount from Products where ProductID = 1").toDouble(), 15.0);
         QCOMPARE(t.lines(), 0);
         QVERIFY(!t.c.inTransaction());
         // The connection is fit for the next line.

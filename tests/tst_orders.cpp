@@ -381,12 +381,28 @@ private slots:
                                             "and SalesTaxPercent = 6.5 and SalesTaxCityPercent = 1 and "
                                             "SalesTaxCountyPercent = 0.5"),
                  1);
-        // A typed line discount leaves the catalogue's discount alone.
-        QCOMPARE(t.db.scalar("select Discount from Products where ProductID = 1").toDouble(), 15.0);
+        // The discount box is the product's: the typed discount is its discount now.
+        QCOMPARE(t.db.scalar("select Discount from Products where ProductID = 1").toDouble(), 5.0);
         // The picker shows the stock now stored and is ready for the next line.
         QCOMPARE(p->StockReturnCell(), QString("7"));
         QCOMPARE(p->txtfields[3]->text(), QString("0"));
         QVERIFY(p->txtfields[4]->text().isEmpty());
+        // The emptied box is not a discount: leaving the product keeps its discount,
+        // and back on it the box shows it; a line entered without typing one takes it
+        // and leaves the product's discount as stored.
+        p->cmdNext->click();
+        p->cmdPrevious->click();
+        QCOMPARE(t.db.scalar("select Discount from Products where ProductID = 1").toDouble(), 5.0);
+        QCOMPARE(p->txtfields[4]->text(), QString("5"));
+        t.db.exec("update Products set Discount = 2.5 where ProductID = 1");
+        p->refreshStock();
+        QCOMPARE(p->txtfields[4]->text(), QString("3")); // shown through its format "0"
+        World::type(p->txtfields[3], "1");
+        p->Command1->click();
+        test::settle();
+        QCOMPARE(t.db.count("OrderDetails", "ProductID = 1 and Quantity = 1 and Discount = 3"), 1);
+        QCOMPARE(t.db.scalar("select Discount from Products where ProductID = 1").toDouble(), 2.5);
+        QCOMPARE(t.stock(1), 6.0);
         // More than the stock on hand is accepted: the stock goes below zero.
         p->cmdNext->click();
         QCOMPARE(p->txtfields[5]->text(), QString("10"));
@@ -394,6 +410,27 @@ private slots:
         QCOMPARE(t.stock(10), -2.5);
         QCOMPARE(t.db.count("OrderDetails", "ProductID = 10 and UnitsInStock = -2.5 and Discount = 0"), 1);
         QCOMPARE(p->StockReturnCell(), QString("-2.5"));
+    }
+
+    // The line keeps the prices the picker shows, to the cent, not the
+    // catalogue's finer figures.
+    void theLineStoresThePricesAsThePickerShowsThem()
+    {
+        World t([](test::TestDb& db) {
+            db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"});
+            db.exec("update Products set UnitPrice = 64049, SalesPrice = 123456, WholesalePrice = 84950 "
+                    "where ProductID = 1");
+        });
+        orders::test* p = openPicker(t, 0);
+        QVERIFY(p);
+        const QStringList shown{p->txtfields[12]->text(), p->txtfields[9]->text(), p->txtfields[13]->text()};
+        QCOMPARE(shown, (QStringList{"$6.40", "$12.35", "$8.50"}));
+        enterLine(p, "2", "0");
+        QStringList stored;
+        for (const char* column : {"UnitPrice", "SalesPrice", "WholesalePrice"})
+            stored << QString::number(
+                t.db.scalar(QStringLiteral("select %1 from OrderDetails").arg(column)).toLongLong());
+        QCOMPARE(stored, (QStringList{"64000", "123500", "85000"}));
     }
 
     void aBadQuantityOrDiscountIsRefused_data()
@@ -534,7 +571,7 @@ private slots:
         t.db.exec("delete from Orders"); // deleted meanwhile, elsewhere
         orders::Dialog1* shown = nullptr;
         Forms::setModalHook([&](Form* f) { shown = qobject_cast<orders::Dialog1*>(f); });
-        enterLine(p, "3", "0");
+        enterLine(p, "3", "7");
         Forms::setModalHook(nullptr);
         QVERIFY(shown);
         QCOMPARE(shown->Label1->text(),
@@ -545,6 +582,8 @@ private slots:
         QVERIFY2(shown->lblReason->text().contains("no longer exists"), qPrintable(shown->lblReason->text()));
         QCOMPARE(t.stock(1), 10.0);
         QCOMPARE(t.db.count("OrderDetails"), 0);
+        // The typed discount goes with the line: not stored either.
+        QCOMPARE(t.db.scalar("select Discount from Products where ProductID = 1").toDouble(), 15.0);
         // OK gives nothing back (nothing was taken) and empties the failed line.
         auto& writer = Forms::get<orders::OrderDetails>();
         QCOMPARE(writer.Txtfields[2]->text(), QString("3"));

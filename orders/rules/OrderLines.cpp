@@ -12,6 +12,13 @@ LineOnOrder lineOnOrder(const data::Recordset& lines, int row)
     return {at("LineKey").toLongLong(), at("OrderID").toLongLong(), at("ProductID").toLongLong(), at("EntryKey")};
 }
 
+std::optional<Currency> linePrice(std::optional<Currency> catalogue)
+{
+    if (!catalogue)
+        return std::nullopt;
+    return catalogue->roundedToCents();
+}
+
 bool OrderLines::fail(const QString& message)
 {
     if (m_db.inTransaction())
@@ -35,15 +42,31 @@ bool OrderLines::enter(const NewOrderLine& line, EnteredLine* entered)
     if (!order->isValid())
         return fail(QStringLiteral("Order %1 no longer exists; the line was not added.").arg(line.orderId));
     // The snapshot is taken from the product row inside the transaction, so it is
-    // the stock the lowering below starts from.
+    // the stock the lowering below starts from; its prices as the picker shows them.
+    data::Statement prices(m_db, QStringLiteral("SELECT UnitPrice, SalesPrice, WholesalePrice FROM Products "
+                                                "WHERE ProductID = ?"));
+    if (!prices.isValid() || !prices.bind({line.productId}))
+        return fail(m_db.lastError());
+    if (!prices.next())
+        return fail(prices.failed() ? m_db.lastError()
+                                    : QStringLiteral("Product %1 no longer exists; the line was not added.")
+                                          .arg(line.productId));
+    QVariantList shown;
+    for (int i = 0; i < 3; ++i) {
+        const auto price = linePrice(prices.isNull(i) ? std::nullopt
+                                                      : std::optional<Currency>(Currency::fromRaw(prices.integer(i))));
+        shown << (price ? QVariant::fromValue(*price) : QVariant());
+    }
+    prices.reset();
     if (!m_db.exec(QStringLiteral(
                        "INSERT INTO OrderDetails (OrderID, ProductID, ProductName, Quantity, UnitPrice, SalesPrice, "
                        "WholesalePrice, Discount, SalesTaxPercent, SalesTaxCityPercent, SalesTaxCountyPercent, "
                        "UnitsInStock, EntryKey) "
-                       "SELECT ?, ProductID, ProductName, ?, UnitPrice, SalesPrice, WholesalePrice, ?, SalesTaxPercent, "
+                       "SELECT ?, ProductID, ProductName, ?, ?, ?, ?, ?, SalesTaxPercent, "
                        "SalesTaxCityPercent, SalesTaxCountyPercent, ROUND(COALESCE(StartingQuantity, 0) - ?, 4), "
                        "random() FROM Products WHERE ProductID = ?"),
-                   {line.orderId, line.quantity, line.discount, line.quantity, line.productId},
+                   {line.orderId, line.quantity, shown[0], shown[1], shown[2], line.discount, line.quantity,
+                    line.productId},
                    data::Operation::Insert))
         return fail(m_db.lastError());
     if (m_db.changes() == 0)
@@ -52,6 +75,10 @@ bool OrderLines::enter(const NewOrderLine& line, EnteredLine* entered)
     if (!m_db.exec(QStringLiteral("UPDATE Products SET StartingQuantity = ROUND(COALESCE(StartingQuantity, 0) - ?, 4) "
                                   "WHERE ProductID = ?"),
                    {line.quantity, line.productId}, data::Operation::Update))
+        return fail(m_db.lastError());
+    if (line.discountIsProducts
+        && !m_db.exec(QStringLiteral("UPDATE Products SET Discount = ? WHERE ProductID = ?"),
+                      {line.discount, line.productId}, data::Operation::Update))
         return fail(m_db.lastError());
     EnteredLine stored;
     if (entered) {

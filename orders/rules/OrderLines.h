@@ -1,6 +1,10 @@
 #pragma once
+#include "common/text/Currency.h"
+
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 namespace vh::data {
 class Connection;
@@ -15,6 +19,9 @@ struct NewOrderLine {
     qint64 productId = 0;
     double quantity = 0;
     double discount = 0; // percent
+    // The discount was typed into the product's own discount: it is stored in
+    // the product row as well, with the line.
+    bool discountIsProducts = false;
 };
 
 // What entering a line stored.
@@ -33,6 +40,10 @@ struct LineOnOrder {
     qint64 productId = 0;
     QVariant entryKey = {};
 };
+
+// A catalogue price as a line stores it: to whole cents, half away from zero,
+// as the picker shows it ("$12.35" for 12.3456); none for none.
+std::optional<Currency> linePrice(std::optional<Currency> catalogue);
 
 // The line on a row of lines read with their OrderID, ProductID, rowid as
 // LineKey and EntryKey.
@@ -55,9 +66,12 @@ public:
 
     // Stores one line of the order with a snapshot of the product as it stands
     // now (name, the three prices, the three tax percents, and the stock left
-    // after the line), and lowers the product's stock on hand by the quantity.
-    // Stock may go below zero. The order and the product must exist, and the
-    // quantity and discount be within their bounds (rules/LineBounds.h).
+    // after the line), and lowers the product's stock on hand by the quantity
+    // (and sets the product's discount, when the line says it is the
+    // product's). The prices are stored as the picker shows them, rounded to
+    // whole cents (linePrice). Stock may go below zero. The order and the
+    // product must exist, and the quantity and discount be within their
+    // bounds (rules/LineBounds.h).
     bool enter(const NewOrderLine& line, EnteredLine* entered = nullptr);
 
     // Gives the line's quantity back to its product's stock on hand and deletes
