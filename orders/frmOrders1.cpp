@@ -2,6 +2,7 @@
 
 #include "common/bind/ReadOnlyGrid.h"
 #include "common/forms/Fonts.h"
+#include "common/forms/RoundedShape.h"
 #include "common/patterns/DeleteGridRow.h"
 #include "common/patterns/GoToKey.h"
 #include "common/patterns/ReloadForm.h"
@@ -29,12 +30,9 @@ frmOrders1::frmOrders1() : Txtfields(txtFields)
     variant.selectAllOnFocus = false;
     setQuery(QStringLiteral("select CustomerID,OrderID,OrderID1,ShipName from Orders"));
 
-    auto* header = new QWidget(this);
+    const QColor teal(0x00, 0x80, 0x80);
+    auto* header = new RoundedShape(teal, teal, 8, this);
     header->setObjectName(QStringLiteral("Shape1"));
-    header->setAutoFillBackground(true);
-    QPalette hp = header->palette();
-    hp.setColor(QPalette::Window, QColor(0x00, 0x80, 0x80));
-    header->setPalette(hp);
     place(header, 0, 0, 4815, 1080);
 
     setFieldsTop(60);
@@ -148,17 +146,13 @@ void frmOrders1::onActivate()
     // it is still on the order.
     if (data::Recordset* l = lines(); l && !l->unchangedSinceRead() && adoPrimaryRS->hasCurrent())
         adoPrimaryRS->move(0);
-    // The picked line's product and quantity show; without a pick, the
-    // current line's, but no line is highlighted: a return needs the
-    // person's own choice.
-    const auto shown = [this](const QString& column) {
-        if (grdDataGrid->pickedRow() != data::kNoBookmark)
-            return grdDataGrid->pickedText(column);
-        data::Recordset* l = lines();
-        return l && l->hasCurrent() ? grdDataGrid->text(column) : QString();
-    };
-    Txtfields[10]->setText(shown(QStringLiteral("Quantity")));
-    Txtfields[6]->setText(shown(QStringLiteral("ProductID")));
+    // The boxes show the line a return gives back: the person's pick while
+    // it is on the order, else the grid's current line, picked now as a
+    // click on it would.
+    if (grdDataGrid->pickedRow() == data::kNoBookmark)
+        grdDataGrid->pickCurrentRow();
+    Txtfields[10]->setText(grdDataGrid->pickedText(QStringLiteral("Quantity")));
+    Txtfields[6]->setText(grdDataGrid->pickedText(QStringLiteral("ProductID")));
 }
 
 void frmOrders1::findSelectedOrder()

@@ -695,6 +695,13 @@ private slots:
         QVERIFY(v);
         test::activate(v);
         QCOMPARE(v->windowTitle(), QString("Orders"));
+        // The header is a rounded plate: its corner shows what lies behind it.
+        auto* shape = v->findChild<QWidget*>("Shape1");
+        QVERIFY(shape);
+        const QImage plate = shape->grab().toImage();
+        const QColor teal(0x00, 0x80, 0x80);
+        QCOMPARE(plate.pixelColor(plate.width() / 2, plate.height() / 2), teal);
+        QVERIFY(plate.pixelColor(0, 0) != teal);
         QCOMPARE(v->Txtfields[1]->text(), QString("1"));
         QCOMPARE(v->grdDataGrid->model()->rowCount(), 3);
         QCOMPARE(v->Txtfields[6]->text(), QString("10")); // the current line at activation
@@ -715,22 +722,28 @@ private slots:
         QCOMPARE(g->model()->rowCount(), 2);
         QCOMPARE(p->StockReturnCell(), QString("9"));
         QVERIFY(v->Txtfields[6]->text().isEmpty());
-        // Coming back to the view (as after its message) highlights nothing, and a
-        // second press gives nothing back twice.
+        // Coming back to the view (as after its message) picks the line it now
+        // stands on, and the boxes show it: a second press gives that line back,
+        // never the returned one twice.
         p->activateWindow();
         test::activate(v);
+        QCOMPARE(v->Txtfields[6]->text(), QString("10"));
+        QCOMPARE(v->Txtfields[10]->text(), QString("4"));
         t.env.ui.clear();
         v->Command7->click();
-        QCOMPARE(t.env.ui.messages(), QStringList{"You have nothing to delete."});
+        QCOMPARE(t.env.ui.messages(),
+                 QStringList{"Product was placed back in inventory.Selection will be deleted from grid."});
         QCOMPARE(t.stock(1), 9.0);
-        QCOMPARE(t.db.count("OrderDetails"), 2);
+        QCOMPARE(t.stock(10), 11.0);
+        QCOMPARE(t.db.count("OrderDetails"), 1);
+        QCOMPARE(t.db.count("OrderDetails", "ProductID = 1 and Quantity = 2"), 1);
     }
 
-    // Only the person's click or key picks the line to return: when the lines
-    // are read again (the view moved to another order and back, a hint's
-    // message and the view active again) the pick is dropped, never moved to
-    // another line.
-    void aLineIsReturnedOnlyWhenThePersonPickedIt()
+    // The return gives back the line the boxes show: right after the view
+    // opens or is refreshed, the line it stands on, which it picks; then the
+    // line the person clicks. When the lines are read again for another order
+    // the pick is dropped, never moved to another line.
+    void theReturnGivesBackTheLineTheBoxesShow()
     {
         World t(addTwoOrdersWithLines);
         orders::test* p = nullptr;
@@ -738,35 +751,60 @@ private slots:
         QVERIFY(v);
         QCOMPARE(v->Txtfields[1]->text(), QString("2"));
         auto* g = v->grdDataGrid;
-        QVERIFY(g->selectionModel()->selectedRows().isEmpty()); // nothing highlighted at first
+        const auto pickedRows = [&g] {
+            QList<int> rows;
+            for (const QModelIndex& i : g->selectionModel()->selectedRows())
+                rows << i.row();
+            return rows;
+        };
+        QCOMPARE(pickedRows(), QList<int>{0});
+        QCOMPARE(v->Txtfields[6]->text(), QString("10"));
+        QCOMPARE(v->Txtfields[10]->text(), QString("3"));
         // Up to the first order: its lines show, none picked.
-        clickLine(g, 2);
+        g->setFocus();
         QTest::keyClick(g, Qt::Key_Up);
         QCOMPARE(v->Txtfields[1]->text(), QString("1"));
-        QVERIFY(g->selectionModel()->selectedRows().isEmpty());
+        QVERIFY(pickedRows().isEmpty());
         t.env.ui.clear();
         v->Command7->click();
         QCOMPARE(t.env.ui.messages(), QStringList{"You have nothing to delete."});
         QCOMPARE(t.db.count("OrderDetails"), 4);
         QCOMPARE(t.stock(10), 10.0);
-        // Back to the second order, the line clicked: exactly that one goes back.
-        QTest::keyClick(g, Qt::Key_Down);
+        // Refreshed, back on the selected order: its first line goes back without
+        // a click.
+        v->Command6->click();
+        test::settle();
+        v = &Forms::get<orders::frmOrders1>();
+        test::activate(v);
+        g = v->grdDataGrid;
         QCOMPARE(v->Txtfields[1]->text(), QString("2"));
-        clickLine(g, 2);
+        QCOMPARE(pickedRows(), QList<int>{0});
+        QCOMPARE(v->Txtfields[6]->text(), QString("10"));
+        QCOMPARE(v->Txtfields[10]->text(), QString("3"));
+        t.env.ui.clear();
+        v->Command7->click();
+        QCOMPARE(t.env.ui.messages(),
+                 QStringList{"Product was placed back in inventory.Selection will be deleted from grid."});
+        QCOMPARE(t.stock(10), 13.0);
+        QCOMPARE(t.db.count("OrderDetails", "OrderID = 2 and ProductID = 10"), 0);
+        // Then the line clicked: exactly that one goes back.
+        clickLine(g, 1);
+        QCOMPARE(v->Txtfields[10]->text(), QString("2"));
         t.env.ui.clear();
         v->Command7->click();
         QCOMPARE(t.env.ui.messages(),
                  QStringList{"Product was placed back in inventory.Selection will be deleted from grid."});
         QCOMPARE(t.stock(1), 12.0);
-        QCOMPARE(t.stock(10), 10.0);
+        QCOMPARE(t.stock(10), 13.0);
         QCOMPARE(t.db.count("OrderDetails", "OrderID = 2 and ProductID = 1 and Quantity = 2"), 0);
-        QCOMPARE(t.db.count("OrderDetails"), 3);
+        QCOMPARE(t.db.count("OrderDetails"), 2);
     }
 
     // The view active again (after the hint's message, or a click on another
     // window) keeps the line the person picked while it is on the order: the
     // boxes show it and the return gives exactly it back. Lines entered
-    // meanwhile show; a picked line deleted meanwhile is picked no more.
+    // meanwhile show; a picked line deleted meanwhile is picked no more, and
+    // the line the view stands on is picked instead.
     void thePickedLineStaysWhenTheViewIsActiveAgain_data()
     {
         QTest::addColumn<QString>("meanwhile"); // run on another connection while the view is not active
@@ -816,20 +854,25 @@ private slots:
             QCOMPARE(t.stock(1), 12.0);
             QCOMPARE(t.db.count("OrderDetails", "OrderID = 2 and ProductID = 1 and Quantity = 2"), 0);
             QCOMPARE(g->model()->rowCount(), rowsAfter - 1);
-        } else {
-            QVERIFY(picked.isEmpty());
-            v->Command7->click();
-            QCOMPARE(t.env.ui.messages(), QStringList{"You have nothing to delete."});
-            QCOMPARE(t.stock(1), 10.0);
             QCOMPARE(t.stock(10), 10.0);
+        } else {
+            QCOMPARE(picked.size(), 1);
+            QCOMPARE(picked.first().row(), 0);
+            QCOMPARE(v->Txtfields[6]->text(), QString("10"));
+            QCOMPARE(v->Txtfields[10]->text(), QString("3"));
+            v->Command7->click();
+            QCOMPARE(t.env.ui.messages(),
+                     QStringList{"Product was placed back in inventory.Selection will be deleted from grid."});
+            QCOMPARE(t.stock(1), 10.0);
+            QCOMPARE(t.stock(10), 13.0);
         }
-        QCOMPARE(t.stock(10), 10.0);
         QCOMPARE(t.db.count("OrderDetails", "OrderID = 1"), 1);
     }
 
     // Another program gives the picked line back and enters a line on the same
     // order, which SQLite stores under the picked line's rowid: the view active
-    // again picks nothing, and its return gives nothing back.
+    // again does not take that line for the picked one; it picks the line it
+    // stands on, and its return gives that one back.
     void aLineStoredUnderThePickedLinesRowidIsNotPicked_data()
     {
         QTest::addColumn<int>("product");
@@ -858,13 +901,18 @@ private slots:
         p->activateWindow();
         test::activate(v);
         QCOMPARE(g->model()->rowCount(), 3);
-        QVERIFY(g->selectionModel()->selectedRows().isEmpty());
+        const QModelIndexList picked = g->selectionModel()->selectedRows();
+        QCOMPARE(picked.size(), 1);
+        QCOMPARE(picked.first().row(), 0);
+        QCOMPARE(v->Txtfields[6]->text(), QString("10"));
+        QCOMPARE(v->Txtfields[10]->text(), QString("3"));
         t.env.ui.clear();
         v->Command7->click();
-        QCOMPARE(t.env.ui.messages(), QStringList{"You have nothing to delete."});
+        QCOMPARE(t.env.ui.messages(),
+                 QStringList{"Product was placed back in inventory.Selection will be deleted from grid."});
         QCOMPARE(t.db.count("OrderDetails", "OrderID = 2 and ProductID = ? and Quantity = 2", {product}), 1);
         QCOMPARE(t.stock(1), product == 1 ? 10.0 : 12.0);
-        QCOMPARE(t.stock(10), product == 10 ? 8.0 : 10.0);
+        QCOMPARE(t.stock(10), product == 10 ? 11.0 : 13.0);
     }
 
     void theViewGoesToTheSelectedOrderByItsNumber()

@@ -162,6 +162,9 @@ public:
     data::Bookmark pickedRow() const { return m_pick; }
     // Drops the pick and its highlight.
     void dropPick();
+    // Picks the current row, as the person's click on it would (a window that
+    // takes the row it stands on as picked); nothing without a current row.
+    void pickCurrentRow() { pickCurrent(); }
 
     // What the Delete key does: deletes the selected rows (or the current
     // one) from the recordset and the database at once.
