@@ -538,7 +538,7 @@ frmOrders::Totalled frmOrders::recompute(Trigger trigger)
     Totalled how = Totalled::Nothing;
     const auto totals = totalsNow(trigger, &how);
     if (totals) {
-        show(*totals);
+        show(*totals, trigger);
         if (Txtfields[2]->text().trimmed().isEmpty() && trigger == Trigger::Retotal)
             ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
     }
@@ -614,13 +614,16 @@ void frmOrders::setBox(int index, const QString& text)
         Txtfields[index]->setText(text);
 }
 
-void frmOrders::show(const CheckoutTotals& t)
+void frmOrders::show(const CheckoutTotals& t, Trigger trigger)
 {
     const auto money = [](Currency c) { return text::formatCurrency(c); };
     setBox(19, money(t.retailTotal));
     setBox(18, money(t.wholesaleTotal));
-    if (t.subTotal) {
+    if (t.subTotal)
         setBox(16, money(*t.subTotal));
+    // The taxes follow a subtotal; the person's re-total writes them also
+    // before one is chosen: $0.00, with nothing to tax.
+    if (t.subTotal || trigger == Trigger::Retotal) {
         setBox(35, money(t.stateTax));
         setBox(34, money(t.cityTax));
         setBox(33, money(t.countyTax));
@@ -726,7 +729,7 @@ void frmOrders::deleteLine()
             }
             if (totals) {
                 showStoredLines();
-                show(*totals);
+                show(*totals, Trigger::Silent);
             }
             return bind::leaveRow(adoPrimaryRS.get(), error);
         });

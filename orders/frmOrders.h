@@ -103,7 +103,8 @@ protected:
 
 private:
     // Why the totals are worked out: the person's own re-totals say when the
-    // header freight is empty; the steps before a write do not.
+    // header freight is empty, and write the taxes also while no subtotal is
+    // chosen; the steps before a write do neither.
     enum class Trigger { Retotal, Silent };
     // How working them out went: done; nothing to total (no order); the
     // freight is no amount (the write then refuses it); refused, said (a
@@ -119,7 +120,7 @@ private:
     std::optional<CheckoutTotals> totalsNow(Trigger trigger, Totalled* how);
     // Reads the lines grid again when the stored lines are not the ones it shows.
     void showStoredLines();
-    void show(const CheckoutTotals& totals);
+    void show(const CheckoutTotals& totals, Trigger trigger);
     void setBox(int index, const QString& text);
     // The shown order changed: its subtotal choice as its stored figures show it.
     void orderShown();

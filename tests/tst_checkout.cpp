@@ -233,7 +233,7 @@ private slots:
         t.env.ui.clear();
         f->Check2->click(); // State Tax
         QCOMPARE(f->Txtfields[23]->text(), QString("6"));
-        QCOMPARE(f->Txtfields[35]->text(), QString("")); // no subtotal chosen yet
+        QCOMPARE(f->Txtfields[35]->text(), QString("$0.00")); // no subtotal chosen yet: nothing taxed
         f->Command4->click(); // retail
         QCOMPARE(totals(f), (QStringList{"$80.00", "$60.00", "$80.00", "$5.00", "$4.80", "$0.00", "$0.00", "$4.80",
                                          "$89.80", "", ""}));
@@ -306,6 +306,50 @@ private slots:
         QCOMPARE(f->subtotalChoice(), orders::SubtotalChoice::Wholesale);
         QVERIFY(!f->Check2->isChecked()); // the check boxes start cleared
         QVERIFY(t.env.ui.messages().isEmpty());
+    }
+
+    // Before a subtotal is chosen, a tax box or "Tax Re-total" writes the three
+    // taxes and Tax as $0.00, and the order is stored with them; the subtotal
+    // and Total Order stay as they are. Showing the order alone writes no tax.
+    void withoutASubtotalARetotalWritesNoTax_data()
+    {
+        QTest::addColumn<bool>("taxBox"); // else "Tax Re-total"
+        QTest::newRow("State Tax ticked") << true;
+        QTest::newRow("Tax Re-total") << false;
+    }
+    void withoutASubtotalARetotalWritesNoTax()
+    {
+        QFETCH(bool, taxBox);
+        World t;
+        t.db.exec("update Orders set AllTotal = 990000 where OrderID = 5");
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        const QList<int> taxes{35, 34, 33, 31};
+        for (int box : taxes)
+            QCOMPARE(f->Txtfields[box]->text(), QString());
+        t.env.ui.clear();
+        (taxBox ? static_cast<QAbstractButton*>(f->Check2) : f->Command13)->click();
+        for (int box : taxes)
+            QCOMPARE(f->Txtfields[box]->text(), QString("$0.00"));
+        QCOMPARE(f->Txtfields[16]->text(), QString());
+        QCOMPARE(f->Txtfields[32]->text(), QString("$99.00"));
+        QCOMPARE(f->Txtfields[28]->text(), QString(taxBox ? "6" : ""));
+        f->cmdUpdate->click();
+        QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
+        QStringList got;
+        for (const char* c : {"SalesTaxState", "SalesTaxCity", "SalesTaxCounty", "TaxTotal", "SubTotal", "AllTotal"})
+            got << t.storedMoney(c);
+        QCOMPARE(got, (QStringList{"0.00", "0.00", "0.00", "0.00", "-", "99.00"}));
+        QCOMPARE(t.stored("SalesTaxState1").isNull(), !taxBox);
+        // Another order, only shown and left: no tax is written to it.
+        t.selectOrder(2);
+        t.backTo(f);
+        QCOMPARE(f->Txtfields[4]->text(), QString("2"));
+        for (int box : taxes)
+            QCOMPARE(f->Txtfields[box]->text(), QString());
+        f->cmdUpdate->click();
+        QVERIFY(t.stored("TaxTotal", 2).isNull());
+        QVERIFY(t.stored("SalesTaxState", 2).isNull());
     }
 
     // The window's figures and the order as stored make one and the same input

@@ -123,7 +123,7 @@ private slots:
                                          line("$4.00", "$3.00", "2")}
             << SubtotalChoice::Retail << "" << noRates << "$1.00" << ""
             << QStringList{"$8.00", "$8.00", "$8.00", "$0.00", "$0.00", "$0.00", "$0.00", "$9.00", "-"};
-        // Nothing chosen: the subtotal and taxes wait; the change follows the
+        // Nothing chosen: no subtotal, so no tax on it; the change follows the
         // stored total.
         QTest::newRow("no subtotal chosen")
             << hundred << SubtotalChoice::None << "" << QStringList{"6", "", ""} << "$5.00" << "$120.00"

@@ -50,7 +50,8 @@ LineSums sumLines(const std::vector<CheckoutLine>& lines);
 
 // Which amount is the order's subtotal.
 enum class SubtotalChoice {
-    None,      // not chosen yet: the subtotal, taxes and totals are left as they are
+    None,      // not chosen yet: the subtotal and the order total are left as they are,
+               // and the taxes are nothing (no amount to tax)
     Retail,    // the retail sum
     Wholesale, // the wholesale sum
     Kept,      // an amount set elsewhere that is neither sum: taxes and totals follow it
@@ -96,8 +97,8 @@ struct CheckoutInput {
 struct CheckoutTotals {
     Currency retailTotal;
     Currency wholesaleTotal;
-    // Unset while no subtotal is chosen: then the order's stored subtotal, taxes
-    // and totals stay as they are.
+    // Unset while no subtotal is chosen: then the order's stored subtotal and
+    // total stay as they are, and the taxes and tax total are 0.
     std::optional<Currency> subTotal;
     Currency stateTax;
     Currency cityTax;
