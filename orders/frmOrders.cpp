@@ -43,6 +43,8 @@ constexpr int kTop = 600;
 constexpr int kBoxHeight = 315;
 constexpr int kButtonsTop = 7050;
 constexpr int kGridTop = 7800;
+constexpr int kGridWidth = 10095;
+constexpr int kGridHeight = 1785;
 
 std::optional<Currency> moneyOf(const QVariant& v)
 {
@@ -347,6 +349,11 @@ void frmOrders::buildControls()
         {.name = QStringLiteral("LineKey"), .hidden = true},
         {.name = QStringLiteral("EntryKey"), .hidden = true},
     });
+    // The lines stand at the foot of the design, at its size, whatever the
+    // window's; X and the caption bar on the grid's top edge.
+    place(Command12, 120, kGridTop, 375, 255);
+    place(lblGridCaption, 510, kGridTop, kGridWidth - 390, 255);
+    place(DataGrid1, 120, kGridTop + 270, kGridWidth, kGridHeight);
     setSizeTwips(17100, 10200);
 
     connect(Command14, &QPushButton::clicked, this, [this] { moveFirst(); });
@@ -391,26 +398,12 @@ void frmOrders::layoutStrips()
         return;
     picButtons->setGeometry(tw(120), tw(kButtonsTop), tw(6600), tw(375));
     picStatBox->setGeometry(0, 0, 0, 0);
-    layoutGrid();
-}
-
-void frmOrders::layoutGrid()
-{
-    if (!DataGrid1)
-        return;
-    const int left = tw(120);
-    const int width = std::max(tw(10095), this->width() - 2 * left);
-    Command12->setGeometry(left, tw(kGridTop), tw(375), tw(255));
-    lblGridCaption->setGeometry(left + tw(390), tw(kGridTop), width - tw(390), tw(255));
-    const int top = tw(kGridTop + 270);
-    DataGrid1->setGeometry(left, top, width, std::max(tw(1785), height() - top - tw(120)));
 }
 
 void frmOrders::resizeEvent(QResizeEvent* e)
 {
     RecordForm::resizeEvent(e);
     m_maximised.resized();
-    layoutGrid();
 }
 
 void frmOrders::showEvent(QShowEvent* e)

@@ -112,7 +112,6 @@ private:
     enum class Totalled { Done, Nothing, FreightNotAmount, Refused };
 
     void buildControls();
-    void layoutGrid();
     // Runs the calculation on the order's stored lines and what the window
     // shows, and writes its result into the boxes.
     Totalled recompute(Trigger trigger);

@@ -352,6 +352,22 @@ private slots:
         QVERIFY(t.stored("SalesTaxState", 2).isNull());
     }
 
+    // The lines grid stands where the design has it, at its size, whatever the
+    // window's size; X and the caption bar lie on its top edge.
+    void theLinesGridKeepsItsDesignedPlaceAndSize()
+    {
+        World t;
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        for (const QSize& more : {QSize(0, 0), QSize(900, 600)}) {
+            f->resize(f->size() + more);
+            test::settle();
+            QCOMPARE(f->DataGrid1->geometry(), QRect(tw(120), tw(8070), tw(10095), tw(1785)));
+            QCOMPARE(f->Command12->geometry(), QRect(tw(120), tw(7800), tw(375), tw(255)));
+            QCOMPARE(f->lblGridCaption->geometry(), QRect(tw(510), tw(7800), tw(9705), tw(255)));
+        }
+    }
+
     // The window's figures and the order as stored make one and the same input
     // to the calculation: once saved, what the window worked out from is what
     // the stored order gives.
