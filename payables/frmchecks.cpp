@@ -312,11 +312,11 @@ void frmchecks::showStoredWords()
 
 void frmchecks::SetBrowseButtons(bool browse)
 {
-    // Nothing is hidden. While a check is being added only Save and Cancel
-    // leave it: the moves, the keys and the grid would store it unchecked.
-    for (QPushButton* b : {cmdAdd, cmdRefresh, cmdDelete, cmdClose, cmdFirst, cmdPrevious, cmdNext, cmdLast})
+    // Nothing is hidden, and the moves and the grid stay usable while a check
+    // is being added: a move away stores it as its boxes stand, and the window
+    // goes on adding until the amount Save or Cancel.
+    for (QPushButton* b : {cmdAdd, cmdRefresh, cmdDelete, cmdClose})
         b->setEnabled(browse);
-    Grddatagrid->setEnabled(browse);
 }
 
 void frmchecks::afterAdd()

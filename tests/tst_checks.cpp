@@ -264,9 +264,10 @@ private slots:
         QCOMPARE(w.txtFields[frmchecks::bDate]->text(), date);
     }
 
-    // While a check is being added it leaves only through Save or Cancel:
-    // the moves, their keys and the grid store nothing unchecked.
-    void movesAreRefusedWhileAdding()
+    // While a check is being added the moves and the grid stay usable; Add,
+    // Refresh, Delete and Close do not, and the keys do nothing. A move away
+    // stores the check as its boxes stand and the window goes on adding.
+    void movesStayUsableWhileAdding()
     {
         test::TestEnv env;
         test::TestDb db(env);
@@ -274,25 +275,35 @@ private slots:
         frmchecks& w = showChecks();
         w.cmdAdd->click();
         typeInto(w.txtFields[frmchecks::bPayto], QStringLiteral("Half typed"));
-        for (QPushButton* b : {w.cmdFirst, w.cmdPrevious, w.cmdNext, w.cmdLast, w.cmdAdd, w.cmdRefresh, w.cmdDelete,
-                               w.cmdClose}) {
+        for (QPushButton* b : {w.cmdAdd, w.cmdRefresh, w.cmdDelete, w.cmdClose}) {
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
             b->click();
         }
-        QVERIFY(!w.Grddatagrid->isEnabled());
+        for (QPushButton* b : {w.cmdFirst, w.cmdPrevious, w.cmdNext, w.cmdLast, w.cmdCancel})
+            QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
+        QVERIFY(w.Grddatagrid->isEnabled());
         w.setFocus();
         for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_Escape})
             QTest::keyClick(&w, Qt::Key(key));
         QVERIFY(Forms::isLoaded("frmchecks"));
-        QVERIFY(w.IsAdding);
         QCOMPARE(db.count("Echeck"), 2);
         QCOMPARE(w.txtFields[frmchecks::bPayto]->text(), QStringLiteral("Half typed"));
 
-        // Cancel returns to the check shown before, with every button back.
+        w.cmdFirst->click();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QCOMPARE(w.txtFields[frmchecks::bPayto]->text(), QStringLiteral("Cascade Coffee Roasters"));
+        QCOMPARE(db.count("Echeck", "Payto = 'Half typed'"), 1);
+        QVERIFY(w.IsAdding);
+        QVERIFY(w.cmdUpdate->isVisible() && !w.Command3->isVisible());
+        QVERIFY(!w.cmdAdd->isEnabled());
+        // The grid moves too.
+        QVERIFY(w.Grddatagrid->model()->rowCount() >= 2);
+        w.Grddatagrid->setCurrentIndex(w.Grddatagrid->model()->index(1, 0));
+        QCOMPARE(w.adoPrimaryRS->currentIndex(), 1);
+
+        // Cancel returns to browse with every button back.
         w.cmdCancel->click();
         QVERIFY(!w.IsAdding);
-        QCOMPARE(db.count("Echeck"), 2);
-        QCOMPARE(w.txtFields[frmchecks::bPayto]->text(), QStringLiteral("Cascade Coffee Roasters"));
         QVERIFY(w.cmdNext->isEnabled() && w.Grddatagrid->isEnabled() && w.cmdAdd->isEnabled());
         QVERIFY(!w.cmdUpdate->isVisible() && w.Command3->isVisible());
         QCOMPARE(env.ui.messages(), QStringList{});
