@@ -50,6 +50,8 @@ frmchecks::frmchecks()
     variant.hasEdit = false;
     variant.saveFailure = patterns::SaveFailure::Plain;
     variant.deleteKind = patterns::DeleteKind::Unconfirmed;
+    // Cancel shows the checks as stored now, saved here or elsewhere.
+    variant.cancelRereads = true;
 
     using text::formats::money;
     addFields({

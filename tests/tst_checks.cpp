@@ -309,6 +309,30 @@ private slots:
         QCOMPARE(env.ui.messages(), QStringList{});
     }
 
+    // Cancel reads the checks again: a check stored meanwhile by another
+    // program shows, in the register's order, and the window is back on the
+    // check it showed before Add, wherever that now stands.
+    void cancelReadsTheChecksAgain()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
+        addCheck(db, "3", 1003, "Harbor Cleaning Co", "$1,234.50", kWords1234_50);
+        frmchecks& w = showChecks();
+        w.cmdLast->click();
+        w.cmdAdd->click();
+        typeInto(w.txtFields[frmchecks::bPayto], QStringLiteral("Thrown away"));
+        addCheck(db, "2", 1002, "Northwest Tool Supply", "$20.00", "Twenty  and 00/100");
+        w.cmdCancel->click();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QCOMPARE(w.Grddatagrid->model()->rowCount(), 3);
+        QCOMPARE(test::shownRow(*w.Grddatagrid, 1).mid(0, 3), (QStringList{"2", "125000024", "1002"}));
+        QCOMPARE(w.txtFields[frmchecks::bCheck]->text(), QStringLiteral("1003"));
+        QCOMPARE(w.lblStatus->text(), QStringLiteral("Record: 3"));
+        QCOMPARE(w.txtResult->text(), kWords1234_50);
+        QCOMPARE(db.count("Echeck"), 3);
+    }
+
     // The hidden words belong to the check shown: cleared on Add, made from
     // the stored amount on every move. The amount box is emptied by every
     // move but the one to the first check.

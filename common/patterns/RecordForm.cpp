@@ -538,6 +538,8 @@ void RecordForm::cancelRecord()
         rs->cancelUpdate();
     if (ReturnBookmark == data::kNoBookmark || !rs->moveToBookmark(ReturnBookmark))
         rs->moveFirst();
+    if (variant.cancelRereads)
+        rs->requeryStayingOnRecord();
     m_binder->refresh();
     afterCancel();
 }

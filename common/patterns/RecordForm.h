@@ -122,6 +122,9 @@ struct RecordVariants {
     // refused: deleteRefused is shown. Otherwise nothing is said.
     bool deleteWithoutRowRefused = false;
     RefreshKind refresh = RefreshKind::Requery;
+    // Cancel reads the rows again from the database before going back to the
+    // row to return to (found again by its key; the first row when it is gone).
+    bool cancelRereads = false;
     // Add appends the new row after the last one and stays in browse mode
     // (a grid window, whose rows are typed into the grid).
     bool addInBrowseMode = false;
