@@ -40,7 +40,7 @@ const QString frmchecks::kPostWithoutDate =
     QStringLiteral(" You must fill in all the fields, such as Date, Check ABA number before you can post.");
 
 frmchecks::frmchecks()
-    : m_find(QStringLiteral("Payto"), QStringLiteral("Enter Business or Individuals Name"),
+    : m_find(QStringLiteral("Lastname"), QStringLiteral("Enter Business or Individuals Name"),
              QStringLiteral("Could not find the Person by Last Name. "))
 {
     setWindowTitle(QStringLiteral("Check Register"));
@@ -227,7 +227,7 @@ void frmchecks::buildControls()
     connect(Command2, &QPushButton::clicked, this, [this] { showCompanySetup(); });
     connect(Command9, &QPushButton::clicked, this, [this] { printCheck(); });
     connect(Command1, &QPushButton::clicked, this, [this] { showReportPrompt(); });
-    connect(cmdfind, &QPushButton::clicked, this, [this] { findByPayee(); });
+    connect(cmdfind, &QPushButton::clicked, this, [this] { findByName(); });
     connect(Command6, &QPushButton::clicked, this, [this] { post(); });
     connect(Command3, &QPushButton::clicked, this, [this] { plainSave(); });
     // Every move but the one to the first check empties the amount entry box.
@@ -417,7 +417,7 @@ bool frmchecks::keyMap(int key, Qt::KeyboardModifiers mods)
 
 // ---------------------------------------------------------------- other buttons
 
-void frmchecks::findByPayee()
+void frmchecks::findByName()
 {
     patterns::FindHooks hooks;
     hooks.beforeMove = [this] { return readyToLeaveRecord(); };

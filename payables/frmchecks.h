@@ -13,7 +13,7 @@ namespace vh::payables {
 // and all of them in the grid, ordered by account number. A check's amount is
 // typed once into the amount entry box and turned into words; the payer block
 // shows the firm's own name and address from the company set-up. From here a
-// check is printed, posted to the ledger, found by payee and reported by date.
+// check is printed, posted to the ledger, found by name and reported by date.
 class frmchecks : public patterns::RecordForm {
     Q_OBJECT
     VH_FORM(frmchecks)
@@ -52,7 +52,7 @@ public:
     void SetBrowseButtons(bool browse) override;
     bool holdsUnsavedChanges() override;
     void plainSave();         // Command3
-    void findByPayee();       // cmdfind
+    void findByName();       // cmdfind
     void post();              // Command6
     void showCompanySetup();  // Command2
     void showReportPrompt();  // Command1

@@ -404,23 +404,41 @@ private slots:
         QCOMPARE(env.ui.messages(), QStringList{});
     }
 
-    // The find looks in the payee's name; a quote is only a character.
-    void findSearchesThePayee()
+    // The find looks in Lastname, which Save fills with the payee's name: a
+    // check saved here is found by its payee, a stored row by its Lastname
+    // only. A quote is only a character; a miss names the text and returns.
+    void findSearchesTheLastName()
     {
         test::TestEnv env;
         test::TestDb db(env);
-        addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "");
-        addCheck(db, "2", 1002, "O'Brien Tool Supply", "$20.00", "");
+        const QStringList columns = {"AccountNumber", "Check", "Lastname", "Payto"};
+        db.insert(QStringLiteral("Echeck"), columns, {"1", 1001, "Cascade", "Roasters Inc"});
+        db.insert(QStringLiteral("Echeck"), columns, {"2", 1002, "O'Brien", "Tool Supply"});
         frmchecks& w = showChecks();
-        env.ui.answerText(QStringLiteral("'brien"));
-        w.cmdfind->click();
-        QCOMPARE(w.txtFields[frmchecks::bCheck]->text(), QStringLiteral("1002"));
-        QCOMPARE(env.ui.callsOf("input").first().text, QStringLiteral("Enter Business or Individuals Name"));
+        w.cmdAdd->click();
+        typeInto(w.txtFields[frmchecks::bAccountNumber], QStringLiteral("3"));
+        fillCheck(w);
+        typeInto(w.txtFields[frmchecks::bPayto], QStringLiteral("Harbor Cleaning Co"));
+        typeInto(w.TxtNumber, QStringLiteral("10"));
+        w.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{});
         w.cmdFirst->click();
-        env.ui.answerText(QStringLiteral("Zenith"));
-        w.cmdfind->click();
-        QCOMPARE(env.ui.messages(), QStringList{"Could not find the Person by Last Name. Zenith"});
-        QCOMPARE(w.txtFields[frmchecks::bCheck]->text(), QStringLiteral("1001"));
+
+        const struct {
+            QString typed;
+            QString found; // the check number shown after; "" for a miss
+        } cases[] = {{"'brien", "1002"}, {"harbor", "2001"}, {"Tool", ""}, {"Roasters", ""}};
+        for (const auto& c : cases) {
+            w.cmdFirst->click();
+            env.ui.clear();
+            env.ui.answerText(c.typed);
+            w.cmdfind->click();
+            QCOMPARE(env.ui.callsOf("input").first().text, QStringLiteral("Enter Business or Individuals Name"));
+            QCOMPARE(env.ui.messages(), c.found.isEmpty()
+                                            ? QStringList{"Could not find the Person by Last Name. " + c.typed}
+                                            : QStringList{});
+            QCOMPARE(w.txtFields[frmchecks::bCheck]->text(), c.found.isEmpty() ? QStringLiteral("1001") : c.found);
+        }
     }
 
     // ------------------------------------------------------------ from the bills
