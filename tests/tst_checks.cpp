@@ -4,11 +4,9 @@
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "ledger/parts/PostingForm.h"
-#include "payables/rules/CheckRegister.h"
 #include "payables/CompanyInformation.h"
 #include "payables/Frmpayables.h"
 #include "payables/frmchecks.h"
-#include "support/OtherWriter.h"
 #include "support/ShownGrid.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
@@ -533,10 +531,8 @@ private slots:
         QVERIFY(!Forms::isLoaded("frmchecks"));
     }
 
-    // A register never issues two checks with one number: Save refuses a
-    // number already used, for a new check and for one edited; a check keeps
-    // its own number.
-    void checkNumberIsUsedOnce()
+    // Both Saves store a check number another check already carries.
+    void aCheckNumberMayRepeat()
     {
         test::TestEnv env;
         test::TestDb db(env);
@@ -544,97 +540,23 @@ private slots:
         frmchecks& w = showChecks();
         startCheck(w, QStringLiteral("1002"));
         w.cmdUpdate->click();
-        QCOMPARE(env.ui.messages(), QStringList{payables::checkNumberUsedMessage(1002)});
-        QVERIFY(env.ui.messages().first().contains("1002"));
-        QVERIFY(w.IsAdding);
-        QCOMPARE(db.count("Echeck"), 2);
-        env.ui.clear();
-        typeInto(w.txtFields[frmchecks::bCheck], QStringLiteral("1003"));
-        w.cmdUpdate->click();
         QCOMPARE(env.ui.messages(), QStringList{});
-        QCOMPARE(db.count("Echeck", "\"Check\" = 1003"), 1);
+        QVERIFY(!w.IsAdding);
+        QCOMPARE(db.count("Echeck", "\"Check\" = 1002"), 2);
 
-        // An edited check: its own number passes, another check's is refused.
         w.cmdFirst->click();
         QCOMPARE(w.txtFields[frmchecks::bCheck]->text(), QStringLiteral("1001"));
-        typeInto(w.txtFields[frmchecks::bPayto], QStringLiteral("Cascade Coffee"));
+        typeInto(w.txtFields[frmchecks::bCheck], QStringLiteral("1002"));
         w.Command3->click();
         QCOMPARE(env.ui.messages(), QStringList{});
-        QCOMPARE(storedOf(db, "Payto", 1001).toString(), QStringLiteral("Cascade Coffee"));
-        typeInto(w.txtFields[frmchecks::bCheck], QStringLiteral("1003"));
-        w.Command3->click();
-        QCOMPARE(env.ui.messages(), QStringList{payables::checkNumberUsedMessage(1003)});
-        QCOMPARE(db.count("Echeck", "\"Check\" = 1003"), 1);
-        QCOMPARE(db.count("Echeck", "\"Check\" = 1001"), 1);
+        QCOMPARE(db.count("Echeck", "\"Check\" = 1002"), 3);
+        QCOMPARE(db.count("Echeck"), 3);
     }
 
-    // A file of an earlier build may hold two checks with one number: each of
-    // them can still be changed in its other boxes, and typing its own number
-    // again is no change; only a number changed to one in use is refused.
-    void olderChecksSharingANumberCanStillBeChanged()
-    {
-        test::TestEnv env;
-        test::TestDb db(env);
-        addCheck(db, "1", 100, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
-        addCheck(db, "2", 100, "Northwest Tool Supply", "$1,234.50", kWords1234_50);
-        addCheck(db, "3", 101, "Bay Printing", "$10.00", "Ten and 00/100");
-        frmchecks& w = showChecks();
-        for (const char* account : {"1", "2"}) {
-            QCOMPARE(w.txtFields[frmchecks::bAccountNumber]->text(), QString::fromLatin1(account));
-            w.memoFields[frmchecks::bMemo]->setFocus();
-            QTest::keyClick(w.memoFields[frmchecks::bMemo], Qt::Key_A, Qt::ControlModifier);
-            test::typeLines(w.memoFields[frmchecks::bMemo], QStringLiteral("Paid in full"));
-            typeInto(w.txtFields[frmchecks::bCheck], QStringLiteral("100"));
-            w.Command3->click();
-            QCOMPARE(env.ui.messages(), QStringList{});
-            w.cmdNext->click();
-        }
-        QCOMPARE(db.count("Echeck", "Memo = 'Paid in full' AND \"Check\" = 100"), 2);
-        // The third check may not take the shared number, nor the first another's.
-        typeInto(w.txtFields[frmchecks::bCheck], QStringLiteral("100"));
-        w.Command3->click();
-        QCOMPARE(env.ui.messages(), QStringList{payables::checkNumberUsedMessage(100)});
-        QCOMPARE(db.count("Echeck", "\"Check\" = 101"), 1);
-    }
-
-    // Two programs save a new check with the same number at the same moment:
-    // the check and the insert are one write, so the second waits for the
-    // first and is refused with the register's message, still adding its
-    // check; the number is stored once.
-    void checkNumberIsUsedOnceByTwoPrograms()
-    {
-        test::TestEnv env;
-        test::TestDb db(env);
-        twoChecks(db);
-        frmchecks& w = showChecks();
-        startCheck(w, QStringLiteral("1003"));
-        // The other program has stored its check 1003 but not yet committed it.
-        test::OtherWriter other(db.path(),
-                                {"INSERT INTO Echeck (AccountNumber, \"Check\", Payto, Amount) "
-                                 "VALUES ('4', 1003, 'Bay Printing', 120000)"},
-                                300);
-        QVERIFY2(other.holding(), qPrintable(other.error()));
-        w.cmdUpdate->click();
-        QVERIFY2(other.finish(), qPrintable(other.error()));
-        QCOMPARE(env.ui.messages(), QStringList{payables::checkNumberUsedMessage(1003)});
-        QVERIFY(w.IsAdding);
-        QCOMPARE(db.count("Echeck", "\"Check\" = 1003"), 1);
-        QCOMPARE(storedOf(db, "Payto", 1003).toString(), QStringLiteral("Bay Printing"));
-        // Another number stores the check typed.
-        env.ui.clear();
-        typeInto(w.txtFields[frmchecks::bCheck], QStringLiteral("1004"));
-        w.cmdUpdate->click();
-        QCOMPARE(env.ui.messages(), QStringList{});
-        QCOMPARE(storedOf(db, "Payto", 1004).toString(), QStringLiteral("Harbor Cleaning Co"));
-        QCOMPARE(db.count("Echeck"), 4);
-    }
-
-    // ------------------------------------------------------------ posting
     // ------------------------------------------------------------ posting
 
     // Post takes the check shown by its own row, not the first check with its
-    // number: with a $0.01 check 2001 on file (kept from before numbers were
-    // checked), the other check 2001 posts its own $55.55, date and memo. A
+    // number: with a $0.01 check 2001 on file, the other check 2001 posts its own $55.55, date and memo. A
     // memo longer than the ledger's description posts cut to fit; the check
     // keeps it whole.
     void postTakesTheCheckShown()
