@@ -1,10 +1,6 @@
 #include "customers/CreditCardDatabase.h"
 
-#include <QGuiApplication>
-#include <QHeaderView>
-#include <QStyle>
 #include <QResizeEvent>
-#include <QScreen>
 
 #include <functional>
 
@@ -17,10 +13,6 @@ constexpr int kHeight = 3345;
 constexpr int kFieldsTop = 120;
 constexpr int kGridTop = kFieldsTop + 4 * 340 + 60;
 constexpr int kCaptionHeight = 255;
-// The grid shows at least this many rows (all of them when there are fewer
-// than the most), and scrolls beyond the most.
-constexpr int kFewestRows = 5;
-constexpr int kMostRows = 10;
 
 // The data grid of this window: when its current row changes, the row it
 // leaves is handed to the window before the grid moves the recordset (an
@@ -103,31 +95,7 @@ void CreditCardDatabase::onLoad()
 {
     RecordForm::onLoad();
     Grddatagrid->setDataSource(adoPrimaryRS.get());
-    fitToGrid();
     layoutGrid();
-}
-
-void CreditCardDatabase::fitToGrid()
-{
-    // Every heading whole, and the window wide and tall enough for the grid's
-    // columns and rows.
-    QHeaderView* header = Grddatagrid->horizontalHeader();
-    int columns = 0;
-    for (int c = 0; c < header->count(); ++c) {
-        header->resizeSection(c, std::max(header->sectionSize(c), header->sectionSizeHint(c)));
-        columns += header->sectionSize(c);
-    }
-    const int rows = std::clamp(Grddatagrid->model() ? Grddatagrid->model()->rowCount() : 0, kFewestRows, kMostRows);
-    const int frame = 2 * Grddatagrid->frameWidth();
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int gridWidth = Grddatagrid->verticalHeader()->sizeHint().width() + columns + frame + scrollBar;
-    const int gridHeight = header->sizeHint().height() + rows * Grddatagrid->verticalHeader()->defaultSectionSize() +
-                           frame + scrollBar;
-    QSize want(std::max(tw(kWidth), gridWidth),
-               std::max(tw(kHeight), tw(kGridTop + kCaptionHeight) + gridHeight + picStatBox->height()));
-    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-        want = want.boundedTo(s->availableGeometry().size());
-    setFixedSize(want);
 }
 
 bool CreditCardDatabase::storeChangedRow()

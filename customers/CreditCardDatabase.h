@@ -35,7 +35,6 @@ protected:
 
 private:
     void layoutGrid();
-    void fitToGrid();
 };
 
 } // namespace vh::customers

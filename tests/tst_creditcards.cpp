@@ -168,25 +168,22 @@ private slots:
         QCOMPARE(db.count("Orders", "CustomerID = ?", {"ALDR2"}), orders);
     }
 
-    void gridShowsItsRowsAndWholeHeadings()
+    void windowKeepsItsDesignedSize()
     {
+        // A fixed window of 5520 x 3345 twips, whatever the rows; the grid
+        // lies between its caption and the move strip and scrolls to the rest.
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
         auto& w = Forms::show<CreditCardDatabase>();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         test::settle();
+        QCOMPARE(w.size(), QSize(tw(5520), tw(3345)));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
         bind::DataGrid* g = w.Grddatagrid;
-        QHeaderView* header = g->horizontalHeader();
-        for (int c = 0; c < header->count(); ++c)
-            QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c), qPrintable(QString::number(c)));
-        // All columns side by side, and at least five rows (all when fewer).
-        QCOMPARE(g->horizontalScrollBar()->maximum(), 0);
-        const int rows = std::min(5, db.count("Customers"));
-        QVERIFY(rows >= 3);
-        QVERIFY2(g->viewport()->height() >= rows * g->verticalHeader()->defaultSectionSize(),
-                 qPrintable(QString::number(g->viewport()->height())));
-        // The grid stays above the record buttons.
-        QVERIFY(g->geometry().bottom() < w.picStatBox->geometry().top());
+        QVERIFY(g->height() > 0);
+        QCOMPARE(g->geometry().bottom() + 1, w.picStatBox->geometry().top());
+        QCOMPARE(g->width(), w.width());
+        QVERIFY(g->verticalScrollBar()->maximum() > 0 || g->horizontalScrollBar()->maximum() > 0);
     }
 
     void movesAtTheEndsBeep()
