@@ -34,7 +34,6 @@ frmCategories::frmCategories()
     Command3->setIcon(icons::icon(QStringLiteral("boxes"), 32));
     Command3->setIconSize(QSize(32, 32));
     Command3->setText(QStringLiteral("View all Products in each category"));
-    Command3->setToolTip(Command3->text());
     Command3->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Command3->setAutoRaise(false);
     // Wide enough for its whole label beside the picture.

@@ -195,12 +195,12 @@ void frmSuppliers::buildControls()
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setIcon(icons::icon(QStringLiteral("folder"), 24));
     Command5->setIconSize(QSize(24, 24));
-    Command5->setToolTip(QStringLiteral("View Categories"));
+    Command5->setAccessibleName(QStringLiteral("View Categories"));
     Command6 = new QPushButton(this);
     Command6->setObjectName(QStringLiteral("Command6"));
     Command6->setIcon(icons::icon(QStringLiteral("boxes"), 24));
     Command6->setIconSize(QSize(24, 24));
-    Command6->setToolTip(QStringLiteral("All Products in Database"));
+    Command6->setAccessibleName(QStringLiteral("All Products in Database"));
     place(Command5, 660, kStripTop + 120, 540, 480);
     place(Command6, 1260, kStripTop + 120, 540, 480);
 
