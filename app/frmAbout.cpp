@@ -67,12 +67,13 @@ frmAbout::frmAbout()
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDescription->setGeometry(tw(1080), tw(1125), tw(3885), tw(810));
 
-    // The etched separator above the button, with the same margin on both sides.
-    const int lineWidth = width() - 2 * tw(84) - 1;
+    // The etched separator above the button, from the left edge almost to
+    // the right edge.
+    const int lineWidth = width() - tw(98);
     Line1[0] = new QWidget(this);
-    Line1[0]->setGeometry(tw(84), tw(2445) - 1, lineWidth, 1);
+    Line1[0]->setGeometry(0, tw(2445) - 1, lineWidth, 1);
     Line1[1] = new QWidget(this);
-    Line1[1]->setGeometry(tw(98), tw(2460), lineWidth, 2);
+    Line1[1]->setGeometry(0, tw(2460), lineWidth, 2);
     for (int i = 0; i < 2; ++i) {
         Line1[i]->setObjectName(QStringLiteral("Line1_%1").arg(i));
         Line1[i]->setAutoFillBackground(true);
