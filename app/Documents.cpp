@@ -22,10 +22,15 @@ namespace vh::app {
 
 VH_REGISTER_FORM(frmDocument);
 
+QString& commonDialogFileName()
+{
+    static QString name;
+    return name;
+}
+
 namespace {
 // The dialog's filter as the program states it, and as the file dialog takes it.
 const QString kFilter = QStringLiteral("All Files (*.*)|*.*");
-const QString kDialogFilter = QStringLiteral("All Files (*)");
 
 QString fullPath(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
@@ -120,9 +125,10 @@ void Documents::MnuFileOpen_Click()
     dlgCommondialog.title = QStringLiteral("Open");
     dialogFilter = kFilter;
     dlgCommondialog.cancelError = false;
-    const QString path = ui::services().openFileName(dlgCommondialog.title, kDialogFilter, QString());
+    const QString path = ui::services().openFileName(dlgCommondialog.title, kFilter, commonDialogFileName());
     if (path.isEmpty() || !doc)
         return;
+    commonDialogFileName() = path;
     QString why;
     if (!doc->rtfText->loadFile(path, &why)) {
         say(QStringLiteral("The document could not be opened: ") + fullPath(path) + QLatin1Char('\r') + why);
@@ -191,9 +197,10 @@ void Documents::saveDocument(const QString& title)
     dlgCommondialog.title = title;
     dialogFilter = kFilter;
     dlgCommondialog.cancelError = false;
-    const QString path = ui::saveFileName(title, kDialogFilter);
+    const QString path = ui::saveFileName(title, kFilter, commonDialogFileName());
     if (path.isEmpty() || !doc)
         return;
+    commonDialogFileName() = path;
     QString why;
     if (!doc->rtfText->saveFile(path, &why)) {
         say(QStringLiteral("The document could not be saved: ") + fullPath(path) + QLatin1Char('\r') + why);

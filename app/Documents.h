@@ -16,6 +16,11 @@ namespace vh::app {
 
 class frmDocument;
 
+// The file name the main window's dialog control last returned, for the rest
+// of the run: its next dialog offers it, whether the document commands or the
+// backup open it.
+QString& commonDialogFileName();
+
 // The main window's small word processor: rich-text documents in child
 // windows, and the commands of the Documents menu, the Window menu's
 // "&New Window" and the toolbar's "Folders" and "Print". Every command works

@@ -1,4 +1,5 @@
 #include "app/Outside.h"
+#include "app/Documents.h"
 
 #include "common/data/BusyTimeout.h"
 #include "common/data/Connection.h"
@@ -24,12 +25,8 @@ namespace vh::app {
 namespace {
 const char* const kDatabaseName = "Varnholt2.mdb";
 
-// The dialogs offer the name they last returned, for the rest of the run.
-QString& lastOpened()
-{
-    static QString name;
-    return name;
-}
+// The backup's own save dialog offers the name it last returned, for the
+// rest of the run.
 QString& lastBackup()
 {
     static QString name;
@@ -227,14 +224,15 @@ bool copyDatabase(const QString& source, const QString& target, QString* reason,
 bool BackupDatabase()
 {
     const QString working = programFile(QString::fromLatin1(kDatabaseName));
-    // The first dialog only confirms the intent; its choice is not used. It
-    // lists the working database (a name filter matches bare file names) and
-    // starts on it.
+    // The first dialog, the main window's shared one, only confirms the
+    // intent; its choice is not used. Its type box shows the working
+    // database's full path, and it lists that file.
     const QString opened = ui::services().openFileName(
-        QStringLiteral("Open"), QFileInfo(working).fileName(), lastOpened().isEmpty() ? working : lastOpened());
+        QStringLiteral("Open"), QDir::toNativeSeparators(working) + QLatin1Char('|') + QFileInfo(working).fileName(),
+        commonDialogFileName());
     if (opened.isEmpty())
         return false;
-    lastOpened() = opened;
+    commonDialogFileName() = opened;
 
     ui::msgBox(QStringLiteral("Rename your backup and place it in a secure folder, but not in the applications folder.") +
                QLatin1Char('\r') + QStringLiteral(" and not in a folder that already contains a database."));

@@ -1,5 +1,6 @@
 #include "app/Documents.h"
 #include "app/MDIForm1.h"
+#include "app/Outside.h"
 #include "app/frmDocument.h"
 #include "common/print/Printer.h"
 #include "common/rtf/Rtf.h"
@@ -44,6 +45,7 @@ struct World {
         main.show();
         print::printer().setOutputNone();
         print::printer().clearJobs();
+        commonDialogFileName().clear();
     }
     ~World() { test::TestEnv::unloadAll(); }
     void trigger(const QString& name)
@@ -217,6 +219,7 @@ private slots:
         const test::UiCall dlg = w.env.ui.callsOf("open").first();
         QCOMPARE(dlg.title, QStringLiteral("Open"));
         QCOMPARE(w.docs.dialogFilter, QStringLiteral("All Files (*.*)|*.*"));
+        QCOMPARE(dlg.text, QStringLiteral("All Files (*.*)|*.*"));
 
         // Files that cannot be opened are reported with the reason; the caption
         // and the content stay.
@@ -291,6 +294,33 @@ private slots:
         QCOMPARE(w.env.ui.callsOf("save").last().title, QStringLiteral("Save"));
         QCOMPARE(again->windowTitle(), QDir::toNativeSeparators(other));
         QVERIFY(QFile::exists(other));
+    }
+
+    // One dialog control: each of its dialogs offers the name the last one
+    // returned, the backup's first dialog included; a cancel keeps the name.
+    void theDialogsOfferTheNameLastReturned()
+    {
+        World w;
+        w.trigger("mnuFileNew");
+        const QString saved = QDir(w.env.folder()).absoluteFilePath("first.rtf");
+        w.env.ui.answerText(saved);
+        w.trigger("mnuFileSaveAs");
+        QCOMPARE(w.env.ui.callsOf("save").last().initial, QString());
+        w.env.ui.answerText(QString());
+        w.trigger("MnuFileOpen");
+        QCOMPARE(w.env.ui.callsOf("open").last().initial, saved);
+        w.env.ui.answerText(QString());
+        QVERIFY(!BackupDatabase());
+        QCOMPARE(w.env.ui.callsOf("open").last().initial, saved);
+
+        const QString picked = w.env.file("Varnholt2.mdb");
+        w.env.ui.answerText(picked).answerText(QString());
+        w.main.Command7->click();
+        test::settle();
+        w.env.ui.answerText(QString());
+        w.trigger("mnuFileSave");
+        QCOMPARE(w.env.ui.callsOf("save").last().title, QStringLiteral("Save"));
+        QCOMPARE(w.env.ui.callsOf("save").last().initial, picked);
     }
 
     void formattingKeysWhileTyping()

@@ -1,9 +1,12 @@
+#include "app/Documents.h"
 #include "app/Outside.h"
 #include "common/data/Connection.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
@@ -81,11 +84,13 @@ private slots:
         QVERIFY(env.ui.messages().isEmpty());
         QCOMPARE(env.ui.callsOf("save").size(), 0);
         QCOMPARE(env.ui.callsOf("open").first().title, QStringLiteral("Open"));
-        QCOMPARE(env.ui.callsOf("open").first().text, QStringLiteral("Varnholt2.mdb"));
+        QCOMPARE(env.ui.callsOf("open").first().text,
+                 QDir::toNativeSeparators(env.file("Varnholt2.mdb")) + QStringLiteral("|Varnholt2.mdb"));
     }
-    // The real dialog: it lists the working database and starts on it, so Open
-    // can be pressed at once.
-    void firstDialogListsAndPicksTheWorkingDatabase()
+    // The real dialog: its type box reads the working database's full path, it
+    // lists that file alone, and it offers the name the main window's dialog
+    // last returned (a document opened earlier).
+    void firstDialogListsTheWorkingDatabaseUnderItsPath()
     {
         test::TestEnv env;
         makeDatabase(env.file("Varnholt2.mdb"), 3);
@@ -93,7 +98,9 @@ private slots:
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.close();
         ui::setServices(nullptr);
+        app::commonDialogFileName() = env.file("letter.rtf");
         QStringList listed, selected;
+        QString type;
         int ticks = 0;
         QTimer poll;
         connect(&poll, &QTimer::timeout, &poll, [&] {
@@ -107,6 +114,8 @@ private slots:
             if (!listed.contains(QStringLiteral("Varnholt2.mdb")) && ++ticks < 300)
                 return; // the folder is read in the background
             selected = dlg->selectedFiles();
+            if (auto* types = dlg->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                type = types->currentText();
             dlg->reject();
         });
         poll.start(10);
@@ -114,7 +123,9 @@ private slots:
         ui::setServices(&env.ui);
         QVERIFY2(listed.contains(QStringLiteral("Varnholt2.mdb")), qPrintable(listed.join(", ")));
         QVERIFY(!listed.contains(QStringLiteral("notes.txt")));
-        QCOMPARE(selected, QStringList{QFileInfo(env.file("Varnholt2.mdb")).absoluteFilePath()});
+        QCOMPARE(type, QDir::toNativeSeparators(env.file("Varnholt2.mdb")));
+        QCOMPARE(selected, QStringList{QFileInfo(env.file("letter.rtf")).absoluteFilePath()});
+        app::commonDialogFileName().clear();
     }
     void cancelSaveDialogCopiesNothingEvenTheSecondTime()
     {

@@ -232,7 +232,17 @@ QString QtServices::inputBox(const QString& prompt, const QString& title, const 
 namespace {
 QString fileName(QFileDialog::AcceptMode mode, const QString& title, const QString& filter, const QString& initial)
 {
-    QFileDialog dlg(dialogParent(), title, initial, filter);
+    QFileDialog dlg(dialogParent(), title, initial);
+    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+    if (bar < 0) {
+        dlg.setNameFilter(filter);
+    } else {
+        QString pattern = filter.mid(bar + 1);
+        if (pattern == QLatin1String("*.*"))
+            pattern = QStringLiteral("*");
+        dlg.setOption(QFileDialog::HideNameFilterDetails);
+        dlg.setNameFilter(filter.left(bar) + QLatin1String(" (") + pattern + QLatin1Char(')'));
+    }
     dlg.setAcceptMode(mode);
     if (mode == QFileDialog::AcceptOpen) {
         dlg.setFileMode(QFileDialog::ExistingFile);

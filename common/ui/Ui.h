@@ -24,7 +24,10 @@ public:
                               TextAlign align) = 0;
     // Returns the typed text; an empty text when cancelled.
     virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
-    // Return the chosen file name, or an empty text when cancelled.
+    // Return the chosen file name, or an empty text when cancelled. A filter
+    // is Qt's ("Text (*.csv)"), or "shown text|pattern": the type box shows
+    // the text alone and the list shows the files the pattern matches ("*.*"
+    // is every file, a name without a dot included).
     virtual QString openFileName(const QString& title, const QString& filter, const QString& initial) = 0;
     virtual QString saveFileName(const QString& title, const QString& filter, const QString& initial) = 0;
     // Return false when the person cancelled.

@@ -110,17 +110,21 @@ QString ScriptedUi::inputBox(const QString& prompt, const QString& title, const 
     return s;
 }
 
-QString ScriptedUi::openFileName(const QString& title, const QString& filter, const QString&)
+QString ScriptedUi::openFileName(const QString& title, const QString& filter, const QString& initial)
 {
-    calls << UiCall{QStringLiteral("open"), filter, title};
+    UiCall call{QStringLiteral("open"), filter, title};
+    call.initial = initial;
+    calls << call;
     QString s;
     take(QStringLiteral("open-file dialog \"%1\"").arg(title), s);
     return s;
 }
 
-QString ScriptedUi::saveFileName(const QString& title, const QString& filter, const QString&)
+QString ScriptedUi::saveFileName(const QString& title, const QString& filter, const QString& initial)
 {
-    calls << UiCall{QStringLiteral("save"), filter, title};
+    UiCall call{QStringLiteral("save"), filter, title};
+    call.initial = initial;
+    calls << call;
     QString s;
     take(QStringLiteral("save-file dialog \"%1\"").arg(title), s);
     return s;

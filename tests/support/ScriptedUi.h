@@ -17,6 +17,7 @@ struct UiCall {
     ui::Buttons buttons = ui::Buttons::Ok;
     ui::Icon icon = ui::Icon::None;
     ui::TextAlign align = ui::TextAlign::Left;
+    QString initial;  // the file name a file dialog offered
 };
 
 // The UI services for tests: answers from a queue and records every call.
