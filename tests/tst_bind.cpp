@@ -332,6 +332,74 @@ private slots:
         QCOMPARE(pressed.count(), 0);
     }
 
+    // A click that gives a box the focus selects its whole text, as Tab
+    // does, so typing replaces it; a drag selects what it covers; a click
+    // into the box that already has the focus places the caret.
+    void aClickIntoABoxSelectsItsWholeText_data()
+    {
+        QTest::addColumn<bool>("memo");
+        QTest::newRow("text box") << false;
+        QTest::newRow("memo box") << true;
+    }
+    void aClickIntoABoxSelectsItsWholeText()
+    {
+        QFETCH(bool, memo);
+        test::TestEnv env;
+        QDialog d;
+        bind::TextBox other(&d);
+        other.setGeometry(10, 10, 200, 24);
+        QWidget* box = nullptr;
+        QWidget* target = nullptr; // where the mouse lands
+        if (memo) {
+            auto* m = new MemoBox(&d);
+            box = m;
+            target = m->viewport();
+        } else {
+            box = target = new bind::TextBox(&d);
+        }
+        box->setGeometry(10, 50, 300, memo ? 80 : 24);
+        const auto text = [&] { return memo ? static_cast<MemoBox*>(box)->text() : static_cast<bind::TextBox*>(box)->text(); };
+        const auto selected = [&] {
+            return memo ? static_cast<MemoBox*>(box)->textCursor().selectedText()
+                        : static_cast<bind::TextBox*>(box)->selectedText();
+        };
+        const auto setText = [&](const QString& t) {
+            if (memo)
+                static_cast<MemoBox*>(box)->setText(t);
+            else
+                static_cast<bind::TextBox*>(box)->setText(t);
+        };
+        setText(QStringLiteral("Portland Avenue"));
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        other.setFocus();
+        const QPoint middle(60, 10);
+        QTest::mouseClick(target, Qt::LeftButton, {}, middle);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(selected(), QStringLiteral("Portland Avenue"));
+        QTest::keyClicks(box, QStringLiteral("X"));
+        QCOMPARE(text(), QStringLiteral("X"));
+        // The box has the focus: a click places the caret.
+        setText(QStringLiteral("Portland Avenue"));
+        QTest::mouseClick(target, Qt::LeftButton, {}, middle);
+        QCOMPARE(selected(), QString());
+        // A drag from the left over part of the text into a box without the focus.
+        other.setFocus();
+        QTest::mousePress(target, Qt::LeftButton, {}, QPoint(3, 10));
+        QTest::mouseMove(target, middle);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, middle);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY2(!selected().isEmpty() && QStringLiteral("Portland Avenue").startsWith(selected()) &&
+                     selected().size() < 15,
+                 qPrintable(selected()));
+        // Tab selects the whole text as before.
+        other.setFocus();
+        QTest::keyClick(&other, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(selected(), QStringLiteral("Portland Avenue"));
+    }
+
     void memoBoxLimitCountsTheStoredCharacters_data()
     {
         QTest::addColumn<QString>("typed");

@@ -413,6 +413,25 @@ private slots:
         QCOMPARE(db.scalar("SELECT ItemID1 FROM TblProducts WHERE Item='Bench'").toString(),
                  db.scalar("SELECT ItemID FROM TblProducts WHERE Item='Bench'").toString());
     }
+    // A click into the price box selects the price, so ".01" typed after it
+    // is the new price (not $18,500.0001).
+    void aClickIntoThePriceSelectsIt()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Drill", {"", 1, "$18,500.00"}}});
+        FrmInventory& w = openInventory();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QLineEdit* price = w.txtFields[2];
+        QCOMPARE(price->text(), QStringLiteral("$18,500.00"));
+        QTest::mouseClick(price, Qt::LeftButton, {}, QPoint(price->width() - 8, price->height() / 2));
+        QTest::keyClicks(price, QStringLiteral(".01"));
+        QCOMPARE(price->text(), QStringLiteral(".01"));
+        w.cmdUpdate->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.scalar("SELECT Price FROM TblProducts WHERE Item = 'Drill'").toLongLong(), 100LL);
+    }
     void deleteAsksOkCancel()
     {
         test::TestEnv env;

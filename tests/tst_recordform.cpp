@@ -801,7 +801,7 @@ private slots:
         frmShippers& f = showShippers();
         f.txtFields[0]->setFocus();
         f.txtFields[0]->deselect();
-        f.txtFields[1]->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(f.txtFields[1], Qt::LeftButton, {}, f.txtFields[1]->rect().center());
         QCOMPARE(f.txtFields[1]->selectedText(), QStringLiteral("555-0101"));
         QTest::keyClick(f.txtFields[1], Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtFields[0]));
@@ -809,6 +809,25 @@ private slots:
         // Typing replaces it.
         QTest::keyClicks(f.txtFields[0], QStringLiteral("Z"));
         QCOMPARE(name(f), QStringLiteral("Z"));
+    }
+
+    // A person clicks into City after Edit and types: the click selected the
+    // whole city, so what is stored is what was typed.
+    void aClickIntoABoundBoxSelectsItsWholeText()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert(QStringLiteral("Shippers"), {QStringLiteral("CompanyName"), QStringLiteral("City")},
+                  {QStringLiteral("Shipper 1"), QStringLiteral("Portland")});
+        frmShippers& f = showShippers();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.cmdEdit->click();
+        QLineEdit* city = f.txtFields[4];
+        QTest::mouseClick(city, Qt::LeftButton, {}, QPoint(city->width() / 2, city->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(city));
+        QTest::keyClicks(city, QStringLiteral("X"));
+        f.cmdUpdate->click();
+        QCOMPARE(db.scalar(QStringLiteral("select City from Shippers")).toString(), QStringLiteral("X"));
     }
 
     // ------------------------------------------------------------ close

@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTextBlock>
 
 namespace vh::bind {
@@ -113,7 +114,20 @@ void MemoBox::keyPressEvent(QKeyEvent* e)
 void MemoBox::focusInEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusInEvent(e);
-    if (m_selectAll)
+    if (m_selectAll && m_click.selectsOnFocus(e))
+        selectAll();
+}
+
+void MemoBox::focusOutEvent(QFocusEvent* e)
+{
+    m_click.unfocused();
+    QPlainTextEdit::focusOutEvent(e);
+}
+
+void MemoBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    QPlainTextEdit::mouseReleaseEvent(e);
+    if (m_click.selectsOnRelease(textCursor().hasSelection()))
         selectAll();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/bind/TextBox.h"
+
 #include <QPlainTextEdit>
 #include <QString>
 
@@ -10,7 +12,8 @@ enum class ScrollBars { None, Horizontal, Vertical, Both };
 
 // The multi-line text box of the record windows: several lines, typed line
 // breaks, scroll bars as asked. Like TextBox it can be bound to a column,
-// locked, greyed and selects its whole text when it gets the focus; Tab moves
+// locked, greyed and selects its whole text when it gets the focus (by a
+// click too); Tab moves
 // on to the next control. text() gives the lines joined by the line break the
 // shown value used (a carriage return and line feed when it had none), and
 // a value not touched since it was shown comes back exactly as it was set.
@@ -44,6 +47,8 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -57,6 +62,7 @@ private:
     ScrollBars m_bars = ScrollBars::None;
     int m_maxLength = 0;
     bool m_selectAll = true;
+    SelectAllOnClick m_click;
     bool m_cutting = false;
 };
 

@@ -4,9 +4,13 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
+#include <utility>
 
 namespace vh::bind {
 
@@ -27,10 +31,34 @@ void setGreyGround(QWidget* box, bool grey)
 
 void TextBox::setGrey(bool grey) { setGreyGround(this, grey); }
 
+bool SelectAllOnClick::selectsOnFocus(const QFocusEvent* e)
+{
+    // A click into a box of a window that was not active gives the box the
+    // focus as the window becomes active, while the button is down.
+    m_pending = e->reason() == Qt::MouseFocusReason ||
+                (e->reason() == Qt::ActiveWindowFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton);
+    return !m_pending;
+}
+
+bool SelectAllOnClick::selectsOnRelease(bool hasSelection) { return std::exchange(m_pending, false) && !hasSelection; }
+
 void TextBox::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    if (m_selectAll)
+    if (m_selectAll && m_click.selectsOnFocus(e))
+        selectAll();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e)
+{
+    m_click.unfocused();
+    QLineEdit::focusOutEvent(e);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseReleaseEvent(e);
+    if (m_click.selectsOnRelease(hasSelectedText()))
         selectAll();
 }
 

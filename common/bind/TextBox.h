@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QString>
 
+class QFocusEvent;
+
 
 namespace vh::bind {
 
@@ -11,10 +13,30 @@ namespace vh::bind {
 // the database assigns show.
 void setGreyGround(QWidget* box, bool grey);
 
+// When a box that selects its whole text on getting the focus selects it.
+// Tab (and any other way in but the mouse) selects it at once. A mouse press
+// that gives the box the focus first places the caret where it landed, as
+// the press always does, and the whole text is selected when the button is
+// let go -- unless the mouse dragged over part of the text, which then stays
+// selected. (Selected at once, the text under the press would be taken for
+// a drag of the selection.) Later clicks in the box place the caret.
+class SelectAllOnClick {
+public:
+    // On getting the focus: whether to select the whole text now.
+    bool selectsOnFocus(const QFocusEvent* e);
+    void unfocused() { m_pending = false; }
+    // On the release of a mouse button: whether to select the whole text now.
+    bool selectsOnRelease(bool hasSelection);
+
+private:
+    bool m_pending = false;
+};
+
 // The text box of the record windows: a line edit that can be bound to a
 // column (its data field), shows the column with a display format, can be
 // locked (readable, selectable, not typeable) and selects its whole text when
-// it gets the focus. (Number boxes take vh::InstallNumericKeyFilter.)
+// it gets the focus, by Tab or by a click alike (SelectAllOnClick). (Number
+// boxes take vh::InstallNumericKeyFilter.)
 // A text wider than the box takes a smaller font where that makes it fit
 // whole (as captions do), so an amount is never shown with digits cut off;
 // one that would not fit even so keeps the box's font and scrolls.
@@ -40,6 +62,8 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -49,6 +73,7 @@ private:
     QString m_field;
     QString m_format;
     bool m_selectAll = true;
+    SelectAllOnClick m_click;
     QFont m_ownFont;        // the font the box was given (or inherits)
     bool m_ownFontSet = false; // given to the box itself, not inherited
     bool m_fitting = false;
