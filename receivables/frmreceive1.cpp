@@ -14,6 +14,7 @@
 #include "receivables/rules/Balance.h"
 
 #include <span>
+#include <utility>
 
 namespace vh::receivables {
 
@@ -41,20 +42,15 @@ enum Box {
     bCreditCard = 36, bMemo = 44, bCustomerID = 0,
 };
 
-// The six amounts in the order they are read and written back, with the
-// names a message gives them.
+// The six amount boxes in the order they are written back.
 struct AmountBox {
     int box;
-    const char* name;
     Currency ReceivableAmounts::*amount;
 };
 constexpr AmountBox kAmounts[] = {
-    {bLateCharges, "Late /Other Charges:", &ReceivableAmounts::lateCharges},
-    {bPaidOnAccount, "DownPayment:", &ReceivableAmounts::paidOnAccount},
-    {bAllTotal, "Starting Balance", &ReceivableAmounts::allTotal},
-    {bPaid1, "Paid On account: (first)", &ReceivableAmounts::paid1},
-    {bPaid2, "Paid On account: (second)", &ReceivableAmounts::paid2},
-    {bPaid3, "Paid On account: (third)", &ReceivableAmounts::paid3},
+    {bLateCharges, &ReceivableAmounts::lateCharges}, {bPaidOnAccount, &ReceivableAmounts::paidOnAccount},
+    {bAllTotal, &ReceivableAmounts::allTotal},       {bPaid1, &ReceivableAmounts::paid1},
+    {bPaid2, &ReceivableAmounts::paid2},             {bPaid3, &ReceivableAmounts::paid3},
 };
 
 // The flag labels: index, the design's caption, the caption a check sets.
@@ -96,7 +92,7 @@ frmreceive1::frmreceive1()
     adoPrimaryRS->declareKind(QStringLiteral("Wholesale_Totals"), data::ColumnKind::Currency);
     variant.saveFailure = patterns::SaveFailure::Plain;
     variant.browseSwitch = patterns::BrowseSwitch::None;
-    variant.refresh = patterns::RefreshKind::StayOnRecord;
+    variant.refresh = patterns::RefreshKind::Nothing;
 
     using text::formats::money;
     const QString real = QStringLiteral("Real");
@@ -307,20 +303,19 @@ void frmreceive1::buildWindow()
         {.name = QStringLiteral("Wholesale_Totals"), .format = currency},
     });
 
-    // The strip holds Edit over Cancel, then Save, Close and Refresh. Close
-    // keeps Alt+C while Cancel shows beside it, so Cancel takes Alt+A.
-    for (QPushButton* b : {cmdAdd, cmdDelete})
+    // The strip holds Edit over Cancel, then Save and Close; there is no
+    // Refresh. Cancel, under Edit, is reached by its access key Alt+C: Close
+    // shows its "C" but leaves the key to Cancel.
+    for (QPushButton* b : {cmdAdd, cmdDelete, cmdRefresh})
         b->hide();
     place(cmdEdit, 59, 0, 1095, 300);
-    cmdCancel->setText(QStringLiteral("C&ancel"));
     place(cmdCancel, 59, 0, 1095, 300);
     cmdCancel->show();
     cmdCancel->stackUnder(cmdEdit);
     place(cmdUpdate, 1213, 0, 1095, 300);
     cmdUpdate->show();
     place(cmdClose, 2367, 0, 1095, 300);
-    place(cmdRefresh, 3521, 0, 1095, 300);
-    cmdRefresh->show();
+    cmdClose->setShortcut(QKeySequence());
     lblStatus->resize(0, lblStatus->height());
 
     connect(Command4, &QPushButton::clicked, this, [this] { compute(); });
@@ -426,35 +421,20 @@ QString frmreceive1::loadDate() const { return lblLabels[4]->text(); }
 
 // ---------------------------------------------------------------- balance, flags, terms
 
-std::optional<ReceivableAmounts> frmreceive1::typedAmounts(int* unreadable) const
+std::optional<ReceivableAmounts> frmreceive1::typedAmounts(UnreadableAmount* unreadable) const
 {
-    ReceivableAmounts a;
-    for (size_t i = 0; i < std::size(kAmounts); ++i) {
-        const auto c = CurOrZero(txtfields[kAmounts[i].box]->text());
-        if (!c) {
-            if (unreadable)
-                *unreadable = int(i);
-            return std::nullopt;
-        }
-        a.*kAmounts[i].amount = *c;
-    }
-    return a;
-}
-
-int frmreceive1::unreadableAmount() const
-{
-    int bad = -1;
-    typedAmounts(&bad);
-    return bad;
+    return readReceivableAmounts({txtfields[bLateCharges]->text(), txtfields[bPaidOnAccount]->text(),
+                                  txtfields[bAllTotal]->text(), txtfields[bPaid1]->text(), txtfields[bPaid2]->text(),
+                                  txtfields[bPaid3]->text()},
+                                 unreadable);
 }
 
 bool frmreceive1::amountsReadable(const QString& notDone)
 {
-    const int bad = unreadableAmount();
-    if (bad >= 0) {
-        const AmountBox& a = kAmounts[bad];
+    UnreadableAmount bad;
+    if (!typedAmounts(&bad)) {
         ui::msgBox(QStringLiteral("\"%1\" does not hold an amount (\"%2\"). Correct it or clear it; %3.")
-                       .arg(QLatin1String(a.name), txtfields[a.box]->text(), notDone),
+                       .arg(bad.name, bad.text, notDone),
                    ui::Buttons::Ok, ui::Icon::None, QString());
         return false;
     }
@@ -559,7 +539,7 @@ void frmreceive1::compute()
 {
     // A balance beyond money's range is said; an amount that is no amount
     // leaves every box as it is.
-    if (unreadableAmount() < 0 && balanceOfBoxes().isOutOfRange())
+    if (typedAmounts() && balanceOfBoxes().isOutOfRange())
         ui::msgBox(text::outOfRangeMessage(QStringLiteral("The balance on order"), QStringLiteral("it was not computed")),
                    ui::Buttons::Ok, ui::Icon::None, QString());
     RecomputeBalance();
@@ -620,15 +600,22 @@ void frmreceive1::SetBrowseButtons(bool browse)
 
 void frmreceive1::afterEdit() { cmdEdit->setEnabled(false); }
 
-void frmreceive1::afterRefresh()
+void frmreceive1::saveRefused(const QString& description)
 {
-    // The way back after a save was refused because another window changed
-    // the order: the window stays on the order, in browse mode.
-    IsEditing = false;
-    SetBrowseButtons(true);
-    cmdEdit->setEnabled(true);
-    // The row shows as it does when the window becomes active.
-    onActivate();
+    // The way back after a refusal is Cancel: this window has no Refresh.
+    m_saveRefused = true;
+    QString said = description;
+    said.replace(QLatin1String("Refresh to see the stored record"), QLatin1String("Cancel to see the stored record"));
+    RecordForm::saveRefused(said);
+}
+
+void frmreceive1::afterCancel()
+{
+    // After a refused save (another window changed the order meanwhile) the
+    // orders are read again, so the window shows them as stored and the
+    // next save of the order does not meet the same refusal.
+    if (std::exchange(m_saveRefused, false) && adoPrimaryRS->isOpen())
+        adoPrimaryRS->requery();
 }
 
 void frmreceive1::closeWindow()

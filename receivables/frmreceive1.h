@@ -72,10 +72,10 @@ protected:
     void onUnload() override;
     bool onQueryUnload() override;
     void onActivate() override;
-    // Edit is given back by Save and Refresh only: Cancel leaves it as it is.
+    // Edit is given back by Save only: Cancel leaves it as it is.
     void afterEdit() override;
-    // Refresh drops what was typed and shows the order as it is stored now.
-    void afterRefresh() override;
+    void saveRefused(const QString& description) override;
+    void afterCancel() override;
     bool beforeSave() override;
     bool beforeMove() override;
     void afterMove() override;
@@ -88,11 +88,8 @@ private:
     // The overdue and reminder labels, from the current row's stored dates.
     void runFlags();
     // The six amount boxes read as money (an empty box is 0); nothing, with
-    // the first unreadable box's place in the reading order, when one is not
-    // an amount.
-    std::optional<ReceivableAmounts> typedAmounts(int* unreadable = nullptr) const;
-    // The first amount box (its place in the reading order) whose text is not an amount; -1 when all read.
-    int unreadableAmount() const;
+    // the first unreadable box named, when one is not an amount.
+    std::optional<ReceivableAmounts> typedAmounts(UnreadableAmount* unreadable = nullptr) const;
     // Whether every amount box reads as an amount; when one does not, says
     // which, followed by what was not done.
     bool amountsReadable(const QString& notDone);
@@ -101,6 +98,7 @@ private:
     Currency balanceOfBoxes() const;
     FlagInputs flagInputs() const;
 
+    bool m_saveRefused = false; // since the last Cancel
     patterns::FindBookmark FindBookmark;
     patterns::FindByLike m_findOrder;
     patterns::MaximisedChild m_maximised;

@@ -122,6 +122,40 @@ private slots:
         QCOMPARE(text::formatCurrency(receivables::balanceOwed(a)), balance);
     }
 
+    // The detail window's six amount texts are read once, in the window's
+    // order; the first that is no amount is named with what it holds.
+    void amountTextsAreReadInTheWindowsOrder_data()
+    {
+        QTest::addColumn<QStringList>("texts"); // late, down payment, total, paid 1-3
+        QTest::addColumn<QString>("bad");       // the box named; "" when all read
+        QTest::addColumn<QString>("badText");
+        QTest::addColumn<QString>("balance");
+        QTest::newRow("display forms and empties")
+            << QStringList{"$7.25", "($5.00)", "$1,234.50", "", "10", ""} << "" << "" << "$1,236.75";
+        QTest::newRow("a lone minus") << QStringList{"", "", "$100.00", "", "-", ""} << "Paid On account: (second)"
+                                      << "-" << "";
+        QTest::newRow("the first of two named")
+            << QStringList{"1.2.3", "", "$100.00", "", "", "x"} << "Late /Other Charges:" << "1.2.3" << "";
+        QTest::newRow("a pasted word") << QStringList{"", "", "abc", "", "", ""} << "Starting Balance" << "abc" << "";
+    }
+    void amountTextsAreReadInTheWindowsOrder()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, bad);
+        QFETCH(QString, badText);
+        QFETCH(QString, balance);
+        receivables::UnreadableAmount named;
+        const auto read = receivables::readReceivableAmounts({texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]},
+                                                             &named);
+        QCOMPARE(bool(read), bad.isEmpty());
+        if (read) {
+            QCOMPARE(text::formatCurrency(receivables::balanceOwed(*read)), balance);
+            return;
+        }
+        QCOMPARE(named.name, bad);
+        QCOMPARE(named.text, badText);
+    }
+
     // A customer's balances are the sums over the orders as they are, after
     // every change of the rows (also for amounts stored other than as whole
     // 1/10000s, and sums beyond money's range).
@@ -645,28 +679,32 @@ private slots:
         QVERIFY(db.scalar("select PaidOnAccount from Orders where OrderID = 112").isNull());
     }
 
-    // After that refusal the window gives the way its message names: Refresh
-    // drops the typing and shows the order as stored; Close then closes.
-    void refreshAfterARefusedDetailSave()
+    // After that refusal the window gives the way its message names: Cancel
+    // drops the typing and shows the order as stored (the window has no
+    // Refresh); Close then closes without a further refusal.
+    void cancelAfterARefusedDetailSave()
     {
         test::TestEnv env;
         test::TestDb db(env);
         addFixture(db, 0);
         frmreceive1& d = showDetail();
-        QVERIFY(d.cmdRefresh->isVisible());
+        QVERIFY(!d.cmdRefresh->isVisible());
         d.cmdEdit->click();
         type(d.txtfields[5], QStringLiteral("30"));
         db.exec("update Orders set Memo = 'changed elsewhere', AllTotal = 1200000 where OrderID = 112");
         env.ui.answer(Answer::Ok);
         d.cmdUpdate->click();
-        QVERIFY(env.ui.lastMessage().text.contains(QStringLiteral("Refresh to see the stored record")));
+        QVERIFY2(env.ui.lastMessage().text.contains(QStringLiteral("Cancel to see the stored record")),
+                 qPrintable(env.ui.lastMessage().text));
+        QVERIFY(!env.ui.lastMessage().text.contains(QStringLiteral("Refresh")));
         QVERIFY(d.IsEditing);
-        d.cmdRefresh->click();
+        d.cmdCancel->click();
         QVERIFY(!d.IsEditing);
         QVERIFY(d.cmdNext->isEnabled());
         QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
-        QCOMPARE(d.txtfields[5]->text(), QStringLiteral("$0.00"));
-        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$120.00"));
+        QCOMPARE(d.txtfields[5]->text(), QString()); // as stored: nothing paid
+        QCOMPARE(d.txtfields[4]->text(), QStringLiteral("$120.00"));
+        QCOMPARE(d.memoFields[44]->text(), QStringLiteral("changed elsewhere"));
         d.cmdClose->click();
         test::settle();
         QVERIFY(!Forms::isLoaded<frmreceive1>());
@@ -676,26 +714,34 @@ private slots:
         QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 1200000LL);
     }
 
-    // In edit mode Cancel and Close show side by side, each with its own
-    // access key: Alt+A cancels, Alt+C closes.
-    void cancelAndCloseHaveTheirOwnAccessKeys()
+    // Cancel lies under Edit and is reached by Alt+C: after Edit, Alt+C drops
+    // what was typed and the order stays as stored; the window stays open,
+    // Edit stays greyed until a Save. Close closes by its click (or Esc).
+    void altCCancelsAfterEdit()
     {
         test::TestEnv env;
         test::TestDb db(env);
         addFixture(db, 0);
         frmreceive1& d = showDetail();
+        QCOMPARE(d.cmdCancel->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(d.cmdClose->text(), QStringLiteral("&Close"));
+        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
+        const qint64 total = raw(db, "select AllTotal from Orders where OrderID = 112");
         d.cmdEdit->click();
-        QVERIFY(d.cmdCancel->isVisible() && d.cmdClose->isVisible());
-        QCOMPARE(d.cmdCancel->text(), QStringLiteral("C&ancel"));
         type(d.txtfields[5], QStringLiteral("30"));
-        QTest::keyClick(&d, Qt::Key_A, Qt::AltModifier);
-        QTRY_VERIFY(!d.IsEditing); // an access key clicks after a short animation
-        d.cmdEdit->click();
         type(d.txtfields[16], QStringLiteral("2"));
         QTest::keyClick(&d, Qt::Key_C, Qt::AltModifier);
-        QTRY_VERIFY(!Forms::isLoaded<frmreceive1>());
-        QCOMPARE(raw(db, "select PaidOnAccount from Orders where OrderID = 112"), 0LL); // the cancelled 30 is gone
-        QCOMPARE(raw(db, "select LateCharges from Orders where OrderID = 112"), 20000LL);
+        QTRY_VERIFY(!d.IsEditing); // an access key clicks after a short animation
+        QVERIFY(Forms::isLoaded<frmreceive1>());
+        QVERIFY(!d.cmdEdit->isEnabled());
+        QVERIFY(d.cmdNext->isEnabled());
+        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
+        QCOMPARE(d.txtfields[5]->text(), QString());
+        QCOMPARE(d.txtfields[16]->text(), QString());
+        QVERIFY(db.scalar("select PaidOnAccount from Orders where OrderID = 112").isNull());
+        QVERIFY(db.scalar("select LateCharges from Orders where OrderID = 112").isNull());
+        QCOMPARE(raw(db, "select AllTotal from Orders where OrderID = 112"), total);
+        QVERIFY(env.ui.messages().isEmpty());
     }
 
     // An order stored without a ship name: that box is locked here, so Save

@@ -4,6 +4,10 @@
 #include "common/data/SumGrid.h"
 #include "common/text/Currency.h"
 
+#include <QString>
+
+#include <optional>
+
 namespace vh::receivables {
 
 // What is owed on one order: the order total, late or other charges, the down
@@ -16,6 +20,31 @@ struct ReceivableAmounts {
     Currency paid2;
     Currency paid3;
 };
+
+// The same amounts as the receivable detail window's boxes hold them.
+struct ReceivableAmountTexts {
+    QString lateCharges;
+    QString paidOnAccount;
+    QString allTotal;
+    QString paid1;
+    QString paid2;
+    QString paid3;
+};
+
+// An amount text that is not an amount: the box by the name a message gives
+// it, and what it holds.
+struct UnreadableAmount {
+    QString name;
+    QString text;
+};
+
+// The texts read once, in this order: "Late /Other Charges:", "DownPayment:",
+// "Starting Balance", "Paid On account: (first)", "(second)" and "(third)". An
+// empty text counts 0; an amount may carry the display format's "$", group
+// separators and parentheses. nullopt when a text is no amount; *bad then
+// names the first such box and gives its text.
+std::optional<ReceivableAmounts> readReceivableAmounts(const ReceivableAmountTexts& texts,
+                                                       UnreadableAmount* bad = nullptr);
 
 // The balance owed: total plus charges, less the down payment and the three
 // payments. Nothing paid leaves the whole total owed; payments beyond the
