@@ -43,6 +43,8 @@ ReportDesign DataReport7A()
     ReportDesign d;
     d.name = QStringLiteral("DataReport7A");
     d.title = QStringLiteral("Employee Report");
+    d.previewWidth = 6975;
+    d.previewHeight = 4785;
 
     d.reportHeader.height = 585;
     d.reportHeader.controls = {

@@ -7,6 +7,7 @@
 #include "common/report/ReportLayout.h"
 #include "common/report/ReportPreview.h"
 #include "common/report/ReportData.h"
+#include "common/report/ShowReport.h"
 #include "employees/DataReport7A.h"
 #include "employees/EmployeeDatabase.h"
 #include "employees/parts/EmployeePhoto.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QPrinter>
+#include <QScreen>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -733,6 +735,40 @@ private slots:
         QCOMPARE(seen[0], QStringLiteral("DataReport7A Employee Report"));
         QCOMPARE(seen[1], seen[3]);
         QVERIFY(seen[1].contains(QStringLiteral("O'Hara")));
+    }
+
+    // The employee report's preview opens at its design's 6975 x 4785 twips,
+    // every button inside it; a design that gives no size keeps the
+    // preview's own.
+    void previewOpensAtItsDesignedSize()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        fiveEmployees(db);
+        QMap<QString, QSize> sizes;
+        bool buttonsInside = true;
+        Forms::setModalHook([&](Form* f) {
+            auto* p = qobject_cast<report::ReportPreview*>(f);
+            QVERIFY(p);
+            p->show();
+            test::settle();
+            sizes[f->formName()] = p->size();
+            for (QWidget* b : {static_cast<QWidget*>(p->cmdFirst), static_cast<QWidget*>(p->cmdLast),
+                               static_cast<QWidget*>(p->cboZoom), static_cast<QWidget*>(p->cmdPrint),
+                               static_cast<QWidget*>(p->cmdExport), static_cast<QWidget*>(p->cmdClose)})
+                buttonsInside = buttonsInside && p->rect().contains(b->geometry());
+            p->cmdClose->click();
+        });
+        QVERIFY(report::runReport(QStringLiteral("EmployeeReport")));
+        report::ReportDesign unsized = employees::DataReport7A();
+        unsized.name = QStringLiteral("Unsized");
+        unsized.previewWidth = unsized.previewHeight = 0;
+        ShowReport(unsized, QStringLiteral("SELECT * FROM [EMPLOYEES]"));
+        Forms::setModalHook(nullptr);
+        QCOMPARE(sizes.value(QStringLiteral("DataReport7A")), QSize(465, 319));
+        QVERIFY(buttonsInside);
+        QCOMPARE(sizes.value(QStringLiteral("Unsized")),
+                 QSize(900, 1000).boundedTo(QGuiApplication::primaryScreen()->availableSize() * 0.95));
     }
 
     // No printer: the report's own words, and nothing from the runtime.

@@ -104,6 +104,10 @@ struct ReportEvents {
 struct ReportDesign {
     QString name;  // the design's name ("DataReport1C")
     QString title; // the title of its preview window
+    // The size of its preview window (twips) where the design gives one; 0:
+    // the preview's own.
+    int previewWidth = 0;
+    int previewHeight = 0;
     FontSpec font; // the default font: Arial 8.25, regular
     int leftMargin = 1440;
     int rightMargin = 1440;

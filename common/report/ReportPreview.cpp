@@ -63,18 +63,24 @@ ReportPreview::ReportPreview(print::Document pages, QWidget* parent) : Form(pare
     cmdExport = new QPushButton(QStringLiteral("&Export PDF..."), this);
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
 
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(cmdFirst);
-    bar->addWidget(cmdPrevious);
-    bar->addWidget(lblPage);
-    bar->addWidget(cmdNext);
-    bar->addWidget(cmdLast);
-    bar->addSpacing(16);
-    bar->addWidget(cboZoom);
-    bar->addStretch(1);
-    bar->addWidget(cmdPrint);
-    bar->addWidget(cmdExport);
-    bar->addWidget(cmdClose);
+    // The pages and zoom, then the jobs: one row, or two in a narrow preview.
+    auto* pagesBar = new QHBoxLayout;
+    pagesBar->addWidget(cmdFirst);
+    pagesBar->addWidget(cmdPrevious);
+    pagesBar->addWidget(lblPage);
+    pagesBar->addWidget(cmdNext);
+    pagesBar->addWidget(cmdLast);
+    pagesBar->addSpacing(16);
+    pagesBar->addWidget(cboZoom);
+    pagesBar->addStretch(1);
+    auto* jobsBar = new QHBoxLayout;
+    jobsBar->addStretch(1);
+    jobsBar->addWidget(cmdPrint);
+    jobsBar->addWidget(cmdExport);
+    jobsBar->addWidget(cmdClose);
+    auto* bar = m_bar = new QBoxLayout(QBoxLayout::LeftToRight);
+    bar->addLayout(pagesBar, 1);
+    bar->addLayout(jobsBar);
 
     picPage = new QLabel;
     picPage->setAlignment(Qt::AlignCenter);
@@ -103,6 +109,17 @@ ReportPreview::ReportPreview(print::Document pages, QWidget* parent) : Form(pare
         want = want.boundedTo(s->availableSize() * 0.95);
     resize(want);
     refresh();
+}
+
+void ReportPreview::setDesignedSize(int widthTwips, int heightTwips)
+{
+    const QSize want(tw(widthTwips), tw(heightTwips));
+    m_bar->setDirection(QBoxLayout::LeftToRight);
+    if (m_bar->minimumSize().width() > want.width() - layout()->contentsMargins().left() -
+                                            layout()->contentsMargins().right())
+        m_bar->setDirection(QBoxLayout::TopToBottom);
+    layout()->activate();
+    resize(want);
 }
 
 void ReportPreview::showPage(int index)
@@ -247,6 +264,8 @@ bool showReport(const ReportDesign& design, ReportRows& rows, QString* error)
     if (!layoutReport(design, rows, doc, error))
         return false;
     auto* preview = new ReportPreview(std::move(doc));
+    if (design.previewWidth > 0 && design.previewHeight > 0)
+        preview->setDesignedSize(design.previewWidth, design.previewHeight);
     preview->events = design.events;
     Forms::adopt(preview, design.name.isEmpty() ? QStringLiteral("ReportPreview") : design.name);
     QPointer<ReportPreview> guard(preview);

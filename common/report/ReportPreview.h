@@ -4,6 +4,7 @@
 #include "common/report/ReportDesign.h"
 #include "common/report/ReportRows.h"
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -27,6 +28,9 @@ public:
     // The page shown, 0-based.
     int currentPage() const { return m_current; }
     void showPage(int index);
+    // Opens at the size a design gives its preview (twips, the window's
+    // inside), its buttons on two rows where one row does not fit.
+    void setDesignedSize(int widthTwips, int heightTwips);
 
     // Zoom levels of the zoom box: a percentage, or one of these.
     static constexpr int kFitWidth = 0;
@@ -65,6 +69,7 @@ private:
     int m_current = 0;
     int m_zoom = 100;
     QScrollArea* m_scroll = nullptr;
+    QBoxLayout* m_bar = nullptr;
 };
 
 // Lays the design out over the rows and shows its preview modally (a window
