@@ -355,6 +355,19 @@ bool Frmpayables::beforeSave()
     return true;
 }
 
+void Frmpayables::afterSave(bool added)
+{
+    // A new bill: the bills are read again in payee-name order and the window
+    // goes to the last of them, which is the new bill only when its payee
+    // sorts last.
+    if (!added)
+        return;
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (!rs->requery() || (rs->recordCount() > 0 && !rs->moveLast()))
+        ReportError(rs->lastError());
+    showPosition();
+}
+
 void Frmpayables::saveRefused(const QString& description)
 {
     // The database's reason is shown; the bill stays in edit mode.

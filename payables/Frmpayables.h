@@ -56,6 +56,7 @@ public:
 protected:
     void onLoad() override;
     bool beforeSave() override;
+    void afterSave(bool added) override;
     void saveRefused(const QString& description) override;
     void showPosition() override;
     void layoutStrips() override;

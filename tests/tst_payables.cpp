@@ -199,24 +199,41 @@ private slots:
         QVERIFY(!w.IsAdding);
     }
 
-    void saveStoresTheBalanceAndShowsTheNewBill()
+    // After a new bill is saved the bills are read again in name order and
+    // the window shows the last of them: the new bill when its payee sorts
+    // last, else the bill that does.
+    void saveStoresTheBalanceAndShowsTheLastBill_data()
     {
+        QTest::addColumn<QString>("stored");  // the bill already there
+        QTest::addColumn<QString>("added");   // the new bill's payee
+        QTest::addColumn<QString>("shown");   // the payee shown after Save
+        QTest::addColumn<QString>("balance"); // and the balance shown
+        QTest::newRow("new payee sorts first") << "Zenith Paper" << "Able Office Supply" << "Zenith Paper" << "$100.00";
+        QTest::newRow("new payee sorts last") << "Able Office Supply" << "Zenith Paper" << "Zenith Paper" << "$350.00";
+    }
+    void saveStoresTheBalanceAndShowsTheLastBill()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, added);
+        QFETCH(QString, shown);
+        QFETCH(QString, balance);
         test::TestEnv env;
         test::TestDb db(env);
-        addBill(db, QStringLiteral("Zenith Paper"));
+        addBill(db, stored);
         Frmpayables& w = showPayables();
-        fillNewBill(w, QStringLiteral("Able Office Supply"));
+        fillNewBill(w, added);
         typeInto(w.Txtfields[Frmpayables::bPaid1], QStringLiteral("50.00"));
         w.cmdUpdate->click();
         QCOMPARE(env.ui.messages(), QStringList{});
-        QCOMPARE(storedOf(db, "Balance", "Able Office Supply").toLongLong(), 3500000);
-        QCOMPARE(storedOf(db, "SupplierID", "Able Office Supply").toLongLong(), 0);
-        // The new bill stays shown, though its payee sorts first.
-        QCOMPARE(w.Txtfields[Frmpayables::bName]->text(), QStringLiteral("Able Office Supply"));
-        QCOMPARE(w.Txtfields[Frmpayables::bBalance]->text(), QStringLiteral("$350.00"));
-        QCOMPARE(w.Txtfields[Frmpayables::bBusinessID]->text(),
-                 storedOf(db, "BusinessID", "Able Office Supply").toString());
+        QVERIFY(!w.IsAdding);
+        QCOMPARE(storedOf(db, "Balance", added).toLongLong(), 3500000);
+        QCOMPARE(storedOf(db, "SupplierID", added).toLongLong(), 0);
+        QCOMPARE(w.Txtfields[Frmpayables::bName]->text(), shown);
+        QCOMPARE(w.Txtfields[Frmpayables::bBusinessID]->text(), storedOf(db, "BusinessID", shown).toString());
+        QCOMPARE(w.Txtfields[Frmpayables::bBalance]->text(), balance);
+        QCOMPARE(w.adoPrimaryRS->absolutePosition(), 2);
         QCOMPARE(w.grdDataGrid->model()->rowCount(), 2);
+        QCOMPARE(w.grdDataGrid->currentIndex().row(), 1);
     }
 
     // A payment typed over the shown "$0.00" is the amount typed, not one
