@@ -255,6 +255,7 @@ void FrmReceive::onLoad()
     // The first activation follows the load at once (a first child window of
     // the main window is already the active one when it shows).
     onActivate();
+    toLastDisplayedOrder();
 }
 
 void FrmReceive::onUnload()
@@ -274,6 +275,7 @@ void FrmReceive::onActivate()
     if (!orders || m_watchedOrders != orders || !m_sumsFresh || orders->hasPendingChanges() ||
         !orders->unchangedSinceRead())
         SumGrid();
+    ZeroUnchangedBalance();
 }
 
 void FrmReceive::rereadOrders()
@@ -329,7 +331,30 @@ std::optional<qint64> FrmReceive::SelectedReceivable() const
     return key.toLongLong();
 }
 
-void FrmReceive::afterMove() { SumGrid(); }
+void FrmReceive::ZeroUnchangedBalance()
+{
+    // A customer whose orders add up to nothing, owed or in all (one without
+    // orders), shows "0" as the current balance. Equal sums of real money
+    // show as they are: a customer who has paid nothing owes the whole total.
+    const QString current = txtFields[1]->text();
+    if (current == txtFields[37]->text() && text::parseCurrency(current) == Currency())
+        txtFields[1]->setText(QStringLiteral("0"));
+}
+
+void FrmReceive::toLastDisplayedOrder()
+{
+    // The customer's orders show from the first: the order selected is the
+    // last one the grid displays, until the person clicks another.
+    if (const int shown = GrdDatagrid->visibleRows(); shown > 0)
+        GrdDatagrid->setRowFromTop(shown - 1);
+}
+
+void FrmReceive::afterMove()
+{
+    SumGrid();
+    ZeroUnchangedBalance();
+    toLastDisplayedOrder();
+}
 
 // ---------------------------------------------------------------- actions
 
@@ -343,13 +368,16 @@ void FrmReceive::pickCustomer()
         adoPrimaryRS->moveToBookmark(chosen);
     }
     SumGrid();
+    toLastDisplayedOrder();
 }
 
 void FrmReceive::findBusiness()
 {
     patterns::FindHooks hooks{[this] { return readyToLeaveRecord(); }, [this] { showPosition(); }};
-    if (m_findBusiness.run(adoPrimaryRS.get(), FindBookmark, hooks))
+    if (m_findBusiness.run(adoPrimaryRS.get(), FindBookmark, hooks)) {
         SumGrid();
+        toLastDisplayedOrder();
+    }
 }
 
 bool FrmReceive::saveCustomer() { return saveRecord(); }

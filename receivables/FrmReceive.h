@@ -54,6 +54,8 @@ public:
     // The two balances of the customer on screen, over all of the
     // customer's orders, written into their boxes.
     void SumGrid();
+    // "0" in "Current Balance" when both balances are nothing.
+    void ZeroUnchangedBalance();
 
     void pickCustomer();
     void findBusiness();
@@ -75,6 +77,8 @@ protected:
 private:
     void buildWindow();
     void bindOrders();
+    // The grid's last displayed order becomes the selected one.
+    void toLastDisplayedOrder();
     // Reads the customer's orders again as stored, staying on the selected one.
     void rereadOrders();
 

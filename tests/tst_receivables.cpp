@@ -319,10 +319,10 @@ private slots:
         QCOMPARE(w.txtFields[13]->text(), QStringLiteral("BBB"));
         QCOMPARE(w.txtFields[37]->text(), QStringLiteral("$250.25"));
         QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$200.25"));
-        // Sums equal to each other are shown as they are, not as "0".
+        // A customer without orders: nothing owed reads "0" after a move.
         w.cmdNext->click();
         QCOMPARE(w.txtFields[37]->text(), QStringLiteral("$0.00"));
-        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$0.00"));
+        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("0"));
         // Moving on stored the customer left behind.
         QCOMPARE(raw(db, "select Totals from Customers where CustomerID = 'BBB'"), 2502500LL);
     }
@@ -352,6 +352,63 @@ private slots:
         w.Command7->click();
         QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Could not find the Business by Name. Zed"));
         QCOMPARE(w.txtFields[13]->text(), QStringLiteral("BBB"));
+    }
+
+    // A pick shows the customer's orders from the first and selects the last
+    // order the grid displays: "Details" opens that one. A customer without
+    // orders shows "$0.00" twice after a pick and "0" as the current balance
+    // once the window is active again; Details then goes to the order taken
+    // last time.
+    void aPickSelectsTheLastDisplayedOrder()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 80);
+        FrmReceive& w = showReceivables();
+        const auto pick = [&](int entry) {
+            w.DataCombo1->showPopup();
+            const QModelIndex item = w.DataCombo1->view()->model()->index(entry, 0);
+            w.DataCombo1->view()->setCurrentIndex(item);
+            QTest::keyClick(w.DataCombo1->view(), Qt::Key_Return);
+            test::settle();
+        };
+        pick(1);
+        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("BBB"));
+        QCOMPARE(w.SelectedReceivable(), std::optional<qint64>(40));
+        w.Command9->click();
+        test::settle();
+        auto* d = qobject_cast<frmreceive1*>(Forms::find(QStringLiteral("frmreceive1")));
+        QVERIFY(d);
+        activate(*d);
+        QCOMPARE(d->txtfields[13]->text(), QStringLiteral("40"));
+        // More orders than the grid shows: the last one in view, not the last one.
+        activate(w);
+        pick(0);
+        bind::DataGrid* g = w.GrdDatagrid;
+        QCOMPARE(g->rows(), 81);
+        const int shown = g->visibleRows();
+        QVERIFY(shown > 1 && shown < 81);
+        QCOMPARE(g->currentIndex().row(), shown - 1);
+        QVERIFY(g->viewport()->rect().contains(g->visualRect(g->currentIndex())));
+        const qint64 inView = *w.SelectedReceivable();
+        QCOMPARE(inView, raw(db, "select OrderID from Orders where CustomerID = 'AAA' order by OrderID limit 1 offset ?",
+                             {shown - 1}));
+        w.Command9->click();
+        activate(*d);
+        QCOMPARE(d->txtfields[13]->text(), QString::number(inView));
+        // No orders.
+        activate(w);
+        pick(2);
+        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("CCC"));
+        QCOMPARE(w.txtFields[37]->text(), QStringLiteral("$0.00"));
+        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$0.00"));
+        QVERIFY(!w.SelectedReceivable());
+        w.Command9->click();
+        activate(*d);
+        QCOMPARE(d->txtfields[13]->text(), QString::number(inView));
+        activate(w);
+        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("0"));
+        QVERIFY(env.ui.messages().isEmpty());
     }
 
     // "Details" opens the order the user selected, by its exact number: order
@@ -956,12 +1013,22 @@ private slots:
         const QStringList lineCols{"OrderID", "ProductID", "ProductName", "Quantity"};
         for (qint64 order : {112, 12, 12, 40, 40})
             db.insert("OrderDetails", lineCols, {order, product, "Copy Paper", 1});
+        // More orders of BBB than the grid displays: a Down that reached the
+        // grid as well would move it past the last one displayed.
+        for (int i = 0; i < 40; ++i)
+            db.insert("Orders", kOrderCols.mid(2), {"BBB", "Brook's Hardware", "11/6/2026", "$1.00", "", "False"});
         FrmReceive& w = showReceivables();
         QCOMPARE(w.txtFields[13]->text(), QStringLiteral("AAA"));
         clickRow(w.GrdDatagrid, 0);
         QTest::keyClick(w.GrdDatagrid, Qt::Key_Down);
         QCOMPARE(w.txtFields[13]->text(), QStringLiteral("BBB"));
-        QCOMPARE(w.GrdDatagrid->currentIndex().row(), 0);
+        // The new customer's orders show from the first, the last one
+        // displayed selected.
+        const int shown = w.GrdDatagrid->visibleRows();
+        QVERIFY(shown > 2 && shown < 42);
+        QCOMPARE(w.GrdDatagrid->rowAt(0), 0);
+        QCOMPARE(w.GrdDatagrid->currentIndex().row(), shown - 1);
+        clickRow(w.GrdDatagrid, 0);
         QCOMPARE(*w.SelectedReceivable(), 12);
 
         frmreceive1& d = showDetail();
