@@ -1056,10 +1056,14 @@ private slots:
         QCOMPARE(grid->rows(), 3);
         QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("AAA"));
         QCOMPARE(grid->model()->index(1, 18).data().toString(), QStringLiteral("$200.00"));
-        // Add: a new row at the end, typed into; leaving it stores it.
+        // Add: a new row at the end, typed into; leaving it stores it. The
+        // status keeps its text.
+        QCOMPARE(g.lblStatus->text(), QStringLiteral("Record: 1"));
         g.cmdAdd->click();
         QVERIFY(g.cmdAdd->isVisible());
         QCOMPARE(grid->rows(), 4);
+        QCOMPARE(g.adoPrimaryRS->absolutePosition(), 4);
+        QCOMPARE(g.lblStatus->text(), QStringLiteral("Record: 1"));
         auto typeCell = [&](int row, int column, const QString& text) {
             const QModelIndex i = grid->model()->index(row, column);
             grid->setCurrentIndex(i);
@@ -1078,27 +1082,72 @@ private slots:
         typeCell(0, 2, QStringLiteral("Alder Annex"));
         clickRow(grid, 1, 2);
         QCOMPARE(db.scalar("select ShipName from Orders where OrderID = 112").toString(), QStringLiteral("Alder Annex"));
-        // Delete asks first: No keeps the order, Yes removes it (its lines with it).
+        // Delete asks nothing: the current order goes at once, its lines with
+        // it, and the next order becomes current.
         const QVariant doomed = g.adoPrimaryRS->value(QStringLiteral("OrderID"));
         const qint64 paper = db.insert("Products", {"ProductName"}, {"Copy Paper"});
         db.insert("OrderDetails", {"OrderID", "ProductID", "ProductName", "Quantity"}, {doomed, paper, "Copy Paper", 1});
-        env.ui.answer(Answer::No);
         g.cmdDelete->click();
-        QCOMPARE(env.ui.messages(), QStringList{"Delete the Current Record"});
-        QCOMPARE(env.ui.lastMessage().buttons, ui::Buttons::YesNo);
-        QCOMPARE(db.count("Orders", "OrderID = ?", {doomed}), 1);
-        QCOMPARE(db.count("OrderDetails", "OrderID = ?", {doomed}), 1);
-        env.ui.clear();
-        env.ui.answer(Answer::Yes);
-        g.cmdDelete->click();
-        QCOMPARE(env.ui.messages(), QStringList{"Delete the Current Record"});
+        QVERIFY(env.ui.calls.isEmpty());
         QCOMPARE(db.count("Orders", "OrderID = ?", {doomed}), 0);
         QCOMPARE(db.count("OrderDetails", "OrderID = ?", {doomed}), 0);
+        QCOMPARE(g.lblStatus->text(), QStringLiteral("Record: 2"));
+        // On the last order, the new last one is current.
+        g.cmdLast->click();
+        g.cmdDelete->click();
+        QVERIFY(env.ui.calls.isEmpty());
+        QCOMPARE(db.count("Orders"), 2);
+        QCOMPARE(g.lblStatus->text(), QStringLiteral("Record: 2"));
+        QCOMPARE(grid->currentIndex().row(), 1);
         // Refresh shows a change made elsewhere.
         db.exec("update Orders set ShipName = 'Changed Elsewhere' where OrderID = 112");
         g.cmdRefresh->click();
-        QCOMPARE(grid->rows(), 3);
+        QCOMPARE(grid->rows(), 2);
         QCOMPARE(grid->model()->index(0, 2).data().toString(), QStringLiteral("Changed Elsewhere"));
+    }
+
+    // After Edit the move keys do nothing, in the grid as well (with a cell
+    // being typed too), and Esc does not close; after Cancel they move again.
+    void gridKeysDoNothingWhileEditing()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 2);
+        ReceivablesDatabase& g = Forms::show<ReceivablesDatabase>();
+        test::settle();
+        QApplication::setActiveWindow(&g);
+        auto* grid = g.grdDataGrid;
+        clickRow(grid, 2, 2);
+        QCOMPARE(g.lblStatus->text(), QStringLiteral("Record: 3"));
+        g.cmdEdit->click();
+        grid->setFocus();
+        auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, mods);
+        };
+        const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
+            {Qt::Key_Down, {}}, {Qt::Key_Up, {}},       {Qt::Key_PageDown, {}}, {Qt::Key_PageUp, {}},
+            {Qt::Key_Home, {}}, {Qt::Key_End, {}},      {Qt::Key_Down, Qt::ControlModifier},
+            {Qt::Key_Up, Qt::ControlModifier},          {Qt::Key_Escape, {}}};
+        for (const auto& [key, mods] : keys) {
+            press(key, mods);
+            QCOMPARE(grid->currentIndex().row(), 2);
+        }
+        // A cell being typed in: the keys neither move nor leave the row.
+        grid->edit(grid->currentIndex());
+        QVERIFY(grid->isEditingCell());
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp}) {
+            press(key);
+            QCOMPARE(grid->currentIndex().row(), 2);
+        }
+        QCOMPARE(g.adoPrimaryRS->absolutePosition(), 3);
+        QCOMPARE(g.lblStatus->text(), QStringLiteral("Edit record"));
+        QVERIFY(Forms::isLoaded<ReceivablesDatabase>());
+        QVERIFY(g.cmdCancel->isVisible());
+        g.cmdCancel->click();
+        grid->setFocus();
+        press(Qt::Key_Down);
+        QCOMPARE(g.lblStatus->text(), QStringLiteral("Record: 2"));
+        QCOMPARE(grid->currentIndex().row(), 1);
     }
 };
 

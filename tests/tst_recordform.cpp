@@ -1351,19 +1351,17 @@ private slots:
         QCOMPARE(g->adoPrimaryRS->editState(), data::EditState::New);
         QVERIFY(!g->IsAdding);
         QVERIFY(browseButtons(*g));
-        QCOMPARE(g->lblStatus->text(), QStringLiteral("Record: 4")); // the move to the new row
+        QCOMPARE(g->lblStatus->text(), QStringLiteral("Record: 1")); // kept through the move to the new row
         QVERIFY(g->grdDataGrid->setText(0, QStringLiteral("Grid Freight")));
         QCOMPARE(db.count("Shippers"), 3); // not yet: the row is not left
         g->cmdFirst->click();
         QCOMPARE(db.count("Shippers", "CompanyName = 'Grid Freight'"), 1);
-        // Delete asks first; Yes deletes.
+        // Delete asks nothing and deletes.
         g->cmdLast->click();
-        env.ui.answer(ui::Answer::Yes);
         g->cmdDelete->click();
         QCOMPARE(db.count("Shippers"), 3);
         QCOMPARE(g->grdDataGrid->text(0), QStringLiteral("Shipper 3"));
-        QCOMPARE(env.ui.messages(), QStringList{"Delete the Current Record"});
-        env.ui.clear();
+        QVERIFY(env.ui.calls.isEmpty());
         // Refresh binds the grid again over the re-read rows.
         db.exec("update Shippers set CompanyName = 'Outside Change' where CompanyName = 'Shipper 1'");
         g->cmdRefresh->click();

@@ -14,9 +14,8 @@ constexpr int kGridCaptionHeight = 255; // twips
 DatabaseGridForm::DatabaseGridForm(QWidget* parent) : RecordForm(parent)
 {
     variant.saveFailure = SaveFailure::Plain;
-    // A row of the grid goes only after "Delete the Current Record" is
-    // answered Yes.
-    variant.deleteKind = DeleteKind::Confirmed;
+    // Delete takes the current row at once, without a question.
+    variant.deleteKind = DeleteKind::Unconfirmed;
     variant.addInBrowseMode = true;
     cmdUpdate->setText(QStringLiteral("&Update"));
     grdDataGrid = new bind::DataGrid(this);
@@ -34,7 +33,7 @@ void DatabaseGridForm::afterAdd() { grdDataGrid->setFocus(); }
 
 bool DatabaseGridForm::beforeDelete()
 {
-    // An empty grid (or rows that could not be read) has nothing to ask about.
+    // An empty grid (or rows that could not be read) has nothing to delete.
     if (adoPrimaryRS && adoPrimaryRS->hasCurrent())
         return true;
     ReportError(QString::fromLatin1(kNothingToDelete));
@@ -88,6 +87,23 @@ void DatabaseGridForm::layOutGrid()
     if (m_gridCaption)
         m_gridCaption->setGeometry(0, 0, width(), top);
     grdDataGrid->setGeometry(0, top, width(), std::max(0, (m_gridOnly ? height() : picButtons->y()) - top));
+}
+
+bool DatabaseGridForm::keyMap(int key, Qt::KeyboardModifiers mods)
+{
+    if (!IsEditing && !IsAdding)
+        return RecordForm::keyMap(key, mods);
+    // While editing the move keys do nothing: taken here, they never reach
+    // the grid, which would move its rows itself.
+    switch (key) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+    }
 }
 
 void DatabaseGridForm::beforeKeyMap()

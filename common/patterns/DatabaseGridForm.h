@@ -6,10 +6,12 @@ namespace vh::patterns {
 
 // The grid window: a record window whose fields are one data grid
 // grdDataGrid over adoPrimaryRS, with plain save (Save captioned "&Update")
-// and a delete that asks "Delete the Current Record" (Yes, No) first. Add appends a row and puts the focus in the grid
-// without leaving browse mode; Refresh binds the grid again after the
-// requery (or opens the rows that could not be read at load); the grid fills the window above the strips. A window subclasses
-// it and says its query and its columns (formats, widths, captions).
+// and a delete that asks nothing. Add appends a row and puts the focus in the
+// grid without leaving browse mode or changing the status; while editing the
+// move keys do nothing, in the grid too; Refresh binds the grid again after
+// the requery (or opens the rows that could not be read at load); the grid
+// fills the window above the strips. A window subclasses it and says its
+// query and its columns (formats, widths, captions).
 class DatabaseGridForm : public RecordForm {
     Q_OBJECT
 public:
@@ -21,8 +23,7 @@ protected:
     // Add puts the focus in the grid; Refresh binds the grid again.
     void afterAdd() override;
     void afterRefresh() override;
-    // Delete asks "Delete the Current Record" first; without a row it says
-    // there is nothing to delete and asks nothing.
+    // Delete without a row says there is nothing to delete.
     bool beforeDelete() override;
     // A list kept in the grid alone: grey window, both strips hidden, the
     // grid over the whole window in cells of one colour, no rows added or
@@ -34,6 +35,9 @@ protected:
     void onLoad() override;
     void resizeEvent(QResizeEvent* e) override;
     void beforeKeyMap() override;
+    // The record window's keys in browse mode; while editing, Home, End, the
+    // arrows and the page keys are taken and do nothing.
+    bool keyMap(int key, Qt::KeyboardModifiers mods) override;
 
 private:
     void layOutGrid();

@@ -417,8 +417,13 @@ bool RecordForm::addRecord()
         return false;
     }
     if (variant.addInBrowseMode) {
+        // The status keeps what it said: the moves to the last row and to the
+        // new one are not the person's.
+        const QString status = lblStatus ? lblStatus->text() : QString();
         // On an empty table there is no last row to go to; the new row is the first.
-        if ((rs->recordCount() > 0 && !rs->moveLast()) || !rs->addNew()) {
+        const bool started = (rs->recordCount() == 0 || rs->moveLast()) && rs->addNew();
+        setStatus(status);
+        if (!started) {
             ReportError(rs->lastError());
             return false;
         }

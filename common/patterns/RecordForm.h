@@ -125,8 +125,9 @@ struct RecordVariants {
     // Cancel reads the rows again from the database before going back to the
     // row to return to (found again by its key; the first row when it is gone).
     bool cancelRereads = false;
-    // Add appends the new row after the last one and stays in browse mode
-    // (a grid window, whose rows are typed into the grid).
+    // Add appends the new row after the last one and stays in browse mode,
+    // the status label keeping its text (a grid window, whose rows are typed
+    // into the grid).
     bool addInBrowseMode = false;
     bool hasEdit = true;             // false: no Edit button, SetBrowseButtons leaves it out
     BrowseSwitch browseSwitch = BrowseSwitch::Full;
