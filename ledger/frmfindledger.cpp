@@ -57,9 +57,11 @@ frmfindledger::frmfindledger()
 
 void frmfindledger::find()
 {
-    const patterns::DateRangeBoxes boxes{{Txtfields48, QStringLiteral("first date")},
-                                         {Txtfields49, QStringLiteral("last date")},
-                                         QStringLiteral(" You must enter a range of dates.")};
+    // One box empty or not a date ends the search without a word.
+    const patterns::DateRangeBoxes boxes{.first = {Txtfields48, QStringLiteral("first date")},
+                                         .last = {Txtfields49, QStringLiteral("last date")},
+                                         .emptyMessage = QStringLiteral(" You must enter a range of dates."),
+                                         .unreadBox = patterns::UnreadBox::Silent};
     patterns::DateRangeReport(
         m_prompt, boxes,
         QStringLiteral("SELECT * FROM BusinessLedger WHERE TransactionDate >= ? AND TransactionDate < ?"),

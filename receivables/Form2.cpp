@@ -81,9 +81,11 @@ void Form2::onUnload()
 
 void Form2::findBetween(const QString& column)
 {
-    const patterns::DateRangeBoxes boxes{{Txtfields48, QStringLiteral("first date")},
-                                         {Txtfields49, QStringLiteral("last date")},
-                                         QStringLiteral(" You must enter a range of dates.")};
+    // One box empty or not a date ends the search without a word.
+    const patterns::DateRangeBoxes boxes{.first = {Txtfields48, QStringLiteral("first date")},
+                                         .last = {Txtfields49, QStringLiteral("last date")},
+                                         .emptyMessage = QStringLiteral(" You must enter a range of dates."),
+                                         .unreadBox = patterns::UnreadBox::Silent};
     patterns::DateRangeReport(prompt, boxes,
                               QStringLiteral("SELECT * FROM Orders WHERE %1 >= ? AND %1 < ?").arg(column),
                               [](data::Recordset& rs) { ShowReport(DataReport1(), rs); });

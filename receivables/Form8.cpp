@@ -116,9 +116,11 @@ void Form8::showRows(data::Recordset& rs)
 
 void Form8::getCustomers()
 {
-    const patterns::DateRangeBoxes boxes{{txtfields0, QStringLiteral("from date")},
-                                         {txtfields1, QStringLiteral("to date")},
-                                         QStringLiteral(" You must enter a range of dates")};
+    // One box empty or not a date ends the search without a word.
+    const patterns::DateRangeBoxes boxes{.first = {txtfields0, QStringLiteral("from date")},
+                                         .last = {txtfields1, QStringLiteral("to date")},
+                                         .emptyMessage = QStringLiteral(" You must enter a range of dates"),
+                                         .unreadBox = patterns::UnreadBox::Silent};
     // A refused search leaves the grid showing the last rows.
     query = kGetCustomers;
     patterns::DateRangeReport(prompt, boxes, query, [this](data::Recordset& rs) { showRows(rs); });

@@ -87,29 +87,40 @@ private slots:
     }
 
     // Boxes that are not a range: the window's own text when both are empty,
-    // otherwise a message naming the box; nothing is queried or shown, the
-    // earlier search's rows stay as they were, and the search's new connection
-    // becomes the current one.
+    // otherwise a message naming the box, or nothing said for a window whose
+    // search ends silently; nothing is queried or shown, the earlier search's
+    // rows stay as they were, and the search's new connection becomes the
+    // current one.
     void refusedRanges_data()
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("both empty") << "" << "" << " You must enter a range of dates.";
-        QTest::newRow("no such day") << "2/30/2004" << "3/31/2004"
-                                     << "The first date \"2/30/2004\" is not a date. Type it as month/day/year, for example 3/31/2004.";
-        QTest::newRow("words") << "3/1/2004" << "soon"
-                               << "The last date \"soon\" is not a date. Type it as month/day/year, for example 3/31/2004.";
-        QTest::newRow("last empty") << "3/1/2004" << ""
-                                    << "The last date is empty. Type a date as month/day/year, for example 3/31/2004.";
-        QTest::newRow("first empty") << "" << "3/1/2004"
-                                     << "The first date is empty. Type a date as month/day/year, for example 3/31/2004.";
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QStringList>("messages");
+        for (bool silent : {false, true}) {
+            auto row = [silent](const char* name) {
+                return &QTest::addRow("%s%s", name, silent ? ", silent" : "");
+            };
+            auto named = [silent](const char* text) { return silent ? QStringList{} : QStringList{text}; };
+            *row("both empty") << "" << "" << silent << QStringList{" You must enter a range of dates."};
+            *row("no such day") << "2/30/2004" << "3/31/2004" << silent
+                                << named("The first date \"2/30/2004\" is not a date. Type it as month/day/year, for example 3/31/2004.");
+            *row("words") << "3/1/2004" << "soon" << silent
+                          << named("The last date \"soon\" is not a date. Type it as month/day/year, for example 3/31/2004.");
+            *row("last empty") << "3/1/2004" << "" << silent
+                               << named("The last date is empty. Type a date as month/day/year, for example 3/31/2004.");
+            *row("first empty") << "" << "3/1/2004" << silent
+                                << named("The first date is empty. Type a date as month/day/year, for example 3/31/2004.");
+            *row("first blank") << "  " << "3/1/2004" << silent
+                                << named("The first date is empty. Type a date as month/day/year, for example 3/31/2004.");
+        }
     }
     void refusedRanges()
     {
         QFETCH(QString, first);
         QFETCH(QString, last);
-        QFETCH(QString, message);
+        QFETCH(bool, silent);
+        QFETCH(QStringList, messages);
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
         addOrders(db);
@@ -121,10 +132,12 @@ private slots:
         Boxes b;
         b.first.setText(first);
         b.last.setText(last);
+        if (silent)
+            b.range.unreadBox = UnreadBox::Silent;
         bool shown = false;
         QVERIFY(!DateRangeReport(prompt, b.range, kByOrderDate, [&](data::Recordset&) { shown = true; }));
         QVERIFY(!shown);
-        QCOMPARE(env.ui.messages(), QStringList{message});
+        QCOMPARE(env.ui.messages(), messages);
         QCOMPARE(prompt.rows(), earlier);
         QCOMPARE(prompt.rows()->recordCount(), 1);
         QCOMPARE(prompt.rows()->connection(), before);

@@ -761,16 +761,22 @@ private slots:
         QCOMPARE(got, QString::fromUtf8(expected.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts));
     }
 
-    // The prompt: both days included, messages for missing dates.
+    // The prompt: both days included; both boxes empty asks for dates, one
+    // box empty or not a date ends the search without a word or a report.
     void reportByDates_data()
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("previews");
         QTest::addColumn<QStringList>("payments");
-        QTest::newRow("both bounds included") << "11/3/2026" << "11/10/2026" << 1 << QStringList{"1002", "1003"};
-        QTest::newRow("from after to") << "12/1/2026" << "11/1/2026" << 1 << QStringList{};
-        QTest::newRow("both empty") << "" << "" << 0 << QStringList{};
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("both bounds included") << "11/3/2026" << "11/10/2026" << 1 << QStringList{"1002", "1003"}
+                                              << QStringList{};
+        QTest::newRow("from after to") << "12/1/2026" << "11/1/2026" << 1 << QStringList{} << QStringList{};
+        QTest::newRow("both empty") << "" << "" << 0 << QStringList{}
+                                    << QStringList{" You must enter a range of dates."};
+        QTest::newRow("to empty") << "11/3/2026" << "" << 0 << QStringList{} << QStringList{};
+        QTest::newRow("from not a date") << "11/31/2026" << "11/10/2026" << 0 << QStringList{} << QStringList{};
     }
     void reportByDates()
     {
@@ -778,6 +784,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(int, previews);
         QFETCH(QStringList, payments);
+        QFETCH(QStringList, messages);
         test::TestEnv env;
         test::TestDb db(env);
         addEntry(db, 1001, "Rent", "", "$1.00", "11/2/2026");
@@ -792,10 +799,9 @@ private slots:
         f.Txtfields49->setText(to);
         f.Command1->click();
         QCOMPARE(shown.previews, previews);
-        if (previews == 0) {
-            QCOMPARE(env.ui.messages(), QStringList{" You must enter a range of dates."});
+        QCOMPARE(env.ui.messages(), messages);
+        if (previews == 0)
             return;
-        }
         QCOMPARE(shown.title, QStringLiteral("Business Ledger Report"));
         QStringList seen;
         for (const QString& line : shown.doc.textLines())

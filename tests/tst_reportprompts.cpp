@@ -74,8 +74,6 @@ QStringList gridRow(const bind::FlexGrid& g, int r)
     return out;
 }
 
-const QString kNotADate = QStringLiteral("The %1 \"%2\" is not a date. Type it as month/day/year, for example 3/31/2004.");
-
 } // namespace
 
 class TestReportPrompts : public QObject {
@@ -104,31 +102,35 @@ private slots:
     }
 
     // "Find Shipped" and "Find Ordered" take in both end days whole (orders
-    // stored with a time of day too) and run the orders report; boxes that are
-    // not a range are refused, each in its own words, with no report.
+    // stored with a time of day too) and run the orders report. Both boxes
+    // empty asks for dates; one box empty or not a date ends the search
+    // without a word, no report, and the focus stays where it was.
     void form2Ranges_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::addColumn<QStringList>("reported");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("ordered") << "Command7" << "3/1/2004" << "3/31/2004" << QStringList{"ShipBravo", "ShipCharlie"} << "";
-        QTest::newRow("shipped") << "Command1" << "3/1/04" << "3/31/04" << QStringList{"ShipAlpha", "ShipBravo"} << "";
-        QTest::newRow("backwards") << "Command7" << "3/31/2004" << "3/1/2004" << QStringList{} << "";
-        QTest::newRow("both empty") << "Command1" << "" << "" << QStringList{} << " You must enter a range of dates.";
-        QTest::newRow("no such day") << "Command7" << "2/30/2004" << "3/31/2004" << QStringList{}
-                                     << kNotADate.arg("first date", "2/30/2004");
-        QTest::newRow("one box") << "Command1" << "3/1/2004" << "" << QStringList{}
-                                 << "The last date is empty. Type a date as month/day/year, for example 3/31/2004.";
+        QTest::addColumn<QList<QStringList>>("reports");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("ordered") << "Command7" << "3/1/2004" << "3/31/2004"
+                                 << QList<QStringList>{{"ShipBravo", "ShipCharlie"}} << QStringList{};
+        QTest::newRow("shipped") << "Command1" << "3/1/04" << "3/31/04" << QList<QStringList>{{"ShipAlpha", "ShipBravo"}}
+                                 << QStringList{};
+        QTest::newRow("backwards") << "Command7" << "3/31/2004" << "3/1/2004" << QList<QStringList>{{}} << QStringList{};
+        QTest::newRow("both empty") << "Command1" << "" << "" << QList<QStringList>{}
+                                    << QStringList{" You must enter a range of dates."};
+        QTest::newRow("no such day") << "Command7" << "2/30/2004" << "3/31/2004" << QList<QStringList>{} << QStringList{};
+        QTest::newRow("words") << "Command1" << "3/1/2004" << "soon" << QList<QStringList>{} << QStringList{};
+        QTest::newRow("last empty") << "Command1" << "3/1/2004" << "" << QList<QStringList>{} << QStringList{};
+        QTest::newRow("first empty") << "Command7" << "" << "3/31/2004" << QList<QStringList>{} << QStringList{};
     }
     void form2Ranges()
     {
         QFETCH(QString, button);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        QFETCH(QStringList, reported);
-        QFETCH(QString, message);
+        QFETCH(QList<QStringList>, reports);
+        QFETCH(QStringList, messages);
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
         addOrders(db);
@@ -137,15 +139,12 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Find By dates ordered and dates shipped"));
         w.Txtfields48->setText(first);
         w.Txtfields49->setText(last);
+        w.Txtfields49->setFocus();
         w.findChild<QPushButton*>(button)->click();
-        if (message.isEmpty()) {
-            QCOMPARE(previews.shown, QList<QStringList>{reported});
-            QCOMPARE(previews.names, QStringList{"DataReport1"});
-            QVERIFY(env.ui.calls.isEmpty());
-        } else {
-            QVERIFY(previews.shown.isEmpty());
-            QCOMPARE(env.ui.messages(), QStringList{message});
-        }
+        QCOMPARE(previews.shown, reports);
+        QCOMPARE(previews.names, QStringList(reports.size(), QStringLiteral("DataReport1")));
+        QCOMPARE(env.ui.messages(), messages);
+        QCOMPARE(w.focusWidget(), w.Txtfields49);
         QCOMPARE(w.Txtfields48->text(), first);
     }
 
@@ -191,6 +190,14 @@ private slots:
         w.Command7->click();
         QCOMPARE(env.ui.messages(), QStringList{" You must enter a range of dates"});
         QVERIFY(previews.shown.isEmpty());
+        // One box empty, or one that is not a date: no word and no report.
+        for (const auto& [first, last] : {std::pair{"3/1/04", ""}, std::pair{"3/1/04", "3/32/04"}}) {
+            w.Txtfields48->setText(first);
+            w.Txtfields49->setText(last);
+            w.Command7->click();
+        }
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY(previews.shown.isEmpty());
 
         w.Txtfields48->setText("3/1/04");
         w.Txtfields49->setText("3/31/04");
@@ -219,7 +226,7 @@ private slots:
 
     // The terms finder lists every order of the range with its terms as Yes or
     // No (no filter on terms), Terms second; Refresh lists every order with
-    // Terms fourth. Refusals name the box and keep the grid; a Refresh that
+    // Terms fourth. A range that cannot be read keeps the grid; a Refresh that
     // cannot reach the database says so and the window stays.
     void termsFinder()
     {
@@ -258,14 +265,19 @@ private slots:
         QVERIFY(w.DataGrid1->columnWidth(3) < w.DataGrid1->fontMetrics().horizontalAdvance(QString(60, 'W')));
         db.exec("UPDATE Orders SET ShipName = ? WHERE ShipName = ?", {"ShipAlpha", QString(60, 'W')});
 
+        // A box that is not a date, or one box empty: no query runs, nothing is
+        // said, and the grid keeps what it shows.
         w.txtfields1->setText("3/32/2004");
         w.Command1->click();
-        QCOMPARE(env.ui.messages(), QStringList{kNotADate.arg("to date", "3/32/2004")});
+        w.txtfields0->clear();
+        w.txtfields1->setText("3/31/2004");
+        w.Command1->click();
+        QVERIFY(env.ui.calls.isEmpty());
         QCOMPARE(column(3).size(), 3);
         w.Command3->click();
         QVERIFY(w.txtfields0->text().isEmpty() && w.txtfields1->text().isEmpty());
         w.Command1->click();
-        QCOMPARE(env.ui.messages().last(), QStringLiteral(" You must enter a range of dates"));
+        QCOMPARE(env.ui.messages(), QStringList{" You must enter a range of dates"});
 
         w.Command4->click();
         QCOMPARE(m.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Terms"));
@@ -278,7 +290,7 @@ private slots:
         w.prompt.release();
         QVERIFY(QFile::rename(db.path(), db.path() + ".away"));
         w.Command4->click();
-        QCOMPARE(env.ui.messages().size(), 3);
+        QCOMPARE(env.ui.messages().size(), 2);
         QVERIFY(Forms::isLoaded<Form8>());
         QVERIFY(QFile::rename(db.path() + ".away", db.path()));
         w.Command2->click();

@@ -67,12 +67,16 @@ namespace {
 std::optional<QDate> readBox(const DateBox& b, const DateRangeBoxes& texts)
 {
     const QString typed = b.box->text().trimmed();
+    const bool named = texts.unreadBox == UnreadBox::Named;
     if (typed.isEmpty()) {
-        ui::msgBox(texts.emptyBoxMessage.arg(b.name));
+        if (named)
+            ui::msgBox(texts.emptyBoxMessage.arg(b.name));
         return std::nullopt;
     }
     const std::optional<QDate> d = text::parseDate(typed);
     if (!d || !d->isValid()) {
+        if (!named)
+            return std::nullopt;
         ui::msgBox(texts.notADateMessage.arg(b.name, typed));
         b.box->setFocus();
         return std::nullopt;

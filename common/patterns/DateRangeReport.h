@@ -63,6 +63,13 @@ struct DateBox {
     QString name;
 };
 
+// What a search does when one box is empty (the other holding text) or a box
+// does not read as a date.
+enum class UnreadBox {
+    Named,  // a message names the box and what it holds
+    Silent, // the search ends without a word, the focus where it was
+};
+
 // The two boxes of a range search and the window's own text for both empty.
 // A window with its own texts for one box empty and for a box that does not
 // read as a date gives them too (%1: the box's name; %2: what it holds).
@@ -70,6 +77,7 @@ struct DateRangeBoxes {
     DateBox first;
     DateBox last;
     QString emptyMessage;
+    UnreadBox unreadBox = UnreadBox::Named;
     QString emptyBoxMessage = QStringLiteral("The %1 is empty. Type a date as month/day/year, for example 3/31/2004.");
     QString notADateMessage =
         QStringLiteral("The %1 \"%2\" is not a date. Type it as month/day/year, for example 3/31/2004.");
@@ -82,9 +90,10 @@ struct DateRange {
 
 // Reads both boxes as typed dates (month/day/year, two-digit years by the
 // program's rule). Both empty: the window's message. A box that is empty or
-// does not read as a date: a message naming the box and its text (the
-// window's texts for these), and the box takes the focus when it holds what
-// is not a date. nullopt after a message.
+// does not read as a date: with UnreadBox::Named a message naming the box and
+// its text (the window's texts for these), and the box takes the focus when it
+// holds what is not a date; with UnreadBox::Silent nothing is said or moved.
+// nullopt when the range cannot be read.
 std::optional<DateRange> readDateRange(const DateRangeBoxes& boxes);
 
 // Hands the rows of a search to what shows them (a report, a grid).
