@@ -204,6 +204,14 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
     connect(Command1, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("AccountType")); });
     connect(Command2, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("frmfindledger")); });
     connect(Command16, &QPushButton::clicked, this, &BusinessLedger::printGrid);
+    // An empty amount reads as the zero it counts for, in the box's own ink.
+    for (int box : {3, 6, 8, 9}) {
+        QPalette ink = txtFields[box]->palette();
+        ink.setColor(QPalette::PlaceholderText, ink.color(QPalette::Text));
+        txtFields[box]->setPalette(ink);
+    }
+    showEmptyAmountsAsZero(true);
+
     connect(Command12, &QPushButton::clicked, this, &BusinessLedger::deleteGridRow);
     Grddatagrid->setDeleteKeyAction([this] { deleteGridRow(); });
     connect(Grddatagrid, &bind::DataGrid::afterColUpdate, this, [this] { SumGrid(); });
@@ -349,7 +357,20 @@ bool BusinessLedger::beforeSave()
 
 void BusinessLedger::afterSave(bool)
 {
+    showEmptyAmountsAsZero(true);
     SumGrid();
+}
+
+void BusinessLedger::afterCancel()
+{
+    showEmptyAmountsAsZero(true);
+    SumGrid();
+}
+
+void BusinessLedger::showEmptyAmountsAsZero(bool on)
+{
+    for (int box : {3, 6, 8, 9})
+        txtFields[box]->setPlaceholderText(on ? kZero : QString());
 }
 
 void BusinessLedger::afterDelete(bool deleted)
@@ -370,8 +391,11 @@ void BusinessLedger::pickAccountType()
 
 void BusinessLedger::deleteGridRow()
 {
-    patterns::deleteGridRow(Grddatagrid, {QStringLiteral("TransactionID"), QStringLiteral("This will delete the entry.Continue?"),
-                                          QStringLiteral("Entry will be deleted from grid.")});
+    // The grid's current row, highlighted or not.
+    patterns::deleteGridRow(Grddatagrid, {.guardColumn = QStringLiteral("TransactionID"),
+                                          .question = QStringLiteral("This will delete the entry.Continue?"),
+                                          .notice = QStringLiteral("Entry will be deleted from grid."),
+                                          .rows = patterns::GridRowsDeleted::HighlightedOrCurrent});
     SumGrid();
 }
 

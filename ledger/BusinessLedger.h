@@ -57,11 +57,10 @@ public:
     static const QString kPayrollUnsaved;
 
 protected:
-    // Add and Edit fill the row's defaults; the totals follow every change of
-    // the rows.
-    void afterAdd() override { ApplyLedgerDefaults(); }
-    void afterEdit() override { ApplyLedgerDefaults(); }
-    void afterCancel() override { SumGrid(); }
+    // A new row's amount boxes are empty until Save fills them; the totals
+    // follow every change of the rows.
+    void afterAdd() override { showEmptyAmountsAsZero(false); }
+    void afterCancel() override;
     void afterDelete(bool deleted) override;
     void afterRefresh() override;
     void onLoad() override;
@@ -80,6 +79,10 @@ private:
     // Reads the account-type names for the picker, unless read already.
     void readAccountTypes();
     bool editingRow() const { return IsAdding || IsEditing; }
+    // An empty amount box reads "$0.00" on screen (on), or empty (off, a row
+    // being added). Only shown: the row keeps its empty amount, so browsing
+    // stores nothing.
+    void showEmptyAmountsAsZero(bool on);
 };
 
 } // namespace vh::ledger

@@ -71,6 +71,18 @@ void type(QLineEdit* box, const QString& text)
     QTest::keyClicks(box, text);
 }
 
+// What the amount boxes 3, 6, 8 and 9 read on screen: their text, or the
+// zero an empty box reads as.
+QStringList amountsShown(BusinessLedger& f)
+{
+    QStringList out;
+    for (int box : {3, 6, 8, 9}) {
+        const QLineEdit* b = f.txtFields[box];
+        out << (b->text().isEmpty() ? b->placeholderText() : b->text());
+    }
+    return out;
+}
+
 QStringList totals(BusinessLedger& f)
 {
     return {f.txtFields[12]->text(), f.txtFields[13]->text(), f.txtFields[11]->text()};
@@ -191,6 +203,45 @@ private slots:
         QVERIFY(f.isMdiChild());
     }
 
+    // An empty amount reads "$0.00" while browsing, in the box's own ink, on
+    // an empty ledger and on a posted row alike, and browsing stores none of
+    // it; Add leaves a new row's amounts empty until Save; Cancel shows the
+    // zeros again.
+    void emptyAmountsReadZero()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        BusinessLedger& f = showLedger();
+        QCOMPARE(amountsShown(f), (QStringList{"$0.00", "$0.00", "$0.00", "$0.00"}));
+        for (int box : {3, 6, 8, 9}) {
+            const QPalette& ink = f.txtFields[box]->palette();
+            QCOMPARE(ink.color(QPalette::PlaceholderText), ink.color(QPalette::Text));
+        }
+        f.cmdAdd->click();
+        QCOMPARE(amountsShown(f), (QStringList{"", "", "", ""}));
+        f.cmdCancel->click();
+        QCOMPARE(amountsShown(f), (QStringList{"$0.00", "$0.00", "$0.00", "$0.00"}));
+        f.cmdClose->click();
+        test::settle();
+
+        // A posted debit: no deposit.
+        addEntry(db, 1, "Rent", "$50.00", "");
+        db.insert("BusinessLedger", {"PaymentID", "AccountType", "TransactionAmountNeg", "TransactionDate"},
+                  {2, "Payroll", "$788.08", "11/30/2026"});
+        const QStringList stored = ledgerContents(db);
+        BusinessLedger& g = showLedger();
+        g.cmdLast->click();
+        QCOMPARE(amountsShown(g).first(), QStringLiteral("$50.00"));
+        g.cmdFirst->click();
+        QCOMPARE(g.txtFields[2]->text(), QStringLiteral("Payroll"));
+        QCOMPARE(amountsShown(g), (QStringList{"$0.00", "$788.08", "$0.00", "$788.08"}));
+        g.cmdNext->click();
+        g.cmdClose->click();
+        test::settle();
+        QCOMPARE(ledgerContents(db), stored);
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+
     // ------------------------------------------------------------ browsing writes nothing
 
     void browsingChangesNothing()
@@ -284,9 +335,12 @@ private slots:
         QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Varnholt"));
         QVERIFY(f.IsAdding && f.cmdUpdate->isVisible());
         QCOMPARE(db.count("BusinessLedger"), 0);
-        // By the date check the empty amounts show their zero.
+        // By the date check the empty amounts show their zero; before it they
+        // stay empty.
         if (message == BusinessLedger::kNoDate)
             QCOMPARE(f.txtFields[3]->text(), QStringLiteral("$0.00"));
+        else
+            QCOMPARE(amountsShown(f), (QStringList{"", "", "", ""}));
     }
 
     // A new entry is stored with its mirrors and zeros; the totals follow.
@@ -298,7 +352,7 @@ private slots:
         BusinessLedger& f = showLedger();
         QCOMPARE(totals(f), (QStringList{"$500.00", "$0.00", "$500.00"}));
         f.cmdAdd->click();
-        QCOMPARE(f.txtFields[3]->text(), QStringLiteral("$0.00"));
+        QCOMPARE(amountsShown(f), (QStringList{"", "", "", ""}));
         type(f.txtFields[1], "42");
         type(f.txtFields[2], "Rent");
         type(f.txtFields[6], "750.5");
@@ -343,8 +397,8 @@ private slots:
         };
         keys(f.txtFields[9], "500");
         keys(f.txtFields[8], "250");
-        QCOMPARE(f.txtFields[9]->text(), QStringLiteral("$0.00"));
-        QCOMPARE(f.txtFields[8]->text(), QStringLiteral("$0.00"));
+        QVERIFY(f.txtFields[9]->text().isEmpty());
+        QVERIFY(f.txtFields[8]->text().isEmpty());
         type(f.txtFields[6], "500");
         QCOMPARE(f.txtFields[9]->text(), QStringLiteral("500"));
         type(f.txtFields[4], "12/3/2026");
@@ -468,6 +522,38 @@ private slots:
         QCOMPARE(env.ui.messages().last(), QStringLiteral("Entry will be deleted from grid."));
         QCOMPARE(db.count("BusinessLedger"), 1);
         QCOMPARE(totals(f), (QStringList{"$5.00", "$0.00", "$5.00"}));
+    }
+
+    // The X takes the grid's current row when no row is highlighted, after
+    // its question; on an empty ledger there is nothing to delete.
+    void xDeletesTheCurrentRow()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntry(db, 1, "A", "$100.00", "");
+        addEntry(db, 2, "B", "", "$30.00");
+        addEntry(db, 3, "C", "$5.00", "");
+        BusinessLedger& f = showLedger();
+        f.cmdFirst->click();
+        f.cmdNext->click();
+        f.Grddatagrid->clearSelection();
+        QVERIFY(f.Grddatagrid->selectionModel()->selectedRows().isEmpty());
+        QCOMPARE(f.txtFields[2]->text(), QStringLiteral("B"));
+        env.ui.answer(Answer::Yes);
+        f.Command12->click();
+        QCOMPARE(env.ui.messages(),
+                 (QStringList{"This will delete the entry.Continue?\r\n", "Entry will be deleted from grid."}));
+        QCOMPARE(db.count("BusinessLedger", "PaymentID = 2"), 0);
+        QCOMPARE(db.count("BusinessLedger"), 2);
+        QCOMPARE(totals(f), (QStringList{"$105.00", "$0.00", "$105.00"}));
+        f.cmdClose->click();
+        test::settle();
+
+        db.exec("DELETE FROM BusinessLedger");
+        BusinessLedger& g = showLedger();
+        env.ui.clear();
+        g.Command12->click();
+        QCOMPARE(env.ui.messages(), QStringList{"You have nothing to delete."});
     }
 
     // The entry shown after a delete meets the checks of a save: an entry

@@ -22,6 +22,9 @@ bool deleteGridRow(bind::DataGrid* grid, const DeleteGridRowTexts& texts)
             if (rs && i.row() < rs->recordCount())
                 rows << i.row();
     }
+    if (rows.isEmpty() && texts.rows == GridRowsDeleted::HighlightedOrCurrent && rs && rs->hasCurrent() &&
+        rs->currentIndex() < rs->recordCount())
+        rows << rs->currentIndex();
     if (grid->text(texts.guardColumn).isEmpty() || rows.isEmpty()) {
         ui::msgBox(QString::fromLatin1(kNothingToDelete), ui::Buttons::Ok, ui::Icon::None, app);
         return false;
