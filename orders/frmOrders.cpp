@@ -7,6 +7,7 @@
 #include "common/patterns/ReloadForm.h"
 #include "common/patterns/ShowHint.h"
 #include "common/procs/Procs.h"
+#include "common/text/CurOrZero.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "customers/Customers.h"
@@ -511,8 +512,7 @@ void frmOrders::highlightChoice()
 
 std::optional<OrderFigures> frmOrders::shownFigures() const
 {
-    const QString freight = Txtfields[2]->text().trimmed();
-    const auto f = freight.isEmpty() ? std::optional<Currency>(Currency()) : text::parseCurrency(freight);
+    const auto f = CurOrZero(Txtfields[2]->text().trimmed());
     if (!f)
         return std::nullopt;
     OrderFigures figures;

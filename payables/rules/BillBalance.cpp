@@ -1,18 +1,9 @@
 #include "payables/rules/BillBalance.h"
 
+#include "common/text/CurOrZero.h"
 #include "common/text/Text.h"
 
 namespace vh::payables {
-namespace {
-
-std::optional<Currency> amountOrZero(const QString& text)
-{
-    if (text.isEmpty())
-        return Currency();
-    return text::parseCurrency(text);
-}
-
-} // namespace
 
 std::optional<BillAmounts> readBillAmounts(const BillAmountTexts& t, QString* bad)
 {
@@ -27,7 +18,7 @@ std::optional<BillAmounts> readBillAmounts(const BillAmountTexts& t, QString* ba
                   {t.paid60, a.paid60, "Paid 60 Days"},
                   {t.paid90, a.paid90, "Paid 90 Days"}};
     for (const auto& f : fields) {
-        const auto v = amountOrZero(f.text);
+        const auto v = CurOrZero(f.text);
         if (!v) {
             if (bad)
                 *bad = QString::fromLatin1(f.name);

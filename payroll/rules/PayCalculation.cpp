@@ -1,5 +1,6 @@
 #include "payroll/rules/PayCalculation.h"
 
+#include "common/text/CurOrZero.h"
 #include "common/text/Decimal.h"
 #include "common/text/Text.h"
 
@@ -61,9 +62,7 @@ public:
     // A typed deduction: empty is $0.00; anything else must be money.
     Currency deduction(const QString& text, const QString& name)
     {
-        if (text.isEmpty())
-            return Currency();
-        const auto c = text::parseCurrency(text);
+        const auto c = CurOrZero(text);
         if (!c) {
             m_failures << QStringLiteral("The %1 \"%2\" is not an amount.").arg(name, text);
             return Currency();
