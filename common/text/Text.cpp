@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -1126,6 +1127,36 @@ QString outOfRangeMessage(const QString& figure, const QString& notDone)
 {
     return QStringLiteral("%1 is out of range: money holds at most %2 either way, so %3.")
         .arg(figure, formatCurrency(Currency::max()), notDone);
+}
+
+int writePlainAmount(std::int64_t tenThousandths, char* out)
+{
+    char* p = out;
+    const bool negative = tenThousandths < 0;
+    // The magnitude without overflow for the most negative count.
+    const std::uint64_t mag =
+        negative ? std::uint64_t(0) - std::uint64_t(tenThousandths) : std::uint64_t(tenThousandths);
+    if (negative)
+        *p++ = '-';
+    p = std::to_chars(p, out + kPlainAmountRoom, mag / 10000).ptr;
+    const unsigned frac = unsigned(mag % 10000);
+    if (frac != 0) {
+        const char digits[4] = {char('0' + frac / 1000), char('0' + frac / 100 % 10), char('0' + frac / 10 % 10),
+                                char('0' + frac % 10)};
+        int n = 4;
+        while (digits[n - 1] == '0')
+            --n;
+        *p++ = '.';
+        for (int i = 0; i < n; ++i)
+            *p++ = digits[i];
+    }
+    return int(p - out);
+}
+
+QString plainAmount(Currency amount)
+{
+    char text[kPlainAmountRoom];
+    return QString::fromLatin1(text, writePlainAmount(amount.raw(), text));
 }
 
 QString generalNumber(double value)

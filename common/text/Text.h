@@ -69,6 +69,14 @@ QString outOfRangeMessage(const QString& figure, const QString& notDone);
 // "0.5", "-12", "1E+15", "1E-05".
 QString generalNumber(double value);
 
+// Money in its plain form: no currency sign, no grouping, a minus sign when
+// negative, up to four decimals without trailing zeros ("350", "-12.5",
+// "0.1234"). writePlainAmount writes the same for a count of ten-thousandths
+// into out (room for kPlainAmountRoom characters) and returns how many it wrote.
+QString plainAmount(Currency amount);
+inline constexpr int kPlainAmountRoom = 24;
+int writePlainAmount(std::int64_t tenThousandths, char* out);
+
 // Displays a value with a display format:
 //  - named formats: "Currency", "Fixed", "Standard", "Percent", "General Number",
 //    "Short Date", "Long Date", "Medium Date", "General Date", "Long Time",

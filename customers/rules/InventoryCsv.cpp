@@ -26,20 +26,8 @@ QString plain(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
         return QString();
-    if (v.canConvert<Currency>() && v.userType() == qMetaTypeId<Currency>()) {
-        const auto c = v.value<Currency>();
-        const qint64 raw = c.raw();
-        const qint64 whole = raw / 10000;
-        qint64 frac = std::abs(raw % 10000);
-        QString s = (raw < 0 && whole == 0 ? QStringLiteral("-") : QString()) + QString::number(whole);
-        if (frac) {
-            QString f = QStringLiteral("%1").arg(frac, 4, 10, QLatin1Char('0'));
-            while (f.endsWith(QLatin1Char('0')))
-                f.chop(1);
-            s += QLatin1Char('.') + f;
-        }
-        return s;
-    }
+    if (v.canConvert<Currency>() && v.userType() == qMetaTypeId<Currency>())
+        return text::plainAmount(v.value<Currency>());
     if (v.typeId() == QMetaType::Double)
         return text::generalNumber(v.toDouble());
     return v.toString();
@@ -82,20 +70,8 @@ void appendField(Buffer& out, std::string_view text)
 // A whole number of ten-thousandths as plain text: "-0.5", "12", "899.99".
 void appendTenThousandths(Buffer& out, qint64 raw)
 {
-    const qint64 whole = raw / 10000;
-    qint64 frac = std::abs(raw % 10000);
-    if (raw < 0 && whole == 0)
-        out.push_back('-');
-    appendInteger(out, whole);
-    if (frac) {
-        char f[5] = {char('0' + frac / 1000), char('0' + frac / 100 % 10), char('0' + frac / 10 % 10),
-                     char('0' + frac % 10), 0};
-        int n = 4;
-        while (f[n - 1] == '0')
-            --n;
-        out.push_back('.');
-        out.append(f, size_t(n));
-    }
+    char digits[text::kPlainAmountRoom];
+    out.append(digits, size_t(text::writePlainAmount(raw, digits)));
 }
 
 // A real number of at most four decimal places below 10^11 is written as those

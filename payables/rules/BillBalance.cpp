@@ -40,21 +40,4 @@ std::optional<Currency> billBalance(const BillAmounts& a, QString* bad)
     return balance;
 }
 
-QString plainAmount(Currency amount)
-{
-    const std::int64_t raw = amount.raw();
-    const bool negative = raw < 0;
-    // Magnitude without overflow for the most negative count.
-    const std::uint64_t mag = negative ? std::uint64_t(0) - std::uint64_t(raw) : std::uint64_t(raw);
-    QString out = QString::number(mag / 10000);
-    std::uint64_t frac = mag % 10000;
-    if (frac != 0) {
-        QString digits = QStringLiteral("%1").arg(frac, 4, 10, QLatin1Char('0'));
-        while (digits.endsWith(QLatin1Char('0')))
-            digits.chop(1);
-        out += QLatin1Char('.') + digits;
-    }
-    return negative ? QLatin1Char('-') + out : out;
-}
-
 } // namespace vh::payables

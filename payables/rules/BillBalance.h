@@ -1,4 +1,5 @@
 #pragma once
+#include "common/text/Text.h"
 #include "common/text/Currency.h"
 
 #include <QString>
@@ -37,9 +38,8 @@ struct BillAmountTexts {
 // "Paid 90 Days"), the first in that order.
 std::optional<BillAmounts> readBillAmounts(const BillAmountTexts& texts, QString* bad = nullptr);
 
-// The balance as the payables window writes it into its balance box: no
-// currency symbol, no group separators, a minus sign when negative, up to four
-// decimals without trailing zeros ("350", "-12.5", "0.1234").
-QString plainAmount(Currency amount);
+// The balance as the payables window writes it into its balance box: money's
+// plain form ("350", "-12.5", "0.1234").
+using text::plainAmount;
 
 } // namespace vh::payables
