@@ -555,18 +555,18 @@ private slots:
         QTest::addColumn<qlonglong>("priceRaw");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QByteArray>("line");
-        QTest::newRow("whole numbers") << QVariant(7) << 12340000LL << "plain" << QByteArray("7,1234,");
+        QTest::newRow("whole numbers") << QVariant(7) << 12340000LL << "plain" << QByteArray("plain,7,1234,");
         QTest::newRow("negative money below one") << QVariant(-0.25) << -5000LL << "a\nb"
-                                                  << QByteArray("-0.25,-0.5,");
-        QTest::newRow("smallest money") << QVariant(1e16) << 1LL << "" << QByteArray("1E+16,0.0001,");
+                                                  << QByteArray("\"a\nb\",-0.25,-0.5,");
+        QTest::newRow("smallest money") << QVariant(1e16) << 1LL << "" << QByteArray(",1E+16,0.0001,");
         QTest::newRow("negative money with cents") << QVariant(1234567.5) << -123456789LL << "x"
-                                                   << QByteArray("1234567.5,-12345.6789,");
-        QTest::newRow("no quantity") << QVariant() << 0LL << "\"q\"" << QByteArray(",0,");
-        QTest::newRow("fraction binary cannot hold") << QVariant(0.1) << 10000LL << "y" << QByteArray("0.1,1,");
-        QTest::newRow("fraction past four places") << QVariant(0.00001) << 0LL << "y" << QByteArray("1E-05,0,");
-        QTest::newRow("many decimal places") << QVariant(-123.456789) << 0LL << "y" << QByteArray("-123.456789,0,");
+                                                   << QByteArray("x,1234567.5,-12345.6789,");
+        QTest::newRow("no quantity") << QVariant() << 0LL << "\"q\"" << QByteArray("\"\"\"q\"\"\",,0,");
+        QTest::newRow("fraction binary cannot hold") << QVariant(0.1) << 10000LL << "y" << QByteArray("y,0.1,1,");
+        QTest::newRow("fraction past four places") << QVariant(0.00001) << 0LL << "y" << QByteArray("y,1E-05,0,");
+        QTest::newRow("many decimal places") << QVariant(-123.456789) << 0LL << "y" << QByteArray("y,-123.456789,0,");
         QTest::newRow("large with four places") << QVariant(98765432109.5) << 0LL << "y"
-                                                << QByteArray("98765432109.5,0,");
+                                                << QByteArray("y,98765432109.5,0,");
     }
     void exportWritesEachValueInItsPlainForm()
     {
@@ -586,12 +586,11 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = f.readAll().split('\n');
-        const QByteArray quotedDescription = customers::csvField(description).toUtf8();
         QCOMPARE(f.size() > 0, true);
         QByteArray all;
         for (int i = 2; i < lines.size(); ++i)
             all += lines[i] + (i + 1 < lines.size() ? "\n" : "");
-        QCOMPARE(all, "1,Thing," + quotedDescription + "," + line + "1,\r\n"); // ItemID1 last
+        QCOMPARE(all, "1,Thing," + line + "1,\r\n"); // ItemID1 last
     }
 
     void exportNeverReplacesTheWorkingDatabase_data()

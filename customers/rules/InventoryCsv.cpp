@@ -127,16 +127,6 @@ void appendValue(Buffer& out, const data::RowReader& rows, int col)
 }
 } // namespace
 
-QString csvField(const QString& value)
-{
-    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) &&
-        !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')))
-        return value;
-    QString q = value;
-    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
-
 bool writeInventoryCsv(data::Connection& db, const QString& path, const QString& webSite, QString* reason)
 {
     // Read a row at a time: the file is written as the rows come, none is kept.

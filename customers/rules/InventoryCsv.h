@@ -15,7 +15,4 @@ namespace vh::customers {
 // untouched and *reason says why.
 bool writeInventoryCsv(data::Connection& db, const QString& path, const QString& webSite, QString* reason);
 
-// A field as it stands in a line of the file (quoted when it must be).
-QString csvField(const QString& value);
-
 } // namespace vh::customers
