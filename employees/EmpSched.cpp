@@ -454,27 +454,13 @@ bool EmpSched::beforeSave()
     const QString problem = periodProblem(*first, *last);
     if (!problem.isEmpty())
         return stopSave(problem);
-    // The employee box shows the key through its display format ("E1221");
-    // the row stores the key itself.
-    const QString shown = txtFields[bEmployeeID]->text();
-    if (const auto key = text::keyFromDisplay(shown, text::kEmployeeIdFormat)) {
-        m_shownEmployee = shown;
-        txtFields[bEmployeeID]->setText(QString::number(*key));
-    }
+    // The employee box shows the key through its display format ("E1221"),
+    // which the binder writes back as the key itself.
     return true;
-}
-
-void EmpSched::saveRefused(const QString& description)
-{
-    if (!m_shownEmployee.isEmpty())
-        txtFields[bEmployeeID]->setText(m_shownEmployee);
-    m_shownEmployee.clear();
-    RecordForm::saveRefused(description);
 }
 
 void EmpSched::afterSave(bool added)
 {
-    m_shownEmployee.clear();
     m_choosing = false;
     data::Recordset* rs = adoPrimaryRS.get();
     // The row just saved and every one after it get their totals anew.

@@ -79,7 +79,6 @@ protected:
     void afterSave(bool added) override;
     // Cancel also closes the chooser and gives the strip back.
     void afterCancel() override;
-    void saveRefused(const QString& description) override;
     void layoutStrips() override;
 
 private:
@@ -91,7 +90,6 @@ private:
     bool stopSave(const QString& message);
     patterns::FindByLike m_find;
     bool m_choosing = false;
-    QString m_shownEmployee; // box 19's text while Save stores the key behind it
 };
 
 } // namespace vh::employees

@@ -606,10 +606,8 @@ std::optional<qint64> frmPayroll2::shownEmployeeId() const
 {
     // Shown as "E1221" for a stored row, as the plain number the chooser hands over for a new one.
     const QString shown = txtFields[EmployeeID]->text().trimmed();
-    if (const auto key = text::keyFromDisplay(shown, text::kEmployeeIdFormat))
-        return key;
     bool ok = false;
-    const qint64 key = shown.toLongLong(&ok);
+    const qint64 key = bind::typedBack(shown, text::kEmployeeIdFormat).toLongLong(&ok);
     return ok ? std::optional<qint64>(key) : std::nullopt;
 }
 

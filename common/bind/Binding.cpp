@@ -2,6 +2,7 @@
 
 #include "common/bind/MemoBox.h"
 #include "common/forms/AccessibleNames.h"
+#include "common/text/KeyDisplay.h"
 #include "common/text/Text.h"
 
 #include <QCheckBox>
@@ -193,7 +194,7 @@ bool Binder::commit()
         }
         QVariant v;
         switch (item.kind) {
-        case Kind::Text: v = static_cast<QLineEdit*>(item.control.data())->text(); break;
+        case Kind::Text: v = typedBack(static_cast<QLineEdit*>(item.control.data())->text(), item.format); break;
         case Kind::Memo: v = static_cast<MemoBox*>(item.control.data())->text(); break;
         case Kind::Check: v = static_cast<QCheckBox*>(item.control.data())->isChecked(); break;
         case Kind::Combo: v = static_cast<QComboBox*>(item.control.data())->currentText(); break;
@@ -238,6 +239,12 @@ bool storeChildRows(data::Recordset* rs, QString* error)
         }
     }
     return true;
+}
+
+QString typedBack(const QString& text, const QString& fmt)
+{
+    const std::optional<qint64> key = text::keyFromDisplay(text, fmt);
+    return key ? QString::number(*key) : text;
 }
 
 bool leaveRow(data::Recordset* rs, QString* error)

@@ -79,6 +79,12 @@ private:
     bool m_showing = false;
 };
 
+// What a bound box's or a grid cell's text writes into its column, shown
+// under the display format fmt: a key shown through a key's display format is
+// written as the key ("E1223" under "E1220" is 3, text::keyFromDisplay); any
+// other text as it stands.
+QString typedBack(const QString& text, const QString& fmt);
+
 // What happens before a recordset leaves its current row, whoever moves it
 // (a window's move buttons and keys, a click in a grid): the typed text of
 // every control bound to it is written into the row, and a row with pending

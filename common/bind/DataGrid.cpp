@@ -4,7 +4,6 @@
 #include "common/bind/MoneyColumns.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
-#include "common/text/KeyDisplay.h"
 #include "common/text/Text.h"
 #include "common/ui/Ui.h"
 
@@ -157,8 +156,7 @@ bool RecordsetModel::writeCell(int row, int column, const QString& text, bool fo
             return fail(m_rs->lastError());
     }
     // A key shown through its display format ("E1225") is typed back as shown.
-    const std::optional<qint64> key = text::keyFromDisplay(text, columnAt(column).format);
-    if (!m_rs->setValue(column, key ? QString::number(*key) : text))
+    if (!m_rs->setValue(column, typedBack(text, columnAt(column).format)))
         return fail(m_rs->lastError());
     emit cellWritten();
     return true;
