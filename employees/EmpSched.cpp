@@ -2,6 +2,7 @@
 
 #include "common/bind/Binding.h"
 #include "common/forms/Fonts.h"
+#include "common/patterns/DateRangeReport.h"
 #include "common/patterns/MarkSundaysBold.h"
 #include "common/patterns/MaximisedChild.h"
 #include "common/text/Formats.h"
@@ -433,25 +434,21 @@ bool EmpSched::beforeSave()
         cmdUpdate->setEnabled(false);
         return stopSave(kNoEmployee);
     }
-    const QString begin = txtFields[bBegin]->text().trimmed();
-    const QString end = txtFields[bEnd]->text().trimmed();
-    if (begin.isEmpty())
+    if (txtFields[bBegin]->text().trimmed().isEmpty())
         return stopSave(kNoBegin);
-    if (end.isEmpty())
+    if (txtFields[bEnd]->text().trimmed().isEmpty())
         return stopSave(kNoEnd);
     // The period must read as dates and run forwards: a total is worked out
     // only for such a period, and a stored total must not outlive its period.
-    const auto notADate = [](const QString& box, const QString& typed) {
-        return QStringLiteral("The %1 \"%2\" is not a date. Type it as month/day/year, for example 1/5/2003.")
-            .arg(box, typed);
-    };
-    const std::optional<QDate> first = text::parseDate(begin);
-    if (!first)
-        return stopSave(notADate(QStringLiteral("Date Schedule Begin"), begin));
-    const std::optional<QDate> last = text::parseDate(end);
-    if (!last)
-        return stopSave(notADate(QStringLiteral("Date Schedule End"), end));
-    const QString problem = periodProblem(*first, *last);
+    const std::optional<patterns::DateRange> period = patterns::readDateRange(
+        {.first = {txtFields[bBegin], QStringLiteral("Date Schedule Begin")},
+         .last = {txtFields[bEnd], QStringLiteral("Date Schedule End")},
+         .emptyMessage = kNoBegin,
+         .notADateMessage = QStringLiteral(
+             "The %1 \"%2\" is not a date. Type it as month/day/year, for example 1/5/2003.")});
+    if (!period)
+        return false;
+    const QString problem = periodProblem(period->first, period->last);
     if (!problem.isEmpty())
         return stopSave(problem);
     // The employee box shows the key through its display format ("E1221"),
