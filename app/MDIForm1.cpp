@@ -170,7 +170,6 @@ MDIForm1::~MDIForm1()
 {
     if (current() == this)
         current() = nullptr;
-    startup::finish();
 }
 
 void MDIForm1::takePictures()
@@ -207,10 +206,6 @@ MDIForm1* MDIForm1::startProgram()
     auto* w = new MDIForm1;
     QObject::connect(w, &MDIForm1::programEnded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     w->setWindowState(Qt::WindowMaximized);
-    // Showing lays the frame out, the first use of the fonts: the font
-    // configuration begun at the start must be loaded by then, or fontconfig
-    // would load a second one beside it instead of waiting.
-    startup::finish();
     w->show();
     w->load();
     return w;

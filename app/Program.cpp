@@ -12,7 +12,6 @@ namespace vh::app {
 int runProgram(int& argc, char** argv)
 {
     startup::keepPageBuffersInHeap();
-    startup::beginFontConfiguration();
     QApplication app(argc, argv);
     std::unique_ptr<MDIForm1> frame(MDIForm1::startProgram());
     return app.exec();

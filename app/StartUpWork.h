@@ -1,8 +1,7 @@
 #pragma once
-// Start-up work that needs no window, done on a worker thread while the main
-// thread makes the application object: fontconfig reads its configuration
-// files (about ten milliseconds), which Qt's font database would otherwise
-// have it do on the main thread the first time a text is measured.
+// What the start sets up besides its windows: the heap for the printer's page
+// buffers, the working database once the frame is painted, and the
+// application's locale, style and font.
 namespace vh::app::startup {
 
 // First of all, once for the whole process: Qt's PDF engine (the printer's
@@ -13,15 +12,6 @@ namespace vh::app::startup {
 // the heap. Blocks up to 17 MB are taken from the heap, and the heap keeps up
 // to 34 MB free at its top rather than handing it back.
 void keepPageBuffersInHeap();
-
-// First thing in main(), before the QApplication is made. Once per process.
-void beginFontConfiguration();
-
-// Waits until the work has ended: before anything uses the fonts (the start
-// calls it before showing the main window; fontconfig, asked while its
-// configuration is still loading, would load a second one beside it) and
-// before the QApplication goes (the main window's destructor).
-void finish();
 
 // Once the main window has been painted, while the person looks at it: the
 // working database is opened once on this thread and brought up to the schema

@@ -6,7 +6,6 @@
 // tips turned off as the tests turn them off, in settings of the benchmark's
 // own. A window opened afterwards opens in the frame's area, as a person's does.
 #include "app/MDIForm1.h"
-#include "app/StartUpWork.h"
 #include "app/frmTipBase.h"
 
 #include <QCoreApplication>
@@ -19,11 +18,10 @@
 namespace vh::bench {
 
 // Before the application is made: settings kept in settingsFolder (a person's
-// own are neither read nor written), and the fonts' configuration begun.
+// own are neither read nor written).
 inline void beforeProgramStart(const QString& settingsFolder)
 {
     qputenv("XDG_CONFIG_HOME", settingsFolder.toLocal8Bit());
-    app::startup::beginFontConfiguration();
 }
 
 // Returns once w has been painted (the whole paint of its window done), or
