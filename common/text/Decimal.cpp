@@ -22,11 +22,6 @@ constexpr auto kPowers = [] {
 
 __int128 power10(int n) { return kPowers[size_t(n)]; }
 
-constexpr bool fitsIn64(__int128 v)
-{
-    return v >= std::numeric_limits<std::int64_t>::min() && v <= std::numeric_limits<std::int64_t>::max();
-}
-
 // units × 10^n, or nullopt when it does not fit.
 std::optional<__int128> scaledUp(__int128 units, int n)
 {
@@ -69,11 +64,7 @@ std::optional<Decimal> Decimal::plus(Decimal other) const
 std::optional<Decimal> Decimal::times(Decimal other) const
 {
     __int128 product = 0;
-    // Two 64-bit factors always fit in 128 bits: the checked product is only
-    // needed beyond them.
-    if (fitsIn64(m_units) && fitsIn64(other.m_units))
-        product = m_units * other.m_units;
-    else if (__builtin_mul_overflow(m_units, other.m_units, &product))
+    if (__builtin_mul_overflow(m_units, other.m_units, &product))
         return std::nullopt;
     int scale = m_scale + other.m_scale;
     // Trailing zeros carry nothing; dropping them keeps the scale in range.
@@ -97,10 +88,6 @@ std::optional<Currency> Decimal::toCents() const
         if (!up)
             return std::nullopt;
         cents = *up;
-    } else if (m_scale - 2 <= 18 && fitsIn64(m_units)) {
-        // The same rounding in 64 bits, where most figures are.
-        cents = rounding::quotientHalfAwayFromZero<std::int64_t>(static_cast<std::int64_t>(m_units),
-                                                                 static_cast<std::int64_t>(power10(m_scale - 2)));
     } else {
         cents = rounding::quotientHalfAwayFromZero(m_units, power10(m_scale - 2));
     }
