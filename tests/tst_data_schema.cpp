@@ -186,12 +186,25 @@ private slots:
                 "WithdrawalAmount) values (2, 'Rent', 18500000, 77, 5)");
         QCOMPARE(row(1), QString("125000|NULL|125000|NULL"));
         QCOMPARE(row(2), QString("NULL|18500000|NULL|18500000"));
-        db.exec("update BusinessLedger set TransactionAmount = 250000, TransactionAmountNeg = 10000 where PaymentID = 1");
-        QCOMPARE(row(1), QString("250000|10000|250000|10000"));
-        db.exec("update BusinessLedger set DepositAmount = 1, WithdrawalAmount = NULL where PaymentID = 1");
-        QCOMPARE(row(1), QString("250000|10000|250000|10000"));
-        db.exec("update BusinessLedger set TransactionAmountNeg = NULL where PaymentID = 2");
-        QCOMPARE(row(2), QString("NULL|NULL|NULL|NULL"));
+        // One column a statement: each copy follows its own amount, and a copy
+        // written alone is put back.
+        const struct {
+            const char* set;
+            int payment;
+            const char* row;
+        } steps[] = {
+            {"TransactionAmount = 250000", 1, "250000|NULL|250000|NULL"},
+            {"TransactionAmountNeg = 10000", 1, "250000|10000|250000|10000"},
+            {"DepositAmount = 1", 1, "250000|10000|250000|10000"},
+            {"WithdrawalAmount = NULL", 1, "250000|10000|250000|10000"},
+            {"TransactionAmount = NULL", 1, "NULL|10000|NULL|10000"},
+            {"TransactionAmountNeg = NULL", 2, "NULL|NULL|NULL|NULL"},
+        };
+        for (const auto& step : steps) {
+            db.exec(QStringLiteral("update BusinessLedger set %1 where PaymentID = ?").arg(step.set), {step.payment});
+            const QString after = QStringLiteral(" after ") + step.set;
+            QCOMPARE(row(step.payment) + after, step.row + after);
+        }
     }
 
     void exampleDataFillsEveryTable()
