@@ -260,6 +260,23 @@ QString copiesFill(const Table& t)
     return copiesStatement(t, QStringLiteral("%1 = coalesce(%1, %2)"), QStringLiteral("(%1 IS NULL AND %2 IS NOT NULL)"));
 }
 
+QStringList oneRowTriggerNames(const Table& t)
+{
+    if (!t.oneRow)
+        return {};
+    return {QStringLiteral("OR_%1").arg(t.name)};
+}
+
+QStringList oneRowTriggers(const Table& t)
+{
+    if (!t.oneRow)
+        return {};
+    return {QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW WHEN EXISTS (SELECT 1 FROM %2) "
+                           "BEGIN SELECT RAISE(ABORT, '%3'); END")
+                .arg(quoted(oneRowTriggerNames(t)[0]), quoted(t.name),
+                     QString::fromUtf8(data::kSecondRowRefused).replace(QLatin1Char('\''), QStringLiteral("''")))};
+}
+
 QStringList createStatements(const Table& t)
 {
     QStringList parts;
@@ -277,7 +294,7 @@ QStringList createStatements(const Table& t)
     out << QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(quoted(t.name), parts.join(QStringLiteral(",\n  ")));
     for (const QString& c : indexedColumns(t))
         out << indexStatement(t, c);
-    out << keyTwinTriggers(t) << copyTriggers(t);
+    out << keyTwinTriggers(t) << copyTriggers(t) << oneRowTriggers(t);
     return out;
 }
 

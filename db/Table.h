@@ -93,6 +93,9 @@ struct Table {
     QString note;                  // what the table holds
     std::optional<KeyTwin> keyTwin;
     std::vector<ColumnCopy> copies;
+    // The table keeps one row (settings): its trigger refuses an insert while it
+    // holds a row, inside the write, so two programs adding it at once store one.
+    bool oneRow = false;
     // Example data: the columns given, then one list of values per row, typed as a
     // person would type them ("3/5/2024", "$12.50").
     QStringList exampleColumns;
@@ -137,6 +140,10 @@ QStringList copyTriggers(const Table& table);
 QStringList copyTriggerNames(const Table& table);
 // Fills the empty copies of the rows a table holds.
 QString copiesFill(const Table& table);
+// The trigger that refuses a second row of a one-row table (data::kSecondRowRefused),
+// and its name (none for other tables).
+QStringList oneRowTriggers(const Table& table);
+QStringList oneRowTriggerNames(const Table& table);
 // Inserts a table's example rows inside the caller's transaction.
 bool insertExampleRows(data::Connection& connection, const Table& table);
 

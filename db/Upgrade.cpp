@@ -103,12 +103,15 @@ struct Plan {
     // Tables whose copies the database does not keep yet, or whose rows an
     // earlier build left without them, with the statements of the triggers it lacks.
     std::vector<std::pair<const Table*, QStringList>> copies;
+    // One-row tables whose trigger against a second row the file lacks.
+    std::vector<std::pair<const Table*, QStringList>> oneRow;
     bool behind = false;  // the rows' figures are of an earlier version (kDataVersion)
     QStringList refusals; // one sentence each, with what the user can do
 
     bool nothingToDo() const
     {
-        return create.empty() && add.empty() && twins.empty() && copies.empty() && !behind && refusals.isEmpty();
+        return create.empty() && add.empty() && twins.empty() && copies.empty() && oneRow.empty() && !behind
+               && refusals.isEmpty();
     }
     // "the tables A and B and the column C of D", for the messages.
     QString named() const
@@ -132,6 +135,8 @@ struct Plan {
                 columns << c.column;
             items << QStringLiteral("the filling of the columns %1 of %2").arg(columns.join(QStringLiteral(" and ")), t->name);
         }
+        for (const auto& [t, triggers] : oneRow)
+            items << QStringLiteral("the rule that %1 holds one row").arg(t->name);
         if (items.size() <= 1)
             return items.join(QString());
         return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
@@ -191,6 +196,8 @@ Plan planFor(const StoredSchema& stored, int version)
         if (const QStringList copies = missing(copyTriggerNames(*t), copyTriggers(*t));
             !copies.isEmpty() || (plan.behind && !t->copies.empty()))
             plan.copies.emplace_back(t, copies);
+        if (const QStringList one = missing(oneRowTriggerNames(*t), oneRowTriggers(*t)); !one.isEmpty())
+            plan.oneRow.emplace_back(t, one);
     }
     return plan;
 }
@@ -272,6 +279,11 @@ bool carryOut(data::Connection& c, const Plan& plan, int* code)
             if (!run(sql))
                 return false;
     }
+    // A file that already holds more rows keeps them; no further row goes in.
+    for (const auto& [t, triggers] : plan.oneRow)
+        for (const QString& sql : triggers)
+            if (!run(sql))
+                return false;
     if (plan.behind && !run(QStringLiteral("PRAGMA user_version = %1").arg(kDataVersion)))
         return false;
     for (const Table* t : plan.create)

@@ -259,7 +259,8 @@ private slots:
             << QStringList{"lacks the tables AccountType, AddressBook, ",
                            "Supplier and EmpSchedule, the column EntryKey of OrderDetails, the filling of the column "
                            "CategoryID1 of Categories, ",
-                           "the filling of the column ProductID1 of Products, which this version",
+                           "the filling of the column ProductID1 of Products and the rule that TaxTable holds "
+                           "one row, which this version",
                            "the file cannot be written",
                            "Make the file and its folder writable"};
         QTest::newRow("a full disk") << "" << "full"
@@ -504,6 +505,45 @@ private slots:
         QVERIFY(c.exec("UPDATE BusinessLedger SET TransactionAmount = 6000 WHERE PaymentID = 4"));
         QCOMPARE(stored().mid(3), (QStringList{"4|qlonglong:6000|qlonglong:7000|qlonglong:6000|qlonglong:7000",
                                                "5|qlonglong:2500|NULL|qlonglong:2500|NULL"}));
+    }
+
+    // A file of an earlier build, whose one-row tables the windows alone kept so:
+    // its opening gives them the rule against a second row, the rows they
+    // already hold stay (a second one stored by two saves at once included),
+    // and no further row goes in by any path.
+    void oneRowTablesOfAnEarlierBuildGetTheirRule()
+    {
+        test::TestEnv env;
+        const QString path = env.file("Varnholt2.mdb");
+        QFile::remove(path);
+        QString error;
+        QVERIFY2(db::createDatabase(path, true, &error), qPrintable(error));
+        const QStringList oneRow{"SetTaxRate", "TaxTable", "CompanyInformation"};
+        {
+            Connection c;
+            QVERIFY(c.open(path));
+            for (const QString& t : oneRow) {
+                const QStringList names = db::oneRowTriggerNames(*db::findTable(t));
+                QCOMPARE(names.size(), 1);
+                QVERIFY(c.exec(QStringLiteral("DROP TRIGGER %1").arg(db::quoted(names[0]))));
+            }
+            QVERIFY(c.exec("INSERT INTO SetTaxRate (Weekly) VALUES ('Bi-Weekly')"));
+        }
+        Connection c;
+        QVERIFY(c.open(path));
+        QVERIFY2(db::upgradeDatabase(c), qPrintable(c.lastError()));
+        for (const QString& t : oneRow)
+            QCOMPARE(definitionOf(c, t), freshDefinitionOf(t));
+        QCOMPARE(c.scalar("SELECT group_concat(Weekly, ' ') FROM SetTaxRate")->toString(),
+                 QStringLiteral("Weekly Bi-Weekly"));
+        for (const QString& t : oneRow) {
+            QVERIFY(!c.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(db::quoted(t))));
+            QCOMPARE(c.lastError(), QString::fromUtf8(data::kSecondRowRefused));
+        }
+        // Emptied, a table takes its one row again.
+        QVERIFY(c.exec("DELETE FROM TaxTable"));
+        QVERIFY(c.exec("INSERT INTO TaxTable (SalesTaxState) VALUES (5)"));
+        QCOMPARE(c.scalar("SELECT count(*) FROM TaxTable")->toInt(), 1);
     }
 
     void aColumnThatCannotBeAddedIsNamed_data()

@@ -362,6 +362,11 @@ QString Connection::describe(int rc, Operation op) const
                                   "exist in a related table.");
         case SQLITE_CONSTRAINT_CHECK:
             return QStringLiteral("The value is not allowed: %1.").arg(after("failed:"));
+        case SQLITE_CONSTRAINT_TRIGGER:
+            // The schema's triggers refuse with a text written for the person.
+            if (msg == QLatin1String(kSecondRowRefused))
+                return msg;
+            break;
         default:
             break;
         }

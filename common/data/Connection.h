@@ -22,6 +22,12 @@ inline const char* const kWorkingDatabaseName = "Varnholt2.mdb";
 // How long a statement waits for a lock another connection holds before it gives up.
 inline constexpr int kBusyTimeoutMs = 5000;
 
+// The refusal of a second row in a table that keeps one row (the tax settings,
+// the company set-up): the table's own trigger refuses the insert inside the
+// write, so of two programs adding the row at once the second is refused, and
+// describe() gives this text for it.
+inline const char* const kSecondRowRefused = "The table already holds its one row; a second row cannot be stored.";
+
 // What a statement was doing when it failed; it picks the words of the description.
 enum class Operation { Read, Insert, Update, Delete, Other };
 

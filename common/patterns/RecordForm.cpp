@@ -489,11 +489,6 @@ bool RecordForm::saveRecord()
 {
     if (!beforeSave())
         return false;
-    if (variant.guard && IsAdding && guardedTableHasRow()) {
-        // The table got its row elsewhere meanwhile: this one stays unsaved.
-        showGuardMessage();
-        return false;
-    }
     data::Recordset* rs = adoPrimaryRS.get();
     QString error;
     bool ok = bind::storeChildRows(rs, &error);
@@ -510,8 +505,13 @@ bool RecordForm::saveRecord()
         ok = false;
     }
     if (!ok) {
-        // The window stays in its mode with the typed values.
-        saveRefused(error);
+        // The window stays in its mode with the typed values. A table that
+        // keeps one row refuses a second inside the write (another window or
+        // program stored its row since this one was added): the guard says so.
+        if (variant.guard && IsAdding && error == QLatin1String(data::kSecondRowRefused))
+            showGuardMessage();
+        else
+            saveRefused(error);
         return false;
     }
     const bool added = IsAdding;

@@ -69,8 +69,9 @@ enum class BrowseSwitch {
 // value, or the table already holds its row in the database (stored by
 // another window since this one read it), Add only shows the message (first
 // and second sentence joined by a carriage return, critical icon, OK only,
-// the title). Save of an added row checks the table once more, so a second
-// row is never stored through the window.
+// the title). The table itself refuses a second row inside the write
+// (db/Table.h, oneRow): Save of an added row that another window or program
+// has beaten to it shows the same message and keeps the window adding.
 struct SingleRecordGuard {
     int box = 0;
     QString firstSentence;

@@ -18,6 +18,7 @@ const Table& CompanyInformation()
                                        "PostalCode",  "Country",    "PhoneNumber", "FaxNumber"};
         t.exampleRows = {{"Varnholt Trading Co", "210 Harbor Ave", "Tacoma", "WA", "98402", "USA", "(253) 555-0140",
                           "(253) 555-0141"}};
+        t.oneRow = true;
         return t;
     }();
     return t;

@@ -5,8 +5,8 @@ namespace vh::db {
 // The one row of payroll tax settings: the pay-period word that picks the
 // federal withholding table, the amount of one withholding allowance for that
 // pay period, and the Medicare and Social Security rates in percent (1.45
-// means 1.45 %). The settings window keeps it at one row; the row has no key
-// of its own.
+// means 1.45 %). The table keeps one row (oneRow); the row has no key of its
+// own.
 const Table& SetTaxRate()
 {
     static const Table t = [] {
@@ -20,6 +20,7 @@ const Table& SetTaxRate()
         t.exampleRows = {{"Weekly", "$59.62", "1.45", "6.20"}};
         // Payroll cannot compute a pay without them; the firm changes them in the settings window.
         t.exampleRowsAreReference = true;
+        t.oneRow = true;
         return t;
     }();
     return t;

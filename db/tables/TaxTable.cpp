@@ -13,6 +13,7 @@ const Table& TaxTable()
         t.key = QStringLiteral("SalesTaxID");
         t.exampleColumns = QStringList{"SalesTaxID", "SalesTaxState", "SalesTaxCity", "SalesTaxCounty"};
         t.exampleRows = {{1, "6.5", "1", "0.5"}};
+        t.oneRow = true;
         return t;
     }();
     return t;
