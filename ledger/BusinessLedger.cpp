@@ -96,8 +96,8 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
         {.index = 3, .column = QStringLiteral("TransactionAmount"), .caption = QStringLiteral("Transaction Amount :"),
          .format = money, .numeric = kReal},
         {.index = 6, .column = QStringLiteral("TransactionAmountNeg"), .format = money, .numeric = kReal},
-        // The two copies of the amounts: shown, kept by the window (and stored
-        // by the ledger's rule), never typed into, so nothing typed there is lost.
+        // The two copies of the amounts, kept by the database: shown as the
+        // row holds them, never typed into, so nothing typed there is lost.
         {.index = 8, .column = QStringLiteral("DepositAmount"), .caption = QStringLiteral("Deposit Amount:"),
          .format = money, .locked = true, .grey = true},
         {.index = 9, .column = QStringLiteral("WithdrawalAmount"), .caption = QStringLiteral("Withdrawal Amount:"),
@@ -216,9 +216,6 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
     Grddatagrid->setDeleteKeyAction([this] { deleteGridRow(); });
     connect(Grddatagrid, &bind::DataGrid::afterColUpdate, this, [this] { SumGrid(); });
     connect(Grddatagrid, &bind::DataGrid::afterDelete, this, [this] { SumGrid(); });
-    // The mirrors follow the amounts as they are typed.
-    connect(txtFields[3], &QLineEdit::textEdited, this, [this] { if (editingRow()) txtFields[8]->setText(txtFields[3]->text()); });
-    connect(txtFields[6], &QLineEdit::textEdited, this, [this] { if (editingRow()) txtFields[9]->setText(txtFields[6]->text()); });
 
     setSizeTwips(11880, 8400);
 }
@@ -332,9 +329,7 @@ void BusinessLedger::ApplyLedgerDefaults()
 {
     if (!editingRow())
         return;
-    txtFields[9]->setText(txtFields[6]->text());
-    txtFields[8]->setText(txtFields[3]->text());
-    for (int box : {3, 6, 8, 9})
+    for (int box : {3, 6})
         if (txtFields[box]->text().trimmed().isEmpty())
             txtFields[box]->setText(kZero);
 }

@@ -39,8 +39,8 @@ public:
 
     std::unique_ptr<data::Recordset> adoprimaryrs1; // the account-type names
 
-    // Fills the mirrors and the empty money boxes of the row being added or
-    // edited; a row only browsed is left as stored.
+    // Fills the empty amount boxes of the row being added or edited; a row
+    // only browsed is left as stored.
     void ApplyLedgerDefaults();
     // The deposit and debit totals and the balance, over every entry.
     void SumGrid();

@@ -88,6 +88,9 @@ QStringList totals(BusinessLedger& f)
     return {f.txtFields[12]->text(), f.txtFields[13]->text(), f.txtFields[11]->text()};
 }
 
+// The deposit and withdrawal copies as their boxes show them.
+QStringList copies(BusinessLedger& f) { return {f.txtFields[8]->text(), f.txtFields[9]->text()}; }
+
 // A record window over Payroll, standing in for payroll entry.
 class PayrollEntry : public patterns::RecordForm {
 public:
@@ -375,9 +378,10 @@ private slots:
     }
 
     // The deposit and withdrawal boxes show the copies of the transaction
-    // amounts and take no typing: what is typed goes into the transaction
-    // amounts, which the copies follow as they are typed and as they are stored.
-    void amountCopiesAreShownNotTyped()
+    // amounts as the row holds them and take no typing: what is typed goes
+    // into the transaction amounts, and the copies the database keeps show
+    // once the row is stored, as it stores them.
+    void amountCopiesShowWhatTheRowHolds()
     {
         test::TestEnv env;
         test::TestDb db(env);
@@ -385,7 +389,9 @@ private slots:
         BusinessLedger& f = showLedger();
         for (int box : {8, 9})
             QVERIFY(f.txtFields[box]->isReadOnly());
+        QCOMPARE(copies(f), (QStringList{"$500.00", ""}));
         f.cmdAdd->click();
+        QCOMPARE(copies(f), (QStringList{"", ""}));
         type(f.txtFields[1], "43");
         type(f.txtFields[2], "Rent");
         // As a person types: select all, delete, type.
@@ -400,24 +406,40 @@ private slots:
         QVERIFY(f.txtFields[9]->text().isEmpty());
         QVERIFY(f.txtFields[8]->text().isEmpty());
         type(f.txtFields[6], "500");
-        QCOMPARE(f.txtFields[9]->text(), QStringLiteral("500"));
+        QCOMPARE(copies(f), (QStringList{"", ""}));
         type(f.txtFields[4], "12/3/2026");
         f.cmdUpdate->click();
         QVERIFY(env.ui.messages().isEmpty());
         QCOMPARE(db.count("BusinessLedger", "PaymentID = 43 AND TransactionAmountNeg = 5000000 "
                                             "AND WithdrawalAmount = 5000000 AND DepositAmount = 0"),
                  1);
-        // An edited row alike.
+        QCOMPARE(copies(f), (QStringList{"$0.00", "$500.00"}));
+        // An edited row alike: the copies stay as stored until the save.
         f.cmdEdit->click();
         keys(f.txtFields[8], "250");
-        QCOMPARE(f.txtFields[8]->text(), QStringLiteral("$0.00"));
         type(f.txtFields[3], "250");
-        QCOMPARE(f.txtFields[8]->text(), QStringLiteral("250"));
+        type(f.txtFields[6], "");
+        QCOMPARE(copies(f), (QStringList{"$0.00", "$500.00"}));
         f.cmdUpdate->click();
         QVERIFY(env.ui.messages().isEmpty());
         QCOMPARE(db.count("BusinessLedger", "PaymentID = 43 AND TransactionAmount = 2500000 "
-                                            "AND DepositAmount = 2500000 AND WithdrawalAmount = 5000000"),
+                                            "AND DepositAmount = 2500000 AND WithdrawalAmount = 0"),
                  1);
+        QCOMPARE(copies(f), (QStringList{"$250.00", "$0.00"}));
+        // A copy an earlier build stored apart from its amount shows as it is,
+        // and an edit of the row's other columns leaves it so.
+        db.exec("DROP TRIGGER CPU_BusinessLedger");
+        db.exec("UPDATE BusinessLedger SET DepositAmount = 10000 WHERE PaymentID = 43");
+        f.cmdRefresh->click();
+        f.cmdLast->click();
+        QCOMPARE(f.adoPrimaryRS->value("PaymentID").toInt(), 43);
+        QCOMPARE(copies(f), (QStringList{"$1.00", "$0.00"}));
+        f.cmdEdit->click();
+        type(f.txtFields[5], "Corrected");
+        f.cmdUpdate->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(copies(f), (QStringList{"$1.00", "$0.00"}));
+        QCOMPARE(db.count("BusinessLedger", "PaymentID = 43 AND DepositAmount = 10000"), 1);
     }
 
     // The payment number is whole: a fraction is refused with a message, not
