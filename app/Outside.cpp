@@ -266,11 +266,10 @@ bool BackupDatabase()
         return !shown.wasCanceled();
     });
     shown.reset();
-    if (!copied && !reason.isEmpty()) {
+    // Stopped by its Cancel, nothing was written and the person knows it.
+    if (!copied && !reason.isEmpty())
         ui::msgBox(reason, ui::Buttons::Ok, ui::Icon::Exclamation);
-        return false;
-    }
-    return true;
+    return copied;
 }
 
 void OpenWebSite() { ui::services().openUrl(QUrl(InstallationSettings::read().webSiteAddress)); }

@@ -9,7 +9,9 @@ namespace vh::app {
 
 // The toolbar's "Back Up Database to folder": asks for a file to open (not
 // used), warns, asks for the backup's name and copies the working database
-// there with SQLite's online backup. Returns true when a copy was written.
+// there with SQLite's online backup. Returns true when a copy was written:
+// false after any Cancel, the progress's included, and after a failure, which
+// it says.
 bool BackupDatabase();
 
 // The three launches; each hands a URL to the desktop, never a command line.

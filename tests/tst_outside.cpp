@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QListView>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QtTest>
 
@@ -431,6 +432,30 @@ private slots:
         QString reason = QStringLiteral("unset");
         QVERIFY(!app::copyDatabase(working, target, &reason, [](int done, int total) { return done <= total / 2; }));
         QVERIFY(reason.isEmpty());
+        QCOMPARE(rowCount(target), 1);
+        QCOMPARE(QDir(env.folder()).entryList({"copy.db*"}, QDir::Files | QDir::Hidden), QStringList{"copy.db"});
+    }
+    // Cancel on the progress of a backup stops the copy: nothing was written,
+    // the backup says so by its result, and nothing more is said.
+    void cancelOnTheProgressWritesNothing()
+    {
+        test::TestEnv env;
+        const QString working = env.file("Varnholt2.mdb");
+        makeLargeDatabase(working);
+        const QString target = env.file("copy.db");
+        makeDatabase(target, 1);
+        int cancelled = 0;
+        QTimer::singleShot(0, [&cancelled] {
+            for (QWidget* w : QApplication::allWidgets())
+                if (auto* progress = qobject_cast<QProgressDialog*>(w)) {
+                    progress->cancel();
+                    ++cancelled;
+                }
+        });
+        env.ui.answerText(working).answerText(target);
+        QVERIFY(!app::BackupDatabase());
+        QCOMPARE(cancelled, 1);
+        QCOMPARE(env.ui.messages(), QStringList{kWarning});
         QCOMPARE(rowCount(target), 1);
         QCOMPARE(QDir(env.folder()).entryList({"copy.db*"}, QDir::Files | QDir::Hidden), QStringList{"copy.db"});
     }
