@@ -12,7 +12,6 @@
 #include "common/text/Text.h"
 
 #include <QApplication>
-#include <QChildEvent>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -145,11 +144,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea)
     row->addWidget(m_area, 1);
     column->addLayout(row, 1);
     setCentralWidget(central);
+    // The area names the maximised child in this window's title
+    // ("Varnholt - [Customers]") and puts "Varnholt" back when it goes.
     Forms::setMdiArea(m_area);
-    // The title follows the child windows: each one shown, hidden, maximised,
-    // restored, renamed, activated or closed.
-    connect(m_area, &QMdiArea::subWindowActivated, this, &MDIForm1::queueTitle);
-    m_area->viewport()->installEventFilter(this);
 
     buildMenus();
     buildToolbar();
@@ -239,61 +236,7 @@ bool MDIForm1::event(QEvent* e)
                 this, [] { Forms::show(QStringLiteral("frmTip1")); }, Qt::QueuedConnection);
         QMetaObject::invokeMethod(this, [] { startup::prepareForWindows(); }, Qt::QueuedConnection);
     }
-    // The child windows set the title as well: it is checked once they have.
-    if (e->type() == QEvent::WindowTitleChange && !m_titleQueued)
-        queueTitle();
     return QMainWindow::event(e);
-}
-
-bool MDIForm1::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == m_area->viewport()) {
-        if (e->type() == QEvent::ChildAdded)
-            if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(e)->child()))
-                sub->installEventFilter(this);
-        if (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved)
-            queueTitle();
-    } else if (qobject_cast<QMdiSubWindow*>(watched)) {
-        switch (e->type()) {
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::WindowStateChange:
-        case QEvent::WindowTitleChange:
-            queueTitle();
-            break;
-        default:
-            break;
-        }
-    }
-    return QMainWindow::eventFilter(watched, e);
-}
-
-QString MDIForm1::titleForChildren() const
-{
-    QMdiSubWindow* active = m_area->activeSubWindow();
-    if (active && active->isVisible() && active->isMaximized())
-        return kApp + QStringLiteral(" - [") + active->windowTitle() + QLatin1Char(']');
-    // A maximised window behind a restored active one keeps the title the
-    // area gave it.
-    for (QMdiSubWindow* sub : m_area->subWindowList())
-        if (sub->isVisible() && sub->isMaximized())
-            return QString();
-    return kApp;
-}
-
-void MDIForm1::queueTitle()
-{
-    if (std::exchange(m_titleQueued, true))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_titleQueued = false;
-            const QString title = titleForChildren();
-            if (!title.isEmpty() && windowTitle() != title)
-                setWindowTitle(title);
-        },
-        Qt::QueuedConnection);
 }
 
 QList<PictureBox*> MDIForm1::sideBar() const

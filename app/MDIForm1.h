@@ -162,7 +162,6 @@ signals:
 
 protected:
     bool event(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -173,18 +172,11 @@ private:
     // build drew them.
     void takePictures();
     void shutDown();
-    // The title names the active child window while it is maximised
-    // ("Varnholt - [Customers]"); with no maximised child shown it is the
-    // program's name alone (empty: leave it). Put right once the events of
-    // the moment have run (queued, once).
-    QString titleForChildren() const;
-    void queueTitle();
 
     QMdiArea* m_area;
     bool m_ended = false;
     bool m_painted = false;
     bool m_tipsAfterPaint = false;
-    bool m_titleQueued = false;
     QList<QAction*> m_windowList;
 };
 
