@@ -23,8 +23,6 @@ const QString kDateFormat = QStringLiteral("M/dd/yy");
 const QString kPictureFilter = QStringLiteral(
     "Image Files (*.jpg *.jpe *.jpeg *.bmp);;JPEG Files (*.jpg *.jpe *.jpeg);;Bitmap Files (*.bmp)");
 const QString kLastDeleted = QStringLiteral(" You have deleted the last Employee from the database !");
-const QString kNegativeDependents = QStringLiteral(" The dependents (withholding allowances) cannot be negative.");
-const QString kNegativePayRate = QStringLiteral(" The Pay Rate cannot be negative.");
 
 // Boxes by the window's numbering.
 enum Box {
@@ -469,15 +467,6 @@ bool frmEmployee::beforeSave()
     if (txtFields[bPayRate]->text().isEmpty()) {
         ui::msgBox(QStringLiteral(" You must enter a Pay Rate for this employee. If a flat rate enter Weekly or "
                                   "Bi-Weekly amount accordingly."));
-        return false;
-    }
-    // Allowances and pay are never below nothing: payroll would pay them as typed.
-    if (const auto d = text::parseNumber(dependents->text()); d && *d < 0) {
-        ui::msgBox(kNegativeDependents);
-        return false;
-    }
-    if (const auto rate = text::parseCurrency(txtFields[bPayRate]->text()); rate && *rate < Currency()) {
-        ui::msgBox(kNegativePayRate);
         return false;
     }
     if (txtFields[bTypeRate]->text().isEmpty()) {

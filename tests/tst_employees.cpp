@@ -215,12 +215,12 @@ private slots:
             << " You must enter a Pay Rate for this employee. If a flat rate enter Weekly or Bi-Weekly amount "
                "accordingly."
             << "2";
-        QTest::newRow("negative dependents") << "-1" << "12.75" << "Hourly" << "Married" << "1"
-                                             << " The dependents (withholding allowances) cannot be negative." << "-1";
-        QTest::newRow("negative pay rate") << "2" << "-5.00" << "Hourly" << "Married" << "1"
-                                           << " The Pay Rate cannot be negative." << "2";
-        QTest::newRow("negative pay rate in brackets") << "2" << "($5.00)" << "Hourly" << "Married" << "1"
-                                                       << " The Pay Rate cannot be negative." << "2";
+        // A minus sign passes the key filter, and Save takes what it lets through:
+        // payroll names a negative rate or allowances count when it computes.
+        QTest::newRow("negative dependents saved") << "-1" << "12.75" << "Hourly" << "Married" << "1" << "" << "-1";
+        QTest::newRow("negative pay rate saved") << "2" << "-5.00" << "Hourly" << "Married" << "1" << "" << "2";
+        QTest::newRow("negative pay rate in brackets saved")
+            << "2" << "($5.00)" << "Hourly" << "Married" << "1" << "" << "2";
         QTest::newRow("rate type empty") << "2" << "12.75" << "" << "Married" << "1"
                                          << " You must enter either Hourly or Flat for this employee." << "2";
         QTest::newRow("filing status blanks") << "2" << "12.75" << "Flat" << "   " << "1"
@@ -268,6 +268,7 @@ private slots:
             QVERIFY(f.cmdAdd->isVisible());
             QCOMPARE(db.count("Employees"), 1);
             QCOMPARE(db.scalar("select Dependents from Employees").toInt(), dependentsAfter.toInt());
+            QCOMPARE(db.scalar("select PayRate from Employees").toLongLong(), text::parseCurrency(payRate)->raw());
             QCOMPARE(last(f), QStringLiteral("Newman"));
             return;
         }
