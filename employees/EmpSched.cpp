@@ -24,7 +24,6 @@ namespace {
 const QString kQuery = QStringLiteral("select * from EmpSchedule");
 const QString kTimeFormat = QStringLiteral("h:nn AM/PM");
 const QString kDateFormat = QStringLiteral("M/d/yyyy");
-const QString kHoursFormat = QStringLiteral("#0.00");
 
 // The half-hour list of every picker, six in the morning to eight at night.
 const QStringList kInTimes = {
@@ -143,7 +142,7 @@ EmpSched::EmpSched()
         {.index = bLastName, .column = QStringLiteral("LastName"), .locked = true},
         {.index = bBegin, .column = QStringLiteral("DateScheduledBegin"), .format = kDateFormat},
         {.index = bEnd, .column = QStringLiteral("DateScheduledEnd"), .format = kDateFormat},
-        {.index = bTotalHours, .column = QStringLiteral("AllTotalHours"), .format = kHoursFormat, .locked = true},
+        {.index = bTotalHours, .column = QStringLiteral("AllTotalHours"), .locked = true},
         {.index = bMemo, .column = "Memo", .multiLine = true, .scrollBars = bind::ScrollBars::Vertical},
     });
     const QStringList days = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
@@ -289,8 +288,10 @@ void EmpSched::buildTimes()
 
 void EmpSched::buildMemoPanel()
 {
-    Picture1 = new QFrame(this);
+    // The small picture and its caption both show the memo panel again.
+    Picture1 = new ClickLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(QStringLiteral("Show Memo"));
     Picture1->setFrameShape(QFrame::Panel);
     Picture1->setFrameShadow(QFrame::Raised);
     place(Picture1, 8220, 840, 900, 330);
@@ -329,6 +330,7 @@ void EmpSched::buildMemoPanel()
         Command5->raise();
     };
     connect(Label4, &ClickLabel::clicked, this, showMemo);
+    connect(Picture1, &ClickLabel::clicked, this, showMemo);
 }
 
 void EmpSched::layoutStrips()

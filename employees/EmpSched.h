@@ -50,7 +50,7 @@ public:
     QPushButton* Command5 = nullptr; // X: hides the memo panel
     QPushButton* Command6 = nullptr; // Full Schedules
     QPushButton* Command7 = nullptr; // Find
-    QFrame* Picture1 = nullptr;      // the small picture with "Memo"
+    ClickLabel* Picture1 = nullptr;     // the small picture with "Memo"
     ClickLabel* Label4 = nullptr;    // "Memo"
     QFrame* Picture2 = nullptr;      // the memo panel
     patterns::ShowHint* Picture3 = nullptr;

@@ -49,7 +49,7 @@ Form7::Form7()
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label4->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    Label4->setGeometry(tw(840), tw(2430), tw(3255), tw(645));
+    Label4->setGeometry(tw(1200), tw(2400), tw(2295), tw(615));
     patterns::addDateBoxes(this, Txtfields48, Txtfields49, 840, 2400, 3120, 1335);
 
     Command7 = new QPushButton(QStringLiteral("Find"), this);

@@ -83,7 +83,7 @@ frmEmpSchedule::frmEmpSchedule()
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    Label1->setGeometry(tw(2880), tw(30), tw(3255), tw(645));
+    Label1->setGeometry(tw(3360), 0, tw(2295), tw(615));
     patterns::addDateBoxes(this, Txtfields48, Txtfields49, 3000, 4680, 720, 1335);
 
     cmdClose->setText(QStringLiteral("&Close"));

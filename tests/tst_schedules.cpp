@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QMdiArea>
 #include <QtTest>
 
@@ -394,7 +395,8 @@ private slots:
                                      "9:00 AM", "5:00 PM", "9:00 AM", "5:00 PM", "9:00 AM", "5:00 PM", 3});
         EmpSched& w = openSchedules();
         QCOMPARE(w.windowTitle(), QStringLiteral("EmpSchedule"));
-        QCOMPARE(w.txtFields[EmpSched::bTotalHours]->text(), QStringLiteral("40.00"));
+        // The total shows as the number stored, with no format of its own.
+        QCOMPARE(w.txtFields[EmpSched::bTotalHours]->text(), QStringLiteral("40"));
         QCOMPARE(w.txtFields[EmpSched::bEmployeeID]->text(), QStringLiteral("E1221"));
         QCOMPARE(w.txtFields[EmpSched::inBox(1)]->text(), QStringLiteral("9:00 AM"));
         QCOMPARE(w.txtFields[EmpSched::outBox(1)]->text(), QStringLiteral("5:00 PM"));
@@ -634,7 +636,7 @@ private slots:
         QCOMPARE(totalOf(db, c).toDouble(), 8.0);
         QCOMPARE(w.txtFields[EmpSched::bEmpSchedID]->text(), QString::number(a));
         w.cmdNext->click();
-        QCOMPARE(w.txtFields[EmpSched::bTotalHours]->text(), QStringLiteral("4.00"));
+        QCOMPARE(w.txtFields[EmpSched::bTotalHours]->text(), QStringLiteral("4"));
 
         db.exec(QStringLiteral("UPDATE EmpSchedule SET MondayTimeE = '15:00:00' WHERE EmpSchedID = ?"), {d});
         type(w, EmpSched::outBox(1), QStringLiteral("2:00 PM"));
@@ -644,7 +646,7 @@ private slots:
         QCOMPARE(totalOf(db, b).toDouble(), 5.0);
         QCOMPARE(totalOf(db, d).toDouble(), 6.0);
         w.cmdLast->click();
-        QCOMPARE(w.txtFields[EmpSched::bTotalHours]->text(), QStringLiteral("6.00"));
+        QCOMPARE(w.txtFields[EmpSched::bTotalHours]->text(), QStringLiteral("6"));
     }
 
     // Switching to another child window and back re-reads the table in
@@ -759,9 +761,17 @@ private slots:
         w.Command5->click();
         QVERIFY(!w.Picture2->isVisible());
         QVERIFY(!w.Command5->isVisible());
-        w.Label4->click();
-        QVERIFY(w.Picture2->isVisible());
-        QVERIFY(w.Command5->isVisible());
+        // A click on the caption "Memo", or on the picture's own edge around it,
+        // shows the panel again.
+        QCOMPARE(w.Picture1->childAt(1, 1), nullptr);
+        for (const auto& [target, at] : {std::pair<QWidget*, QPoint>{w.Label4, w.Label4->rect().center()},
+                                         std::pair<QWidget*, QPoint>{w.Picture1, QPoint(1, 1)}}) {
+            w.Command5->click();
+            QVERIFY(!w.Picture2->isVisible());
+            QTest::mouseClick(target, Qt::LeftButton, {}, at);
+            QVERIFY2(w.Picture2->isVisible(), qPrintable(target->objectName()));
+            QVERIFY(w.Command5->isVisible());
+        }
 
         w.Picture3->showHint();
         QCOMPARE(env.ui.lastMessage().text,
@@ -825,6 +835,39 @@ private slots:
         QCOMPARE(env.ui.messages(), QStringList());
         QCOMPARE(listed(w), found);
         QCOMPARE(headings(w), kHeadings);
+    }
+
+    // The range search's instruction on the navy panel of the list and of the
+    // report prompt stands in its designed box and is shown whole there.
+    void searchInstructionFitsItsBox_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("list") << "frmEmpSchedule" << QRect(tw(3360), 0, tw(2295), tw(615))
+                              << " Search for schedules by range of dates. Enter Dates Example: 5/5/02  -> 5/10/02";
+        QTest::newRow("report") << "Form7" << QRect(tw(1200), tw(2400), tw(2295), tw(615))
+                                << " Search for schedules by range of dates. Enter Dates Example: 5/5/02  -> 12/5/02";
+    }
+    void searchInstructionFitsItsBox()
+    {
+        QFETCH(QString, window);
+        QFETCH(QRect, box);
+        QFETCH(QString, text);
+        test::TestEnv env;
+        test::TestDb db(env);
+        QWidget* w = Forms::show(window);
+        QVERIFY(w);
+        QLabel* label = nullptr;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->text().startsWith(QStringLiteral(" Search for schedules")))
+                label = l;
+        QVERIFY(label);
+        QCOMPARE(label->geometry(), box);
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->wordWrap());
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+        QVERIFY(label->font().pointSizeF() >= 7);
     }
 
     // A time of day shows as a time, midnight too (never as the day it has not got).
