@@ -4,6 +4,7 @@
 #include "common/procs/Procs.h"
 
 #include <QCheckBox>
+#include <QLabel>
 
 namespace vh::app {
 
@@ -20,11 +21,13 @@ frmTip1::frmTip1()
                  QStringLiteral("TIPOFDAY1.TXT"), QStringLiteral("Did you know..."), true},
                 savedTips())
 {
-    // The option sits at the bottom left, under the tip area.
-    setFixedSize(width(), height() + tw(360));
+    // The option sits at the bottom left, in the tip area's white strip under
+    // the tip text, so the window keeps the height of the other two.
+    chkLoadTipsAtStartup->setParent(Picture1);
     chkLoadTipsAtStartup->setChecked(true);
-    chkLoadTipsAtStartup->adjustSize();
-    chkLoadTipsAtStartup->move(tw(120), tw(2895));
+    const int top = lblTipText->geometry().bottom() + 1;
+    chkLoadTipsAtStartup->setGeometry(tw(180), top, chkLoadTipsAtStartup->sizeHint().width(),
+                                      Picture1->height() - 2 - top);
     chkLoadTipsAtStartup->show();
     storeOptionOnChange();
 }

@@ -133,8 +133,8 @@ TipWindow::TipWindow(const Design& d, TipList& list) : m_list(list), m_tipFile(d
     chkLoadTipsAtStartup->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
     chkLoadTipsAtStartup->hide();
 
-    int clientWidth = d.widthTwips - kFrameTwips;
-    int clientHeight = kHeightTwips - kTitleTwips;
+    const int clientWidth = d.widthTwips - kFrameTwips;
+    const int clientHeight = kHeightTwips - kTitleTwips;
     if (d.mailLabel) {
         Label2 = new QLabel(InstallationSettings::read().supportMailAddress, this);
         Label2->setObjectName(QStringLiteral("Label2"));
@@ -147,10 +147,9 @@ TipWindow::TipWindow(const Design& d, TipList& list) : m_list(list), m_tipFile(d
         Label2->setCursor(Qt::PointingHandCursor);
         Label2->setToolTip(Label2->text());
         Label2->installEventFilter(this);
-        Label2->adjustSize();
-        Label2->move(tw(right), tw(1200));
-        // A long address widens the window rather than being cut off.
-        clientWidth = std::max(clientWidth, toTwips(Label2->x() + Label2->width()) + 120);
+        // The window keeps its width: a long address is cut at its edge
+        // (and read whole from the tooltip).
+        Label2->setGeometry(tw(right), tw(1200), tw(clientWidth - right), Label2->sizeHint().height());
     }
     setFixedSize(tw(clientWidth), tw(clientHeight));
 }

@@ -59,9 +59,12 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<bool>("optionShown");
         QTest::addColumn<bool>("mailLabel");
-        QTest::newRow("checkout") << "frmTip" << "Tip of the Day" << "Some quick tips..." << false << false;
-        QTest::newRow("start-up") << "frmTip1" << "Quick Tips for Varnholt" << "Did you know..." << true << true;
-        QTest::newRow("on request") << "frmTip2" << "Quick Tips For Varnholt" << "Did you know..." << false << true;
+        QTest::addColumn<int>("widthTwips");
+        QTest::newRow("checkout") << "frmTip" << "Tip of the Day" << "Some quick tips..." << false << false << 5415;
+        QTest::newRow("start-up") << "frmTip1" << "Quick Tips for Varnholt" << "Did you know..." << true << true
+                                  << 5805;
+        QTest::newRow("on request") << "frmTip2" << "Quick Tips For Varnholt" << "Did you know..." << false << true
+                                    << 5925;
     }
     void design()
     {
@@ -70,6 +73,7 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(bool, optionShown);
         QFETCH(bool, mailLabel);
+        QFETCH(int, widthTwips);
         test::TestEnv env;
         TipWindow* w = showTips(name);
         QVERIFY(w);
@@ -84,8 +88,27 @@ private slots:
         QCOMPARE(w->chkLoadTipsAtStartup->isVisible(), optionShown);
         QCOMPARE(w->Label2 != nullptr, mailLabel);
         if (mailLabel) {
-            QCOMPARE(w->Label2->text(), QStringLiteral("support@varnholt.example"));
+            // Cut at the window's edge where it is wider, and read whole.
+            const QString address = QStringLiteral("support@varnholt.example");
+            QVERIFY2(address.startsWith(QString(w->Label2->text()).remove(QChar(0x2026))), qPrintable(w->Label2->text()));
+            QCOMPARE(w->Label2->toolTip(), address);
             QVERIFY(w->Label2->font().underline());
+        }
+        // Every window keeps its designed width and the same height, less the
+        // frame and title bar, whatever the support address; all it shows lies
+        // inside, the start-up option clear of the tip text.
+        QCOMPARE(w->size(), QSize(tw(widthTwips - 120), tw(3285 - 405)));
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisible())
+                continue;
+            const QRect inWindow(c->mapTo(w, QPoint(0, 0)), c->size());
+            QVERIFY2(w->rect().contains(inWindow), qPrintable(c->objectName()));
+        }
+        if (optionShown) {
+            const auto inWindow = [w](QWidget* c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); };
+            QVERIFY(!inWindow(w->chkLoadTipsAtStartup).intersects(inWindow(w->lblTipText)));
+            QVERIFY(inWindow(w->Picture1).contains(inWindow(w->chkLoadTipsAtStartup)));
+            QVERIFY(w->chkLoadTipsAtStartup->x() < w->Picture1->width() / 4);
         }
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
