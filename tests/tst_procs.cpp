@@ -4,13 +4,16 @@
 #include "support/TestEnv.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace vh;
@@ -117,7 +120,7 @@ private slots:
         QTest::keyClick(&box, Qt::Key_Home);
         QTest::keyClick(&box, Qt::Key_Delete);
         QCOMPARE(box.text(), QStringLiteral("2"));
-        // Paste is not filtered.
+        // Paste (from the box's menu) is not filtered.
         QGuiApplication::clipboard()->setText(QStringLiteral("x.y"));
         box.paste();
         QCOMPARE(box.text(), QStringLiteral("x.y2"));
@@ -130,6 +133,56 @@ private slots:
         kind = QStringLiteral("Real");
         QTest::keyClicks(&other, QStringLiteral("."));
         QCOMPARE(other.text(), QStringLiteral("1."));
+    }
+
+    // Control characters are keys like any other: a filtered box takes no
+    // select-all, copy, paste, cut or undo keystroke, whether the platform
+    // sends Ctrl with the letter or the character itself. Tab, Enter and Esc
+    // still reach the window.
+    void keyFilterDropsControlCharacters()
+    {
+        QDialog window;
+        auto* box = new QLineEdit(&window);
+        auto* next = new QLineEdit(&window);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &window);
+        ok->setDefault(true);
+        int pressed = 0;
+        connect(ok, &QPushButton::clicked, &window, [&] { ++pressed; });
+        auto* layout = new QVBoxLayout(&window);
+        for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(next), static_cast<QWidget*>(ok)})
+            layout->addWidget(w);
+        InstallNumericKeyFilter(box, QStringLiteral("Real"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("12"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        const QList<std::pair<Qt::Key, QChar>> keys = {
+            {Qt::Key_A, QChar(1)}, {Qt::Key_C, QChar(3)}, {Qt::Key_V, QChar(22)},
+            {Qt::Key_X, QChar(24)}, {Qt::Key_Z, QChar(26)}, {Qt::Key_Y, QChar(25)}};
+        for (const auto& [key, character] : keys) {
+            QTest::keyClick(box, key, Qt::ControlModifier);
+            QTest::sendKeyEvent(QTest::Press, box, key, QString(character), Qt::ControlModifier);
+            QCOMPARE(box->text(), QStringLiteral("12"));
+            QCOMPARE(box->selectedText(), QString());
+        }
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
+        // A control character without Ctrl is dropped too.
+        QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, QString(QChar(22)), Qt::NoModifier);
+        QCOMPARE(box->text(), QStringLiteral("12"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QStringLiteral("1"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(pressed, 1);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(window.focusWidget(), next);
+        // Ctrl with a key that types nothing still goes its way.
+        box->setFocus();
+        box->setCursorPosition(1);
+        QTest::keyClick(box, Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(box->cursorPosition(), 0);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
     }
 
     void filterFunctionsDirectly()
@@ -260,23 +313,44 @@ private slots:
         QCOMPARE(w.font().pointSizeF(), size);
         QVERIFY(w.windowState() & Qt::WindowState(state));
     }
-    // A child window's screen is the client area: it is fitted to the area,
-    // never made larger than it.
+    // A restored child window of the main window is fitted to the screen as
+    // well, at the corner of the client area, which scrolls to reach all of
+    // it; its font scales by the screen's width. A design larger than the
+    // screen is kept, so that no control falls out of reach.
+    void fitFormToScreenPlacesAChildAtTheClientCorner_data()
+    {
+        QTest::addColumn<QSize>("design");
+        QTest::newRow("smaller than the screen") << QSize(200, 150);
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        QTest::newRow("larger than the screen") << screen + QSize(100, 80);
+    }
     void fitFormToScreenPlacesAChildAtTheClientCorner()
     {
+        QFETCH(QSize, design);
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         QMdiArea area;
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         area.resize(400, 300);
         auto* inner = new QWidget;
+        inner->resize(design);
         QMdiSubWindow* sub = area.addSubWindow(inner);
-        sub->setGeometry(30, 40, 200, 150);
+        FollowChildWindowState(sub);
         area.show();
         sub->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        sub->setGeometry(30, 40, 200, 150);
+        const QSize margins = sub->size() - inner->size();
         const double size = inner->font().pointSizeF();
         FitFormToScreen(inner);
         QCOMPARE(sub->pos(), QPoint(0, 0));
-        QCOMPARE(sub->size(), area.viewport()->size());
-        QVERIFY(area.viewport()->rect().contains(sub->geometry()));
-        QVERIFY(qAbs(inner->font().pointSizeF() - size * area.viewport()->width() / 200.0) < 0.01);
+        const QSize fitted = screen.expandedTo(design + margins);
+        QCOMPARE(sub->size(), fitted);
+        QVERIFY(inner->width() >= design.width() && inner->height() >= design.height());
+        QVERIFY(qAbs(inner->font().pointSizeF() - size * fitted.width() / 200.0) < 0.01);
+        // Every part of it can be scrolled into view.
+        QTRY_VERIFY(area.horizontalScrollBar()->maximum() >= fitted.width() - area.viewport()->width());
+        QVERIFY(area.verticalScrollBar()->maximum() >= fitted.height() - area.viewport()->height());
     }
     // A child window designed larger than the client area keeps its design,
     // maximised or fitted, and the area scrolls to it; restored, it has its own
@@ -312,7 +386,8 @@ private slots:
         QCOMPARE(sub->size(), QSize(200, 150));
         FitFormToScreen(inner);
         QCOMPARE(sub->pos(), QPoint(0, 0));
-        QCOMPARE(inner->size(), QSize(600, 450));
+        QCOMPARE(sub->size(), QGuiApplication::primaryScreen()->geometry().size().expandedTo(
+                                  QSize(600, 450) + sub->size() - inner->size()));
     }
 
     // The client area lays a maximised child window out again whenever it
@@ -349,11 +424,11 @@ private slots:
             QCOMPARE(inner->font(), font);
             QVERIFY(!control->testAttribute(Qt::WA_SetFont));
         }
-        // Restored, it is fitted to the area again.
+        // Restored, it is fitted to the screen again.
         sub->showNormal();
         sub->setGeometry(20, 30, std::max(narrowest, 250) + 20, 150);
         QCOMPARE(sub->pos(), QPoint(0, 0));
-        QCOMPARE(sub->height(), area.viewport()->height());
+        QCOMPARE(sub->size(), QGuiApplication::primaryScreen()->geometry().size());
         QVERIFY(control->testAttribute(Qt::WA_SetFont));
     }
 };

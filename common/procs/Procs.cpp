@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
@@ -96,21 +95,42 @@ protected:
         if (watched != m_box || event->type() != QEvent::KeyPress)
             return false;
         auto* ke = static_cast<QKeyEvent*>(event);
+        // A control character is dropped like any other key that is no part
+        // of a number: Ctrl+A, C, V, X and Z neither select, copy, paste, cut
+        // nor undo. Backspace edits; Tab, Enter and Esc go on to the window
+        // (the focus, the default button, the key map).
+        if (const int control = controlCharacter(*ke))
+            return control != 8 && control != 9 && control != 13 && control != 27;
         if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return false; // shortcuts: copy, paste, menus
+            return false; // shortcuts: menus, the key map
         const QString text = ke->text();
         if (text.size() != 1)
             return false; // navigation and editing keys insert nothing
         int key = text[0].unicode();
-        // Control characters other than backspace insert nothing; leave them to
-        // the window (Enter for the default button, Esc for Close, Tab).
-        if (key < 32 && key != 8)
-            return false;
         FilterNumericKey(m_box, key, m_kind());
         return key == 0;
     }
 
 private:
+    // The control character (1 to 31) a keystroke types, 0 for none: its
+    // text, or Ctrl with a letter or one of [ \ ] ^ _ where the platform
+    // leaves the text as the plain letter.
+    static int controlCharacter(const QKeyEvent& ke)
+    {
+        const QString text = ke.text();
+        if (text.size() == 1 && text[0].unicode() >= 1 && text[0].unicode() < 32)
+            return text[0].unicode();
+        const Qt::KeyboardModifiers mods = ke.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (mods != Qt::ControlModifier)
+            return 0;
+        const int k = ke.key();
+        if (k >= Qt::Key_A && k <= Qt::Key_Z)
+            return k - Qt::Key_A + 1;
+        if (k >= Qt::Key_BracketLeft && k <= Qt::Key_Underscore)
+            return k - Qt::Key_BracketLeft + 27;
+        return 0;
+    }
+
     QLineEdit* m_box;
     std::function<QString()> m_kind;
 };
@@ -155,16 +175,15 @@ void FitFormToScreen(QWidget* window)
         frame = sub;
     if (settledState(frame) & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
-    // A child window's screen is the main window's client area: it is fitted
-    // to that area, never made larger than it.
     QSize s;
-    if (frame != window) {
-        // Never below its design, though: the area scrolls to a larger window.
-        if (QMdiArea* area = static_cast<QMdiSubWindow*>(frame)->mdiArea())
-            s = area->viewport()->size().expandedTo(DesignedSize(window) + frame->size() - window->size());
-    } else if (QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen()) {
+    if (QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen())
         s = screen->geometry().size();
-    }
+    // A child window of the main window takes the screen's size too, at the
+    // corner of the client area, which scrolls to it. Never below its design,
+    // though: on a screen smaller than the design every control stays within
+    // reach.
+    if (frame != window)
+        s = s.expandedTo(DesignedSize(window) + frame->size() - window->size());
     if (s.isEmpty() || frame->width() <= 0 || frame->height() <= 0)
         return;
     const float widthRatio = float(s.width()) / float(frame->width());

@@ -20,10 +20,10 @@ namespace vh {
 void MakeTopMost(QWidget* window);
 
 // Snaps a restored window to the screen: at 0, 0, as wide and high as the
-// screen; a child window of the main window to its client area (at its corner,
-// as wide and high as the area, never larger, unless the area is smaller than
-// the window's design: the window keeps its design and the area scrolls). Its own font is scaled once by
-// the width ratio (the fonts of its controls are left as they were). Does
+// screen; a child window of the main window at the corner of the client area,
+// which scrolls to it, and never smaller than its design. Its own font is
+// scaled once by the width ratio (the fonts of its controls are left as they
+// were). Does
 // nothing to a minimised or maximised window. Safe to call from the window's
 // resize handler: the resizes it causes itself do not scale again.
 void FitFormToScreen(QWidget* window);
@@ -57,9 +57,11 @@ void FilterNumericKey(QLineEdit* box, int& key, const QString& kind);
 // the key replaces.
 int FilterRealKey(int key, QLineEdit* box);
 
-// Installs FilterNumericKey on a box: typed characters are filtered; backspace,
-// editing and navigation keys, shortcuts and paste are not. The filter belongs
-// to the box. The second form asks for the kind at every keystroke.
+// Installs FilterNumericKey on a box: typed characters are filtered, control
+// characters (Ctrl+A, C, V, X, Z among them) dropped; backspace, editing and
+// navigation keys, Tab, Enter and Esc, other shortcuts and a paste from the
+// box's menu are not. The filter belongs to the box. The second form asks for
+// the kind at every keystroke.
 void InstallNumericKeyFilter(QLineEdit* box, const QString& kind);
 void InstallNumericKeyFilter(QLineEdit* box, std::function<QString()> kind);
 
