@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -72,6 +73,24 @@ public:
     bool isMdiChild() const override { return true; }
 };
 VH_REGISTER_FORM(Child);
+
+// A child window that counts its activations, opened maximised or not.
+class CountedChild : public Form {
+    VH_FORM(CountedChild)
+public:
+    static inline bool maximised = false;
+    int activations = 0;
+    bool isMdiChild() const override { return true; }
+
+protected:
+    void onLoad() override
+    {
+        if (maximised && subWindow())
+            subWindow()->setWindowState(Qt::WindowMaximized);
+    }
+    void onActivate() override { ++activations; }
+};
+VH_REGISTER_FORM(CountedChild);
 
 // A window with captions at their designed sizes, some too narrow for their
 // text, the text set in the load as well as in the construction.
@@ -179,6 +198,27 @@ private slots:
         test::settle();
         QCOMPARE(area.subWindowList().size(), 0);
         Forms::setMdiArea(nullptr);
+    }
+    // A child window is activated once as it is first shown, also one that
+    // opens maximised, which the client area makes active while it loads.
+    void childIsActivatedWhenFirstShown_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("restored") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void childIsActivatedWhenFirstShown()
+    {
+        QFETCH(bool, maximised);
+        test::TestEnv env;
+        MainWindow frame;
+        frame.widget.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame.widget));
+        CountedChild::maximised = maximised;
+        auto& c = Forms::show<CountedChild>();
+        test::settle();
+        QCOMPARE(c.subWindow()->isMaximized(), maximised);
+        QCOMPARE(c.activations, 1);
     }
     void topLevelWindowsOpenOverTheMainWindow_data()
     {

@@ -28,6 +28,13 @@ QList<QPointer<Form>>& loaded()
     static QList<QPointer<Form>> l;
     return l;
 }
+// Child windows the area made active while they loaded (one opened maximised
+// is activated then): their activation is still owed, and runs as they show.
+QList<QPointer<Form>>& activatedWhileLoading()
+{
+    static QList<QPointer<Form>> l;
+    return l;
+}
 QPointer<QMdiArea>& area()
 {
     static QPointer<QMdiArea> a;
@@ -122,10 +129,16 @@ void Forms::setMdiArea(QMdiArea* a)
     QObject::connect(a, &QMdiArea::subWindowActivated, a, [](QMdiSubWindow* sub) {
         if (!sub)
             return;
-        if (auto* f = qobject_cast<Form*>(sub->widget()); f && f->m_loaded && !f->m_unloading) {
-            f->onActivate();
-            emit f->activated();
+        auto* f = qobject_cast<Form*>(sub->widget());
+        if (!f || f->m_unloading)
+            return;
+        activatedWhileLoading().removeIf([f](const QPointer<Form>& p) { return p.isNull() || p == f; });
+        if (!f->m_loaded) {
+            activatedWhileLoading().append(f);
+            return;
         }
+        f->onActivate();
+        emit f->activated();
     });
 }
 
@@ -191,6 +204,12 @@ void Forms::showForm(Form* form)
         form->m_sub->show();
         area()->setActiveSubWindow(form->m_sub);
         form->m_sub->raise();
+        // Still active since its load, the area does not activate it again.
+        if (activatedWhileLoading().removeAll(form) > 0 && area()->activeSubWindow() == form->m_sub &&
+            form->m_loaded && !form->m_unloading) {
+            form->onActivate();
+            emit form->activated();
+        }
     } else {
         keepAboveTopMostOwner(form);
         placeOnFirstShow(form);
