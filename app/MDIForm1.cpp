@@ -300,9 +300,6 @@ void MDIForm1::buildMenus()
     mnuWindowTileVertical = item(mnuWindow, QStringLiteral("mnuWindowTileVertical"), QStringLiteral("Tile &Vertical"),
                                  &MDIForm1::mnuWindowTileVertical_Click);
     mnuWindowBar = mnuWindow->addSeparator();
-    // The line stands under the tiling commands even when no window is listed
-    // after it.
-    mnuWindow->setSeparatorsCollapsible(false);
     connect(mnuWindow, &QMenu::aboutToShow, this, &MDIForm1::refreshWindowList);
 
     mnuView = bar->addMenu(QStringLiteral("&Documents"));
