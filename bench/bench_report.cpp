@@ -114,5 +114,6 @@ int main(int argc, char** argv)
     std::printf("report / fresh process %.2f (runs %.2f-%.2f, no goal)\n", freshRatio, freshSpread.low,
                 freshSpread.high);
     std::printf("report / this process %.2f (runs %.2f-%.2f, goal <= 1.5)\n", ratio, spread.low, spread.high);
+    // Its last line: "bench report: ratio R (goal <= 1.5) met" (or NOT met).
     return bench::finish("report", ratio, 1.5);
 }
