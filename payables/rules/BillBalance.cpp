@@ -1,6 +1,6 @@
 #include "payables/rules/BillBalance.h"
 
-#include "common/text/CurOrZero.h"
+#include "common/text/AmountBoxes.h"
 #include "common/text/Text.h"
 
 namespace vh::payables {
@@ -8,23 +8,16 @@ namespace vh::payables {
 std::optional<BillAmounts> readBillAmounts(const BillAmountTexts& t, QString* bad)
 {
     BillAmounts a;
-    const struct {
-        const QString& text;
-        Currency& amount;
-        const char* name;
-    } fields[] = {{t.amountDue, a.amountDue, "Amount Invoiced"},
-                  {t.paid, a.paid, "Paid on account"},
-                  {t.paid30, a.paid30, "Paid 30 Days"},
-                  {t.paid60, a.paid60, "Paid 60 Days"},
-                  {t.paid90, a.paid90, "Paid 90 Days"}};
-    for (const auto& f : fields) {
-        const auto v = CurOrZero(f.text);
-        if (!v) {
-            if (bad)
-                *bad = QString::fromLatin1(f.name);
-            return std::nullopt;
-        }
-        f.amount = *v;
+    UnreadableAmount unread;
+    if (!readAmountBoxes({{t.amountDue, a.amountDue, "Amount Invoiced"},
+                          {t.paid, a.paid, "Paid on account"},
+                          {t.paid30, a.paid30, "Paid 30 Days"},
+                          {t.paid60, a.paid60, "Paid 60 Days"},
+                          {t.paid90, a.paid90, "Paid 90 Days"}},
+                         &unread)) {
+        if (bad)
+            *bad = unread.name;
+        return std::nullopt;
     }
     return a;
 }

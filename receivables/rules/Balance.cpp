@@ -2,7 +2,7 @@
 
 #include "common/data/StoreRules.h"
 #include "common/data/SumGrid.h"
-#include "common/text/CurOrZero.h"
+#include "common/text/AmountBoxes.h"
 #include "common/text/Text.h"
 
 namespace vh::receivables {
@@ -10,25 +10,14 @@ namespace vh::receivables {
 std::optional<ReceivableAmounts> readReceivableAmounts(const ReceivableAmountTexts& t, UnreadableAmount* bad)
 {
     ReceivableAmounts a;
-    const struct {
-        const QString& text;
-        Currency& amount;
-        const char* name;
-    } fields[] = {{t.lateCharges, a.lateCharges, "Late /Other Charges:"},
-                  {t.paidOnAccount, a.paidOnAccount, "DownPayment:"},
-                  {t.allTotal, a.allTotal, "Starting Balance"},
-                  {t.paid1, a.paid1, "Paid On account: (first)"},
-                  {t.paid2, a.paid2, "Paid On account: (second)"},
-                  {t.paid3, a.paid3, "Paid On account: (third)"}};
-    for (const auto& f : fields) {
-        const auto v = CurOrZero(f.text);
-        if (!v) {
-            if (bad)
-                *bad = {QString::fromLatin1(f.name), f.text};
-            return std::nullopt;
-        }
-        f.amount = *v;
-    }
+    if (!readAmountBoxes({{t.lateCharges, a.lateCharges, "Late /Other Charges:"},
+                          {t.paidOnAccount, a.paidOnAccount, "DownPayment:"},
+                          {t.allTotal, a.allTotal, "Starting Balance"},
+                          {t.paid1, a.paid1, "Paid On account: (first)"},
+                          {t.paid2, a.paid2, "Paid On account: (second)"},
+                          {t.paid3, a.paid3, "Paid On account: (third)"}},
+                         bad))
+        return std::nullopt;
     return a;
 }
 

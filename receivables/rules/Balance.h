@@ -2,6 +2,7 @@
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/data/SumGrid.h"
+#include "common/text/AmountBoxes.h"
 #include "common/text/Currency.h"
 
 #include <QString>
@@ -33,10 +34,7 @@ struct ReceivableAmountTexts {
 
 // An amount text that is not an amount: the box by the name a message gives
 // it, and what it holds.
-struct UnreadableAmount {
-    QString name;
-    QString text;
-};
+using vh::UnreadableAmount;
 
 // The texts read once, in this order: "Late /Other Charges:", "DownPayment:",
 // "Starting Balance", "Paid On account: (first)", "(second)" and "(third)". An
