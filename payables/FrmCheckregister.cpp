@@ -43,9 +43,13 @@ void FrmCheckregister::find()
 {
     // Each Find has its own connection, let go of when the preview closes.
     patterns::ReportPrompt prompt;
-    const patterns::DateRangeBoxes boxes{{Txtfields48, QStringLiteral("first date")},
-                                         {Txtfields49, QStringLiteral("last date")},
-                                         QStringLiteral(" You must enter a range of dates.")};
+    // Only both boxes empty are refused with a word; a range that cannot be
+    // read, or that the database refuses, shows nothing and says nothing.
+    const patterns::DateRangeBoxes boxes{.first = {Txtfields48, QStringLiteral("first date")},
+                                         .last = {Txtfields49, QStringLiteral("last date")},
+                                         .emptyMessage = QStringLiteral(" You must enter a range of dates."),
+                                         .unreadBox = patterns::UnreadBox::Silent,
+                                         .refusedQuery = patterns::RefusedQuery::Silent};
     patterns::DateRangeReport(prompt, boxes, QStringLiteral("SELECT * FROM Echeck WHERE Date >= ? AND Date < ?"),
                               [](data::Recordset& rows) { ShowReport(CheckReport(), rows); });
     prompt.release();

@@ -46,9 +46,13 @@ void frmfindpayablesreport::find()
 {
     // Each Find has its own connection, let go of when the preview closes.
     patterns::ReportPrompt prompt;
-    const patterns::DateRangeBoxes boxes{{Txtfields48, QStringLiteral("first date")},
-                                         {Txtfields49, QStringLiteral("last date")},
-                                         QStringLiteral(" You must enter a range of dates.")};
+    // Only both boxes empty are refused with a word; a range that cannot be
+    // read, or that the database refuses, shows nothing and says nothing.
+    const patterns::DateRangeBoxes boxes{.first = {Txtfields48, QStringLiteral("first date")},
+                                         .last = {Txtfields49, QStringLiteral("last date")},
+                                         .emptyMessage = QStringLiteral(" You must enter a range of dates."),
+                                         .unreadBox = patterns::UnreadBox::Silent,
+                                         .refusedQuery = patterns::RefusedQuery::Silent};
     patterns::DateRangeReport(prompt, boxes, QStringLiteral("SELECT * FROM Supplier WHERE Due >= ? AND Due < ?"),
                               [](data::Recordset& rows) { ShowReport(DataReport10(), rows); });
     prompt.release();

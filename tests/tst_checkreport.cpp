@@ -113,28 +113,27 @@ private slots:
         QCOMPARE(footer(shown.doc), QStringLiteral("$900,000,000,000,000.30"));
     }
 
-    // Ranges that select nothing show the report without blocks; text that is
-    // not a range shows a message and no report.
+    // Ranges that select nothing show the report without blocks. One box
+    // empty, or a text that is not a date, shows no report and says nothing;
+    // nothing typed reaches the query.
     void rangesThatListNothing_data()
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<bool>("report");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("no check in the range") << "3/1/2003" << "3/31/2003" << true << QString();
-        QTest::newRow("first after last") << "1/31/2003" << "1/1/2003" << true << QString();
-        QTest::newRow("last date empty") << "1/1/2003" << "" << false << "The last date is empty.";
-        QTest::newRow("not a date") << "1/1/2003" << "1/31/2003# Or #1/1/1900" << false
-                                    << "The last date \"1/31/2003# Or #1/1/1900\" is not a date.";
-        QTest::newRow("quote in the box") << "1/1/2003' OR '1'='1" << "1/31/2003" << false
-                                          << "The first date \"1/1/2003' OR '1'='1\" is not a date.";
+        QTest::newRow("no check in the range") << "3/1/2003" << "3/31/2003" << true;
+        QTest::newRow("first after last") << "1/31/2003" << "1/1/2003" << true;
+        QTest::newRow("last date empty") << "1/1/2003" << "" << false;
+        QTest::newRow("first date empty") << "" << "1/31/2003" << false;
+        QTest::newRow("no such day") << "2/30/2003" << "3/31/2003" << false;
+        QTest::newRow("not a date") << "1/1/2003" << "1/31/2003# Or #1/1/1900" << false;
+        QTest::newRow("quote in the box") << "1/1/2003' OR '1'='1" << "1/31/2003" << false;
     }
     void rangesThatListNothing()
     {
         QFETCH(QString, first);
         QFETCH(QString, last);
         QFETCH(bool, report);
-        QFETCH(QString, message);
         test::TestEnv env;
         test::TestDb db(env);
         addCheck(db, QStringLiteral("January"), QStringLiteral("1/15/2003"), QStringLiteral("$12.00"));
@@ -145,14 +144,31 @@ private slots:
         f.Txtfields49->setText(last);
         f.Command1->click();
         QCOMPARE(shown.previews, report ? 1 : 0);
-        if (report) {
+        if (report)
             QVERIFY(valuesOf(shown.doc, QStringLiteral("Payto:")).isEmpty());
-            QVERIFY(env.ui.messages().isEmpty());
-        } else {
-            QCOMPARE(env.ui.messages().size(), 1);
-            QVERIFY2(env.ui.messages().first().startsWith(message), qPrintable(env.ui.messages().first()));
-        }
+        QCOMPARE(env.ui.messages(), QStringList());
         QCOMPARE(db.count(QStringLiteral("Echeck")), 1);
+        QCOMPARE(test::handlesOn(db.path()), 1); // Find let go of its connection
+    }
+
+    // A query the database refuses shows no report and says nothing.
+    void aRefusedQueryIsSilent()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        // A check whose row the database cannot read: a column worked out as
+        // it is read overflows.
+        addCheck(db, QStringLiteral("January"), QStringLiteral("1/15/2003"), QStringLiteral("$12.00"));
+        db.exec(QStringLiteral("ALTER TABLE Echeck ADD COLUMN Overflow INTEGER AS (abs(-9223372036854775807 - 1))"));
+        test::ShownReports shown;
+        test::watchPreviews(shown, db.path());
+        auto& f = Forms::show<payables::FrmCheckregister>();
+        f.Txtfields48->setText(QStringLiteral("1/1/2003"));
+        f.Txtfields49->setText(QStringLiteral("1/31/2003"));
+        f.Command1->click();
+        QCOMPARE(shown.previews, 0);
+        QCOMPARE(env.ui.messages(), QStringList());
+        QCOMPARE(test::handlesOn(db.path()), 1);
     }
 };
 

@@ -632,6 +632,45 @@ private slots:
         QCOMPARE(shown.doc.pages.size() <= 1, true);
     }
 
+    // Only both boxes empty are refused with a word. One box empty, a text
+    // that is not a date, or a query the database refuses shows no report and
+    // says nothing; nothing typed reaches the query.
+    void reportRangesThatShowNothing_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("only the to-date") << "" << "1/31/2004" << false;
+        QTest::newRow("only the from-date") << "1/1/2004" << " " << false;
+        QTest::newRow("no such day") << "1/1/2004" << "2/30/2004" << false;
+        QTest::newRow("words") << "soon" << "1/31/2004" << false;
+        QTest::newRow("quote in the box") << "1/1/2004' OR '1'='1" << "1/31/2004" << false;
+        // A bill whose row the database cannot read: a column worked out as it
+        // is read overflows.
+        QTest::newRow("refused query") << "1/1/2004" << "1/31/2004" << true;
+    }
+    void reportRangesThatShowNothing()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(bool, refused);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addBill(db, QStringLiteral("January"), QStringLiteral("J-1"), QStringLiteral("$10.00"), QStringLiteral("1/15/2004"));
+        if (refused)
+            db.exec(QStringLiteral("ALTER TABLE Supplier ADD COLUMN Overflow INTEGER AS (abs(-9223372036854775807 - 1))"));
+        test::ShownReports shown;
+        test::watchPreviews(shown, db.path());
+        auto& f = Forms::show<payables::frmfindpayablesreport>();
+        f.Txtfields48->setText(first);
+        f.Txtfields49->setText(last);
+        f.Command1->click();
+        QCOMPARE(shown.previews, 0);
+        QCOMPARE(env.ui.messages(), QStringList());
+        QCOMPARE(test::handlesOn(db.path()), 1); // Find let go of its connection
+        QCOMPARE(db.scalar("SELECT count(*) FROM Supplier").toInt(), 1);
+    }
+
     // Every field prints its whole text: a payee's name runs to the page's
     // edge, a large amount is printed with every digit.
     void reportPrintsEveryFieldWhole()

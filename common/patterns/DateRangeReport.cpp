@@ -111,7 +111,8 @@ bool DateRangeReport(ReportPrompt& prompt, const DateRangeBoxes& boxes, const QS
     if (!range)
         return false;
     if (!prompt.query(sql, dayRange(range->first, range->last))) {
-        RecordForm::ReportError(prompt.lastError());
+        if (boxes.refusedQuery == RefusedQuery::Shown)
+            RecordForm::ReportError(prompt.lastError());
         return false;
     }
     show(*prompt.rows());

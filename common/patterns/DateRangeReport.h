@@ -70,6 +70,12 @@ enum class UnreadBox {
     Silent, // the search ends without a word, the focus where it was
 };
 
+// What a search does when the database refuses its query.
+enum class RefusedQuery {
+    Shown,  // a message gives the database's description
+    Silent, // the search ends without a word and shows no rows
+};
+
 // The two boxes of a range search and the window's own text for both empty.
 // A window with its own texts for one box empty and for a box that does not
 // read as a date gives them too (%1: the box's name; %2: what it holds).
@@ -78,6 +84,7 @@ struct DateRangeBoxes {
     DateBox last;
     QString emptyMessage;
     UnreadBox unreadBox = UnreadBox::Named;
+    RefusedQuery refusedQuery = RefusedQuery::Shown;
     QString emptyBoxMessage = QStringLiteral("The %1 is empty. Type a date as month/day/year, for example 3/31/2004.");
     QString notADateMessage =
         QStringLiteral("The %1 \"%2\" is not a date. Type it as month/day/year, for example 3/31/2004.");
@@ -103,8 +110,8 @@ using ShowRows = std::function<void(data::Recordset&)>;
 // connection, which becomes the prompt's current one also when the search is
 // then refused; reads the range (readDateRange); runs sql with dayRange bound
 // to its two parameters; hands the rows to show. A database that cannot be
-// opened or a query it refuses is shown with its description. Returns whether
-// the rows were shown.
+// opened is shown with its description, and so is a query it refuses unless
+// the window says RefusedQuery::Silent. Returns whether the rows were shown.
 bool DateRangeReport(ReportPrompt& prompt, const DateRangeBoxes& boxes, const QString& sql, const ShowRows& show);
 
 // A search on one clicked day through the prompt's current connection (one is
