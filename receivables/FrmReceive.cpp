@@ -255,7 +255,6 @@ void FrmReceive::onLoad()
     // The first activation follows the load at once (a first child window of
     // the main window is already the active one when it shows).
     onActivate();
-    toLastDisplayedOrder();
 }
 
 void FrmReceive::onUnload()
@@ -276,14 +275,18 @@ void FrmReceive::onActivate()
         !orders->unchangedSinceRead())
         SumGrid();
     ZeroUnchangedBalance();
+    // Whichever order was clicked before, the one selected when the person
+    // comes back is the last one the grid displays, as after a pick.
+    toLastDisplayedOrder();
 }
 
 void FrmReceive::rereadOrders()
 {
     // The detail window stores balances and payments: the orders and the two
-    // balances show what is stored whenever this window is shown again. Rows
-    // with typed changes not yet stored are left as they are, and so are rows
-    // no one has written since they were read.
+    // balances show what is stored whenever this window is shown again, the
+    // grid over the same stretch of rows. Rows with typed changes not yet
+    // stored are left as they are, and so are rows no one has written since
+    // they were read.
     data::Recordset* orders = customerOrders();
     if (!orders || orders->hasPendingChanges() || orders->unchangedSinceRead())
         return;
@@ -343,8 +346,8 @@ void FrmReceive::ZeroUnchangedBalance()
 
 void FrmReceive::toLastDisplayedOrder()
 {
-    // The customer's orders show from the first: the order selected is the
-    // last one the grid displays, until the person clicks another.
+    // The order selected is the last one the grid displays, until the person
+    // clicks another.
     if (const int shown = GrdDatagrid->visibleRows(); shown > 0)
         GrdDatagrid->setRowFromTop(shown - 1);
 }

@@ -79,7 +79,7 @@ private:
     void bindOrders();
     // The grid's last displayed order becomes the selected one.
     void toLastDisplayedOrder();
-    // Reads the customer's orders again as stored, staying on the selected one.
+    // Reads the customer's orders again as stored, the grid showing the same rows.
     void rereadOrders();
 
     // The orders whose changes are watched, and whether the balances on screen

@@ -287,9 +287,10 @@ private slots:
     // ------------------------------------------------------------ accounts receivable window
 
     // Both balances count every order of the customer, also beyond the rows
-    // the grid shows; the first is stored in Customers.Totals; the grid keeps
-    // the row the user chose.
-    void balancesSumAllOrdersAndKeepTheChosenRow()
+    // the grid shows; the first is stored in Customers.Totals. Whichever order
+    // the user clicked, the window active again selects the last order the
+    // grid displays, as a pick does, wherever the grid stands.
+    void balancesSumAllOrdersAndActivationSelectsTheLastDisplayedOrder()
     {
         test::TestEnv env;
         test::TestDb db(env);
@@ -304,14 +305,31 @@ private slots:
         // once a window stores it.
         QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$200.00"));
         QVERIFY(w.lblDate->text().startsWith(QStringLiteral("Today's date....")));
-        // The user picks the third order; the sums run again and it stays chosen.
-        clickRow(w.GrdDatagrid, 2);
-        const qint64 chosen = *w.SelectedReceivable();
+        bind::DataGrid* g = w.GrdDatagrid;
+        const int shown = g->visibleRows();
+        QVERIFY(shown > 3);
+        const auto orderAt = [&](int row) {
+            return raw(db, "select OrderID from Orders where CustomerID = 'AAA' order by OrderID limit 1 offset ?", {row});
+        };
+        // The user clicks the third order, then comes back to the window.
+        clickRow(g, 2);
+        QCOMPARE(*w.SelectedReceivable(), orderAt(2));
         activate(w);
-        QCOMPARE(*w.SelectedReceivable(), chosen);
-        QCOMPARE(w.GrdDatagrid->currentIndex().row(), 2);
-        // The chosen order has its key's text copy in the table.
-        QCOMPARE(db.scalar("select OrderID1 from Orders where OrderID = ?", {chosen}).toString(), QString::number(chosen));
+        QCOMPARE(g->currentIndex().row(), shown - 1);
+        QCOMPARE(*w.SelectedReceivable(), orderAt(shown - 1));
+        // Scrolled further down: the last row of what the grid displays then.
+        clickRow(g, 60);
+        const int top = g->rowAt(0);
+        QVERIFY(top > 0);
+        QCOMPARE(*w.SelectedReceivable(), orderAt(60));
+        activate(w);
+        QCOMPARE(g->rowAt(0), top);
+        QCOMPARE(g->currentIndex().row(), top + shown - 1);
+        QVERIFY(g->viewport()->rect().contains(g->visualRect(g->currentIndex())));
+        const qint64 selected = *w.SelectedReceivable();
+        QCOMPARE(selected, orderAt(top + shown - 1));
+        // The selected order has its key's text copy in the table.
+        QCOMPARE(db.scalar("select OrderID1 from Orders where OrderID = ?", {selected}).toString(), QString::number(selected));
         w.Command8->click();
         QCOMPARE(raw(db, "select Totals from Customers where CustomerID = 'AAA'"), 9000000LL);
         // A customer whose orders were never through the detail window.
@@ -884,10 +902,11 @@ private slots:
         type(d.txtfields[19], QStringLiteral("10"));
         d.cmdUpdate->click();
         QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 12"), 204200LL);
-        // The accounts receivable window shown again: the current balance is stored one.
+        // The accounts receivable window shown again: the current balance is
+        // the stored one, and the order selected the last one displayed.
         activate(w);
         QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$70.67"));
-        QCOMPARE(*w.SelectedReceivable(), qint64(12));
+        QCOMPARE(*w.SelectedReceivable(), qint64(40));
     }
 
     // A balance beyond money's range is refused with a message naming it, and
