@@ -29,8 +29,7 @@ ReportDesign DataReport3()
     d.detail.height = 3870;
     d.detail.controls = {
         shape("Shape1", 0, 0, 7200, 285).filled(kLightBlue),
-        // One pixel right of the band's left side, which would run through its first letter.
-        label("Label1", 15, 0, 1281, 240, "ProductID:"),
+        label("Label1", 0, 0, 1296, 240, "ProductID:"),
         textBox("txtProductID", 1584, 0, 1008, 240, "ProductID"),
         label("Label2", 2736, 0, 1290, 240, "ProductName:"),
         textBox("txtProductName", 4176, 0, 2445, 240, "ProductName"),

@@ -33,15 +33,13 @@ ReportDesign DataReport4()
     d.detail.pageBreakAfter = true;
     d.detail.controls = {
         shape("Shape2", 0, 0, 6765, 240).filled(kPeach).bordered(kPeach),
-        // The two captions in the frame stand one pixel right of its left side,
-        // which would run through their first letters.
-        label("Label18", 15, 0, 1569, 240, "CustomerID:").withFont(bold),
+        label("Label18", 0, 0, 1584, 240, "CustomerID:").withFont(bold),
         shape("Shape1", 0, 0, 6768, 576),
         textBox("txtCustomerID", 1728, 0, 2304, 240, "CustomerID").withFont(bold),
         label("Label28", 4176, 0, 1152, 240, "Order ID:").withFont(bold),
         textBox("Text2", 5328, 0, 1440, 240, "OrderID").withFont(bold),
         shape("Shape3", 0, 288, 6765, 240).filled(kPeach).bordered(kPeach),
-        label("Label10", 15, 288, 1569, 240, "CustomerName:").withFont(bold),
+        label("Label10", 0, 288, 1584, 240, "CustomerName:").withFont(bold),
         textBox("txtCustomerName", 1728, 288, 5040, 240, "ShipName").withFont(bold),
         label("Label1", 0, 720, 7632, 300,
               "Thank you for your prompt attention to this bill. Please remit your payment now.")

@@ -45,12 +45,9 @@ ReportDesign RelationReport()
         label("Label5", 3456, 0, 1140, 240, "OrderID:"),
         order(textBox("Text6", 4608, 0, 2730, 240, "OrderID")),
         label("Label6", 288, 576, 1290, 240, "ShipName:"),
-        // The ship-to name has room for an ordinary name ("Brookwood Hardware"
-        // needs 1706 twips, and 1440 would cut it against "ShipAddress:"); the
-        // address caption and box stand further right, the box keeping its right end.
-        order(textBox("txtShipName", 1584, 576, 1872, 240, "ShipName")),
-        label("Label2", 3456, 576, 1290, 240, "ShipAddress:"),
-        order(textBox("txtShipAddress", 4752, 576, 2598, 240, "ShipAddress")),
+        order(textBox("txtShipName", 1584, 576, 1440, 240, "ShipName")),
+        label("Label2", 3024, 576, 1290, 240, "ShipAddress:"),
+        order(textBox("txtShipAddress", 4320, 576, 3030, 240, "ShipAddress")),
         label("Label7", 288, 864, 1290, 240, "ShipCity:"),
         order(textBox("txtShipCity", 1584, 864, 1440, 240, "ShipCity")),
         label("Label8", 3024, 864, 1290, 240, "ShipRegion:"),
@@ -63,8 +60,7 @@ ReportDesign RelationReport()
         order(textBox("txtOrderDate", 1584, 1440, 2736, 240, "OrderDate", "M/d/yyyy")),
         label("Label13", 288, 1728, 1305, 300, "ShipVia:"),
         order(textBox("txtShipVia", 1584, 1728, 5190, 300, "ShipVia")),
-        // Wide enough for its caption whole: the design's 1290 cut its colon.
-        label("Label14", 1584, 2016, 1335, 285, "SalesTaxCounty:"),
+        label("Label14", 1584, 2016, 1290, 285, "SalesTaxCounty:"),
         order(textBox("txtSalesTaxCounty", 3024, 2016, 3024, 285, "SalesTaxCounty", kMoney)),
         label("Label15", 1584, 2304, 1290, 285, "SalesTaxCity:"),
         order(textBox("txtSalesTaxCity", 3024, 2304, 3024, 285, "SalesTaxCity", kMoney)),
@@ -93,19 +89,16 @@ ReportDesign RelationReport()
     auto line_ = [&](Control c) { return c.member(kDepends); };
     d.detail.height = 900;
     d.detail.pageBreakAfter = true;
-    // The captions stand one pixel right of the frame's left side, clear of it.
-    constexpr int kFrameLeft = 288;
-    constexpr int kInside = kFrameLeft + 15;
     d.detail.controls = {
-        label("Label22", kInside, 0, 2160, 240, "Product Name & ID:"),
-        shape("Shape2", kFrameLeft, 0, 7920, 870),
+        label("Label22", 288, 0, 2160, 240, "Product Name & ID:"),
+        shape("Shape2", 288, 0, 7920, 870),
         line_(textBox("txtProductName", 2160, 0, 2445, 240, "ProductName")),
         line_(textBox("txtProductID", 4608, 0, 1728, 240, "ProductID")),
         label("Label12", 6336, 0, 870, 240, "Discount:"),
         line_(textBox("txtDiscount", 7200, 0, 1005, 240, "Discount")),
-        label("Label21", kInside, 288, 1305, 240, "Quantity:"),
+        label("Label21", 288, 288, 1305, 240, "Quantity:"),
         line_(textBox("txtQuantity", 2160, 288, 2160, 240, "Quantity")),
-        label("Label4", kInside, 576, 1290, 240, "SalesPrice:"),
+        label("Label4", 288, 576, 1290, 240, "SalesPrice:"),
         line_(textBox("txtSalesPrice", 2160, 576, 1440, 240, "SalesPrice", kMoney)),
         label("Label19", 3600, 576, 1440, 240, "WholesalePrice:"),
         line_(textBox("txtWholesalePrice", 5040, 576, 2310, 240, "WholesalePrice", kMoney)),
