@@ -110,7 +110,8 @@ frmEmployees1a::frmEmployees1a()
 
 void frmEmployees1a::onLoad()
 {
-    patterns::TrimSystemMenu(this);
+    // The title bar keeps its close box and system menu: closing there is
+    // one more way out, as Escape is.
     RecordForm::onLoad();
     picker->setUp(adoPrimaryRS.get(), QStringLiteral("LastName"), QStringLiteral("EmployeeID"));
     picker->rebindView = [this] { binder().refresh(); };

@@ -357,6 +357,11 @@ void frmPayroll2::onLoad()
     patterns::openMaximised(this);
     RecordForm::onLoad();
     copySettings(true);
+    // The row shown first counts at least one allowance: a count of 0, or
+    // one that is no number, shows as 1 (stored only when the row is).
+    const std::optional<Currency> allowances = text::parseCurrency(txtFields[Dependents]->text());
+    if (!allowances || *allowances == Currency())
+        txtFields[Dependents]->setText(QStringLiteral("1"));
     showRow();
 }
 
@@ -485,8 +490,10 @@ void frmPayroll2::afterCancel()
         b->setEnabled(true);
     SetNavigationEnabled(true);
     Forms::unload(frmEmployees1a::staticFormName());
-    // Cancel stores nothing; Edit is there again for the row shown.
-    cmdEdit->setEnabled(true);
+    // Cancel stores nothing. Edit is back for a row that Save would take
+    // (both dates of its period filled); otherwise it stays as it was.
+    if (!txtFields[From]->text().isEmpty() && !txtFields[To]->text().isEmpty())
+        cmdEdit->setEnabled(true);
     showRow();
 }
 

@@ -17,6 +17,8 @@
 #include <QHeaderView>
 #include <QtTest>
 
+#include <functional>
+
 using namespace vh;
 using payroll::frmEmployees1a;
 using payroll::frmPayroll2;
@@ -301,7 +303,7 @@ private slots:
 
         for (int round = 0; round < 2; ++round) {
             frmPayroll2& f = openEntry();
-            QCOMPARE(f.txtFields[Box::Dependents]->text(), QStringLiteral("0"));
+            QCOMPARE(f.txtFields[Box::Dependents]->text(), QStringLiteral("1")); // 0 shows as 1
             QCOMPARE(f.txtFields[Box::FederalTax]->text(), QStringLiteral("$99.99"));
             // Typed but neither computed nor saved: dropped by the move.
             typeInto(f.txtFields[Box::StateTax], QStringLiteral("7"));
@@ -668,6 +670,75 @@ private slots:
         QVERIFY(env.ui.messages().isEmpty());
     }
 
+    // The row shown first counts at least one allowance: a count of 0 or
+    // none shows as 1, which the row takes when it is computed and saved;
+    // opening alone stores nothing, and rows reached later show their own.
+    void allowancesOfTheFirstRow_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("allowanceAmount");
+        QTest::newRow("0") << QVariant(0) << "1" << "$59.62";
+        QTest::newRow("none") << QVariant() << "1" << "$59.62";
+        QTest::newRow("two") << QVariant(2) << "2" << "$119.24";
+    }
+    void allowancesOfTheFirstRow()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, allowanceAmount);
+        PayFixture x;
+        auto& [env, db] = x;
+        const QStringList cols = {"EmployeeID", "LastName", "DatePaid", "PayPeriodEnd", "HoursWorked", "PayRate",
+                                  "TypeRate", "Dependents", "Single"};
+        const qint64 first = db.insert("Payroll", cols, {1, "Adams", "12/7/2026", "12/11/2026", 40, "12.50",
+                                                         "Hourly", stored, "Single"});
+        db.insert("Payroll", cols, {2, "Baker", "12/7/2026", "12/11/2026", 1, "500", "Flat", 0, "Single"});
+        const QStringList before = rows(db, "Payroll", "PayrollID");
+        frmPayroll2& f = openEntry();
+        QCOMPARE(f.txtFields[Box::Dependents]->text(), shown);
+        f.cmdNext->click();
+        QCOMPARE(f.txtFields[Box::Dependents]->text(), QStringLiteral("0"));
+        Forms::unload<frmPayroll2>();
+        QCOMPARE(rows(db, "Payroll", "PayrollID"), before);
+
+        pressCompute(openEntry());
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join(" / ")));
+        QCOMPARE(db.scalar("select Dependents from Payroll where PayrollID = ?", {first}).toString(), shown);
+        QCOMPARE(storedPay(db, first)[kPayColumns.indexOf("FedTax")], allowanceAmount);
+    }
+
+    // Cancel stores nothing and leaves Edit as the Save of a row would: on
+    // the row it goes back to, the first, one without both dates of its
+    // period, Edit stays as it was; a move does not bring it back, a Save
+    // that stores does. (On a row with both dates Cancel brings it back:
+    // showingStoresNothing.)
+    void cancelLeavesEditAsSaveWould()
+    {
+        PayFixture x;
+        auto& [env, db] = x;
+        const QStringList cols = {"EmployeeID", "LastName", "DatePaid", "PayPeriodEnd", "HoursWorked", "PayRate",
+                                  "TypeRate", "Dependents", "Single"};
+        db.insert("Payroll", cols, {1, "Adams", "12/7/2026", "", 40, "12.50", "Hourly", 2, "Single"});
+        db.insert("Payroll", cols, {2, "Baker", "12/7/2026", "12/11/2026", 1, "500", "Flat", 2, "Single"});
+        const QStringList before = rows(db, "Payroll", "PayrollID");
+        frmPayroll2& f = openEntry();
+        f.cmdEdit->click();
+        QVERIFY(!f.cmdEdit->isEnabled());
+        f.cmdCancel->click();
+        QCOMPARE(f.txtFields[Box::LastName]->text(), QStringLiteral("Adams"));
+        QVERIFY(!f.cmdEdit->isEnabled());
+        QCOMPARE(recordButtons(f), (Buttons4{true, true, true, true}));
+        f.cmdNext->click();
+        QCOMPARE(f.txtFields[Box::LastName]->text(), QStringLiteral("Baker"));
+        QVERIFY(!f.cmdEdit->isEnabled());
+        QCOMPARE(rows(db, "Payroll", "PayrollID"), before);
+        QVERIFY(env.ui.messages().isEmpty());
+        f.cmdUpdate->click();
+        QVERIFY(f.cmdEdit->isEnabled());
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+
     // The subject amount, the deduction total and the federal tax show as
     // Compute writes them, the subject "0" when the allowances reach the
     // gross, also when the stored row is shown again.
@@ -714,19 +785,34 @@ private slots:
         frmEmployees1a* c = chooser();
         QCOMPARE(c->windowTitle(), QStringLiteral("Employees"));
         QVERIFY(c->windowFlags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(!(c->windowFlags() & Qt::WindowCloseButtonHint));
         c->Command2->click();
         test::settle();
         QVERIFY(!chooser());
         QCOMPARE(recordButtons(f), (Buttons4{true, true, true, true}));
         QVERIFY(!f.IsAdding);
 
-        // Escape: only Save is back.
-        f.Command1->click();
-        QTest::keyClick(chooser(), Qt::Key_Escape);
-        test::settle();
-        QVERIFY(!chooser());
-        QCOMPARE(recordButtons(f), (Buttons4{false, true, false, false}));
+        // Escape, and the title bar's close box, which the chooser keeps
+        // with its system menu: only Save is back, on the row shown.
+        const std::pair<const char*, std::function<void(frmEmployees1a*)>> ways[] = {
+            {"Escape", [](frmEmployees1a* c) { QTest::keyClick(c, Qt::Key_Escape); }},
+            {"close box", [](frmEmployees1a* c) {
+                 QVERIFY(c->windowFlags() & Qt::WindowCloseButtonHint);
+                 QVERIFY(c->windowFlags() & Qt::WindowSystemMenuHint);
+                 c->close(); // as the title bar's close box asks
+             }},
+        };
+        for (const auto& [way, close] : ways) {
+            if (!f.Command1->isEnabled())
+                f.cmdCancel->click(); // ADD is back after Cancel
+            f.Command1->click();
+            QVERIFY2(chooser(), way);
+            close(chooser());
+            test::settle();
+            QVERIFY2(!chooser(), way);
+            QCOMPARE(recordButtons(f), (Buttons4{false, true, false, false}));
+            QCOMPARE(f.txtFields[Box::LastName]->text(), QStringLiteral("Adams"));
+            QVERIFY2(!f.IsAdding, way);
+        }
 
         // Unloaded with payroll entry closed: nothing is loaded again.
         Forms::show<frmEmployees1a>();
