@@ -18,7 +18,9 @@ PayrollDatabase::PayrollDatabase()
     setQuery(kQuery);
     showGridOnly(kCells, Qt::white);
     // Every cell may be corrected in place, each alone: a changed amount
-    // derives nothing again. The number the database gives a pay is its own.
+    // derives nothing again. The number the database gives a pay takes
+    // typing like the others, and the database's refusal of it is shown.
+    adoPrimaryRS->setAutoNumbersReadOnly(false);
     grdDataGrid->setColumns({
         {.name = QStringLiteral("EmployeeID"), .format = text::kEmployeeIdFormat},
         {.name = QStringLiteral("PayRate"), .format = text::formats::currency},

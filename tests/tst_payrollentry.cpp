@@ -1045,11 +1045,33 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Home);
         QCOMPARE(g.adoPrimaryRS->absolutePosition(), 1);
         QCOMPARE(grid->currentIndex().row(), 0);
-        // Every cell but the number the database gives a pay may be typed over.
-        for (const char* c : {"EmployeeID", "DatePaid", "LastName", "FirstName", "PayRate", "TypeRate", "NetTotal",
-                              "GrossTotals"}) {
+        // Every cell may be typed over.
+        for (const char* c : {"EmployeeID", "PayrollID", "DatePaid", "LastName", "FirstName", "PayRate", "TypeRate",
+                              "NetTotal", "GrossTotals"}) {
             QVERIFY2(!grid->isColumnLocked(QLatin1String(c)), c);
             QVERIFY2(grid->model()->flags(grid->model()->index(0, grid->columnIndex(c))) & Qt::ItemIsEditable, c);
+        }
+        // A number typed over the one the database gave the pay is refused
+        // and said; the pay keeps its number, the grid shows it still.
+        {
+            const QStringList before = rows(db, "Payroll", "PayrollID");
+            const QModelIndex id = grid->model()->index(0, grid->columnIndex("PayrollID"));
+            grid->setCurrentIndex(id);
+            QTest::keyClick(grid, Qt::Key_9);
+            QLineEdit* editor = nullptr;
+            for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+                editor = e->isVisible() ? e : editor;
+            QVERIFY(editor);
+            QTest::keyClick(editor, Qt::Key_9);
+            QTest::keyClick(editor, Qt::Key_Return);
+            test::settle(); // the editor hands its text over once back in the event loop
+            QCOMPARE(env.ui.messages(),
+                     QStringList{"The field 'PayrollID' is numbered by the database and cannot be changed."});
+            QTest::keyClick(grid, Qt::Key_Down);
+            g.cmdFirst->click();
+            QCOMPARE(grid->recordsetModel()->cellText(0, id.column()), QStringLiteral("1"));
+            QCOMPARE(rows(db, "Payroll", "PayrollID"), before);
+            env.ui.clear();
         }
 
         // A corrected rate, gross or net changes that column alone.

@@ -583,7 +583,10 @@ int Recordset::columnSize(int c) const { return c >= 0 && c < columnCount() ? m_
 
 bool Recordset::isReadOnly(int c) const
 {
-    return c < 0 || c >= columnCount() || m_cols[size_t(c)].readOnly || m_cols[size_t(c)].table < 0;
+    if (c < 0 || c >= columnCount() || m_cols[size_t(c)].table < 0)
+        return true;
+    const Column& col = m_cols[size_t(c)];
+    return col.autoNumber ? m_autoNumbersReadOnly : col.readOnly;
 }
 
 bool Recordset::isComputed(int c) const { return c >= 0 && c < columnCount() && m_cols[size_t(c)].computed; }

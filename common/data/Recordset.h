@@ -95,6 +95,12 @@ public:
     ColumnKind columnKind(int column) const;
     int columnSize(int column) const;            // text size, 0 when not limited
     bool isReadOnly(int column) const;           // computed, autonumber or not writable
+    // Whether the columns the database numbers (autonumbers) count as
+    // read-only, as they do unless a window says otherwise. Not read-only, a
+    // grid lets the person type over such a cell; the typed value is still
+    // refused (setValue) with the description of a field the database
+    // numbers, and the stored number stays. Kept through requeries.
+    void setAutoNumbersReadOnly(bool on) { m_autoNumbersReadOnly = on; }
     bool isComputed(int column) const;           // an expression, not a table column
     QString baseTable(int column) const;         // the table the column comes from, if any
     QString baseColumn(int column) const;
@@ -267,6 +273,7 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
     int m_hidden = 0; // hidden rowid columns at the start of the statement's columns
     bool m_updatable = false;
+    bool m_autoNumbersReadOnly = true;
 
     Connection::ChangeStamp m_readStamp; // where the database stood when the rows were read
     std::vector<Column> m_cols;
