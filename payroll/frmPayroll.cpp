@@ -16,6 +16,8 @@
 #include <QKeyEvent>
 #include <QStyle>
 
+#include <utility>
+
 namespace vh::payroll {
 
 namespace {
@@ -323,7 +325,8 @@ void frmPayroll::buildWindow()
     GrdDataGrid->setObjectName(QStringLiteral("GrdDataGrid"));
     GrdDataGrid->setColumns(payColumns());
     GrdDataGrid->setAllowAddNew(false);
-    GrdDataGrid->setAllowUpdate(false);
+    // A pay row may be corrected in place; it is stored when the grid leaves it.
+    GrdDataGrid->setAllowUpdate(true);
     GrdDataGrid->setAllowDelete(true);
     GrdDataGrid->setWholeRowSelection(true);
     Command6 = new QPushButton(QStringLiteral("X"), this);
@@ -344,6 +347,12 @@ void frmPayroll::buildWindow()
     connect(Command4, &QPushButton::clicked, this, [this] { closeWindow(); });
     connect(GrdDataGrid, &bind::DataGrid::click, this, [this] { ShowTaxableIncome(); });
     connect(GrdDataGrid, &bind::DataGrid::afterDelete, this, [this] { showEmployee(); });
+    // Stepping past the first or the last employee beeps three times: the
+    // employees, their net totals and their gross totals are three row sets
+    // to this window's users, each stepping past its end (the record
+    // window's own beep is the first).
+    for (QPushButton* step : {cmdNext, cmdPrevious})
+        connect(step, &QPushButton::clicked, this, [this] { beepPastEnd(); });
 }
 
 void frmPayroll::layoutStrips()
@@ -402,6 +411,13 @@ bool frmPayroll::openHistory(const QString& employeesSql, const QVariantList& em
         *error = pays ? pays->lastError() : rs->lastError();
         return false;
     }
+    // Every pay cell takes typing; the database refuses a number of its own.
+    pays->setAutoNumbersReadOnly(false);
+    // A pay row changed in the grid and stored: the totals follow it.
+    connect(pays, &data::Recordset::rowChanged, this, [this, pays](int row) {
+        if (pays == payRows() && pays->editStateAt(row) == data::EditState::None)
+            SumGrid();
+    });
     // The new rows replace the shown ones only now that all of them opened.
     if (GrdDataGrid)
         GrdDataGrid->unbind();
@@ -476,8 +492,45 @@ void frmPayroll::ShowTaxableIncome()
 
 // ---------------------------------------------------------------- moves
 
+void frmPayroll::beforeKeyMap()
+{
+    // A pay cell being typed goes into its row before a key moves away.
+    GrdDataGrid->finishEditing();
+}
+
+bool frmPayroll::keyMap(int key, Qt::KeyboardModifiers mods)
+{
+    m_stayedOnEnd = false;
+    const bool acted = RecordForm::keyMap(key, mods);
+    const bool ctrlAlone =
+        (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        if (acted && !ctrlAlone)
+            beepPastEnd();
+        break;
+    default: break;
+    }
+    return acted;
+}
+
+void frmPayroll::beepPastEnd()
+{
+    // A step to the next or previous employee that stayed on the end row
+    // stepped past it, and the record window beeped once.
+    if (std::exchange(m_stayedOnEnd, false)) {
+        ui::beep();
+        ui::beep();
+    }
+}
+
 bool frmPayroll::beforeMove()
 {
+    m_stayedOnEnd = false;
+    m_rowBeforeMove = adoPrimaryRS->hasCurrent() ? adoPrimaryRS->currentIndex() : -1;
     // The employee being left keeps the identifier as shown in its text twin.
     if (adoPrimaryRS->hasCurrent() && Txtfields[35]->text() != Txtfields[7]->text())
         Txtfields[35]->setText(Txtfields[7]->text());
@@ -487,6 +540,8 @@ bool frmPayroll::beforeMove()
 
 void frmPayroll::afterMove()
 {
+    const int row = adoPrimaryRS->hasCurrent() ? adoPrimaryRS->currentIndex() : -1;
+    m_stayedOnEnd = row >= 0 && row == m_rowBeforeMove && (row == 0 || row == adoPrimaryRS->recordCount() - 1);
     showEmployee();
 }
 

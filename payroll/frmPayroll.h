@@ -80,6 +80,8 @@ protected:
     bool openRecordset(QString* error) override;
     bool beforeMove() override;
     void afterMove() override;
+    void beforeKeyMap() override;
+    bool keyMap(int key, Qt::KeyboardModifiers mods) override;
     void layoutStrips() override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -108,7 +110,13 @@ private:
     patterns::FindBookmark m_findBookmark;
     patterns::FindByLike m_findId;
     patterns::DeleteGridRowTexts m_deletePay;
+    // After a step to the next or previous employee: the two beeps more
+    // when it stayed on the first or last one.
+    void beepPastEnd();
+
     QLabel* m_navy = nullptr; // the title band
+    int m_rowBeforeMove = -1;
+    bool m_stayedOnEnd = false; // the last move stayed on the first or last employee
     QWidget* m_moves = nullptr;
 };
 

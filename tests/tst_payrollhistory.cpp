@@ -98,6 +98,22 @@ void fixture(test::TestDb& db)
     addPay(db, {2, "O'Neil", "3/16/2026", 10, 2, "$10.00", "$130.00", "$60.00", "$110.00"});
 }
 
+// Every stored pay row, each as one line of its values, by PayrollID.
+QStringList storedPays(test::TestDb& db)
+{
+    data::Recordset rs;
+    if (!rs.open(db.connection(), QStringLiteral("SELECT * FROM Payroll ORDER BY PayrollID")))
+        qFatal("cannot read the pay rows");
+    QStringList out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        QStringList cells;
+        for (int c = 0; c < rs.columnCount(); ++c)
+            cells << text::format(rs.value(c), QString());
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
 frmPayroll& showHistory()
 {
     frmPayroll& f = Forms::show<frmPayroll>();
@@ -190,6 +206,23 @@ QStringList pickNames(frmPayroll& f)
     return out;
 }
 
+// Types text over a cell of the pay grid as a person does: the cell made
+// current, the first key opens it, the rest goes into it, Enter closes it.
+void typeIntoCell(frmPayroll& f, int row, const QString& column, const QString& text)
+{
+    bind::DataGrid* g = f.GrdDataGrid;
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(row, g->columnIndex(column)));
+    QTest::keyClick(g, text.at(0).toLatin1());
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
+        editor = e->isVisible() ? e : editor;
+    QVERIFY(editor);
+    QTest::keyClicks(editor, text.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    test::settle();
+}
+
 QStringList payDates(frmPayroll& f)
 {
     QStringList out;
@@ -264,9 +297,9 @@ private slots:
         QCOMPARE(f.DataGrid1->text(), QString());
         QCOMPARE(f.Txtfields[19]->text(), QStringLiteral("$0.00"));
         QCOMPARE(f.Txtfields[11]->text(), QString());
-        // Past the end: a beep, still on the last employee.
+        // Past the end: three beeps, still on the last employee.
         f.cmdNext->click();
-        QCOMPARE(env.ui.beeps(), 1);
+        QCOMPARE(env.ui.beeps(), 3);
         QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("Baker"));
         // The moves stored each employee left with its identifier as shown.
         QCOMPARE(db.scalar("SELECT EmployeeID1 FROM Employees WHERE EmployeeID = 2").toString(), QStringLiteral("E1222"));
@@ -689,6 +722,104 @@ private slots:
         QTest::keyClick(f.GrdDataGrid, Qt::Key_PageUp);
         QCOMPARE(f.adoPrimaryRS->absolutePosition(), 1);
         QCOMPARE(f.GrdDataGrid->currentIndex().row(), 0);
+    }
+
+    // A pay cell is corrected in place as typed: stored exactly when the grid
+    // leaves the row, and the totals follow at once; a value the database
+    // refuses (the pay's own number, a date that is none) is said, the row
+    // keeps what it stored.
+    void payCellCorrectedInPlace_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // as the grid then shows it; empty: refused
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("Medicare") << "Medicare" << "$20.5512" << "$20.55" << "";
+        QTest::newRow("extra taxes with separators") << "XtraWitholding" << "1,234.56" << "$1,234.56" << "";
+        QTest::newRow("gross") << "Totals" << "999.99" << "$999.99" << "";
+        QTest::newRow("the pay's number")
+            << "PayrollID" << "99" << ""
+            << "The field 'PayrollID' is numbered by the database and cannot be changed.";
+        QTest::newRow("no date") << "DatePaid" << "abc" << "" << "DatePaid";
+    }
+    void payCellCorrectedInPlace()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, refusal);
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        frmPayroll& f = showHistory();
+        f.cmdNext->click(); // O'Neil, four pay rows
+        const QStringList before = storedPays(db);
+        const qint64 id = f.payRows()->valueAt(0, f.payRows()->columnIndex("PayrollID")).toLongLong();
+        const QString shownBefore = f.GrdDataGrid->recordsetModel()->cellText(0, f.GrdDataGrid->columnIndex(column));
+        typeIntoCell(f, 0, column, typed);
+        clickGridRow(f, 1);
+        if (stored.isEmpty()) {
+            QCOMPARE(env.ui.messages().size(), 1);
+            QVERIFY2(env.ui.messages().first().contains(refusal), qPrintable(env.ui.messages().first()));
+            QCOMPARE(storedPays(db), before);
+            QCOMPARE(f.GrdDataGrid->recordsetModel()->cellText(0, f.GrdDataGrid->columnIndex(column)), shownBefore);
+        } else {
+            QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join(" / ")));
+            const QVariant raw = db.scalar(QStringLiteral("SELECT %1 FROM Payroll WHERE PayrollID = ?").arg(column), {id});
+            QCOMPARE(Currency::fromRaw(raw.toLongLong()), *text::parseCurrency(typed));
+            QCOMPARE(f.GrdDataGrid->recordsetModel()->cellText(0, f.GrdDataGrid->columnIndex(column)), stored);
+            QCOMPARE(storedPays(db).size(), before.size());
+        }
+        // The totals are those of the rows as now stored.
+        checkTotals(f, expected(db, 2));
+        QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("O'Neil"));
+    }
+
+    // Stepping past the first or the last employee beeps three times and
+    // stays there; a move to an end, or one that moves, does not beep.
+    void steppingPastAnEnd_data()
+    {
+        QTest::addColumn<bool>("fromLast"); // else from the first employee
+        QTest::addColumn<int>("key");       // -1: the Next button, -2: the Previous button
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("Next at the last") << true << -1 << 0 << 3;
+        QTest::newRow("Down at the last") << true << int(Qt::Key_Down) << 0 << 3;
+        QTest::newRow("Page Down at the last") << true << int(Qt::Key_PageDown) << 0 << 3;
+        QTest::newRow("Previous at the first") << false << -2 << 0 << 3;
+        QTest::newRow("Page Up at the first") << false << int(Qt::Key_PageUp) << 0 << 3;
+        QTest::newRow("End at the last") << true << int(Qt::Key_End) << 0 << 0;
+        QTest::newRow("Ctrl+Down at the last") << true << int(Qt::Key_Down) << int(Qt::ControlModifier) << 0;
+        QTest::newRow("Home at the first") << false << int(Qt::Key_Home) << 0 << 0;
+        QTest::newRow("Ctrl+Up at the first") << false << int(Qt::Key_Up) << int(Qt::ControlModifier) << 0;
+        QTest::newRow("Previous from the last") << true << -2 << 0 << 0;
+    }
+    void steppingPastAnEnd()
+    {
+        QFETCH(bool, fromLast);
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(int, beeps);
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        frmPayroll& f = showHistory();
+        if (fromLast)
+            f.cmdLast->click();
+        const QString before = f.Txtfields[2]->text();
+        QCOMPARE(env.ui.beeps(), 0);
+        if (key == -1)
+            f.cmdNext->click();
+        else if (key == -2)
+            f.cmdPrevious->click();
+        else {
+            f.Txtfields[48]->setFocus();
+            QTest::keyClick(f.Txtfields[48], Qt::Key(key), Qt::KeyboardModifiers(mods));
+        }
+        QCOMPARE(env.ui.beeps(), beeps);
+        if (beeps > 0)
+            QCOMPARE(f.Txtfields[2]->text(), before);
+        QVERIFY(env.ui.messages().isEmpty());
     }
 
     // ------------------------------------------------------------ reports by pay dates
