@@ -545,12 +545,26 @@ void frmEmployee::deletePicture()
     // While adding or editing, Save stores the row with its checks.
     if (IsAdding || IsEditing)
         return;
-    // In browse mode only this row's photo path is written.
+    // In browse mode the row is written at once, with everything pending on
+    // it (an option clicked, a box typed into) and without Save's checks.
     data::Recordset* rs = adoPrimaryRS.get();
     if (!rs->hasCurrent())
         return;
-    if (!rs->setValue(QStringLiteral("Photo"), QString()) || !rs->update())
-        ReportError(rs->lastError());
+    QString error;
+    bool ok = bind::storeChildRows(rs, &error);
+    if (ok && !binder().commit()) {
+        error = binder().lastError();
+        ok = false;
+    }
+    if (ok && !rs->updateBatch()) {
+        error = rs->lastError();
+        ok = false;
+    }
+    if (!ok) {
+        ReportError(error);
+        return;
+    }
+    binder().refresh();
 }
 
 void frmEmployee::printRecord()

@@ -216,7 +216,7 @@ private slots:
                "accordingly."
             << "2";
         // A minus sign passes the key filter, and Save takes what it lets through:
-        // payroll names a negative rate or allowances count when it computes.
+        // payroll computes with a negative rate or allowances count as it stands.
         QTest::newRow("negative dependents saved") << "-1" << "12.75" << "Hourly" << "Married" << "1" << "" << "-1";
         QTest::newRow("negative pay rate saved") << "2" << "-5.00" << "Hourly" << "Married" << "1" << "" << "2";
         QTest::newRow("negative pay rate in brackets saved")
@@ -566,7 +566,9 @@ private slots:
     }
 
     // Delete Picture: during Add nothing is written until Save with its
-    // checks; in browse mode only the Photo column of the row is written.
+    // checks; in browse mode the row is written at once with every pending
+    // change (an option clicked, a box typed into), without Save's checks,
+    // and a value the database refuses is shown.
     void deletePicture()
     {
         test::TestEnv env;
@@ -584,17 +586,37 @@ private slots:
         QCOMPARE(last(f), QStringLiteral("Adams"));
         QVERIFY(!f.picture().isNull());
 
-        // Browse mode: the path goes, a half-typed name does not.
+        // Browse mode: the path goes, and with it what was changed on the row,
+        // even what Save would refuse (an empty Social Security box).
+        f.Option4->click();
         f.txtFields[2]->setText(QStringLiteral("Typed"));
+        f.txtFields[13]->setText(QString());
         f.Command2->click();
         QVERIFY(f.picture().isNull());
         // No empty frame is left where the picture was.
         QVERIFY(showsNothing(*f.PicArea));
         QCOMPARE(f.memoFields[16]->text(), QString());
-        QVERIFY(db.scalar("select Photo from Employees").toString().isEmpty());
-        QCOMPARE(db.scalar("select FirstName from Employees").toString(), QStringLiteral("Pat"));
+        QCOMPARE(db.scalar("select ifnull(Photo, '') || '|' || FirstName || '|' || TypeRate || '|' || "
+                           "ifnull(EmployeeSS, '') from Employees").toString(),
+                 QStringLiteral("|Typed|Flat|"));
         QVERIFY(QFileInfo::exists(pic));
         QVERIFY(env.ui.messages().isEmpty());
+        QVERIFY(!f.IsAdding && !f.IsEditing);
+        QVERIFY(f.cmdAdd->isVisible() && f.cmdUpdate->isHidden());
+        // Stored, not merely shown: a Refresh reads the same.
+        f.cmdRefresh->click();
+        frmEmployee& g = showEmployees();
+        QCOMPARE(g.txtFields[22]->text(), QStringLiteral("Flat"));
+        QCOMPARE(g.txtFields[2]->text(), QStringLiteral("Typed"));
+
+        // A value the database refuses: shown, nothing of the row stored.
+        g.txtFields[2]->setText(QStringLiteral("Again"));
+        g.txtFields[9]->setText(QStringLiteral("13/45/99"));
+        g.Command2->click();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("The value \"13/45/99\" cannot be stored in the field "
+                                                           "'BirthDate': it takes a date (month/day/year)."));
+        QCOMPARE(db.scalar("select FirstName from Employees").toString(), QStringLiteral("Typed"));
     }
 
     // ------------------------------------------------------------ printed sheet
