@@ -366,9 +366,9 @@ bool EmpSched::openRecordset(QString* error)
 
 void EmpSched::onActivate()
 {
-    // While the chooser is open or a new schedule is being entered the
-    // table is not read again: that would drop what is typed.
-    if (m_choosing || IsAdding)
+    // While a new schedule is being entered the table is not read again:
+    // that would drop what is typed. The chooser's state has nothing typed.
+    if (IsAdding)
         return;
     data::Recordset* rs = adoPrimaryRS.get();
     if (!rs->isOpen())

@@ -650,7 +650,8 @@ private slots:
     }
 
     // Switching to another child window and back re-reads the table in
-    // browse mode, but never while a schedule is being chosen or added.
+    // browse mode and while an employee is being chosen, never while a
+    // schedule is being added.
     void switchingChildWindowsKeepsAnAdd()
     {
         test::TestEnv env;
@@ -687,6 +688,19 @@ private slots:
         QCOMPARE(w.txtFields[EmpSched::bEmpSchedID]->text(), QStringLiteral("1"));
         QCOMPARE(w.txtFields[EmpSched::bLastName]->text(), QStringLiteral("Baker"));
         QCOMPARE(w.memoFields[EmpSched::bMemo]->text(), QStringLiteral("moved"));
+
+        // While an employee is being chosen nothing is typed yet: coming back
+        // reads the table again all the same, and the choosing goes on.
+        w.cmdNext->click();
+        db.exec("update EmpSchedule set Memo = 'chosen' where EmpSchedID = 1");
+        w.Command1->click();
+        QVERIFY(w.isChoosing());
+        switchAway();
+        QCOMPARE(w.txtFields[EmpSched::bEmpSchedID]->text(), QStringLiteral("1"));
+        QCOMPARE(w.memoFields[EmpSched::bMemo]->text(), QStringLiteral("chosen"));
+        QVERIFY(w.isChoosing());
+        QVERIFY(!w.Command1->isEnabled() && !w.cmdUpdate->isEnabled());
+        w.cmdCancel->click();
 
         startSchedule(w, QStringLiteral("Cole"));
         type(w, EmpSched::bBegin, QStringLiteral("1/5/2003"));
