@@ -136,6 +136,19 @@ private slots:
             {"1", "0", "$100.00", "$1.45", "$6.20", "$119.24", "$0.00", "$7.65", "$0.00", "$92.35"});
         pay("net below zero", kWeekly, with(flat, 2, "100"), {"", "", "$200.00", "", ""},
             {"1", "0", "$100.00", "$1.45", "$6.20", "$119.24", "$0.00", "$207.65", "$0.00", "($107.65)"});
+        // Negative figures are computed with as typed: a negative gross gives
+        // negative Medicare and Social Security (half a cent away from zero),
+        // a negative allowances count raises the subject amount.
+        pay("negative hours", kWeekly, with(with(kWorkedSingle, 0, "-5"), 1, ""), kNoDeductions,
+            {"-5", "", "($62.50)", "($0.91)", "($3.88)", "$119.24", "$0.00", "($4.79)", "$0.00", "($57.71)"});
+        pay("negative overtime", kWeekly, with(kWorkedSingle, 1, "-2"), kNoDeductions,
+            {"40", "-2", "$462.50", "$6.71", "$28.68", "$119.24", "$343.26", "$35.39", "$38.19", "$388.92"});
+        pay("negative rate", kWeekly, with(kWorkedSingle, 2, "-1"), kNoDeductions,
+            {"40", "5", "($47.50)", "($0.69)", "($2.95)", "$119.24", "$0.00", "($3.64)", "$0.00", "($43.86)"});
+        pay("negative rate in brackets", kWeekly, with(kWorkedSingle, 2, "($1.00)"), kNoDeductions,
+            {"40", "5", "($47.50)", "($0.69)", "($2.95)", "$119.24", "$0.00", "($3.64)", "$0.00", "($43.86)"});
+        pay("negative allowances", kWeekly, with(kWorkedSingle, 4, "-1"), kNoDeductions,
+            {"40", "5", "$593.75", "$8.61", "$36.81", "($59.62)", "$653.37", "$45.42", "$94.71", "$453.62"});
         // What is missing is named, and nothing is computed.
         pay("no pay period", with(kWeekly, 0, ""), kWorkedSingle, kNoDeductions, {}, "no pay period");
         pay("no Medicare rate", with(kWeekly, 2, ""), kWorkedSingle, kNoDeductions, {}, "no Medicare rate");
@@ -237,6 +250,10 @@ private slots:
         reads("overtime", "overtime", "2.25", 225, 2);
         reads("rate as money", "rate", "$1,234.50", 123450, 2);
         reads("allowances with a fraction", "dependents", "1.5", 15, 1);
+        reads("negative hours as typed", "hours", "-5", -5, 0);
+        reads("negative overtime as typed", "overtime", "-2.5", -25, 1);
+        reads("negative rate as typed", "rate", "-1", -1, 0);
+        reads("negative allowances as typed", "dependents", "-1", -1, 0);
         reads("deduction as money", "state", "$1,234.50", 123450, 2);
         reads("empty deduction is $0.00", "city", "", 0, 0);
         reads("deduction as a plain number", "misc", "2.5", 25, 1);
@@ -250,17 +267,13 @@ private slots:
         reads("a flat rate's hours are not read", "type", "Flat", 1, 0);
 
         fails("hours with a word", "hours", "12.5 h", "The hours worked \"12.5 h\" is not a number.");
-        fails("negative hours", "hours", "-5", "The hours worked cannot be negative (\"-5\").");
         fails("hours with too many digits", "hours", "1234567890123456789012345678901234567890",
               "The hours worked \"1234567890123456789012345678901234567890\" has too many digits.");
         fails("overtime no number", "overtime", "x", "The overtime \"x\" is not a number.");
-        fails("negative rate", "rate", "-1", "The pay rate cannot be negative (\"-1\").");
         fails("no allowances", "dependents", "", "The number of allowances (Dependents) is missing.");
         fails("blank allowances", "dependents", "  ", "The number of allowances (Dependents) is missing.");
         fails("allowances no number", "dependents", "two",
               "The number of allowances (Dependents) \"two\" is not a number.");
-        fails("negative allowances", "dependents", "-1",
-              "The number of allowances (Dependents) cannot be negative (\"-1\").");
         fails("state tax no amount", "state", "abc", "The state income tax \"abc\" is not an amount.");
         fails("a blank deduction is no amount", "city", " ", "The city income tax \" \" is not an amount.");
         fails("misc no amount", "misc", "-", "The miscellaneous deduction \"-\" is not an amount.");
@@ -365,8 +378,8 @@ private slots:
     }
 
     // The calculation of figures given by other code than the window's
-    // reading: the same pay, and a refusal (not a wrong pay) for a pay period
-    // with no table or a negative figure.
+    // reading: the same pay, a refusal (not a wrong pay) for a pay period
+    // with no table, and a negative figure computed with as it stands.
     void computePayOfFigures()
     {
         PayInput in;
@@ -389,8 +402,12 @@ private slots:
         QCOMPARE(computePay(in, lower).amounts.netPay, Currency());
         PayInput negative = in;
         negative.overTime = Decimal::fromInt(-5);
-        QVERIFY(!computePay(negative, settings).ok());
-        QCOMPARE(computePay(negative, settings).amounts.totals, Currency());
+        const PayResult n = computePay(negative, settings);
+        QVERIFY2(n.ok(), qPrintable(n.failure));
+        QCOMPARE(amountText(n.amounts.totals), QStringLiteral("$406.25"));
+        QCOMPARE(amountText(n.amounts.deductionTotals), QStringLiteral("$38.58"));
+        QCOMPARE(amountText(n.amounts.federalIncomeTax), QStringLiteral("$29.75"));
+        QCOMPARE(amountText(n.amounts.netPay), QStringLiteral("$337.92"));
     }
 
     // The example pays are what the calculation gives for their stored inputs,

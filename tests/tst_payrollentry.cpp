@@ -533,20 +533,20 @@ private slots:
     }
 
     // Hours and overtime are read once, by the rule their boxes store them
-    // with, so the pay is that of the stored figures; negative figures and
-    // text that is no number are refused before anything is stored.
+    // with, so the pay is that of the stored figures, negative ones as typed;
+    // text that is no number is refused before anything is stored.
     void paidHoursAreStoredHours_data()
     {
         QTest::addColumn<QString>("hours");     // pasted into HoursWorked
         QTest::addColumn<QString>("overtime");  // pasted into OT
-        QTest::addColumn<double>("storedHours"); // -1: refused, nothing stored
+        QTest::addColumn<double>("storedHours"); // NaN: refused, nothing stored
         QTest::addColumn<QString>("gross");      // or a part of the message
         QTest::newRow("a group separator") << "1,000" << "" << 1000.0 << "$12,500.00";
         QTest::newRow("a dollar sign and separators") << "$1,2,3" << "" << 123.0 << "$1,537.50";
         QTest::newRow("overtime with a separator") << "40" << "1,0" << 40.0 << "$687.50";
-        QTest::newRow("negative hours") << "-5" << "" << -1.0 << "hours worked cannot be negative";
-        QTest::newRow("negative overtime") << "40" << "-2" << -1.0 << "overtime cannot be negative";
-        QTest::newRow("a word after the hours") << "12.5 h" << "" << -1.0 << "\"12.5 h\" is not a number";
+        QTest::newRow("negative hours") << "-5" << "" << -5.0 << "($62.50)";
+        QTest::newRow("negative overtime") << "40" << "-2" << 40.0 << "$462.50";
+        QTest::newRow("a word after the hours") << "12.5 h" << "" << qQNaN() << "\"12.5 h\" is not a number";
     }
     void paidHoursAreStoredHours()
     {
@@ -562,7 +562,7 @@ private slots:
         f.txtFields[Box::Hours]->setText(hours);
         f.txtFields[Box::OverTime]->setText(overtime);
         pressCompute(f);
-        if (storedHours < 0) {
+        if (qIsNaN(storedHours)) {
             QCOMPARE(env.ui.messages().size(), 1);
             QVERIFY2(env.ui.messages().first().contains(gross), qPrintable(env.ui.messages().first()));
             QCOMPARE(db.count("Payroll"), 0);

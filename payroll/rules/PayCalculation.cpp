@@ -34,14 +34,12 @@ public:
         if (!d)
             m_failures << (text.trimmed().isEmpty() ? QStringLiteral("The %1 is missing.").arg(name)
                                                     : QStringLiteral("The %1 \"%2\" is not a number.").arg(name, text));
-        else if (d->isNegative())
-            m_failures << QStringLiteral("The %1 cannot be negative (\"%2\").").arg(name, text);
-        return d && !d->isNegative() ? d : std::nullopt;
+        return d;
     }
 
     // A figure of the pay (hours, overtime, rate): the whole text read as the
     // bound box stores it, so that what is paid is what is stored; empty is 0.
-    // A negative figure is refused.
+    // A negative figure counts as typed.
     std::optional<Decimal> figure(const QString& text, const QString& name)
     {
         if (text.trimmed().isEmpty())
@@ -50,10 +48,6 @@ public:
         if (!d) {
             m_failures << (text::isNumeric(text) ? QStringLiteral("The %1 \"%2\" has too many digits.").arg(name, text)
                                                  : QStringLiteral("The %1 \"%2\" is not a number.").arg(name, text));
-            return std::nullopt;
-        }
-        if (d->isNegative()) {
-            m_failures << QStringLiteral("The %1 cannot be negative (\"%2\").").arg(name, text);
             return std::nullopt;
         }
         return d;
@@ -158,9 +152,6 @@ PayResult computePay(const PayInput& in, const PaySettings& settings)
     PayResult result;
     if (const QString period = payPeriodFailure(settings.payPeriod); !period.isEmpty())
         return {period, {}};
-    for (const Decimal& d : {in.hoursWorked, in.overTime, in.payRate, in.dependents})
-        if (d.isNegative())
-            return {QStringLiteral("The hours, overtime, rate and allowances of a pay cannot be negative."), {}};
 
     PayAmounts& a = result.amounts;
     Arithmetic m;

@@ -25,8 +25,8 @@ struct PaySettings {
 
 enum class RateType { Hourly, Flat };
 
-// One payroll row's figures. Hours, overtime, rate and allowances are not
-// negative.
+// One payroll row's figures. A negative hours, overtime, rate or allowances
+// count is computed with as it stands (negative hours give a negative gross).
 struct PayInput {
     RateType rateType = RateType::Hourly;
     Decimal hoursWorked;         // regular hours (a flat rate is paid one hour)
@@ -76,8 +76,8 @@ struct PayResult {
 // dependents) are computed from the gross and the allowance amount as they
 // are, not rounded; every amount is rounded to cents once, half away from
 // zero; the deduction total and the net pay add the rounded amounts.
-// Fails when the pay period is none of the pay-period words, when a figure is
-// negative, or when a figure is too large to compute.
+// Fails when the pay period is none of the pay-period words, or when a figure
+// is too large to compute.
 PayResult computePay(const PayInput& input, const PaySettings& settings);
 
 // The subject amount as payroll entry shows it: in the Currency format
@@ -134,8 +134,8 @@ struct PayReading {
 // Each setting and the allowances count must read as a number as a whole
 // ("$59.62" and "1.45" do), each deduction as money. The pay period must be one
 // of the pay-period words and the employee must have a filing status.
-// Negative hours, overtime, rate or allowances are refused. The lines of the
-// failure come in this order: pay period, filing status, settings, allowances,
+// Negative hours, overtime, rate or allowances are read as typed. The lines of
+// the failure come in this order: pay period, filing status, settings, allowances,
 // hours, overtime, rate, deductions.
 PayReading readPay(const PayTexts& texts, const PaySettingTexts& settings);
 
