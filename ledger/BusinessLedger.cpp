@@ -13,6 +13,7 @@
 #include "ledger/rules/LedgerTotals.h"
 
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 namespace vh::ledger {
@@ -289,7 +290,7 @@ void BusinessLedger::onLoad()
     RecordForm::onLoad();
     readAccountTypes();
     Grddatagrid->setDataSource(adoPrimaryRS.get());
-    SumGrid();
+    showTotalsAtLastDisplayedRow();
 }
 
 void BusinessLedger::readAccountTypes()
@@ -305,10 +306,33 @@ void BusinessLedger::afterRefresh()
     // program held the database) are read with its rows; once read, they are
     // read again only when the window opens again.
     readAccountTypes();
-    SumGrid();
+    showTotalsAtLastDisplayedRow();
 }
 
-void BusinessLedger::onActivate() { SumGrid(); }
+void BusinessLedger::onActivate() { showTotalsAtLastDisplayedRow(); }
+
+void BusinessLedger::showTotalsAtLastDisplayedRow()
+{
+    SumGrid();
+    if (!editingRow() && !Grddatagrid->toLastDisplayedRow() && !Grddatagrid->lastError().isEmpty())
+        ReportError(Grddatagrid->lastError());
+    ApplyLedgerDefaults();
+}
+
+bool BusinessLedger::eventFilter(QObject* watched, QEvent* e)
+{
+    // A click in any box shows the amounts' copies as the amounts read now.
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+        !isUnloading() && watched->isWidgetType()) {
+        for (int i = 0; i < txtFields.size(); ++i)
+            if (QWidget* box = fieldBox(i);
+                box && (watched == box || (memoFields[i] && watched == memoFields[i]->viewport()))) {
+                showAmountCopies();
+                break;
+            }
+    }
+    return RecordForm::eventFilter(watched, e);
+}
 
 void BusinessLedger::onUnload()
 {
@@ -325,13 +349,25 @@ void BusinessLedger::SumGrid()
     txtFields[11]->setText(text::formatCurrency(totals.balance()));
 }
 
+void BusinessLedger::showAmountCopies()
+{
+    binder().showText(txtFields[9], txtFields[6]->text());
+    binder().showText(txtFields[8], txtFields[3]->text());
+}
+
 void BusinessLedger::ApplyLedgerDefaults()
 {
     if (!editingRow())
         return;
-    for (int box : {3, 6})
-        if (txtFields[box]->text().trimmed().isEmpty())
+    showAmountCopies();
+    for (int box : {3, 6, 8, 9}) {
+        if (!txtFields[box]->text().trimmed().isEmpty())
+            continue;
+        if (box == 8 || box == 9)
+            binder().showText(txtFields[box], kZero);
+        else
             txtFields[box]->setText(kZero);
+    }
 }
 
 bool BusinessLedger::beforeSave()

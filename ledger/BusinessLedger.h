@@ -39,8 +39,10 @@ public:
 
     std::unique_ptr<data::Recordset> adoprimaryrs1; // the account-type names
 
-    // Fills the empty amount boxes of the row being added or edited; a row
-    // only browsed is left as stored.
+    // The row being added or edited shows its deposit and withdrawal copies
+    // as its transaction amounts read now, and "$0.00" in each empty amount
+    // box; a row only browsed is left as stored. The copies are only shown:
+    // the database keeps them with the row's write.
     void ApplyLedgerDefaults();
     // The deposit and debit totals and the balance, over every entry.
     void SumGrid();
@@ -66,6 +68,7 @@ protected:
     void onLoad() override;
     void onActivate() override;
     void onUnload() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     bool beforeSave() override;
     void afterSave(bool added) override;
     void layoutStrips() override;
@@ -79,6 +82,12 @@ private:
     // Reads the account-type names for the picker, unless read already.
     void readAccountTypes();
     bool editingRow() const { return IsAdding || IsEditing; }
+    // The deposit and withdrawal boxes show the transaction amounts' texts.
+    void showAmountCopies();
+    // The totals over every entry, then the last row the grid displays made
+    // current (not while a row is being added or edited, which would store it
+    // unchecked), then the defaults: at load, on activation, after Refresh.
+    void showTotalsAtLastDisplayedRow();
     // An empty amount box reads "$0.00" on screen (on), or empty (off, a row
     // being added). Only shown: the row keeps its empty amount, so browsing
     // stores nothing.

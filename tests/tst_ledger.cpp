@@ -6,6 +6,7 @@
 #include "common/report/ReportData.h"
 #include "common/report/ReportLayout.h"
 #include "common/report/ReportPreview.h"
+#include "employees/frmEmployee.h"
 #include "ledger/AccountType.h"
 #include "ledger/BusinessLedger.h"
 #include "ledger/LedgerReport.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMdiArea>
 #include <QPageSize>
 #include <QPrinter>
 #include <QtTest>
@@ -162,6 +164,57 @@ private slots:
         QVERIFY(f.Grddatagrid->recordsetModel()->writeCell(0, col, QStringLiteral("$2,000.00"), false, nullptr));
         emit f.Grddatagrid->afterColUpdate();
         QCOMPARE(totals(f), (QStringList{"$2,000.00", "$2,728.65", "($728.65)"}));
+    }
+
+    // The window comes up on the last row the grid displays, and goes back
+    // there on every activation and Refresh; while a row is being added,
+    // activation leaves it where it is and shows its empty amounts as zero.
+    void lastDisplayedRowIsCurrent()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        for (int i = 1; i <= 60; ++i)
+            addEntry(db, i, QStringLiteral("Supplies"), QString(), QStringLiteral("$1.00"));
+        QMdiArea area;
+        area.resize(1600, 1000);
+        area.show();
+        Forms::setMdiArea(&area);
+        QApplication::setActiveWindow(&area);
+        BusinessLedger& f = showLedger();
+        QVERIFY(f.subWindow());
+        const auto switchAway = [&f] {
+            Forms::show<employees::frmEmployee>();
+            test::settle();
+            QVERIFY(f.subWindow() != Forms::mdiArea()->activeSubWindow());
+            Forms::showForm(&f);
+            test::settle();
+            QCOMPARE(Forms::mdiArea()->activeSubWindow(), f.subWindow());
+        };
+        const int shown = f.Grddatagrid->visibleRows();
+        QVERIFY(shown > 1 && shown < 60);
+        data::Recordset& rs = *f.adoPrimaryRS;
+        QCOMPARE(rs.absolutePosition(), shown);
+        QCOMPARE(f.Grddatagrid->currentIndex().row(), shown - 1);
+        QCOMPARE(rs.value("PaymentID").toInt(), shown);
+        f.cmdFirst->click();
+        QCOMPARE(rs.absolutePosition(), 1);
+        f.cmdRefresh->click();
+        QCOMPARE(rs.absolutePosition(), shown);
+        f.cmdFirst->click();
+        switchAway();
+        QCOMPARE(rs.absolutePosition(), shown);
+
+        f.cmdAdd->click();
+        type(f.txtFields[1], "99");
+        switchAway();
+        QVERIFY(f.IsAdding);
+        QCOMPARE(f.txtFields[1]->text(), QStringLiteral("99"));
+        QCOMPARE(amountsShown(f), (QStringList{"$0.00", "$0.00", "$0.00", "$0.00"}));
+        QCOMPARE(db.count("BusinessLedger"), 60);
+        f.cmdCancel->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        test::TestEnv::unloadAll();
+        Forms::setMdiArea(nullptr);
     }
 
     // Totals too wide for their boxes at the boxes' font show whole in a
@@ -338,11 +391,13 @@ private slots:
         QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Varnholt"));
         QVERIFY(f.IsAdding && f.cmdUpdate->isVisible());
         QCOMPARE(db.count("BusinessLedger"), 0);
-        // By the date check the empty amounts show their zero; before it they
-        // stay empty.
-        if (message == BusinessLedger::kNoDate)
-            QCOMPARE(f.txtFields[3]->text(), QStringLiteral("$0.00"));
-        else
+        // By the date check the empty amounts and their copies show their
+        // zero; before it they stay empty. The copies are only shown.
+        if (message == BusinessLedger::kNoDate) {
+            QCOMPARE(amountsShown(f), (QStringList{"$0.00", "$0.00", "$0.00", "$0.00"}));
+            for (int box : {8, 9})
+                QVERIFY(!f.binder().isDirty(f.txtFields[box]));
+        } else
             QCOMPARE(amountsShown(f), (QStringList{"", "", "", ""}));
     }
 
@@ -378,9 +433,9 @@ private slots:
     }
 
     // The deposit and withdrawal boxes show the copies of the transaction
-    // amounts as the row holds them and take no typing: what is typed goes
-    // into the transaction amounts, and the copies the database keeps show
-    // once the row is stored, as it stores them.
+    // amounts and take no typing: what is typed goes into the transaction
+    // amounts; a click in any box, and Save, show the copies as the amounts
+    // read then; what is stored is the copy the database keeps with the row.
     void amountCopiesShowWhatTheRowHolds()
     {
         test::TestEnv env;
@@ -407,6 +462,8 @@ private slots:
         QVERIFY(f.txtFields[8]->text().isEmpty());
         type(f.txtFields[6], "500");
         QCOMPARE(copies(f), (QStringList{"", ""}));
+        QTest::mouseClick(f.txtFields[4], Qt::LeftButton);
+        QCOMPARE(copies(f), (QStringList{"", "500"}));
         type(f.txtFields[4], "12/3/2026");
         f.cmdUpdate->click();
         QVERIFY(env.ui.messages().isEmpty());
@@ -414,12 +471,17 @@ private slots:
                                             "AND WithdrawalAmount = 5000000 AND DepositAmount = 0"),
                  1);
         QCOMPARE(copies(f), (QStringList{"$0.00", "$500.00"}));
-        // An edited row alike: the copies stay as stored until the save.
+        // An edited row alike: typing leaves the copies; a click in a box, the
+        // Notes as well, shows them as the amounts read, and nothing is stored.
         f.cmdEdit->click();
         keys(f.txtFields[8], "250");
         type(f.txtFields[3], "250");
         type(f.txtFields[6], "");
         QCOMPARE(copies(f), (QStringList{"$0.00", "$500.00"}));
+        QTest::mouseClick(f.memoFields[10]->viewport(), Qt::LeftButton);
+        QCOMPARE(copies(f), (QStringList{"250", ""}));
+        QCOMPARE(db.count("BusinessLedger", "PaymentID = 43 AND DepositAmount = 0 AND WithdrawalAmount = 5000000"),
+                 1);
         f.cmdUpdate->click();
         QVERIFY(env.ui.messages().isEmpty());
         QCOMPARE(db.count("BusinessLedger", "PaymentID = 43 AND TransactionAmount = 2500000 "

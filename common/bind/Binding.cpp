@@ -160,6 +160,17 @@ void Binder::refresh()
         show(item);
 }
 
+void Binder::showText(QLineEdit* box, const QString& text)
+{
+    const bool was = m_showing;
+    m_showing = true;
+    box->setText(text);
+    m_showing = was;
+    for (auto& item : m_items)
+        if (item.control == box)
+            item.dirty = false;
+}
+
 bool Binder::isDirty() const
 {
     for (const auto& item : m_items)

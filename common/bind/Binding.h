@@ -46,6 +46,10 @@ public:
     void refresh();
     // Forgets what was typed and shows the stored values again.
     void discard() { refresh(); }
+    // Shows text in a bound box as a value of the row, not as typed: commit()
+    // does not write it (a copy the database keeps, shown before the write
+    // that makes it). The next refresh shows the stored value again.
+    void showText(QLineEdit* box, const QString& text);
     // Writes the changed controls into the current row. Nothing to write (or
     // no current row) is success.
     bool commit();

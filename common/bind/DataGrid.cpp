@@ -537,6 +537,13 @@ bool DataGrid::setRowFromTop(int index)
     return true;
 }
 
+bool DataGrid::toLastDisplayedRow()
+{
+    m_error.clear();
+    const int shown = visibleRows();
+    return shown > 0 && setRowFromTop(shown - 1);
+}
+
 void DataGrid::followRecordset()
 {
     if (m_syncing)

@@ -141,6 +141,10 @@ public:
     // counted from the top displayed row.
     int visibleRows() const;
     bool setRowFromTop(int index);
+    // Makes the last row the grid displays the current one (the row being
+    // left is written first, as any move writes it); false when the grid
+    // displays no row, or, with lastError saying why, when the move failed.
+    bool toLastDisplayedRow();
 
     // Picking: with picking on, the highlight is the person's own pick of a
     // row -- a click on it, or a key that moves the grid onto it -- and
