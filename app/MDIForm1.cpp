@@ -33,6 +33,8 @@ namespace {
 
 const QString kApp = QStringLiteral("Varnholt");
 const QString kSettings = QStringLiteral("Settings");
+// Pixels of the Window menu's ground below its separator when nothing follows it.
+constexpr int kLineClearance = 5;
 
 QPointer<MDIForm1>& current()
 {
@@ -300,6 +302,9 @@ void MDIForm1::buildMenus()
     mnuWindowTileVertical = item(mnuWindow, QStringLiteral("mnuWindowTileVertical"), QStringLiteral("Tile &Vertical"),
                                  &MDIForm1::mnuWindowTileVertical_Click);
     mnuWindowBar = mnuWindow->addSeparator();
+    // The line stands under the tiling commands even when no window is listed
+    // after it (Qt would drop a separator that ends a menu).
+    mnuWindow->setSeparatorsCollapsible(false);
     connect(mnuWindow, &QMenu::aboutToShow, this, &MDIForm1::refreshWindowList);
 
     mnuView = bar->addMenu(QStringLiteral("&Documents"));
@@ -437,6 +442,10 @@ void MDIForm1::refreshWindowList()
         });
         m_windowList << a;
     }
+    // The separator is the line's own height: ending the menu, it would lie on
+    // the menu's lower border and not be seen. With no window listed after it,
+    // the menu keeps a strip of its ground below it.
+    mnuWindow->setContentsMargins(0, 0, 0, n == 0 ? kLineClearance : 0);
 }
 
 namespace {

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QImage>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -509,6 +511,42 @@ private slots:
         test::settle();
         w.refreshWindowList();
         QCOMPARE(entries(), (QStringList{"&1 Customers*"}));
+    }
+
+    // The line under Tile Vertical shows with no child window open, when it
+    // ends the menu (with a strip of the menu's ground below it, off the
+    // border), as it does above the window list.
+    void windowMenuDrawsItsLineWithOrWithoutWindowsListed()
+    {
+        test::TestEnv env;
+        MDIForm1 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QMenu* menu = w.mnuWindow;
+        for (const bool listed : {false, true}) {
+            if (listed)
+                Forms::show(QStringLiteral("Customers"))->setWindowTitle(QStringLiteral("Customers"));
+            menu->popup(w.mapToGlobal(QPoint(0, 0)));
+            QTRY_VERIFY(menu->isVisible());
+            const QRect line = menu->actionGeometry(w.mnuWindowBar);
+            QVERIFY2(!line.isEmpty() && menu->rect().contains(line), qPrintable(QString::number(listed)));
+            const QImage image = menu->grab().toImage();
+            const int x = line.center().x();
+            bool drawn = false;
+            for (int y = line.top(); y <= line.bottom(); ++y)
+                drawn = drawn || image.pixelColor(x, y) != image.pixelColor(x, line.bottom() + 3);
+            QVERIFY2(drawn, qPrintable(QString::number(listed)));
+            const QList<QAction*> actions = menu->actions();
+            if (listed) {
+                QAction* entry = actions.at(actions.indexOf(w.mnuWindowBar) + 1);
+                QCOMPARE(entry->text(), QStringLiteral("&1 Customers"));
+                QVERIFY(menu->actionGeometry(entry).top() > line.bottom());
+            } else {
+                QCOMPARE(actions.last(), w.mnuWindowBar);
+                QVERIFY2(menu->height() - line.bottom() - 1 >= 4, qPrintable(QString::number(menu->height())));
+            }
+            menu->hide();
+        }
     }
 
     void aboutBoxTexts()
