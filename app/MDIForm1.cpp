@@ -205,8 +205,10 @@ MDIForm1* MDIForm1::startProgram()
     auto* w = new MDIForm1;
     QObject::connect(w, &MDIForm1::programEnded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     w->setWindowState(Qt::WindowMaximized);
-    w->show();
+    // The load first (the placement, the start-up tips window), then the
+    // frame shows itself.
     w->load();
+    w->show();
     return w;
 }
 
@@ -218,27 +220,8 @@ void MDIForm1::load()
     storedPlacement.top = readTwips(QStringLiteral("MainTop"), QStringLiteral("1000"));
     storedPlacement.width = readTwips(QStringLiteral("MainWidth"), QStringLiteral("6500"));
     storedPlacement.height = readTwips(QStringLiteral("MainHeight"), QStringLiteral("6500"));
-    // The start-up tips window (which closes itself when its option is off)
-    // opens once the frame has been painted: the frame is on the screen
-    // first, the tips over it a moment later.
-    if (isVisible() && !m_painted)
-        m_tipsAfterPaint = true;
-    else
-        Forms::show(QStringLiteral("frmTip1"));
-}
-
-bool MDIForm1::event(QEvent* e)
-{
-    if (e->type() == QEvent::Paint && !m_painted) {
-        m_painted = true;
-        // The tips first, then, behind them in the queue, the working database
-        // brought up to the schema: both before the person's first click.
-        if (std::exchange(m_tipsAfterPaint, false))
-            QMetaObject::invokeMethod(
-                this, [] { Forms::show(QStringLiteral("frmTip1")); }, Qt::QueuedConnection);
-        QMetaObject::invokeMethod(this, [] { startup::prepareForWindows(); }, Qt::QueuedConnection);
-    }
-    return QMainWindow::event(e);
+    // The start-up tips window, which closes itself when its option is off.
+    Forms::show(QStringLiteral("frmTip1"));
 }
 
 QList<PictureBox*> MDIForm1::sideBar() const

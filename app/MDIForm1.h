@@ -67,7 +67,7 @@ public:
     static bool registerSetup(Setup setup);
 
     // The load: reads the stored placement (which cannot move the maximised
-    // window) and shows the start-up tips window once the frame is painted.
+    // window) and shows the start-up tips window.
     void load();
 
     QMdiArea* area() const { return m_area; }
@@ -161,7 +161,6 @@ signals:
     void programEnded();
 
 protected:
-    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -175,8 +174,6 @@ private:
 
     QMdiArea* m_area;
     bool m_ended = false;
-    bool m_painted = false;
-    bool m_tipsAfterPaint = false;
     QList<QAction*> m_windowList;
 };
 

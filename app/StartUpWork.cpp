@@ -1,6 +1,5 @@
 #include "app/StartUpWork.h"
 
-#include "common/data/Connection.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/ProgramStyle.h"
 #include "common/text/Text.h"
@@ -27,17 +26,6 @@ void keepPageBuffersInHeap()
     mallopt(M_MMAP_THRESHOLD, kPageBuffer);
     mallopt(M_TRIM_THRESHOLD, 2 * kPageBuffer);
 #endif
-}
-
-void prepareForWindows()
-{
-    // The working database brought up to the schema once, which is then known
-    // for the rest of the run; a file that cannot be opened is left for the
-    // window that opens it to say so.
-    {
-        data::Connection c;
-        c.openWorkingDatabase();
-    }
 }
 
 void applyApplicationSettings()

@@ -1,7 +1,8 @@
 #pragma once
 // What the start sets up besides its windows: the heap for the printer's page
-// buffers, the working database once the frame is painted, and the
-// application's locale, style and font.
+// buffers, and the application's locale, style and font. The start touches no
+// database: the first window that opens the working database brings it up to
+// the schema.
 namespace vh::app::startup {
 
 // First of all, once for the whole process: Qt's PDF engine (the printer's
@@ -12,12 +13,6 @@ namespace vh::app::startup {
 // the heap. Blocks up to 17 MB are taken from the heap, and the heap keeps up
 // to 34 MB free at its top rather than handing it back.
 void keepPageBuffersInHeap();
-
-// Once the main window has been painted, while the person looks at it: the
-// working database is opened once on this thread and brought up to the schema
-// (known for the rest of the run), then closed. A database that cannot be
-// opened is left for the window that opens it to say so.
-void prepareForWindows();
 
 // What the start sets for the whole application before its first window, once
 // the QApplication is made: the program's locale and style, the application's

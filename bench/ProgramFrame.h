@@ -1,8 +1,7 @@
 #pragma once
 // The program's frame for the window benchmarks: started as main() starts it
 // (the fonts' configuration begun before the application is made; the frame
-// shown maximised and painted; what the start queues behind its first paint,
-// the tips window and the preparation for windows, done), with the start-up
+// shown maximised and painted, and what the start queued done), with the start-up
 // tips turned off as the tests turn them off, in settings of the benchmark's
 // own. A window opened afterwards opens in the frame's area, as a person's does.
 #include "app/MDIForm1.h"
@@ -55,7 +54,7 @@ inline std::unique_ptr<app::MDIForm1> startProgramFrame()
     std::unique_ptr<app::MDIForm1> frame(app::MDIForm1::startProgram());
     if (!untilPainted(frame.get()))
         return nullptr;
-    QCoreApplication::processEvents(); // the tips window (closing itself), the preparation for windows
+    QCoreApplication::processEvents(); // what the start left in the queue
     return frame;
 }
 

@@ -6,8 +6,8 @@
 // fresh processes, alternately, 31 times each; prints the medians and the
 // ratio program / bare (goal: at most 2, as a user meets it: on a display;
 // without one it runs offscreen and says so). The start-up tips window, which
-// opens once the frame has been painted, is timed as well (until it has been
-// painted too) and shown beside, with its own ratio.
+// the main window's load shows before the frame shows itself, is timed as well
+// (until it has been painted too) and shown beside, with its own ratio.
 //
 // Both programs start on the same two processors (bench/Processors.h): the
 // program loads the fonts' configuration on the second one while the

@@ -14,10 +14,9 @@
 // its picture; the two windows the side bar does not show, payroll entry and
 // the check register, through the registry as their buttons do) and stops when
 // the window has been painted. It is still the window's first open in a fresh
-// process: nothing of the window was made before. What the program does once
-// its frame has been painted and before anyone can click (the tips window,
-// closing itself; the working database opened and brought up to the schema)
-// is done before the clock starts, as it is done before a person's first click.
+// process: nothing of the window was made before. The start touches no
+// database, so the first open includes the working database's check against
+// the schema, as a person's first window does.
 // The whole-process figure of earlier runs (the clock started before the
 // application is made, the window shown alone without the frame) is printed
 // beside it for information and not checked: it adds the program's start,

@@ -248,40 +248,35 @@ private slots:
         QVERIFY(!QSettings(kApp, kApp).contains(QStringLiteral("Settings/MainLeft")));
     }
 
-    // The frame is painted first; the tips window opens over it right after.
-    // A load run on a frame that is not shown opens it at once.
-    void tipsWindowFollowsTheFramesFirstPaint()
+    // The main window runs its load (the placement read, the start-up tips
+    // window shown) and then shows itself.
+    void theLoadRunsBeforeTheFrameShows()
     {
         test::TestEnv env;
         writeTips(env);
+        SaveSetting(kApp, QStringLiteral("Settings"), QStringLiteral("MainWidth"), QStringLiteral("7200"));
         struct Order : QObject {
-            QObject* frame = nullptr;
-            bool framePainted = false;
-            std::optional<bool> tipsAfterPaint;
+            QStringList shown;
+            std::optional<int> widthReadWhenShown;
             bool eventFilter(QObject* o, QEvent* e) override
             {
-                if (e->type() == QEvent::Paint && o == frame)
-                    framePainted = true;
-                if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmTip1") && !tipsAfterPaint)
-                    tipsAfterPaint = framePainted;
+                const auto* w = qobject_cast<QWidget*>(o);
+                if (e->type() != QEvent::Show || !w || !w->isWindow())
+                    return false;
+                shown << o->objectName();
+                if (o == MDIForm1::instance())
+                    widthReadWhenShown = MDIForm1::instance()->storedPlacement.width;
                 return false;
             }
         } order;
         qApp->installEventFilter(&order);
-        {
-            std::unique_ptr<MDIForm1> w(MDIForm1::startProgram());
-            order.frame = w.get();
-            QVERIFY(!Forms::isLoaded(QStringLiteral("frmTip1")));
-            test::settle();
-            QVERIFY(Forms::isLoaded(QStringLiteral("frmTip1")));
-            QVERIFY(Forms::find(QStringLiteral("frmTip1"))->isVisible());
-            QCOMPARE(order.tipsAfterPaint, std::optional<bool>(true));
-            Forms::unload(QStringLiteral("frmTip1"));
-        }
+        std::unique_ptr<MDIForm1> w(MDIForm1::startProgram());
         qApp->removeEventFilter(&order);
-        MDIForm1 hidden;
-        hidden.load();
-        QVERIFY(Forms::isLoaded(QStringLiteral("frmTip1")));
+        QCOMPARE(order.shown, (QStringList{"frmTip1", "MDIForm1"}));
+        QCOMPARE(order.widthReadWhenShown, std::optional<int>(7200));
+        test::settle();
+        QVERIFY(w->isVisible());
+        QVERIFY(Forms::find(QStringLiteral("frmTip1"))->isVisible());
     }
 
     void tipsOptionOffLeavesNoTipsWindow()

@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <memory>
+
 using namespace vh;
 using data::Connection;
 
@@ -321,44 +323,52 @@ private slots:
         }
     }
 
-    // The program brings its working database up once its frame has been painted,
-    // before anyone opens a window, and shows nothing; a file it cannot bring up is
-    // left as it was, and the window opened on it still says why.
-    void theStartBringsTheFileUpWithoutAWord()
+    // The start touches no database: the file keeps its bytes through the start,
+    // whatever it holds. The first window that opens it brings an older file up
+    // without a word; a file that cannot be brought up is left as it was, and that
+    // window says why.
+    void theFirstWindowBringsTheFileUpNotTheStart_data()
     {
-        {
-            test::TestEnv env;
-            makeFirstRelease(env);
-            std::unique_ptr<app::MDIForm1> w(app::MDIForm1::startProgram());
-            test::settle();
-            QVERIFY(!Forms::isLoaded("Frmpayables"));
-            Connection c;
-            QVERIFY(c.open(env.file("Varnholt2.mdb")));
-            QCOMPARE(c.scalar("SELECT count(*) FROM sqlite_schema WHERE name IN ('Employees', 'Supplier')")->toInt(), 2);
-            QVERIFY(env.ui.calls.isEmpty());
-        }
+        QTest::addColumn<QString>("extra"); // SQL after the first release's
+        QTest::addColumn<QString>("says");  // what the first window says; "": nothing
+        QTest::newRow("an older file") << "" << "";
+        QTest::newRow("a file that cannot be brought up")
+            << "CREATE TABLE Supplier (Name TEXT, Phone TEXT);"
+            << "a table named Supplier that is not the program's own";
+    }
+    void theFirstWindowBringsTheFileUpNotTheStart()
+    {
+        QFETCH(QString, extra);
+        QFETCH(QString, says);
         test::TestEnv env;
-        makeFirstRelease(env, "CREATE TABLE Supplier (Name TEXT, Phone TEXT);");
-        QStringList schemaBefore;
-        {
-            Connection c;
-            QVERIFY(c.open(env.file("Varnholt2.mdb")));
-            schemaBefore = schemaOf(c);
-        }
+        makeFirstRelease(env, extra);
+        const QString path = env.file("Varnholt2.mdb");
+        const auto bytes = [&path] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray before = bytes();
+        QVERIFY(!before.isEmpty());
         std::unique_ptr<app::MDIForm1> w(app::MDIForm1::startProgram());
         test::settle();
+        QVERIFY(bytes() == before);
         QVERIFY(env.ui.calls.isEmpty());
-        {
-            Connection c;
-            QVERIFY(c.open(env.file("Varnholt2.mdb")));
-            QCOMPARE(schemaOf(c), schemaBefore);
-        }
-        Forms::show("Frmpayables");
+
+        Forms::show("Customers");
         test::settle();
+        QVERIFY(Forms::isLoaded("Customers"));
         const QStringList messages = env.ui.messages();
-        QVERIFY(!messages.isEmpty());
-        QVERIFY2(messages.first().contains("a table named Supplier that is not the program's own"),
-                 qPrintable(messages.first()));
+        Connection c;
+        QVERIFY(c.open(path));
+        const int newer = c.scalar("SELECT count(*) FROM sqlite_schema WHERE name IN ('Employees', 'AccountType')")->toInt();
+        if (says.isEmpty()) {
+            QCOMPARE(messages, QStringList());
+            QCOMPARE(newer, 2);
+        } else {
+            QVERIFY(!messages.isEmpty());
+            QVERIFY2(messages.first().contains(says), qPrintable(messages.first()));
+            QVERIFY(bytes() == before);
+        }
     }
 
     // A column a newer build added to a table that exists is added with its default
