@@ -47,13 +47,6 @@ constexpr int kGridTop = 7800;
 constexpr int kGridWidth = 10095;
 constexpr int kGridHeight = 1785;
 
-std::optional<Currency> moneyOf(const QVariant& v)
-{
-    if (v.isNull() || !v.isValid())
-        return std::nullopt;
-    return text::toCurrency(v);
-}
-
 void colourText(QWidget* w, const QColor& colour)
 {
     QPalette p = w->palette();
@@ -380,17 +373,9 @@ void frmOrders::buildControls()
             c->frame()->showMinimized();
         patterns::reloadForm(this);
     });
-    // A changed freight or tendered amount is counted as soon as the box is left.
-    connect(Txtfields[2], &QLineEdit::editingFinished, this, [this] {
-        if (Txtfields[2]->isModified())
-            recompute(Trigger::Silent);
-        Txtfields[2]->setModified(false);
-    });
-    connect(Txtfields[46], &QLineEdit::editingFinished, this, [this] {
-        if (Txtfields[46]->isModified())
-            recompute(Trigger::Silent);
-        Txtfields[46]->setModified(false);
-    });
+    // The totals column shows a changed freight as soon as the box is left;
+    // the person's next total counts it.
+    connect(Txtfields[2], &QLineEdit::editingFinished, this, [this] { followHeaderFreight(); });
 }
 
 void frmOrders::layoutStrips()
@@ -445,6 +430,7 @@ void frmOrders::onLoad()
     DataGrid1->setDataSource(lines());
     connect(adoPrimaryRS.get(), &data::Recordset::currentChanged, this, [this] { orderShown(); });
     orderShown();
+    highlightChoice();
 }
 
 data::Recordset* frmOrders::lines() const { return adoPrimaryRS->child(QStringLiteral("ChildCMD")); }
@@ -454,16 +440,16 @@ void frmOrders::onActivate()
     if (m_refused || !adoPrimaryRS->isOpen())
         return;
     goToSelectedOrder();
-    // Another window may have added or given back lines meanwhile: the totals
-    // and the grid follow the stored lines.
-    recompute(Trigger::Silent);
+    // Another window may have added or given back lines meanwhile: the sums and
+    // the grid follow the stored lines.
+    writeLineSums();
 }
 
 bool frmOrders::leaveOrder()
 {
     if (m_refused || !adoPrimaryRS->isOpen() || !adoPrimaryRS->hasCurrent())
         return true;
-    return saveRecord(); // its check re-totals first
+    return saveRecord(); // its check writes the line sums afresh first
 }
 
 void frmOrders::closeWindow()
@@ -492,14 +478,13 @@ void frmOrders::orderShown()
     // window stores is checked against what it shows.
     if (any && rs->editState() == data::EditState::None)
         rs->resync();
-    const auto subTotal = any ? moneyOf(rs->value(QStringLiteral("SubTotal"))) : std::nullopt;
-    m_choice = any ? choiceOf(subTotal, moneyOf(rs->value(QStringLiteral("RetailTotal"))),
-                              moneyOf(rs->value(QStringLiteral("WholesaleTotal"))))
-                   : SubtotalChoice::None;
-    m_keptSubtotal = subTotal.value_or(Currency());
+    followHeaderFreight();
+}
+
+void frmOrders::followHeaderFreight()
+{
     const auto freight = text::parseCurrency(Txtfields[2]->text());
     Txtfields[17]->setText(freight ? text::formatCurrency(*freight) : Txtfields[2]->text());
-    highlightChoice();
 }
 
 void frmOrders::highlightChoice()
@@ -516,8 +501,10 @@ std::optional<OrderFigures> frmOrders::shownFigures() const
     if (!f)
         return std::nullopt;
     OrderFigures figures;
-    figures.choice = m_choice;
-    figures.keptSubtotal = m_keptSubtotal;
+    const auto subTotal = text::parseCurrency(Txtfields[16]->text());
+    figures.choice = choiceOf(subTotal, text::parseCurrency(Txtfields[19]->text()),
+                              text::parseCurrency(Txtfields[18]->text()));
+    figures.keptSubtotal = subTotal.value_or(Currency());
     auto rate = [this](int box) { return text::parseDecimal(Txtfields[box]->text()); };
     figures.rates = {rate(23), rate(22), rate(21)};
     figures.freight = *f;
@@ -526,36 +513,35 @@ std::optional<OrderFigures> frmOrders::shownFigures() const
     return figures;
 }
 
-frmOrders::Totalled frmOrders::recompute(Trigger trigger)
+frmOrders::Totalled frmOrders::retotal(std::optional<SubtotalChoice> chosen)
 {
+    if (!adoPrimaryRS->hasCurrent())
+        return Totalled::Nothing;
+    auto figures = shownFigures();
+    if (!figures) {
+        // Not an amount: nothing is totalled until it is one.
+        ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
+        return Totalled::FreightNotAmount;
+    }
+    if (chosen)
+        figures->choice = *chosen;
     Totalled how = Totalled::Nothing;
-    const auto totals = totalsNow(trigger, &how);
+    const auto totals = totalsOf(*figures, &how);
     if (totals) {
-        show(*totals, trigger);
-        if (Txtfields[2]->text().trimmed().isEmpty() && trigger == Trigger::Retotal)
+        show(*totals, true);
+        if (Txtfields[2]->text().trimmed().isEmpty())
             ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
     }
     return how;
 }
 
-std::optional<CheckoutTotals> frmOrders::totalsNow(Trigger trigger, Totalled* how)
+std::optional<CheckoutTotals> frmOrders::totalsOf(const OrderFigures& figures, Totalled* how)
 {
-    *how = Totalled::Nothing;
-    if (!adoPrimaryRS->hasCurrent())
-        return std::nullopt;
-    const auto figures = shownFigures();
-    if (!figures) {
-        // Not an amount: nothing is totalled until it is one.
-        if (trigger == Trigger::Retotal)
-            ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
-        *how = Totalled::FreightNotAmount;
-        return std::nullopt;
-    }
     // The lines as they are stored now, not as the grid read them: another
     // window may have added or given back lines since.
     *how = Totalled::Refused;
     QString error;
-    const auto in = checkoutInput(*db, adoPrimaryRS->value(QStringLiteral("OrderID")).toLongLong(), *figures, &error);
+    const auto in = checkoutInput(*db, adoPrimaryRS->value(QStringLiteral("OrderID")).toLongLong(), figures, &error);
     if (!in) {
         ReportError(error);
         return std::nullopt;
@@ -564,14 +550,42 @@ std::optional<CheckoutTotals> frmOrders::totalsNow(Trigger trigger, Totalled* ho
     QString figure;
     const auto totals = computeCheckout(*in, &figure);
     if (!totals) {
-        ui::msgBox(text::outOfRangeMessage(QStringLiteral("The ") + figure,
-                                           QStringLiteral("the order's totals were not worked out and the order is "
-                                                          "not stored with them")),
-                   ui::Buttons::Ok, ui::Icon::None, QString());
+        sayOutOfRange(figure);
         return std::nullopt;
     }
     *how = Totalled::Done;
     return totals;
+}
+
+frmOrders::Totalled frmOrders::writeLineSums()
+{
+    if (!adoPrimaryRS->hasCurrent())
+        return Totalled::Nothing;
+    QString error;
+    const auto sums = readLineSums(*db, adoPrimaryRS->value(QStringLiteral("OrderID")).toLongLong(), &error);
+    if (!sums) {
+        ReportError(error);
+        return Totalled::Refused;
+    }
+    showStoredLines();
+    if (sums->retail.isOutOfRange() || sums->wholesale.isOutOfRange()) {
+        sayOutOfRange(sums->retail.isOutOfRange() ? QStringLiteral("Retail Total") : QStringLiteral("Wholesale Total"));
+        return Totalled::Refused;
+    }
+    setBox(19, text::formatCurrency(sums->retail));
+    setBox(18, text::formatCurrency(sums->wholesale));
+    if (const auto subTotal = text::parseCurrency(Txtfields[16]->text()))
+        setBox(16, text::formatCurrency(*subTotal));
+    followHeaderFreight();
+    return Totalled::Done;
+}
+
+void frmOrders::sayOutOfRange(const QString& figure)
+{
+    ui::msgBox(text::outOfRangeMessage(QStringLiteral("The ") + figure,
+                                       QStringLiteral("the order's totals were not worked out and the order is "
+                                                      "not stored with them")),
+               ui::Buttons::Ok, ui::Icon::None, QString());
 }
 
 void frmOrders::showStoredLines()
@@ -607,7 +621,7 @@ void frmOrders::setBox(int index, const QString& text)
         Txtfields[index]->setText(text);
 }
 
-void frmOrders::show(const CheckoutTotals& t, Trigger trigger)
+void frmOrders::show(const CheckoutTotals& t, bool taxesWithoutSubtotal)
 {
     const auto money = [](Currency c) { return text::formatCurrency(c); };
     setBox(19, money(t.retailTotal));
@@ -616,7 +630,7 @@ void frmOrders::show(const CheckoutTotals& t, Trigger trigger)
         setBox(16, money(*t.subTotal));
     // The taxes follow a subtotal; the person's re-total writes them also
     // before one is chosen: $0.00, with nothing to tax.
-    if (t.subTotal || trigger == Trigger::Retotal) {
+    if (t.subTotal || taxesWithoutSubtotal) {
         setBox(35, money(t.stateTax));
         setBox(34, money(t.cityTax));
         setBox(33, money(t.countyTax));
@@ -628,8 +642,7 @@ void frmOrders::show(const CheckoutTotals& t, Trigger trigger)
     if (t.allTotal)
         setBox(32, money(*t.allTotal));
     setBox(45, t.change ? money(*t.change) : QString());
-    const auto freight = text::parseCurrency(Txtfields[2]->text());
-    Txtfields[17]->setText(freight ? money(*freight) : Txtfields[2]->text());
+    followHeaderFreight();
 }
 
 // ---------------------------------------------------------------- what the person does
@@ -638,7 +651,7 @@ void frmOrders::chooseSubtotal(SubtotalChoice choice)
 {
     m_choice = choice;
     highlightChoice();
-    recompute(Trigger::Retotal);
+    retotal(choice);
 }
 
 void frmOrders::taxBoxClicked(QCheckBox* box)
@@ -658,16 +671,30 @@ void frmOrders::taxBoxClicked(QCheckBox* box)
     } else {
         setBox(percentBox, QString());
     }
-    recompute(Trigger::Retotal);
+    retotal();
 }
 
-void frmOrders::taxRetotal() { recompute(Trigger::Retotal); }
+void frmOrders::taxRetotal() { retotal(); }
 
 void frmOrders::computeChange()
 {
-    if (const auto tendered = text::parseCurrency(Txtfields[46]->text()))
-        setBox(46, text::formatCurrency(*tendered));
-    recompute(Trigger::Silent);
+    // The change against the order total as it stands: no re-total here.
+    const auto money = [](Currency c) { return text::formatCurrency(c); };
+    const auto total = text::parseCurrency(Txtfields[32]->text());
+    const auto tendered = text::parseCurrency(Txtfields[46]->text());
+    const auto change = changeDue(tendered, total);
+    if (change && change->isOutOfRange()) {
+        sayOutOfRange(QStringLiteral("Change"));
+        return;
+    }
+    if (total)
+        setBox(32, money(*total));
+    if (tendered)
+        setBox(46, money(*tendered));
+    if (change)
+        setBox(45, money(*change));
+    else if (const auto kept = text::parseCurrency(Txtfields[45]->text()))
+        setBox(45, money(*kept));
 }
 
 void frmOrders::clearTendered()
@@ -722,7 +749,7 @@ void frmOrders::deleteLine()
             }
             if (totals) {
                 showStoredLines();
-                show(*totals, Trigger::Silent);
+                show(*totals, false);
             }
             return bind::leaveRow(adoPrimaryRS.get(), error);
         });
@@ -731,7 +758,7 @@ void frmOrders::deleteLine()
             ReportError(deletion.totalsRefusal);
         // The line is shown again as it is stored.
         l->requery();
-        recompute(Trigger::Silent);
+        writeLineSums();
         ReportError(deletion.error);
         return;
     }
@@ -746,24 +773,28 @@ void frmOrders::printReceipt()
     // The receipt shows the totals the order is stored with: the calculation
     // runs once more before the lines are printed. A freight it cannot count
     // is said, and nothing is printed.
-    if (!shownFigures()) {
+    const auto figures = shownFigures();
+    if (!figures) {
         ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
         return;
     }
     // Totals that cannot be worked out are said before the print dialog, and
     // nothing is printed; a cancelled dialog leaves the window as it was.
     Totalled how = Totalled::Nothing;
-    if (!totalsNow(Trigger::Silent, &how) && how == Totalled::Refused)
+    if (!totalsOf(*figures, &how) && how == Totalled::Refused)
         return;
     print::printPlainDocument(CommonDialog1, [this](print::Printer& out) {
-        recompute(Trigger::Silent);
+        Totalled done = Totalled::Nothing;
+        if (const auto shown = shownFigures())
+            if (const auto totals = totalsOf(*shown, &done))
+                show(*totals, false);
         orders::printReceipt(out, receiptOf(*this));
     });
 }
 
 bool frmOrders::moveWithin(const std::function<bool()>& move)
 {
-    if (recompute(Trigger::Silent) == Totalled::Refused || !readyToLeaveRecord())
+    if (writeLineSums() == Totalled::Refused || !readyToLeaveRecord())
         return false;
     return move();
 }
@@ -771,7 +802,7 @@ bool frmOrders::moveWithin(const std::function<bool()>& move)
 void frmOrders::findOrder()
 {
     patterns::FindHooks hooks;
-    hooks.beforeMove = [this] { return recompute(Trigger::Silent) != Totalled::Refused && readyToLeaveRecord(); };
+    hooks.beforeMove = [this] { return writeLineSums() != Totalled::Refused && readyToLeaveRecord(); };
     m_find.run(adoPrimaryRS.get(), FindBookmark, hooks);
 }
 
@@ -812,11 +843,11 @@ void frmOrders::goToSelectedOrder()
 
 // ---------------------------------------------------------------- record steps
 
-// Totals that cannot be worked out (a figure beyond money's range) are said,
-// and the order is neither left nor stored with stale ones.
-bool frmOrders::beforeMove() { return recompute(Trigger::Silent) != Totalled::Refused; }
+// Sums that cannot be worked out (beyond money's range) are said, and the
+// order is neither left nor stored with stale ones.
+bool frmOrders::beforeMove() { return writeLineSums() != Totalled::Refused; }
 
-bool frmOrders::beforeSave() { return recompute(Trigger::Silent) != Totalled::Refused; }
+bool frmOrders::beforeSave() { return writeLineSums() != Totalled::Refused; }
 
 void frmOrders::afterSave(bool) { cmdEdit->setEnabled(true); }
 

@@ -18,9 +18,12 @@ namespace vh::orders {
 
 // The checkout "Customer Orders and POS": one order at a time with its lines,
 // the retail or wholesale subtotal, the state, city and county sales taxes,
-// freight, the order total, the payment and the change. Every amount comes
-// from one calculation (computeCheckout), run once for each thing the person
-// does; what it gives is shown and stored with the order.
+// freight, the order total, the payment and the change. The subtotal, the
+// taxes and the totals come from one calculation (computeCheckout), run once
+// for each total the person asks for (the retail and wholesale buttons, a tax
+// box, "Tax Re-total", the line delete); showing, leaving and storing an order
+// write only its line sums afresh, so a total set elsewhere stays as it is
+// until the person totals the order here.
 class frmOrders : public patterns::RecordForm {
     Q_OBJECT
     VH_FORM(frmOrders)
@@ -75,10 +78,13 @@ public:
 
     // The lines of the shown order.
     data::Recordset* lines() const;
+    // The total the person last chose with the retail or wholesale button, the
+    // one highlighted: kept from order to order while the window is open.
     SubtotalChoice subtotalChoice() const { return m_choice; }
     // The figures of the shown order as its boxes show them, each read once (the
-    // subtotal choice as the person made it); nothing when the freight is no
-    // amount. The calculation's input is checkoutInput of these.
+    // subtotal choice as its subtotal and sums show it, as readOrderFigures reads
+    // the stored ones); nothing when the freight is no amount. The calculation's
+    // input is checkoutInput of these.
     std::optional<OrderFigures> shownFigures() const;
 
     // Close and Escape: the shown order is stored first; a refused store keeps
@@ -102,26 +108,32 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    // Why the totals are worked out: the person's own re-totals say when the
-    // header freight is empty, and write the taxes also while no subtotal is
-    // chosen; the steps before a write do neither.
-    enum class Trigger { Retotal, Silent };
-    // How working them out went: done; nothing to total (no order); the
+    // How working the figures out went: done; nothing to total (no order); the
     // freight is no amount (the write then refuses it); refused, said (a
     // figure beyond money's range, the lines unreadable): nothing is stored.
     enum class Totalled { Done, Nothing, FreightNotAmount, Refused };
 
     void buildControls();
-    // Runs the calculation on the order's stored lines and what the window
-    // shows, and writes its result into the boxes.
-    Totalled recompute(Trigger trigger);
-    // The same calculation without showing its result; *how says how it went.
-    std::optional<CheckoutTotals> totalsNow(Trigger trigger, Totalled* how);
+    // The person's own total: the calculation on the order's stored lines and
+    // what the window shows (the subtotal the person chose, when given), its
+    // result written into the boxes; an empty header freight is said.
+    Totalled retotal(std::optional<SubtotalChoice> chosen = std::nullopt);
+    // The calculation of these figures without showing it; *how says how it went.
+    std::optional<CheckoutTotals> totalsOf(const OrderFigures& figures, Totalled* how);
+    // Showing, leaving or storing the order: the retail and wholesale sums of
+    // its stored lines written afresh and the subtotal written again in the
+    // "Currency" format; the subtotal, taxes, totals and change stay as they are.
+    Totalled writeLineSums();
+    void sayOutOfRange(const QString& figure);
     // Reads the lines grid again when the stored lines are not the ones it shows.
     void showStoredLines();
-    void show(const CheckoutTotals& totals, Trigger trigger);
+    // Writes the calculation's result; the taxes also while no subtotal is
+    // chosen when taxesWithoutSubtotal ($0.00, nothing to tax).
+    void show(const CheckoutTotals& totals, bool taxesWithoutSubtotal);
     void setBox(int index, const QString& text);
-    // The shown order changed: its subtotal choice as its stored figures show it.
+    // The totals column's freight shows the header's.
+    void followHeaderFreight();
+    // The shown order changed: it is shown as stored now.
     void orderShown();
     // Stores the shown order's pending changes before the window leaves it; a
     // refusal is shown and the window stays.
@@ -135,7 +147,6 @@ private:
     void highlightChoice();
 
     SubtotalChoice m_choice = SubtotalChoice::None;
-    Currency m_keptSubtotal;
     patterns::FindBookmark FindBookmark;
     patterns::FindByLike m_find;
     QString m_lastMissed; // the selection last said to be missing (said once)

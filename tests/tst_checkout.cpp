@@ -250,10 +250,13 @@ private slots:
         f->Command13->click();
         QCOMPARE(totals(f), before);
         QVERIFY(t.env.ui.messages().isEmpty());
-        // A new freight reaches the total and the change as soon as it is typed.
+        // A new freight shows in the totals column as soon as it is typed, and
+        // the next re-total counts it, the change with it.
         t.type(f->Txtfields[2], "7.50");
         f->Command13->setFocus();
         QCOMPARE(f->Txtfields[17]->text(), QString("$7.50"));
+        QCOMPARE(f->Txtfields[32]->text(), QString("$89.80"));
+        f->Command13->click();
         QCOMPARE(f->Txtfields[32]->text(), QString("$92.30"));
         QCOMPARE(f->Txtfields[45]->text(), QString("($42.30)"));
         // City tax on top, then cleared again.
@@ -303,7 +306,7 @@ private slots:
         QVERIFY(f);
         QCOMPARE(totals(f), (QStringList{"$80.00", "$60.00", "$60.00", "$7.50", "$3.60", "$0.00", "$0.00", "$3.60",
                                          "$71.10", "", ""}));
-        QCOMPARE(f->subtotalChoice(), orders::SubtotalChoice::Wholesale);
+        QCOMPARE(f->subtotalChoice(), orders::SubtotalChoice::None); // a new window: nothing chosen in it yet
         QVERIFY(!f->Check2->isChecked()); // the check boxes start cleared
         QVERIFY(t.env.ui.messages().isEmpty());
     }
@@ -483,8 +486,9 @@ private slots:
     }
 
     // Storing an order's totals stores the balance owed the receivables rule
-    // gives for them, and the totals follow the lines as stored: a line the
-    // product picker adds while the checkout is open is counted on Save.
+    // gives for them. A line the product picker adds while the checkout is open
+    // is counted in the line sums on Save; the subtotal and the totals follow
+    // it when the person totals the order again.
     void theStoredTotalsAndBalanceFollowTheStoredLines()
     {
         World t;
@@ -497,6 +501,7 @@ private slots:
         f->Command4->click(); // retail: $80.00 + $4.80 tax + $5.00 freight
         t.type(f->Txtfields[2], "25");
         QTest::keyClick(f->Txtfields[2], Qt::Key_Tab);
+        f->Command13->click(); // Tax Re-total counts the new freight
         f->cmdUpdate->click();
         QCOMPARE(t.storedMoney("AllTotal"), QString("109.80"));
         QCOMPARE(t.storedMoney("BalanceOwed"), QString("64.80"));
@@ -515,10 +520,93 @@ private slots:
         QCOMPARE(f->DataGrid1->model()->rowCount(), 3);
         f->cmdUpdate->click();
         QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
-        QStringList got;
-        for (const char* c : {"RetailTotal", "SubTotal", "SalesTaxState", "AllTotal", "BalanceOwed"})
-            got << t.storedMoney(c);
-        QCOMPARE(got, (QStringList{"100.00", "100.00", "6.00", "131.00", "86.00"}));
+        const QStringList columns{"RetailTotal", "SubTotal", "SalesTaxState", "AllTotal", "BalanceOwed"};
+        auto stored = [&] {
+            QStringList got;
+            for (const QString& c : columns)
+                got << t.storedMoney(c);
+            return got;
+        };
+        QCOMPARE(stored(), (QStringList{"100.00", "80.00", "4.80", "109.80", "64.80"}));
+        f->Command4->click();
+        f->cmdUpdate->click();
+        QCOMPARE(stored(), (QStringList{"100.00", "100.00", "6.00", "131.00", "86.00"}));
+    }
+
+    // An order whose total was set elsewhere (the receivable detail window's
+    // starting balance) keeps it, with its subtotal, taxes and change, however
+    // the checkout shows, leaves and stores it: only the line sums are written
+    // afresh until the person totals the order here.
+    void showingAndLeavingAnOrderKeepsItsTotals()
+    {
+        World t;
+        // Checked out at $80.00 retail with $4.80 tax; the total set to $100.00
+        // since, $45.00 paid on it; a wholesale sum stored before a line changed.
+        t.db.exec("update Orders set SubTotal = 800000, RetailTotal = 800000, WholesaleTotal = 500000, "
+                  "SalesTaxPercentState = 6, SalesTaxState = 48000, TaxTotal = 48000, AllTotal = 1000000, "
+                  "AmountTendered = 1200000, Change = 200000, PaidOnAccount = 450000, BalanceOwed = 550000 "
+                  "where OrderID = 5");
+        const QStringList columns{"SubTotal", "SalesTaxState", "TaxTotal", "AllTotal", "Change", "BalanceOwed"};
+        const QStringList kept{"80.00", "4.80", "4.80", "100.00", "20.00", "55.00"};
+        auto stored = [&] {
+            QStringList got;
+            for (const QString& c : columns)
+                got << t.storedMoney(c);
+            return got;
+        };
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        QCOMPARE(totals(f), (QStringList{"$80.00", "$60.00", "$80.00", "$5.00", "$4.80", "", "", "$4.80", "$100.00",
+                                         "$120.00", "$20.00"}));
+        t.env.ui.clear();
+        f->Command9->click(); // next: 15
+        QCOMPARE(f->Txtfields[4]->text(), QString("15"));
+        f->Command10->click(); // back to 5
+        QCOMPARE(f->Txtfields[4]->text(), QString("5"));
+        QCOMPARE(stored(), kept);
+        QCOMPARE(t.storedMoney("WholesaleTotal"), QString("60.00")); // the sums are written afresh
+        t.selectOrder(2); // the go-to, there and back
+        t.backTo(f);
+        t.selectOrder(5);
+        t.backTo(f);
+        QCOMPARE(f->Txtfields[4]->text(), QString("5"));
+        t.env.ui.answerText("5"); // Find
+        f->Command1->click();
+        f->cmdUpdate->click();
+        QCOMPARE(stored(), kept);
+        f->cmdClose->click();
+        test::settle();
+        QVERIFY(!Forms::isLoaded<frmOrders>());
+        QCOMPARE(stored(), kept);
+        QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
+    }
+
+    // Retail or Wholesale Total is highlighted by the person's click alone, and
+    // stays highlighted from order to order while the window is open.
+    void theChosenTotalStaysHighlightedUntilTheWindowCloses()
+    {
+        World t;
+        t.db.exec("update Orders set SubTotal = 800000, RetailTotal = 800000 where OrderID = 5");
+        const QColor chosen(209, 215, 243);
+        auto ground = [](bind::TextBox* box) { return box->palette().color(QPalette::Base); };
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        QCOMPARE(ground(f->Txtfields[19]), QColor(Qt::white)); // the stored choice is not a click
+        QCOMPARE(ground(f->Txtfields[18]), QColor(Qt::white));
+        f->Command6->click(); // wholesale
+        QCOMPARE(ground(f->Txtfields[18]), chosen);
+        QCOMPARE(ground(f->Txtfields[19]), QColor(Qt::white));
+        f->Command9->click(); // order 15, never totalled
+        QCOMPARE(f->Txtfields[4]->text(), QString("15"));
+        QCOMPARE(ground(f->Txtfields[18]), chosen);
+        t.selectOrder(2);
+        t.backTo(f);
+        QCOMPARE(f->Txtfields[4]->text(), QString("2"));
+        QCOMPARE(ground(f->Txtfields[18]), chosen);
+        QCOMPARE(f->subtotalChoice(), orders::SubtotalChoice::Wholesale);
+        f->Command4->click(); // retail
+        QCOMPARE(ground(f->Txtfields[19]), chosen);
+        QCOMPARE(ground(f->Txtfields[18]), QColor(Qt::white));
     }
 
     // X gives back only the line the person picked, and only while it is still

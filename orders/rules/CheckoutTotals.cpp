@@ -164,18 +164,14 @@ std::optional<CheckoutTotals> computeCheckout(const CheckoutInput& in, QString* 
     return out;
 }
 
-namespace {
-
-// The retail and wholesale sums of the order's lines as they are stored now
-// (see LineSums). False on a failure, with the description in *error.
-bool readLineSums(data::Connection& db, qint64 orderId, LineSums* sums, QString* error)
+std::optional<LineSums> readLineSums(data::Connection& db, qint64 orderId, QString* error)
 {
     // Each line's total is worked out and added where SQLite reads the line, as
     // sumLines adds them: only the two sums come back (NULL when out of range).
     if (!registerLineTotal(db)) {
         if (error)
             *error = db.lastError();
-        return false;
+        return std::nullopt;
     }
     data::Statement lines(db, QStringLiteral("SELECT LineSum(SalesPrice, Quantity, Discount), "
                                              "LineSum(WholesalePrice, Quantity, Discount) "
@@ -183,14 +179,18 @@ bool readLineSums(data::Connection& db, qint64 orderId, LineSums* sums, QString*
     if (!lines.isValid() || !lines.bind({orderId}) || !lines.next()) {
         if (error)
             *error = db.lastError();
-        return false;
+        return std::nullopt;
     }
     auto sum = [&lines](int i) { return lines.isNull(i) ? Currency::outOfRange() : Currency::fromRaw(lines.integer(i)); };
-    *sums = {sum(0), sum(1)};
-    return true;
+    return LineSums{sum(0), sum(1)};
 }
 
-} // namespace
+std::optional<Currency> changeDue(std::optional<Currency> tendered, std::optional<Currency> total)
+{
+    if (!tendered || !total)
+        return std::nullopt;
+    return *tendered - *total;
+}
 
 std::optional<OrderFigures> readOrderFigures(data::Connection& db, qint64 orderId, QString* error)
 {
@@ -229,8 +229,10 @@ std::optional<CheckoutInput> checkoutInput(data::Connection& db, qint64 orderId,
     in.freight = figures.freight;
     in.tendered = figures.tendered;
     in.storedTotal = figures.storedTotal;
-    if (!readLineSums(db, orderId, &in.sums, error))
+    const auto sums = readLineSums(db, orderId, error);
+    if (!sums)
         return std::nullopt;
+    in.sums = *sums;
     return in;
 }
 

@@ -17,9 +17,9 @@ namespace vh::orders {
 
 // The money of the checkout: the line sums, the chosen subtotal, the three sales
 // taxes, the tax total, the order total and the change, in exact arithmetic.
-// The checkout window runs computeCheckout once for each thing the person does
-// and shows and stores exactly what it returns, so the stored totals always
-// follow from the stored lines, rates and freight.
+// The checkout window runs computeCheckout once for each total the person asks
+// for and shows and stores exactly what it returns; showing or storing an order
+// writes only its line sums (readLineSums) afresh.
 
 // An order line as the checkout counts it.
 struct CheckoutLine {
@@ -123,6 +123,15 @@ std::optional<CheckoutTotals> computeCheckout(const CheckoutInput& input, QStrin
 // (readCheckout). Nothing on a failure, with the description in *error.
 std::optional<CheckoutInput> checkoutInput(data::Connection& db, qint64 orderId, const OrderFigures& figures,
                                            QString* error);
+
+// The retail and wholesale sums of the order's lines as they are stored now
+// (see LineSums); nothing on a failure, with the description in *error.
+std::optional<LineSums> readLineSums(data::Connection& db, qint64 orderId, QString* error);
+
+// The change for the amount tendered against the order total: tendered −
+// total; nothing when either is missing, out of range (Currency::isOutOfRange)
+// when it does not fit in money.
+std::optional<Currency> changeDue(std::optional<Currency> tendered, std::optional<Currency> total);
 
 // The figures an order's header stores: its applied rates, freight, amount
 // tendered, total and the subtotal choice its stored figures show. Nothing on a
