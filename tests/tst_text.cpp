@@ -365,6 +365,12 @@ private slots:
         QTest::newRow("hours below one") << QVariant(0.25) << "#0.00" << "0.25";
         QTest::newRow("hours 1.005") << QVariant(1.005) << "#0.00" << "1.01";
         QTest::newRow("hours of text") << QVariant("40") << "#0.00" << "40.00";
+        QTest::newRow("carry through the nines") << QVariant("9.995") << "#0.00" << "10.00";
+        QTest::newRow("45 digits, a half carries") << QVariant(QString(45, u'9') + ".5") << "0"
+                                                   << "1" + QString(45, u'0');
+        QTest::newRow("45 digits, below a half") << QVariant("1" + QString(44, u'0') + ".49") << "0"
+                                                 << "1" + QString(44, u'0');
+        QTest::newRow("45 digits, negative half") << QVariant("-" + QString(44, u'0') + "2.5") << "0" << "-3";
         QTest::newRow("optional digits") << QVariant(0.0) << "#.##" << ".";
         QTest::newRow("optional decimals") << QVariant(3.1) << "0.##" << "3.1";
         QTest::newRow("extra leading digits") << QVariant(12345) << "00" << "12345";

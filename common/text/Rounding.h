@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 #include <cstdint>
 
 namespace vh::rounding {
@@ -21,6 +23,32 @@ constexpr Int quotientHalfAwayFromZero(Int numerator, Int denominator)
     else if (rest < 0 && -rest >= denominator + rest)
         --quotient;
     return quotient;
+}
+
+// A magnitude written as decimal digits ("12345" with the last `cut` of them
+// after the point) rounded to a whole number of the digits before them, half
+// away from zero: the digit after the cut decides, and a carry runs left
+// through the nines ("9995" cut 1 is "1000"). For figures too long for any
+// integer type, such as a number read from text or shown through a pattern.
+// Digits missing on the left count as zeros ("4" cut 2 is "0").
+inline QString digitsHalfAwayFromZero(QString digits, int cut)
+{
+    if (cut <= 0)
+        return digits;
+    if (digits.size() < cut + 1)
+        digits.prepend(QString(cut + 1 - digits.size(), u'0'));
+    const bool up = digits[digits.size() - cut] >= u'5';
+    QString kept = digits.left(digits.size() - cut);
+    if (up) {
+        int i = kept.size() - 1;
+        while (i >= 0 && kept[i] == u'9')
+            kept[i--] = u'0';
+        if (i < 0)
+            kept.prepend(u'1');
+        else
+            kept[i] = QChar(kept[i].unicode() + 1);
+    }
+    return kept;
 }
 
 } // namespace vh::rounding

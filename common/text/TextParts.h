@@ -2,6 +2,7 @@
 // What the text conversions' three sources share: the number formats
 // (NumberFormats.cpp), the date formats (DateFormats.cpp) and the readings of
 // typed text (Parsing.cpp). Not for use outside them.
+#include "common/text/Rounding.h"
 #include "common/text/Text.h"
 
 #include <QDateTime>
@@ -53,24 +54,7 @@ struct Dec {
             r.scale = n;
             return r;
         }
-        const int cut = r.scale - n;
-        QString d = r.digits;
-        if (d.size() < cut + 1)
-            d = QString(cut + 1 - d.size(), u'0') + d;
-        const bool up = d[d.size() - cut] >= u'5';
-        QString keep = d.left(d.size() - cut);
-        if (up) {
-            int i = keep.size() - 1;
-            while (i >= 0 && keep[i] == u'9') {
-                keep[i] = u'0';
-                --i;
-            }
-            if (i < 0)
-                keep.prepend(u'1');
-            else
-                keep[i] = QChar(keep[i].unicode() + 1);
-        }
-        r.digits = keep;
+        r.digits = rounding::digitsHalfAwayFromZero(r.digits, r.scale - n);
         r.scale = n;
         const int s = r.scale;
         r.normalise();
