@@ -467,8 +467,7 @@ void frmPayroll::showEmployee()
 void frmPayroll::showEmployeeAtLastShownPay()
 {
     SumGrid();
-    if (const int shown = GrdDataGrid->visibleRows(); shown > 0)
-        GrdDataGrid->setRowFromTop(shown - 1);
+    GrdDataGrid->toLastDisplayedRow();
     ShowTaxableIncome();
 }
 

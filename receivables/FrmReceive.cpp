@@ -348,8 +348,7 @@ void FrmReceive::toLastDisplayedOrder()
 {
     // The order selected is the last one the grid displays, until the person
     // clicks another.
-    if (const int shown = GrdDatagrid->visibleRows(); shown > 0)
-        GrdDatagrid->setRowFromTop(shown - 1);
+    GrdDatagrid->toLastDisplayedRow();
 }
 
 void FrmReceive::afterMove()
