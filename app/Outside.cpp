@@ -9,9 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -252,22 +250,11 @@ bool BackupDatabase()
         return false;
     }
 
-    // A large file takes a while: the progress shows, the window keeps painting,
-    // and Cancel stops the copy, leaving the target as it was.
-    QProgressDialog shown(QStringLiteral("Backing up the database..."), QStringLiteral("Cancel"), 0, 0,
-                          ui::dialogParent());
-    shown.setWindowModality(Qt::WindowModal);
-    shown.setMinimumDuration(500);
+    // The copy runs to its end before the window answers again; a source busy
+    // for longer than a save would wait copies nothing, and says so.
     QString reason;
-    const bool copied = copyDatabase(working, target, &reason, [&shown](int done, int total) {
-        shown.setMaximum(total);
-        shown.setValue(done);
-        QApplication::processEvents();
-        return !shown.wasCanceled();
-    });
-    shown.reset();
-    // Stopped by its Cancel, nothing was written and the person knows it.
-    if (!copied && !reason.isEmpty())
+    const bool copied = copyDatabase(working, target, &reason);
+    if (!copied)
         ui::msgBox(reason, ui::Buttons::Ok, ui::Icon::Exclamation);
     return copied;
 }

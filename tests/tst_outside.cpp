@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QListView>
-#include <QProgressDialog>
 #include <QTimer>
 #include <QtTest>
 
@@ -325,7 +324,8 @@ private slots:
         sqlite3_close(writing);
     }
     // Behind a write lock held longer than a save would wait, the copy gives up,
-    // says so and copies nothing.
+    // says so and copies nothing. While it waits no window of its own shows:
+    // the copy runs to its end before the program answers again.
     void busySourceIsReportedAfterTheBusyWait()
     {
         test::TestEnv env;
@@ -341,9 +341,20 @@ private slots:
         });
         const QString target = env.file("copy.db");
         env.ui.answerText(working).answerText(target);
+        QStringList shown;
+        QTimer watch;
+        watch.setInterval(50);
+        QObject::connect(&watch, &QTimer::timeout, [&shown] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    shown << QString::fromLatin1(w->metaObject()->className());
+        });
+        watch.start();
         const bool copied = app::BackupDatabase();
+        watch.stop();
         later.join();
         sqlite3_close(other);
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join(", ")));
         QVERIFY(!copied);
         QVERIFY(!QFile::exists(target));
         QCOMPARE(env.ui.messages().size(), 2);
@@ -432,30 +443,6 @@ private slots:
         QString reason = QStringLiteral("unset");
         QVERIFY(!app::copyDatabase(working, target, &reason, [](int done, int total) { return done <= total / 2; }));
         QVERIFY(reason.isEmpty());
-        QCOMPARE(rowCount(target), 1);
-        QCOMPARE(QDir(env.folder()).entryList({"copy.db*"}, QDir::Files | QDir::Hidden), QStringList{"copy.db"});
-    }
-    // Cancel on the progress of a backup stops the copy: nothing was written,
-    // the backup says so by its result, and nothing more is said.
-    void cancelOnTheProgressWritesNothing()
-    {
-        test::TestEnv env;
-        const QString working = env.file("Varnholt2.mdb");
-        makeLargeDatabase(working);
-        const QString target = env.file("copy.db");
-        makeDatabase(target, 1);
-        int cancelled = 0;
-        QTimer::singleShot(0, [&cancelled] {
-            for (QWidget* w : QApplication::allWidgets())
-                if (auto* progress = qobject_cast<QProgressDialog*>(w)) {
-                    progress->cancel();
-                    ++cancelled;
-                }
-        });
-        env.ui.answerText(working).answerText(target);
-        QVERIFY(!app::BackupDatabase());
-        QCOMPARE(cancelled, 1);
-        QCOMPARE(env.ui.messages(), QStringList{kWarning});
         QCOMPARE(rowCount(target), 1);
         QCOMPARE(QDir(env.folder()).entryList({"copy.db*"}, QDir::Files | QDir::Hidden), QStringList{"copy.db"});
     }
