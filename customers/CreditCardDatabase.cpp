@@ -10,6 +10,9 @@ namespace {
 // Design sizes (twips).
 constexpr int kWidth = 5520;
 constexpr int kHeight = 3345;
+// The design's height holds the title bar; the window's inside is the rest
+// (as the about box reads its design).
+constexpr int kTitleBarTwips = 390;
 constexpr int kFieldsTop = 120;
 constexpr int kGridTop = kFieldsTop + 4 * 340 + 60;
 constexpr int kCaptionHeight = 255;
@@ -87,7 +90,7 @@ CreditCardDatabase::CreditCardDatabase() : Txtfields(txtFields)
     });
     Grddatagrid = grid;
 
-    setSizeTwips(kWidth, kHeight);
+    setSizeTwips(kWidth, kHeight - kTitleBarTwips);
     setFixedSize(size());
 }
 

@@ -170,14 +170,15 @@ private slots:
 
     void windowKeepsItsDesignedSize()
     {
-        // A fixed window of 5520 x 3345 twips, whatever the rows; the grid
-        // lies between its caption and the move strip and scrolls to the rest.
+        // A fixed window of 5520 x 3345 twips with its title bar (390 twips),
+        // whatever the rows; the grid lies between its caption and the move
+        // strip and scrolls to the rest.
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
         auto& w = Forms::show<CreditCardDatabase>();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         test::settle();
-        QCOMPARE(w.size(), QSize(tw(5520), tw(3345)));
+        QCOMPARE(w.size(), QSize(tw(5520), tw(3345 - 390)));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         bind::DataGrid* g = w.Grddatagrid;
         QVERIFY(g->height() > 0);
