@@ -517,7 +517,7 @@ private slots:
         QVERIFY(!f.IsAdding);
     }
 
-    void saveOfARowChangedElsewhereNamesTheConflict()
+    void saveOfARowChangedElsewhereKeepsTheTyping()
     {
         test::TestEnv env;
         test::TestDb db(env);
@@ -528,10 +528,9 @@ private slots:
         db.exec("update Shippers set Phone = '555-1234' where CompanyName = 'Shipper 1'");
         f.cmdUpdate->click();
         QCOMPARE(env.ui.messages().size(), 1);
-        const QString text = env.ui.lastMessage().text;
-        QVERIFY2(text.startsWith(kSaveText + QStringLiteral("\n\n")), qPrintable(text));
-        QCOMPARE(text.mid(kSaveText.size() + 2), f.adoPrimaryRS->lastError());
-        QVERIFY(text.contains(QStringLiteral("changed by another")));
+        // The one sentence, whatever the database said.
+        QCOMPARE(env.ui.lastMessage().text, kSaveText);
+        QVERIFY(f.adoPrimaryRS->lastError().contains(QStringLiteral("changed by another")));
         QCOMPARE(env.ui.lastMessage().icon, Icon::None);
         QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Varnholt"));
         // Still editing, with the typed value, and the other window's value stored.
@@ -625,8 +624,7 @@ private slots:
         typeInto(p->txtFields[2], QStringLiteral("cheap"));
         p->cmdUpdate->click();
         QCOMPARE(env.ui.messages().size(), 1);
-        QVERIFY(env.ui.lastMessage().text.startsWith(kSaveText + QStringLiteral("\n\n")));
-        QVERIFY(env.ui.lastMessage().text.contains(QStringLiteral("UnitPrice")));
+        QCOMPARE(env.ui.lastMessage().text, kSaveText);
         QVERIFY(p->IsEditing);
         QCOMPARE(p->txtFields[2]->text(), QStringLiteral("cheap"));
         p->cmdCancel->click();

@@ -528,7 +528,7 @@ void RecordForm::saveRefused(const QString& error)
     if (variant.saveFailure == SaveFailure::Plain)
         ReportError(error);
     else
-        ui::msgBox(error.isEmpty() ? kSaveFailed : kSaveFailed + QStringLiteral("\n\n") + error);
+        ui::msgBox(kSaveFailed);
 }
 
 void RecordForm::cancelRecord()
