@@ -145,10 +145,8 @@ TipWindow::TipWindow(const Design& d, TipList& list) : m_list(list), m_tipFile(d
         blue.setColor(QPalette::WindowText, QColor(0, 0, 0xFF));
         Label2->setPalette(blue);
         Label2->setCursor(Qt::PointingHandCursor);
-        Label2->setToolTip(Label2->text());
         Label2->installEventFilter(this);
-        // The window keeps its width: a long address is cut at its edge
-        // (and read whole from the tooltip).
+        // The window keeps its width: a long address is cut at its edge.
         Label2->setGeometry(tw(right), tw(1200), tw(clientWidth - right), Label2->sizeHint().height());
     }
     setFixedSize(tw(clientWidth), tw(clientHeight));

@@ -88,10 +88,10 @@ private slots:
         QCOMPARE(w->chkLoadTipsAtStartup->isVisible(), optionShown);
         QCOMPARE(w->Label2 != nullptr, mailLabel);
         if (mailLabel) {
-            // Cut at the window's edge where it is wider, and read whole.
+            // Cut at the window's edge where it is wider; no tooltip.
             const QString address = QStringLiteral("support@varnholt.example");
             QVERIFY2(address.startsWith(QString(w->Label2->text()).remove(QChar(0x2026))), qPrintable(w->Label2->text()));
-            QCOMPARE(w->Label2->toolTip(), address);
+            QVERIFY(w->Label2->toolTip().isEmpty());
             QVERIFY(w->Label2->font().underline());
         }
         // Every window keeps its designed width and the same height, less the
