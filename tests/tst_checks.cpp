@@ -94,8 +94,9 @@ private slots:
 
     // ------------------------------------------------------------ company set-up
 
-    // One row only, and the guard asks the table: an empty name no longer
-    // lets a second row in.
+    // One row only. The guard looks at the name box: with a name shown Add
+    // only says why not; with none Add begins, and the table refuses the
+    // second row at Save, said as any refused save says it.
     void companySetupKeepsOneRow()
     {
         test::TestEnv env;
@@ -111,17 +112,27 @@ private slots:
         QCOMPARE(db.count("CompanyInformation"), 1);
         QVERIFY(!c.IsAdding);
 
-        for (const QString& name : {QString(), QStringLiteral("Varnholt Trading Co")}) {
-            c.txtFields[CompanyInformation::bCompanyName]->setText(name);
-            env.ui.clear();
-            c.cmdAdd->click();
-            QCOMPARE(env.ui.messages(), QStringList{"You have existing Company information fields in the database.\r"
-                                                    "You must delete (or edit) any information before you can add "
-                                                    "new information!"});
-            QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Set Company information !"));
-            QCOMPARE(env.ui.lastMessage().icon, ui::Icon::Critical);
-            QVERIFY(!c.IsAdding);
-        }
+        c.cmdAdd->click();
+        QVERIFY(c.IsAdding);
+        c.txtFields[CompanyInformation::bCompanyName]->setText(QStringLiteral("Second Co"));
+        c.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{"The table already holds its one row; a second row cannot be stored."});
+        QCOMPARE(env.ui.lastMessage().icon, ui::Icon::None);
+        QVERIFY(c.IsAdding);
+        QCOMPARE(c.txtFields[CompanyInformation::bCompanyName]->text(), QStringLiteral("Second Co"));
+        c.cmdCancel->click();
+        QVERIFY(!c.IsAdding);
+        QCOMPARE(db.count("CompanyInformation"), 1);
+
+        c.txtFields[CompanyInformation::bCompanyName]->setText(QStringLiteral("Varnholt Trading Co"));
+        env.ui.clear();
+        c.cmdAdd->click();
+        QCOMPARE(env.ui.messages(), QStringList{"You have existing Company information fields in the database.\r"
+                                                "You must delete (or edit) any information before you can add "
+                                                "new information!"});
+        QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Set Company information !"));
+        QCOMPARE(env.ui.lastMessage().icon, ui::Icon::Critical);
+        QVERIFY(!c.IsAdding);
         QCOMPARE(db.count("CompanyInformation"), 1);
 
         // Delete asks; No keeps the row, Yes deletes it, and Add begins again.

@@ -955,8 +955,7 @@ private slots:
         QCOMPARE(p.txtFields[PP::PayPeriod]->text(), QString());
         env.ui.clear();
 
-        p.txtFields[PP::MedicareRate]->clear(); // the guard asks the table, not the box
-        p.cmdAdd->click();
+        p.cmdAdd->click(); // the guard box shows the stored rate
         const test::UiCall m = env.ui.lastMessage();
         QCOMPARE(m.text, QStringLiteral("You have existing tax information fields in the database.\rYou must delete "
                                         "(or edit) any tax information before you can add new information!"));

@@ -1292,33 +1292,28 @@ private slots:
     // Two programs add the one row of a one-row table at once: both pass the
     // guard on an empty table, the other one stores its row first (it holds
     // the write lock while the window saves), and the window's insert is
-    // refused inside its write: one row, and the guard's message once, the
-    // window still adding with what was typed.
+    // refused inside its write: one row, and the refusal's description once
+    // (as any refused save shows it), the window still adding with what was
+    // typed.
     void aOneRowTableRefusesASecondRowInsideTheWrite_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("theirRow"); // the other program's insert
         QTest::addColumn<QStringList>("typed"); // into the boxes 0, 1, 2, ... (empty: skipped)
-        QTest::addColumn<QString>("message");
-        const QString tax = QStringLiteral("You have existing tax information fields in the database.\r"
-                                           "You must delete (or edit) any tax information before you can add new "
-                                           "information!");
         QTest::newRow("payroll tax settings")
             << "PP" << "SetTaxRate"
             << "INSERT INTO SetTaxRate (Weekly, WitholdingAllowance, MedicareTaxRate, SSTaxRate) "
                "VALUES ('Weekly', 596200, 1.45, 6.2)"
-            << QStringList{"Bi-Weekly", "70.00", "2", "6"} << tax;
+            << QStringList{"Bi-Weekly", "70.00", "2", "6"};
         QTest::newRow("sales-tax rates")
             << "TaxTable" << "TaxTable"
             << "INSERT INTO TaxTable (SalesTaxState, SalesTaxCity, SalesTaxCounty) VALUES (6.5, 1, 0.5)"
-            << QStringList{"", "7", "2", "1"} << tax;
+            << QStringList{"", "7", "2", "1"};
         QTest::newRow("company set-up")
             << "CompanyInformation" << "CompanyInformation"
             << "INSERT INTO CompanyInformation (CompanyName) VALUES ('Theirs')"
-            << QStringList{"", "Ours Ltd"}
-            << QStringLiteral("You have existing Company information fields in the database.\rYou must delete "
-                              "(or edit) any information before you can add new information!");
+            << QStringList{"", "Ours Ltd"};
     }
 
     void aOneRowTableRefusesASecondRowInsideTheWrite()
@@ -1327,7 +1322,6 @@ private slots:
         QFETCH(QString, table);
         QFETCH(QString, theirRow);
         QFETCH(QStringList, typed);
-        QFETCH(QString, message);
         test::TestEnv env;
         test::TestDb db(env);
         db.exec(QStringLiteral("DELETE FROM \"%1\"").arg(table));
@@ -1343,7 +1337,10 @@ private slots:
         QVERIFY2(other.holding(), qPrintable(other.error()));
         f->cmdUpdate->click();
         QVERIFY2(other.finish(), qPrintable(other.error()));
-        QCOMPARE(env.ui.messages(), QStringList{message});
+        QCOMPARE(env.ui.messages(), QStringList{QString::fromUtf8(data::kSecondRowRefused)});
+        QCOMPARE(env.ui.lastMessage().icon, Icon::None);
+        QCOMPARE(env.ui.lastMessage().buttons, Buttons::Ok);
+        QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Varnholt"));
         QCOMPARE(db.count(table), 1);
         QVERIFY(f->IsAdding);
         for (int i = 0; i < typed.size(); ++i)

@@ -99,34 +99,35 @@ private slots:
         QCOMPARE(db.count("TaxTable"), 1);
     }
 
-    void guardLooksAtTheTable()
+    // The guard looks at the box: a row stored elsewhere since the window read
+    // an empty table lets Add begin, and the table refuses the second row at
+    // Save, which says why as any refused save does; the window stays adding
+    // with what was typed, and the table keeps its one row.
+    void guardLooksAtTheBoxAndTheTableRefusesASecondRow()
     {
         test::TestEnv env;
         test::TestDb db(env);
         TaxTable& f = showTaxes();
-        // The window read an empty table; a row stored since then still
-        // refuses Add although no box shows it.
         db.insert("TaxTable", {"SalesTaxState", "SalesTaxCity", "SalesTaxCounty"}, {"5", "0", "0"});
         QCOMPARE(f.txtFields[0]->text(), QString());
         f.cmdAdd->click();
-        verifyGuardMessage(env.ui.lastMessage());
-        QVERIFY(!f.IsAdding);
-        // Added while the table was empty, and stored elsewhere before Save:
-        // Save refuses too, and the window stays adding.
-        db.exec("DELETE FROM TaxTable");
-        env.ui.clear();
-        f.cmdAdd->click();
+        QVERIFY(env.ui.calls.isEmpty());
         QVERIFY(f.IsAdding);
         for (int i = 1; i <= 3; ++i)
             typeInto(f.txtFields[i], "2");
-        db.insert("TaxTable", {"SalesTaxState", "SalesTaxCity", "SalesTaxCounty"}, {"7", "0", "0"});
         f.cmdUpdate->click();
-        verifyGuardMessage(env.ui.lastMessage());
+        QCOMPARE(env.ui.messages(),
+                 QStringList{"The table already holds its one row; a second row cannot be stored."});
+        QCOMPARE(env.ui.lastMessage().icon, Icon::None);
+        QCOMPARE(env.ui.lastMessage().buttons, Buttons::Ok);
+        QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Varnholt"));
         QVERIFY(f.IsAdding);
+        QCOMPARE(rates(f), (QStringList{"2", "2", "2"}));
         QCOMPARE(db.count("TaxTable"), 1);
         f.cmdCancel->click();
         QVERIFY(!f.IsAdding);
         QCOMPARE(db.count("TaxTable"), 1);
+        QCOMPARE(db.scalar("select SalesTaxState from TaxTable").toDouble(), 5.0);
     }
 
     void emptyRatesStopSave_data()

@@ -449,26 +449,7 @@ bool RecordForm::guardRefuses()
 {
     const auto& g = *variant.guard;
     bind::TextBox* box = g.box >= 0 && g.box < txtFields.size() ? txtFields[g.box] : nullptr;
-    if (box && !box->text().isEmpty())
-        return true;
-    return guardedTableHasRow();
-}
-
-bool RecordForm::guardedTableHasRow()
-{
-    const auto& g = *variant.guard;
-    data::Recordset* rs = adoPrimaryRS.get();
-    QString table = g.table;
-    if (table.isEmpty() && rs->isOpen()) {
-        bind::TextBox* box = g.box >= 0 && g.box < txtFields.size() ? txtFields[g.box] : nullptr;
-        const int col = box ? rs->columnIndex(box->dataField()) : -1;
-        table = rs->baseTable(col >= 0 ? col : 0);
-    }
-    if (table.isEmpty() || !db->isOpen())
-        return false; // nothing to ask: the box alone decides
-    // The table's name comes from the window's code, never from typed text.
-    const auto n = db->scalar(QStringLiteral("select count(*) from \"%1\"").arg(table));
-    return n && n->toLongLong() > 0;
+    return box && !box->text().isEmpty();
 }
 
 void RecordForm::showGuardMessage()
@@ -505,13 +486,8 @@ bool RecordForm::saveRecord()
         ok = false;
     }
     if (!ok) {
-        // The window stays in its mode with the typed values. A table that
-        // keeps one row refuses a second inside the write (another window or
-        // program stored its row since this one was added): the guard says so.
-        if (variant.guard && IsAdding && error == QLatin1String(data::kSecondRowRefused))
-            showGuardMessage();
-        else
-            saveRefused(error);
+        // The window stays in its mode with the typed values.
+        saveRefused(error);
         return false;
     }
     const bool added = IsAdding;
