@@ -18,9 +18,8 @@ public:
     bind::DataGrid* DataGrid1 = nullptr; // "ID" and "CategoryName" of every category
     QToolButton* Command3 = nullptr;     // shows the category view Form5, modal
 
-    void SetBrowseButtons(bool browse) override;
-
 protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void onLoad() override;
     // Cancel reads the categories again and stays on the one shown.
     void afterCancel() override;

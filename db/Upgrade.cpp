@@ -17,6 +17,11 @@ namespace vh::db {
 
 namespace {
 
+// Triggers an earlier version made that this one no longer keeps: the
+// database no longer writes Categories.CategoryID1.
+const QStringList kRetiredTriggers = {QStringLiteral("TW_Categories_CategoryID1"),
+                                      QStringLiteral("TWU_Categories_CategoryID1")};
+
 // A table, view or trigger the file holds, with its columns (lower case).
 struct Stored {
     QString type;
@@ -105,13 +110,14 @@ struct Plan {
     std::vector<std::pair<const Table*, QStringList>> copies;
     // One-row tables whose trigger against a second row the file lacks.
     std::vector<std::pair<const Table*, QStringList>> oneRow;
+    QStringList retired; // triggers of kRetiredTriggers the file holds
     bool behind = false;  // the rows' figures are of an earlier version (kDataVersion)
     QStringList refusals; // one sentence each, with what the user can do
 
     bool nothingToDo() const
     {
-        return create.empty() && add.empty() && twins.empty() && copies.empty() && oneRow.empty() && !behind
-               && refusals.isEmpty();
+        return create.empty() && add.empty() && twins.empty() && copies.empty() && oneRow.empty()
+               && retired.isEmpty() && !behind && refusals.isEmpty();
     }
     // "the tables A and B and the column C of D", for the messages.
     QString named() const
@@ -137,6 +143,8 @@ struct Plan {
         }
         for (const auto& [t, triggers] : oneRow)
             items << QStringLiteral("the rule that %1 holds one row").arg(t->name);
+        if (!retired.isEmpty())
+            items << QStringLiteral("the removal of the triggers ") + retired.join(QStringLiteral(" and "));
         if (items.size() <= 1)
             return items.join(QString());
         return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
@@ -147,6 +155,9 @@ Plan planFor(const StoredSchema& stored, int version)
 {
     Plan plan;
     plan.behind = version < kDataVersion;
+    for (const QString& name : kRetiredTriggers)
+        if (const auto it = stored.constFind(name.toLower()); it != stored.constEnd() && it->type == QLatin1String("trigger"))
+            plan.retired << name;
     for (const Table* t : allTables()) {
         const auto it = stored.constFind(t->name.toLower());
         if (it == stored.constEnd()) {
@@ -279,6 +290,9 @@ bool carryOut(data::Connection& c, const Plan& plan, int* code)
             if (!run(sql))
                 return false;
     }
+    for (const QString& name : plan.retired)
+        if (!run(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoted(name))))
+            return false;
     // A file that already holds more rows keeps them; no further row goes in.
     for (const auto& [t, triggers] : plan.oneRow)
         for (const QString& sql : triggers)

@@ -209,13 +209,11 @@ private slots:
         // Add, then Cancel: back to the category shown before Add, rows re-read.
         f.cmdAdd->click();
         QCOMPARE(f.lblStatus->text(), QStringLiteral("Add record"));
-        QVERIFY(!f.DataGrid1->isEnabled()); // the grid cannot move off the new row
         typeInto(f.txtFields[1], "Dropped");
         db.insert("Categories", {"CategoryName"}, {"Stored elsewhere"});
         f.cmdCancel->click();
         QCOMPARE(f.txtFields[1]->text(), QStringLiteral("Hardware"));
         QCOMPARE(f.DataGrid1->model()->rowCount(), 5);
-        QVERIFY(f.DataGrid1->isEnabled());
         QCOMPARE(db.count("Categories", "CategoryName = 'Dropped'"), 0);
         // Edit, then Cancel: to the category of the last Add, found again
         // among the re-read rows.
@@ -233,9 +231,55 @@ private slots:
         QCOMPARE(db.count("Categories"), 6);
         const QString key = f.txtFields[0]->text();
         QVERIFY(!key.isEmpty());
-        QCOMPARE(db.count("Categories", "CategoryID = ? AND CategoryName IS NULL", {key}), 1);
+        QCOMPARE(db.count("Categories", "CategoryID = ? AND CategoryName IS NULL AND CategoryID1 IS NULL", {key}), 1);
         QCOMPARE(f.DataGrid1->model()->rowCount(), 6);
         QVERIFY(env.ui.calls.isEmpty());
+    }
+
+    // While a category is edited or added the grid still makes another one
+    // current, by a click or its keys, and the boxes follow; the move writes
+    // nothing: what was typed stays pending in its row until Save stores it
+    // or Cancel drops it.
+    void gridMovesWhileEditingOrAdding_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<bool>("save");
+        QTest::newRow("edit, Save") << false << true;
+        QTest::newRow("edit, Cancel") << false << false;
+        QTest::newRow("add, Save") << true << true;
+        QTest::newRow("add, Cancel") << true << false;
+    }
+    void gridMovesWhileEditingOrAdding()
+    {
+        QFETCH(bool, adding);
+        QFETCH(bool, save);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        frmCategories& f = showCategories();
+        selectCategory(f, "Hardware");
+        if (adding)
+            f.cmdAdd->click();
+        else
+            f.cmdEdit->click();
+        typeInto(f.txtFields[1], "Tools");
+        const int apparel = column(f.DataGrid1, 2).indexOf("Apparel");
+        clickRow(f.DataGrid1, apparel, 2);
+        QCOMPARE(f.txtFields[1]->text(), QStringLiteral("Apparel"));
+        QCOMPARE(f.adoPrimaryRS->currentIndex(), apparel);
+        QCOMPARE(f.IsAdding, adding);
+        QCOMPARE(f.IsEditing, !adding);
+        f.DataGrid1->setFocus();
+        QTest::keyClick(f.DataGrid1, Qt::Key_Up);
+        QCOMPARE(f.adoPrimaryRS->currentIndex(), apparel - 1);
+        QCOMPARE(f.txtFields[1]->text(), column(f.DataGrid1, 2).at(apparel - 1));
+        QCOMPARE(db.count("Categories", "CategoryName = 'Tools'"), 0);
+        QCOMPARE(db.count("Categories"), 4);
+        (save ? f.cmdUpdate : f.cmdCancel)->click();
+        QVERIFY(!f.IsAdding && !f.IsEditing);
+        QVERIFY(env.ui.calls.isEmpty());
+        QCOMPARE(db.count("Categories", "CategoryName = 'Tools'"), save ? 1 : 0);
+        QCOMPARE(db.count("Categories", "CategoryName = 'Hardware'"), save && !adding ? 0 : 1);
+        QCOMPARE(db.count("Categories"), save && adding ? 5 : 4);
     }
 
     void refusedSaveShowsTheDescription()

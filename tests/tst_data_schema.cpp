@@ -65,7 +65,8 @@ private slots:
 
     // Every text copy of a key is the database's own: a table with a text column
     // named after its key (or a unique number) with "1" appended declares it as
-    // the key's twin.
+    // the key's twin. The one exception is Categories.CategoryID1, which
+    // nothing writes.
     void everyKeyCopyIsDeclared()
     {
         QStringList undeclared;
@@ -80,7 +81,7 @@ private slots:
                 if (!t->keyTwin || t->keyTwin->column != c.name || of != copied->name)
                     undeclared << t->name + QLatin1Char('.') + c.name;
             }
-        QCOMPARE(undeclared, QStringList());
+        QCOMPARE(undeclared, QStringList{"Categories.CategoryID1"});
         // The bills' twin holds the bill's own key.
         QCOMPARE(db::findTable("Supplier")->keyTwin->column, QString("SupplierID1"));
     }
@@ -106,8 +107,6 @@ private slots:
                                           << QStringList{"Name", "SupplierID"} << QVariantList{"Acme", 0};
         QTest::newRow("AddressBook") << "AddressBook" << "BusinessID1" << "BusinessID" << ""
                                      << QStringList{"BusinessID", "CompanyName"} << QVariantList{77, "Acme"};
-        QTest::newRow("Categories") << "Categories" << "CategoryID1" << "CategoryID" << ""
-                                    << QStringList{"CategoryName"} << QVariantList{"Cups"};
         QTest::newRow("EmpSchedule") << "EmpSchedule" << "EmpSchedID1" << "EmpSchedID" << ""
                                      << QStringList{"EmployeeID"} << QVariantList{1};
         QTest::newRow("TblProducts") << "TblProducts" << "ItemID1" << "ItemID" << "" << QStringList{"Item"}
@@ -163,6 +162,31 @@ private slots:
         QVERIFY(db.scalar("select BusinessID1 from AddressBook where CompanyName = 'Typed by hand'").isNull());
         db.exec("update AddressBook set BusinessID = 12 where BusinessID = 5");
         QCOMPARE(db.scalar("select BusinessID1 from AddressBook where CompanyName = 'Acme'").toString(), QString("12"));
+    }
+
+    // Categories.CategoryID1 is no key twin: a new category leaves it empty,
+    // and a file whose earlier version filled it loses those triggers when it
+    // is opened, keeping the values already stored.
+    void categoryID1IsNotWrittenByTheDatabase()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("Categories", {"CategoryName"}, {"Cups"});
+        QVERIFY(db.scalar("select CategoryID1 from Categories where CategoryName = 'Cups'").isNull());
+        db.exec("CREATE TRIGGER TW_Categories_CategoryID1 AFTER INSERT ON Categories BEGIN "
+                "UPDATE Categories SET CategoryID1 = NEW.CategoryID WHERE CategoryID = NEW.CategoryID; END");
+        db.exec("CREATE TRIGGER TWU_Categories_CategoryID1 AFTER UPDATE ON Categories BEGIN "
+                "UPDATE Categories SET CategoryID1 = NEW.CategoryID WHERE CategoryID = NEW.CategoryID "
+                "AND CategoryID1 IS NOT NEW.CategoryID; END");
+        db.insert("Categories", {"CategoryName"}, {"Plates"});
+        const QVariant platesTwin = db.scalar("select CategoryID1 from Categories where CategoryName = 'Plates'");
+        QVERIFY(!platesTwin.isNull());
+        Connection c;
+        QVERIFY2(c.openWorkingDatabase(), qPrintable(c.lastError()));
+        QCOMPARE(db.count("sqlite_schema", "type = 'trigger' AND name LIKE '%Categories_CategoryID1'"), 0);
+        QVERIFY(c.exec("INSERT INTO Categories (CategoryName) VALUES ('Bowls')"));
+        QVERIFY(db.scalar("select CategoryID1 from Categories where CategoryName = 'Bowls'").isNull());
+        QCOMPARE(db.scalar("select CategoryID1 from Categories where CategoryName = 'Plates'"), platesTwin);
     }
 
     // The ledger's amount copies are the database's to keep, as a key twin is:

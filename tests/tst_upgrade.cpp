@@ -259,8 +259,7 @@ private slots:
         QTest::newRow("a file that cannot be written")
             << "" << "read-only"
             << QStringList{"lacks the tables AccountType, AddressBook, ",
-                           "Supplier and EmpSchedule, the column EntryKey of OrderDetails, the filling of the column "
-                           "CategoryID1 of Categories, ",
+                           "Supplier and EmpSchedule, the column EntryKey of OrderDetails, the filling of the column ",
                            "the filling of the column ProductID1 of Products and the rule that TaxTable holds "
                            "one row, which this version",
                            "the file cannot be written",
@@ -427,7 +426,7 @@ private slots:
         QString error;
         QVERIFY2(db::createDatabase(path, true, &error), qPrintable(error));
         const QStringList twinTables{"Employees", "Payroll", "Products", "Orders", "Suppliers", "Supplier",
-                                     "AddressBook", "Categories", "EmpSchedule", "TblProducts"};
+                                     "AddressBook", "EmpSchedule", "TblProducts"};
         {
             Connection c;
             QVERIFY(c.open(path));

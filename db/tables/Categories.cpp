@@ -11,7 +11,6 @@ const Table& Categories()
         t.note = QStringLiteral("product categories");
         t.columns = {autoNumber("CategoryID"), text("CategoryID1"), text("CategoryName"), memo("Description")};
         t.key = QStringLiteral("CategoryID");
-        t.keyTwin = KeyTwin{QStringLiteral("CategoryID1")};
         t.exampleColumns = QStringList{"CategoryID", "CategoryID1", "CategoryName", "Description"};
         t.exampleRows = {
             {1, "1", "Beverages", "Coffee, tea and drinks"},
