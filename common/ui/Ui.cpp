@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QMimeDatabase>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -230,9 +232,33 @@ QString QtServices::inputBox(const QString& prompt, const QString& title, const 
 }
 
 namespace {
+// Names a file's type and picks its icon by its name alone. Qt's own provider
+// reads the start of a file to tell its type, on the window's thread: a file
+// whose read never ends (/proc/kmsg, a pipe) would freeze the program as soon
+// as the dialog listed it or completed a name typed towards it.
+class NameOnlyIconProvider : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override { return icon(info.isDir() ? Folder : File); }
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return QStringLiteral("Folder");
+        if (info.isFile()) {
+            const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+            return mime.comment().isEmpty() ? mime.name() : mime.comment();
+        }
+        if (info.isSymLink())
+            return QStringLiteral("Shortcut");
+        return QStringLiteral("Unknown");
+    }
+};
+
 QString fileName(QFileDialog::AcceptMode mode, const QString& title, const QString& filter, const QString& initial)
 {
+    NameOnlyIconProvider icons; // outlives the dialog, which does not own it
     QFileDialog dlg(dialogParent(), title, initial);
+    dlg.setIconProvider(&icons);
     const qsizetype bar = filter.indexOf(QLatin1Char('|'));
     if (bar < 0) {
         dlg.setNameFilter(filter);
