@@ -397,23 +397,10 @@ void Frmpayables::showCheckRegister()
     Forms::show<frmchecks>().hideAmountSave();
 }
 
-const QString Frmpayables::kNoBillToPay = QStringLiteral("There is no bill shown to pay by check.");
-const QString Frmpayables::kNothingToPay =
-    QStringLiteral("The balance due of this bill is not above $0.00: there is nothing to pay by check.");
-
 void Frmpayables::payByCheck()
 {
-    // A check is written for a stored bill that still owes something.
-    data::Recordset* rs = adoPrimaryRS.get();
-    if (!rs->hasCurrent()) {
-        ui::msgBox(kNoBillToPay);
-        return;
-    }
-    const auto balance = text::parseCurrency(Txtfields[bBalance]->text());
-    if (!balance || *balance <= Currency()) {
-        ui::msgBox(kNothingToPay);
-        return;
-    }
+    // A check for the bill as its boxes stand, saved or not: the register
+    // starts a new check, and its own Save judges the amount.
     Form* checks = Forms::show(QStringLiteral("frmchecks"));
     if (!checks)
         return;

@@ -45,10 +45,7 @@ public:
     void findByInvoice();   // Command2
     void findByRecordId();  // Command13
     void showCheckRegister(); // Command4
-    // Command5; refused when no bill is shown or its balance is not above 0.
-    void payByCheck();
-    static const QString kNoBillToPay;
-    static const QString kNothingToPay;
+    void payByCheck();      // Command5: a new check for the bill's balance
     void showPosting();     // Command6
     void showReportPrompt(); // Command3
     void showAddressBook(); // Command1

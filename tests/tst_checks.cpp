@@ -514,32 +514,57 @@ private slots:
         QVERIFY(!w->cmdUpdate->isVisible() && w->Command3->isVisible());
     }
 
-    // No check is started for a bill that is not there or owes nothing.
-    void payByCheckIsRefusedWithoutABalance_data()
+    // The check picture takes the bill's boxes as they stand, whatever they
+    // hold: no bill, a paid or overpaid one, a new one not yet saved. The
+    // register starts its check all the same; its own Save judges the amount.
+    void payByCheckTakesTheBoxesAsTheyStand_data()
     {
-        QTest::addColumn<QString>("balance"); // "none": no bill at all
-        QTest::addColumn<QString>("message");
-        QTest::newRow("no bill") << "none" << Frmpayables::kNoBillToPay;
-        QTest::newRow("paid") << "$0.00" << Frmpayables::kNothingToPay;
-        QTest::newRow("overpaid") << "-$12.00" << Frmpayables::kNothingToPay;
-        QTest::newRow("new bill") << "adding" << Frmpayables::kNothingToPay;
+        QTest::addColumn<QString>("bill"); // "none": no bill at all; "adding": a new bill typed, not saved
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("payee");
+        QTest::addColumn<QString>("account");
+        QTest::newRow("no bill") << "none" << "" << "" << "";
+        QTest::newRow("paid") << "$0.00" << "$0.00" << "Harbor Cleaning Co" << "4";
+        QTest::newRow("overpaid") << "-$12.00" << "-$12.00" << "Harbor Cleaning Co" << "4";
+        QTest::newRow("new bill, unsaved") << "adding" << "" << "Able Office Supply" << "";
     }
-    void payByCheckIsRefusedWithoutABalance()
+    void payByCheckTakesTheBoxesAsTheyStand()
     {
-        QFETCH(QString, balance);
-        QFETCH(QString, message);
+        QFETCH(QString, bill);
+        QFETCH(QString, amount);
+        QFETCH(QString, payee);
+        QFETCH(QString, account);
         test::TestEnv env;
         test::TestDb db(env);
-        if (balance != "none")
-            db.insert("Supplier", {"Name", "AmountDue", "Balance"}, {"Harbor Cleaning Co", "$150.00",
-                                                                      balance == "adding" ? "$150.00" : balance});
+        if (bill != "none")
+            db.insert("Supplier", {"SupplierID", "Name", "AmountDue", "Balance"},
+                      {4, "Harbor Cleaning Co", "$150.00", bill == "adding" ? "$150.00" : bill});
         auto& bills = Forms::show<Frmpayables>();
-        if (balance == "adding")
+        if (bill == "adding") {
             bills.cmdAdd->click();
+            typeInto(bills.Txtfields[Frmpayables::bName], QStringLiteral("Able Office Supply"));
+        }
         bills.Command5->click();
         test::settle();
-        QCOMPARE(env.ui.messages(), QStringList{message});
-        QVERIFY(!Forms::isLoaded("frmchecks"));
+        QCOMPARE(env.ui.messages(), QStringList{});
+        auto* w = qobject_cast<frmchecks*>(Forms::find("frmchecks"));
+        QVERIFY(w && w->isVisible());
+        QVERIFY(w->IsAdding);
+        QVERIFY(w->cmdUpdate->isVisible() && !w->Command3->isVisible());
+        for (QPushButton* b : {w->cmdAdd, w->cmdRefresh, w->cmdDelete, w->cmdClose})
+            QVERIFY(!b->isEnabled());
+        QCOMPARE(w->TxtNumber->text(), amount);
+        QCOMPARE(w->txtFields[frmchecks::bPayto]->text(), payee);
+        QCOMPARE(w->txtFields[frmchecks::bAccountNumber]->text(), account);
+        // Nothing to pay: the register's Save refuses the check.
+        fillCheck(*w);
+        w->cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{frmchecks::kNoAmount});
+        QCOMPARE(db.count("Echeck"), 0);
+        QVERIFY(w->IsAdding);
+        // The bill is left as it was: a new one is still being typed.
+        QCOMPARE(bills.IsAdding, bill == "adding");
+        QCOMPARE(db.count("Supplier"), bill == "none" ? 0 : 1);
     }
 
     // Both Saves store a check number another check already carries.
