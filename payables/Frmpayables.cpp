@@ -334,18 +334,15 @@ bool Frmpayables::beforeSave()
             return false;
         }
     }
-    // compute: the balance from the amount and the payments as typed.
-    QString bad;
+    // compute: the balance from the amount and the payments as typed. An
+    // amount that does not read, or a balance beyond money's range, stops
+    // Save in edit mode for the person to correct or cancel.
     const auto amounts = readBillAmounts({Txtfields[bAmountDue]->text(), Txtfields[bPaid]->text(),
                                           Txtfields[bPaid1]->text(), Txtfields[bPaid2]->text(),
-                                          Txtfields[bPaid3]->text()},
-                                         &bad);
-    const auto balance = amounts ? billBalance(*amounts, &bad) : std::nullopt;
+                                          Txtfields[bPaid3]->text()});
+    const auto balance = amounts ? billBalance(*amounts) : std::nullopt;
     if (!balance) {
-        ui::msgBox(bad == QLatin1String("Balance")
-                       ? text::outOfRangeMessage(QStringLiteral("The balance"),
-                                                 QStringLiteral("nothing was saved. Correct the amounts or click cancel"))
-                       : QStringLiteral("%1 is not an amount. Correct it or click cancel.").arg(bad));
+        ui::msgBox(kNothingEntered);
         return false;
     }
     Txtfields[bBalance]->setText(plainAmount(*balance));
@@ -368,13 +365,11 @@ void Frmpayables::afterSave(bool added)
     showPosition();
 }
 
-void Frmpayables::saveRefused(const QString& description)
+void Frmpayables::saveRefused(const QString&)
 {
-    // The database's reason is shown; the bill stays in edit mode.
-    if (description.isEmpty())
-        ui::msgBox(kNothingEntered);
-    else
-        ReportError(description);
+    // A refused write says what every failed save of a bill says; the bill
+    // stays in edit mode with what was typed.
+    ui::msgBox(kNothingEntered);
 }
 
 // ---------------------------------------------------------------- finds

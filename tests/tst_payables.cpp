@@ -254,10 +254,10 @@ private slots:
         QCOMPARE(storedOf(db, "Balance", "Zenith Paper").toLongLong(), 999900);
     }
 
-    // A payment pasted past the number filter that is no amount: Save names
-    // the box the reading could not read and stores nothing; corrected, the
-    // bill is stored with its balance.
-    void aPaymentThatIsNoAmountIsNamedAndNothingStored()
+    // A payment pasted past the number filter that is no amount: Save stops
+    // with its one failure message and stores nothing; corrected, the bill is
+    // stored with its balance.
+    void aPaymentThatIsNoAmountStopsSaveAndNothingIsStored()
     {
         test::TestEnv env;
         test::TestDb db(env);
@@ -265,8 +265,9 @@ private slots:
         fillNewBill(w);
         w.Txtfields[Frmpayables::bPaid2]->setText(QStringLiteral("1.2.3"));
         w.cmdUpdate->click();
-        QCOMPARE(env.ui.messages(), QStringList{"Paid 60 Days is not an amount. Correct it or click cancel."});
+        QCOMPARE(env.ui.messages(), QStringList{"You have not entered any information. Click cancel."});
         QCOMPARE(db.count("Supplier"), 0);
+        QVERIFY(w.IsAdding);
         w.Txtfields[Frmpayables::bPaid2]->setText(QStringLiteral("$100.25"));
         w.cmdUpdate->click();
         QCOMPARE(env.ui.messages().size(), 1);
@@ -287,7 +288,7 @@ private slots:
     }
 
     // A bill invoiced at the top of money's range with a payment of −1: the
-    // balance is beyond the range, Save says so and stores nothing.
+    // balance is beyond the range, Save stops in edit mode and stores nothing.
     void aBalanceBeyondMoneysRangeIsRefused()
     {
         test::TestEnv env;
@@ -305,9 +306,7 @@ private slots:
         QCOMPARE(w.Txtfields[Frmpayables::bPaid]->text(), QStringLiteral("-1"));
         env.ui.clear();
         w.cmdUpdate->click();
-        QCOMPARE(env.ui.messages(),
-                 QStringList{"The balance is out of range: money holds at most $922,337,203,685,477.58 either way, "
-                             "so nothing was saved. Correct the amounts or click cancel."});
+        QCOMPARE(env.ui.messages(), QStringList{"You have not entered any information. Click cancel."});
         QCOMPARE(db.count("Supplier"), 0);
         QVERIFY(w.IsAdding);
     }
@@ -327,8 +326,9 @@ private slots:
         QCOMPARE(w.Txtfields[Frmpayables::bPaid]->text(), QStringLiteral("$0.00"));
     }
 
-    // A refused write names its cause; the bill stays in edit mode with what was typed.
-    void refusedSaveIsReportedWithItsCause()
+    // A refused write is said with the one failure message of a bill's Save,
+    // never as saved; the bill stays in edit mode with what was typed.
+    void refusedSaveStopsInEditMode()
     {
         test::TestEnv env;
         test::TestDb db(env);
@@ -336,9 +336,8 @@ private slots:
         fillNewBill(w);
         w.Txtfields[Frmpayables::bDue]->setText(QStringLiteral("next week"));
         w.cmdUpdate->click();
-        QCOMPARE(env.ui.callsOf("message").size(), 1);
-        QVERIFY2(env.ui.lastMessage().text.contains(QStringLiteral("date"), Qt::CaseInsensitive),
-                 qPrintable(env.ui.lastMessage().text));
+        QCOMPARE(env.ui.messages(), QStringList{"You have not entered any information. Click cancel."});
+        QCOMPARE(env.ui.lastMessage().buttons, ui::Buttons::Ok);
         QVERIFY(w.IsAdding);
         QCOMPARE(db.count("Supplier"), 0);
         QCOMPARE(w.Txtfields[Frmpayables::bName]->text(), QStringLiteral("Able Office Supply"));
