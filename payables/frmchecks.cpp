@@ -35,7 +35,6 @@ const QString frmchecks::kNoDate = QStringLiteral(" You must enter the Date");
 const QString frmchecks::kNoCheckNumber = QStringLiteral(" You must enter the Check Number");
 const QString frmchecks::kNoAba = QStringLiteral(" You must enter the ABA Number");
 const QString frmchecks::kNoAmount = QStringLiteral(" You must enter an Amount above $0.00");
-const QString frmchecks::kAmountTooLarge = QStringLiteral(" The Amount is too large to store on a check.");
 const QString frmchecks::kPostWithoutDate =
     QStringLiteral(" You must fill in all the fields, such as Date, Check ABA number before you can post.");
 
@@ -351,15 +350,22 @@ bool frmchecks::beforeSave()
     if (!m_plainSave) {
         // The amount Save: the typed amount, rounded to cents once, and its
         // words go into the check. No check is written for nothing or less.
-        const auto amount = checkAmount(TxtNumber->text());
-        if (!amount || *amount <= Currency()) {
-            // A number that reads but does not fit is not "nothing".
-            const bool tooLarge = !amount && text::isNumeric(TxtNumber->text().trimmed());
-            ui::msgBox(tooLarge ? kAmountTooLarge : kNoAmount);
+        const QString typed = TxtNumber->text();
+        const auto amount = checkAmount(typed);
+        const auto number = text::parseNumber(typed);
+        if (amount ? *amount <= Currency() : !number || *number <= 0) {
+            ui::msgBox(kNoAmount);
             return false;
         }
-        txtFields[bAmount]->setText(plainAmount(*amount));
-        memoFields[bWords]->setText(AmountInWords(*amount));
+        if (amount) {
+            txtFields[bAmount]->setText(plainAmount(*amount));
+            memoFields[bWords]->setText(AmountInWords(*amount));
+        } else {
+            // A number money cannot hold goes in as typed: the write refuses
+            // it with its reason and the check stays to be corrected.
+            txtFields[bAmount]->setText(typed);
+            memoFields[bWords]->setText(txtResult->text());
+        }
     }
     // The payee's name is the name the register is searched and listed by.
     if (adoPrimaryRS->hasCurrent() || adoPrimaryRS->editState() == data::EditState::New)

@@ -62,7 +62,6 @@ public:
     static const QString kNoCheckNumber;
     static const QString kNoAba;
     static const QString kNoAmount;
-    static const QString kAmountTooLarge;
     static const QString kPostWithoutDate;
 
 protected:

@@ -246,7 +246,10 @@ private slots:
         QTest::newRow("rounds to zero") << "12/14/2026" << "2001" << "125000024" << "0.004" << frmchecks::kNoAmount;
         QTest::newRow("negative") << "12/14/2026" << "2001" << "125000024" << "-5" << frmchecks::kNoAmount;
         QTest::newRow("too large to store")
-            << "12/14/2026" << "2001" << "125000024" << "99999999999999999" << frmchecks::kAmountTooLarge;
+            << "12/14/2026" << "2001" << "125000024" << "99999999999999999"
+            << "The value \"99999999999999999\" cannot be stored in the field 'Amount'";
+        QTest::newRow("far below zero") << "12/14/2026" << "2001" << "125000024" << "-99999999999999999"
+                                        << frmchecks::kNoAmount;
         QTest::newRow("date the database cannot read")
             << "13/45/26" << "2001" << "125000024" << "10" << "date";
     }
