@@ -410,6 +410,13 @@ private slots:
         QTest::newRow("a break that does not fit") << "abcdefghi\nX" << "" << "abcdefghiX";
         QTest::newRow("a paste keeps its beginning") << "ab" << "0123456789ABC" << "ab01234567";
         QTest::newRow("a pasted break counts two") << "" << "abcdefgh\nXYZ" << "abcdefgh\r\n";
+        // An emoji is one character, as the column counts it, and is never cut in half.
+        const QString grin = QString::fromUtf8("\U0001F600"), thumb = QString::fromUtf8("\U0001F44D"),
+                      tone = QString::fromUtf8("\U0001F3FD");
+        QTest::newRow("an emoji that fits last") << "" << "abcdefghi" + grin + "X" << "abcdefghi" + grin;
+        QTest::newRow("a skin tone is a character") << "ab" << "cdefgh" + thumb + tone + "x" << "abcdefgh" + thumb + tone;
+        QTest::newRow("emoji past the limit") << "" << grin + grin + grin + grin + grin + grin + grin + grin + grin + grin + grin
+                                              << grin + grin + grin + grin + grin + grin + grin + grin + grin + grin;
     }
     void memoBoxLimitCountsTheStoredCharacters()
     {

@@ -6,7 +6,10 @@
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace vh;
@@ -212,12 +215,44 @@ private slots:
         QCOMPARE(t.db.count("Customers"), 4);
     }
 
+    // The CustomerID box takes five characters as the column counts them
+    // (an emoji, a skin-tone modifier each one): what is typed or pasted past
+    // them is cut whole, and the customer is stored with what the box shows.
+    void customerIdTakesFiveCharacters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("caret"); // where the paste goes; -1: the end
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("expected");
+        const QString grin = QString::fromUtf8("\U0001F600"), thumb = QString::fromUtf8("\U0001F44D"),
+                      tone = QString::fromUtf8("\U0001F3FD");
+        QTest::newRow("typed letters") << "ABCDEF" << -1 << "" << "ABCDE";
+        QTest::newRow("three emoji in six UTF-16 units") << "" << -1 << grin + thumb + tone << grin + thumb + tone;
+        QTest::newRow("an emoji that fits last") << "AB" << -1 << "CD" + grin + "E" << "ABCD" + grin;
+        QTest::newRow("a paste past the limit loses its end")
+            << "" << -1 << grin + thumb + tone + grin + thumb + tone << grin + thumb + tone + grin + thumb;
+        QTest::newRow("pasted in the middle") << "ABCD" << 2 << grin + grin << "AB" + grin + "CD";
+    }
     void customerIdTakesFiveCharacters()
     {
+        QFETCH(QString, typed);
+        QFETCH(int, caret);
+        QFETCH(QString, pasted);
+        QFETCH(QString, expected);
         World t;
-        t.w->cmdAdd->click();
-        t.type(3, "ABCDEF");
-        QCOMPARE(t.w->txtfields[3]->text(), QString("ABCDE"));
+        t.newCustomer({"Newco", "Nina", "Boss", typed});
+        t.type(16, "41111111");
+        QLineEdit* id = t.w->txtfields[3];
+        id->setFocus();
+        id->deselect();
+        id->setCursorPosition(caret < 0 ? int(id->text().size()) : caret);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(id, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(id->text(), expected);
+        t.w->cmdUpdate->click();
+        QCOMPARE(t.env.ui.messages(), QStringList());
+        QVERIFY(!t.editing());
+        QCOMPARE(t.db.scalar("select CustomerID from Customers where CompanyName = 'Newco'").toString(), expected);
     }
 
     void editModeButtons()

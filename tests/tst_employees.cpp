@@ -16,6 +16,8 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -303,6 +305,28 @@ private slots:
         f.cmdUpdate->click();
         QCOMPARE(db.count("Employees", "LastName = 'Refused' and BirthDate = '1990-01-02'"), 1);
         QVERIFY(!f.IsAdding);
+    }
+
+    // The photo path takes 255 characters as the column counts them: a path
+    // pasted past them keeps whole emoji, and is stored as the box shows it.
+    void photoPathLimitKeepsWholeCharacters()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        frmEmployee& f = showEmployees();
+        startEmployee(f, QStringLiteral("Emoji"));
+        const QString grin = QString::fromUtf8("\U0001F600");
+        const QString kept = QString(250, QLatin1Char('a')) + grin.repeated(5);
+        bind::MemoBox* photo = f.memoFields[16];
+        photo->setFocus();
+        photo->clear();
+        QGuiApplication::clipboard()->setText(kept + grin + QStringLiteral("b"));
+        QTest::keyClick(photo, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(photo->text(), kept);
+        f.cmdUpdate->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QVERIFY(!f.IsAdding);
+        QCOMPARE(db.scalar("select Photo from Employees where LastName = 'Emoji'").toString(), kept);
     }
 
     // The options write their words; the filing status shows one box.

@@ -1,6 +1,7 @@
 #include "common/bind/MemoBox.h"
 #include "common/bind/TextBox.h"
 
+#include "common/text/Characters.h"
 #include "common/ui/Ui.h"
 
 #include <QFocusEvent>
@@ -37,7 +38,7 @@ void MemoBox::setText(const QString& text)
         m_lineBreak = QStringLiteral("\r");
     else
         m_lineBreak = QStringLiteral("\r\n");
-    m_shown = m_maxLength > 0 ? text.left(m_maxLength) : text;
+    m_shown = m_maxLength > 0 ? text::leftCharacters(text, m_maxLength) : text;
     m_cutting = true; // a value longer than the limit shows its beginning, silently
     setPlainText(m_shown);
     m_cutting = false;
@@ -69,32 +70,46 @@ void MemoBox::setMaxLength(int n)
     m_maxLength = n;
 }
 
-int MemoBox::storedLength() const
+qsizetype MemoBox::storedLength(QStringView plain, qsizetype position) const
 {
-    const int breaks = document()->blockCount() - 1;
-    return document()->characterCount() - 1 + breaks * (int(m_lineBreak.size()) - 1);
+    return position > 0 && plain[position - 1] == QLatin1Char('\n') ? m_lineBreak.size() : 1;
 }
 
 void MemoBox::cutToMaxLength()
 {
-    if (m_cutting || m_maxLength <= 0 || storedLength() <= m_maxLength)
+    if (m_cutting || m_maxLength <= 0)
         return;
-    // What was just typed or pasted ends at the cursor: that is what goes.
+    // Characters as the column counts them (text::characterCount), a line
+    // break of the box as the break the value is stored with.
+    const QString plain = toPlainText();
+    qsizetype over = text::characterCount(plain) + plain.count(QLatin1Char('\n')) * (m_lineBreak.size() - 1) - m_maxLength;
+    if (over <= 0)
+        return;
     m_cutting = true;
     QTextCursor c = textCursor();
     c.beginEditBlock();
-    // A character of the box stands for at most one line break of the value.
-    const int batch = std::min(c.position(), (storedLength() - m_maxLength) / int(m_lineBreak.size()));
-    if (batch > 0) {
-        c.setPosition(c.position() - batch, QTextCursor::KeepAnchor);
-        c.removeSelectedText();
+    // What was just typed or pasted ends at the cursor: that is what goes,
+    // whole characters only.
+    const int at = c.position();
+    int from = at;
+    while (over > 0 && from > 0) {
+        over -= storedLength(plain, from);
+        from = int(text::charactersBefore(plain, from, 1));
     }
-    while (storedLength() > m_maxLength && c.position() > 0)
-        c.deletePreviousChar();
+    c.setPosition(from);
+    c.setPosition(at, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
     // Still too long (the cursor at the beginning): the end goes.
-    while (storedLength() > m_maxLength) {
-        c.movePosition(QTextCursor::End);
-        c.deletePreviousChar();
+    if (over > 0) {
+        const QString rest = toPlainText();
+        int end = int(rest.size());
+        while (over > 0 && end > 0) {
+            over -= storedLength(rest, end);
+            end = int(text::charactersBefore(rest, end, 1));
+        }
+        c.setPosition(end);
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
     }
     c.endEditBlock();
     setTextCursor(c);

@@ -40,8 +40,9 @@ public:
     ScrollBars scrollBars() const { return m_bars; }
     void setScrollBars(ScrollBars bars);
 
-    // At most this many characters of the value, its line breaks included,
-    // for typed and pasted text; 0: no limit.
+    // At most this many characters of the value (text::characterCount: an
+    // emoji is one), its line breaks included, for typed and pasted text;
+    // 0: no limit.
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int n);
 
@@ -52,7 +53,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    int storedLength() const;
+    // How many characters of the value the character of plain that ends at
+    // position stands for: a line break as the value's break, else one.
+    qsizetype storedLength(QStringView plain, qsizetype position) const;
     void cutToMaxLength();
     QString m_field;
     QString m_format;

@@ -1,6 +1,7 @@
 #include "common/bind/TextBox.h"
 
 #include "common/forms/Fonts.h"
+#include "common/text/Characters.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -9,10 +10,42 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QValidator>
 
+#include <algorithm>
 #include <utility>
 
 namespace vh::bind {
+
+namespace {
+// A box's length limit in characters. The line edit hands every change to its
+// validator, which may cut it: what was just typed or pasted ends at the
+// cursor, so the characters past the limit go from there back.
+class CharacterLimit : public QValidator {
+public:
+    CharacterLimit(int limit, QObject* parent) : QValidator(parent), m_limit(limit) {}
+    int limit() const { return m_limit; }
+
+    State validate(QString& input, int& pos) const override
+    {
+        const qsizetype over = text::characterCount(input) - m_limit;
+        if (over <= 0)
+            return Acceptable;
+        const qsizetype from = text::charactersBefore(input, pos, over);
+        const qsizetype cut = text::characterCount(QStringView(input).mid(from, pos - from));
+        input.remove(from, pos - from);
+        pos = int(from);
+        // Still too long (the cursor near the start): the end goes.
+        if (cut < over)
+            input = text::leftCharacters(input, m_limit);
+        pos = std::min(pos, int(input.size()));
+        return Acceptable;
+    }
+
+private:
+    int m_limit;
+};
+} // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent), m_ownFont(font())
 {
@@ -41,6 +74,13 @@ bool SelectAllOnClick::selectsOnFocus(const QFocusEvent* e)
 }
 
 bool SelectAllOnClick::selectsOnRelease(bool hasSelection) { return std::exchange(m_pending, false) && !hasSelection; }
+
+void TextBox::setMaxLength(int n)
+{
+    m_maxLength = std::max(0, n);
+    delete dynamic_cast<const CharacterLimit*>(validator());
+    setValidator(m_maxLength > 0 ? new CharacterLimit(m_maxLength, this) : nullptr);
+}
 
 void TextBox::focusInEvent(QFocusEvent* e)
 {

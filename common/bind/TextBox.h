@@ -60,6 +60,14 @@ public:
     bool selectsAllOnFocus() const { return m_selectAll; }
     void setSelectAllOnFocus(bool on) { m_selectAll = on; }
 
+    // At most this many characters (text::characterCount: an emoji is one),
+    // as the column's length counts them; 0: no limit. What is typed or
+    // pasted past it is cut where it ends, whole characters only, as a line
+    // edit cuts at its own limit. (In place of QLineEdit's limit, which
+    // counts UTF-16 units and would keep half of an emoji.)
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int n);
+
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -77,6 +85,7 @@ private:
     QFont m_ownFont;        // the font the box was given (or inherits)
     bool m_ownFontSet = false; // given to the box itself, not inherited
     bool m_fitting = false;
+    int m_maxLength = 0;
 };
 
 } // namespace vh::bind

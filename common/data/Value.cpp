@@ -2,6 +2,7 @@
 #include "common/data/NumberBounds.h"
 #include "common/data/StoredValue.h"
 
+#include "common/text/Characters.h"
 #include "common/text/Currency.h"
 #include "common/text/ExactNumber.h"
 #include "common/text/Text.h"
@@ -87,13 +88,7 @@ QString kindDescription(ColumnKind kind)
 
 namespace {
 
-QString shown(const QVariant& v)
-{
-    QString s = v.toString();
-    if (s.size() > 40)
-        s = s.left(40) + QStringLiteral("...");
-    return s;
-}
+QString shown(const QVariant& v) { return text::typedPiece(v.toString()); }
 
 QString refusal(const QString& column, const QString& takes, const QVariant& in)
 {
@@ -197,17 +192,6 @@ std::optional<Currency> currencyOf(const QVariant& in)
     return std::nullopt;
 }
 
-// Characters as the column's length check counts them: a pair of UTF-16 surrogates
-// (an emoji) is one character.
-qsizetype characterCount(const QString& s)
-{
-    qsizetype n = s.size();
-    for (qsizetype i = 1; i < s.size(); ++i)
-        if (s[i].isLowSurrogate() && s[i - 1].isHighSurrogate())
-            --n;
-    return n;
-}
-
 } // namespace
 
 bool setNumberBounds(const QString& table, const QString& column, NumberBounds bounds)
@@ -276,7 +260,7 @@ bool convertForWrite(ColumnKind kind, int size, const QString& column, const QVa
             s = in.toBool() ? QStringLiteral("True") : QStringLiteral("False");
         else
             s = in.toString();
-        if (size > 0 && s.size() > size && characterCount(s) > size) {
+        if (size > 0 && s.size() > size && text::characterCount(s) > size) {
             if (error)
                 *error = QStringLiteral("The text \"%1\" is too long for the field '%2', which holds at most %3 characters.")
                              .arg(shown(s), column)
