@@ -6,6 +6,7 @@
 #include "common/forms/Icons.h"
 #include "common/patterns/CornerButton.h"
 #include "common/procs/Procs.h"
+#include "common/text/Characters.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "customers/Form3Help.h"
@@ -334,7 +335,7 @@ void frmSuppliers::restock()
     if (!sum) {
         ui::msgBox(QStringLiteral("The stock \"%1\" and the quantity added \"%2\" are too large to add; nothing was "
                                   "restocked.")
-                       .arg(txtfields[14]->text(), txtfields[15]->text()),
+                       .arg(text::typedPiece(txtfields[14]->text()), text::typedPiece(txtfields[15]->text())),
                    ui::Buttons::Ok, ui::Icon::None, QString());
         return;
     }

@@ -7,6 +7,7 @@
 #include "common/patterns/ReloadForm.h"
 #include "common/patterns/ShowHint.h"
 #include "common/procs/Procs.h"
+#include "common/text/Characters.h"
 #include "common/text/CurOrZero.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
@@ -663,7 +664,7 @@ void frmOrders::taxBoxClicked(QCheckBox* box)
         const QString text = customers::SalesTaxRates::text(rate).trimmed();
         if (!text.isEmpty() && !text::parseDecimal(text)) {
             box->setChecked(false);
-            ui::msgBox(QStringLiteral("The sales-tax rate \"%1\" is not a number.").arg(text), ui::Buttons::Ok,
+            ui::msgBox(QStringLiteral("The sales-tax rate \"%1\" is not a number.").arg(text::typedPiece(text)), ui::Buttons::Ok,
                        ui::Icon::None, QString());
             return;
         }

@@ -5,6 +5,7 @@
 #include "common/forms/Icons.h"
 #include "common/patterns/GoToKey.h"
 #include "common/procs/Procs.h"
+#include "common/text/Characters.h"
 #include "common/text/CurOrZero.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
@@ -434,7 +435,7 @@ bool frmreceive1::amountsReadable(const QString& notDone)
     UnreadableAmount bad;
     if (!typedAmounts(&bad)) {
         ui::msgBox(QStringLiteral("\"%1\" does not hold an amount (\"%2\"). Correct it or clear it; %3.")
-                       .arg(bad.name, bad.text, notDone),
+                       .arg(bad.name, text::typedPiece(bad.text), notDone),
                    ui::Buttons::Ok, ui::Icon::None, QString());
         return false;
     }
@@ -522,7 +523,7 @@ void frmreceive1::goToSelectedReceivable()
         return;
     FindBookmark.save(*rs);
     if (!isNumber || !patterns::goToKey(*rs, QStringLiteral("OrderID"), key)) {
-        ui::msgBox(kNotFound + text, ui::Buttons::Ok, ui::Icon::None, QString());
+        ui::msgBox(kNotFound + text::typedPiece(text), ui::Buttons::Ok, ui::Icon::None, QString());
         FindBookmark.restore(*rs);
     }
 }

@@ -673,6 +673,37 @@ private slots:
         QCOMPARE(t.gridColumn(4), QStringList{"OBrien mid jan"});
     }
 
+    // A message quotes at most the first 40 characters of a long typed text,
+    // and "..." after them: a find that missed, a date box that holds no date.
+    void messagesQuoteAShortPieceOfWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("before"); // the message up to the quote
+        QTest::addColumn<QString>("after");  // and after it
+        QTest::newRow("find by phone") << "find" << "Could not find the Company Phone. " << "";
+        QTest::newRow("to date") << "date" << "The to date \"" << "\" is not a date. Enter a range of dates:Example  4/5/02 to 5/5/02";
+    }
+    void messagesQuoteAShortPieceOfWhatWasTyped()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        World t;
+        // 5,000 characters whose first 40 differ from the rest.
+        const QString typed = QString("0123456789").repeated(4) + QString(4960, QLatin1Char('x'));
+        if (how == "find") {
+            t.env.ui.answerText(typed);
+            t.w->Command5->click();
+        } else {
+            t.type(48, "1/2/2005");
+            t.w->txtfields[49]->setFocus();
+            QTest::keyClicks(t.w->txtfields[49], typed);
+            QCOMPARE(t.w->txtfields[49]->text(), typed);
+            t.w->Command8->click();
+        }
+        QCOMPARE(t.env.ui.messages(), QStringList{before + QString("0123456789").repeated(4) + "..." + after});
+    }
+
     // The "X" button and the person's Delete key in the grid ask the same
     // question, once, and on Yes the order and its lines go.
     void deleteOrderByXOrKey_data()

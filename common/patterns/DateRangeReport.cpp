@@ -3,6 +3,7 @@
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/patterns/RecordForm.h"
+#include "common/text/Characters.h"
 #include "common/text/Text.h"
 #include "common/ui/Ui.h"
 
@@ -77,7 +78,7 @@ std::optional<QDate> readBox(const DateBox& b, const DateRangeBoxes& texts)
     if (!d || !d->isValid()) {
         if (!named)
             return std::nullopt;
-        ui::msgBox(texts.notADateMessage.arg(b.name, typed));
+        ui::msgBox(texts.notADateMessage.arg(b.name, text::typedPiece(typed)));
         b.box->setFocus();
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "common/patterns/FindByLike.h"
 
 #include "common/forms/Fonts.h"
+#include "common/text/Characters.h"
 #include "common/ui/Ui.h"
 
 namespace vh::patterns {
@@ -72,7 +73,7 @@ bool FindByLike::searchFrom(data::Recordset* rs, const FindBookmark& bookmark, c
     if (!found) {
         if (m_onMiss)
             m_onMiss();
-        ui::msgBox(m_notFound + text + m_notFoundAfter, ui::Buttons::Ok, ui::Icon::None, appName());
+        ui::msgBox(m_notFound + text::typedPiece(text) + m_notFoundAfter, ui::Buttons::Ok, ui::Icon::None, appName());
         bookmark.restore(*rs);
     }
     showAgain(rs, hooks);

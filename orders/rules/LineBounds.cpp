@@ -1,5 +1,6 @@
 #include "orders/rules/LineBounds.h"
 
+#include "common/text/Characters.h"
 #include "common/text/Text.h"
 
 #include <QRegularExpression>
@@ -36,7 +37,7 @@ bool withinDecimals(double value, int decimals)
 
 QString refused(const QString& rule, const QString& typed)
 {
-    return QStringLiteral("%1 (\"%2\" was typed). Nothing was entered.").arg(rule, typed);
+    return QStringLiteral("%1 (\"%2\" was typed). Nothing was entered.").arg(rule, text::typedPiece(typed));
 }
 
 } // namespace

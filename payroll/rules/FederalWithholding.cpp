@@ -1,5 +1,6 @@
 #include "payroll/rules/FederalWithholding.h"
 
+#include "common/text/Characters.h"
 #include "common/text/Decimal.h"
 
 namespace vh::payroll {
@@ -120,7 +121,7 @@ QString payPeriodFailure(const QString& payPeriod)
         return QStringLiteral("The payroll tax settings hold no pay period; choose one of %1.").arg(words);
     if (!payPeriodWords().contains(payPeriod, Qt::CaseSensitive))
         return QStringLiteral("The pay period \"%1\" of the payroll tax settings is none of %2 (letter case counts).")
-            .arg(payPeriod, words);
+            .arg(text::typedPiece(payPeriod), words);
     return QString();
 }
 

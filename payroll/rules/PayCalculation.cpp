@@ -1,5 +1,6 @@
 #include "payroll/rules/PayCalculation.h"
 
+#include "common/text/Characters.h"
 #include "common/text/CurOrZero.h"
 #include "common/text/Decimal.h"
 #include "common/text/Text.h"
@@ -24,7 +25,7 @@ public:
         }
         const auto d = text::parseDecimal(text);
         if (!d)
-            m_failures << QStringLiteral("The %1 \"%2\" of the payroll tax settings is not a number.").arg(name, text);
+            m_failures << QStringLiteral("The %1 \"%2\" of the payroll tax settings is not a number.").arg(name, text::typedPiece(text));
         return d;
     }
 
@@ -33,7 +34,7 @@ public:
         const auto d = text::parseDecimal(text);
         if (!d)
             m_failures << (text.trimmed().isEmpty() ? QStringLiteral("The %1 is missing.").arg(name)
-                                                    : QStringLiteral("The %1 \"%2\" is not a number.").arg(name, text));
+                                                    : QStringLiteral("The %1 \"%2\" is not a number.").arg(name, text::typedPiece(text)));
         return d;
     }
 
@@ -46,8 +47,8 @@ public:
             return Decimal();
         const auto d = text::parseDecimal(text);
         if (!d) {
-            m_failures << (text::isNumeric(text) ? QStringLiteral("The %1 \"%2\" has too many digits.").arg(name, text)
-                                                 : QStringLiteral("The %1 \"%2\" is not a number.").arg(name, text));
+            m_failures << (text::isNumeric(text) ? QStringLiteral("The %1 \"%2\" has too many digits.").arg(name, text::typedPiece(text))
+                                                 : QStringLiteral("The %1 \"%2\" is not a number.").arg(name, text::typedPiece(text)));
             return std::nullopt;
         }
         return d;
@@ -58,7 +59,7 @@ public:
     {
         const auto c = CurOrZero(text);
         if (!c) {
-            m_failures << QStringLiteral("The %1 \"%2\" is not an amount.").arg(name, text);
+            m_failures << QStringLiteral("The %1 \"%2\" is not an amount.").arg(name, text::typedPiece(text));
             return Currency();
         }
         return *c;
