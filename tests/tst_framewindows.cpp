@@ -219,8 +219,9 @@ private slots:
         QCOMPARE(ledger->subWindow()->geometry(), t.area->viewport()->rect());
     }
 
-    // The frame's title names the maximised window shown, and nothing once
-    // the windows have closed.
+    // The frame's title names the maximised window shown, the active one of
+    // two, and nothing once the windows have closed. Every title is written
+    // out, so a wrong caption of the frame or of a window fails.
     void theTitleReadsWhatIsOpen()
     {
         Frame t;
@@ -230,7 +231,7 @@ private slots:
         for (int i = 0; i < 20 && customers->CurrentOrderSelection().isEmpty(); ++i)
             customers->cmdNext->click();
         Form* checkout = t.open("frmOrders");
-        QCOMPARE(t.main.windowTitle(), "Varnholt - [" + checkout->windowTitle() + "]");
+        QCOMPARE(t.main.windowTitle(), QStringLiteral("Varnholt - [Customer Orders and POS]"));
         checkout->unloadMe();
         test::settle();
         QCOMPARE(t.main.windowTitle(), QStringLiteral("Varnholt - [Customers]"));
@@ -242,10 +243,10 @@ private slots:
         // The same after the side bar's areas.
         t.main.Picture7->click();
         test::settle();
-        QCOMPARE(t.main.windowTitle(), "Varnholt - [" + Forms::find("frmPayroll")->windowTitle() + "]");
+        QCOMPARE(t.main.windowTitle(), QStringLiteral("Varnholt - [Employee Payroll]"));
         t.main.Picture14->click();
         test::settle();
-        QCOMPARE(t.main.windowTitle(), "Varnholt - [" + Forms::find("BusinessLedger")->windowTitle() + "]");
+        QCOMPARE(t.main.windowTitle(), QStringLiteral("Varnholt - [BusinessLedger]"));
         t.main.Picture10->click();
         test::settle();
         QCOMPARE(t.main.windowTitle(), QStringLiteral("Varnholt"));
