@@ -460,8 +460,11 @@ void frmPayroll::onActivate()
 
 void frmPayroll::showEmployee()
 {
-    SumGrid();
+    // Taxable Income of the row a move lands on (the employee's first pay),
+    // then the sums, which leave the grid on the last row it displays.
     ShowTaxableIncome();
+    SumGrid();
+    GrdDataGrid->toLastDisplayedRow();
 }
 
 void frmPayroll::showEmployeeAtLastShownPay()

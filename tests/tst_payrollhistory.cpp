@@ -330,7 +330,8 @@ private slots:
     }
 
     // Opening and a pick put the grid on the last pay row it shows and show
-    // that row's taxable income; a move shows the first row's.
+    // that row's taxable income; a move shows the first row's taxable income
+    // and then, with the sums, puts the grid on the last row it shows.
     void taxableIncomeOfTheLastShownRow_data()
     {
         QTest::addColumn<bool>("exampleData");
@@ -360,7 +361,7 @@ private slots:
         QCOMPARE(f.Txtfields[11]->text(), income);
         f.cmdNext->click();
         f.cmdPrevious->click();
-        QCOMPARE(f.GrdDataGrid->currentIndex().row(), 0);
+        QCOMPARE(f.GrdDataGrid->currentIndex().row(), last);
         QCOMPARE(f.Txtfields[11]->text(), firstRow);
         choose(f, 0);
         QCOMPARE(f.Txtfields[2]->text(), f.DataCombo1->itemText(0));
@@ -716,12 +717,12 @@ private slots:
         f.GrdDataGrid->setFocus();
         QTest::keyClick(f.GrdDataGrid, Qt::Key_Down);
         QCOMPARE(f.adoPrimaryRS->absolutePosition(), 2);
-        // O'Neil's first pay row, not the one after it.
-        QCOMPARE(f.GrdDataGrid->currentIndex().row(), 0);
+        // O'Neil's first pay row's taxable income; the grid on the last row it shows.
+        QCOMPARE(f.GrdDataGrid->currentIndex().row(), f.GrdDataGrid->visibleRows() - 1);
         QCOMPARE(f.Txtfields[11]->text(), QStringLiteral("$380.00"));
         QTest::keyClick(f.GrdDataGrid, Qt::Key_PageUp);
         QCOMPARE(f.adoPrimaryRS->absolutePosition(), 1);
-        QCOMPARE(f.GrdDataGrid->currentIndex().row(), 0);
+        QCOMPARE(f.GrdDataGrid->currentIndex().row(), f.GrdDataGrid->visibleRows() - 1);
     }
 
     // A pay cell is corrected in place as typed: stored exactly when the grid
