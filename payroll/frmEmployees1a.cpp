@@ -115,6 +115,10 @@ void frmEmployees1a::onLoad()
     RecordForm::onLoad();
     picker->setUp(adoPrimaryRS.get(), QStringLiteral("LastName"), QStringLiteral("EmployeeID"));
     picker->rebindView = [this] { binder().refresh(); };
+    // The first employee shown, or an empty list, counts one allowance when
+    // none is stored: shown only, never written to the employee.
+    if (txtFields[Dependents]->text().isEmpty())
+        binder().showText(txtFields[Dependents], QStringLiteral("1"));
 }
 
 frmPayroll2* frmEmployees1a::payrollEntry()

@@ -362,6 +362,10 @@ void frmPayroll2::onLoad()
     const std::optional<Currency> allowances = text::parseCurrency(txtFields[Dependents]->text());
     if (!allowances || *allowances == Currency())
         txtFields[Dependents]->setText(QStringLiteral("1"));
+    // An empty table shows its deductions as "$0.00"; there is no row to store.
+    if (adoPrimaryRS->recordCount() == 0)
+        for (int b : kDeductionBoxes)
+            txtFields[b]->setText(text::formatCurrency(Currency()));
     showRow();
 }
 

@@ -827,15 +827,18 @@ private slots:
         QCOMPARE(rows(db, "Employees", "EmployeeID"), employeesBefore);
     }
 
-    // Nothing to choose and nothing to show: after Close, Cancel is the only
-    // record button left.
+    // Nothing to choose and nothing to show: the deductions read "$0.00", the
+    // chooser's allowances "1"; after Close, Cancel is the only record button left.
     void chooserOverEmptyTables()
     {
         test::TestEnv env;
         test::TestDb db(env);
         settingsRow(db);
         frmPayroll2& f = openEntry();
+        for (int b : {Box::StateTax, Box::MiscDed, Box::CityTax, Box::Medical, Box::Xtra})
+            QCOMPARE(f.txtFields[b]->text(), QStringLiteral("$0.00"));
         f.Command1->click();
+        QCOMPARE(chooser()->txtFields[frmEmployees1a::Dependents]->text(), QStringLiteral("1"));
         chooser()->Command2->click();
         test::settle();
         QVERIFY(f.cmdEdit->isHidden());
@@ -860,7 +863,7 @@ private slots:
         f.Command1->click();
         frmEmployees1a* c = chooser();
         QCOMPARE(c->txtFields[frmEmployees1a::EmployeeIDShown]->text(), QStringLiteral("E1221"));
-        QCOMPARE(c->txtFields[frmEmployees1a::Dependents]->text(), QString());
+        QCOMPARE(c->txtFields[frmEmployees1a::Dependents]->text(), QStringLiteral("1"));
         c->cmdLast->click();
         QTest::keyClick(c, Qt::Key_Up);
         env.ui.answerText(QStringLiteral("E1223"));
