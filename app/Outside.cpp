@@ -82,8 +82,8 @@ void removeStaleParts(const QFileInfo& target)
     }
 }
 
-// Pages copied per step: between steps the window answers, the progress moves
-// and the person may cancel.
+// Pages copied per step: between steps a caller's progress is told how far the
+// copy has come, and may stop it (the backup itself passes none and runs to its end).
 constexpr int kPagesPerStep = 256;
 
 const QString kBusy = QStringLiteral("The database is busy in another window or program, so nothing was copied. "
