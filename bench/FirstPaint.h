@@ -31,7 +31,8 @@ public:
             // After the whole frame (its children too) has been painted.
             QTimer::singleShot(0, [this] {
                 say("shown");
-                if (m_also.isEmpty() || m_alsoShown)
+                m_saidShown = true;
+                if (m_also.isEmpty() || m_saidAlso)
                     std::_Exit(0);
             });
         } else if (auto* w = qobject_cast<QWidget*>(o);
@@ -39,7 +40,10 @@ public:
             m_alsoShown = true;
             QTimer::singleShot(0, [this] {
                 say("also");
-                if (m_shown)
+                m_saidAlso = true;
+                // Both windows may paint before either word is said: the
+                // process ends only once both have been said.
+                if (m_saidShown)
                     std::_Exit(0);
             });
         }
@@ -58,6 +62,8 @@ private:
     QObject* m_window = nullptr;
     bool m_shown = false;
     bool m_alsoShown = false;
+    bool m_saidShown = false;
+    bool m_saidAlso = false;
 };
 
 } // namespace vh::bench
