@@ -578,14 +578,10 @@ bool frmPayroll2::beforeSave()
         ui::msgBox(kNoPeriod);
         return false;
     }
-    // Only a row being added or edited is stored: Save and Compute on a row
-    // shown edit it. Save keeps its state (while the employee is being
-    // chosen, Compute stores the row shown and Save still waits).
-    if (!IsAdding && !IsEditing) {
-        const bool saveEnabled = cmdUpdate->isEnabled();
-        editRecord();
-        cmdUpdate->setEnabled(saveEnabled);
-    }
+    // Save and Compute on a row being browsed store it as it stands and the
+    // window keeps browsing: it is not put into its Edit state, and its
+    // status and buttons stay as they were (while the employee is being
+    // chosen Save still waits for the chooser).
     // The whole pay, from the boxes as they stand (a flat rate is paid one
     // hour without overtime); a federal tax typed over the one the window
     // showed is kept, and the net pay follows it.
@@ -596,7 +592,7 @@ bool frmPayroll2::beforeSave()
     const PayReading read = readPay(typed, settingTexts());
     const PayResult pay = computePay(read);
     if (!pay.ok()) {
-        ui::msgBox(pay.failure);
+        refuseStore(pay.failure);
         return false;
     }
     // The employee may have been deleted since the row was begun: say whom.
@@ -605,12 +601,36 @@ bool frmPayroll2::beforeSave()
             *db, *employee, text::format(QVariant(*employee), text::kEmployeeIdFormat),
             txtFields[FirstName]->text() + QLatin1Char(' ') + txtFields[LastName]->text());
         if (!refusal.isEmpty()) {
-            ui::msgBox(refusal);
+            refuseStore(refusal);
             return false;
         }
     }
     showAmounts(read, pay.amounts);
     return true;
+}
+
+void frmPayroll2::refuseStore(const QString& message)
+{
+    ui::msgBox(message);
+    showStoredRowWhenBrowsing();
+}
+
+void frmPayroll2::saveRefused(const QString& description)
+{
+    RecordForm::saveRefused(description);
+    showStoredRowWhenBrowsing();
+}
+
+void frmPayroll2::showStoredRowWhenBrowsing()
+{
+    // A row being added or edited keeps what was typed, to be put right. A
+    // browsed row whose store was refused shows its stored values again:
+    // what was typed and worked out for it is dropped with the pending
+    // change, so the window browses the row as it is stored.
+    if (IsAdding || IsEditing)
+        return;
+    dropTypedChanges();
+    showRow();
 }
 
 std::optional<qint64> frmPayroll2::shownEmployeeId() const

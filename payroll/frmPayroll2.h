@@ -77,6 +77,7 @@ protected:
     void afterRefresh() override;
     bool beforeSave() override;
     void afterSave(bool added) override;
+    void saveRefused(const QString& description) override;
     bool beforeMove() override;
     void afterMove() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -88,6 +89,10 @@ private:
     void showAmounts(const PayReading& read, const PayAmounts& a);
     void showRow();
     void dropTypedChanges();
+    // A store refused before or by the database: the message, then, on a
+    // browsed row, its stored values shown again.
+    void refuseStore(const QString& message);
+    void showStoredRowWhenBrowsing();
     void setBox(int box, const QString& text);
     void lockHours(bool locked);
     // The employee of the row shown, from its identifier box.

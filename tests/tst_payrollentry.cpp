@@ -181,6 +181,22 @@ frmPayroll2& adamsWorkedWeek(PayFixture& x)
 }
 } // namespace
 
+namespace {
+// Adams's stored week (the worked example's, its amounts of another time),
+// shown first, and a week of Baker's after it; returns Adams's PayrollID.
+qint64 browsedWeeks(test::TestDb& db)
+{
+    const QStringList cols = {"EmployeeID", "LastName", "FirstName", "DatePaid", "PayPeriodEnd", "HoursWorked",
+                              "OverTime", "PayRate", "TypeRate", "Dependents", "Single", "Totals", "StateTax",
+                              "TaxableThisPeriod"};
+    const qint64 id = db.insert("Payroll", cols, {1, "Adams", "Pat", "12/7/2026", "12/11/2026", 40, 5, "12.50",
+                                                  "Hourly", 2, "Single", "$500.00", "$0.00", "$400.00"});
+    db.insert("Payroll", cols, {2, "Baker", "Pat", "12/7/2026", "12/11/2026", 1, 0, "500", "Flat", 2, "Single",
+                                "$500.00", "$0.00", "$400.00"});
+    return id;
+}
+} // namespace
+
 class TestPayrollEntry : public QObject {
     Q_OBJECT
 private slots:
@@ -446,7 +462,7 @@ private slots:
         QCOMPARE(storedPay(db, id),
                  (QStringList{"40", "5", "$593.75", "$8.61", "$36.81", "$119.24", "$474.51", "$55.42", "$100.00",
                               "$438.33"}));
-        pressCompute(f); // on the row shown: edits it, stores it, browses again
+        pressCompute(f); // on the row shown: stores it and browses on
         QCOMPARE(storedPay(db, id).mid(7),
                  (QStringList{"$55.42", "$57.88", "$480.45"}));
         QVERIFY(!f.IsEditing && f.cmdEdit->isEnabled() && f.cmdNext->isEnabled());
@@ -485,6 +501,109 @@ private slots:
         QCOMPARE(f.txtFields[Box::From]->text(), from);
         QCOMPARE(f.txtFields[Box::Hours]->text(), QStringLiteral("40"));
         QCOMPARE(f.txtFields[Box::LastName]->text(), QStringLiteral("Adams"));
+    }
+
+    // Compute (the keyboard's single run or the mouse's two) and Save on a
+    // row being browsed store it as it stands, and the window keeps browsing:
+    // the status still gives the row's place, Edit, the record buttons and
+    // the moves stay as they were.
+    void browsedRowStoresAndBrowses_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Compute by Space") << "space";
+        QTest::newRow("Compute by the mouse") << "mouse";
+        QTest::newRow("Save") << "save";
+    }
+    void browsedRowStoresAndBrowses()
+    {
+        QFETCH(QString, how);
+        PayFixture x;
+        auto& [env, db] = x;
+        const qint64 id = browsedWeeks(db);
+        frmPayroll2& f = openEntry();
+        f.cmdNext->click();
+        f.cmdPrevious->click();
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 1"));
+        QCOMPARE(f.txtFields[Box::PayrollID]->text(), QString::number(id));
+        typeInto(f.txtFields[Box::StateTax], QStringLiteral("10"));
+        if (how == QLatin1String("space"))
+            pressCompute(f);
+        else if (how == QLatin1String("mouse"))
+            QTest::mouseClick(f.Command4, Qt::LeftButton);
+        else
+            f.cmdUpdate->click();
+        test::settle();
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join(" / ")));
+        QCOMPARE(storedPay(db, id),
+                 (QStringList{"40", "5", "$593.75", "$8.61", "$36.81", "$119.24", "$474.51", "$55.42", "$57.88",
+                              "$480.45"}));
+        QCOMPARE(f.txtFields[Box::Net]->text(), QStringLiteral("$480.45"));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 1"));
+        QVERIFY(!f.IsEditing && !f.IsAdding);
+        QCOMPARE(recordButtons(f), (Buttons4{true, true, true, true}));
+        QVERIFY(f.cmdEdit->isEnabled());
+        for (QPushButton* b : {f.cmdFirst, f.cmdPrevious, f.cmdNext, f.cmdLast})
+            QVERIFY(b->isEnabled());
+        // Browsing goes on from there, storing nothing more.
+        const QStringList stored = rows(db, "Payroll", "PayrollID");
+        f.cmdNext->click();
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 2"));
+        QCOMPARE(rows(db, "Payroll", "PayrollID"), stored);
+        QCOMPARE(db.count("Payroll"), 2);
+    }
+
+    // A store of a browsed row that is refused, by the pay calculation, the
+    // binding of a typed value or the database, is shown; the row shows its
+    // stored values again, nothing of it is stored, and the window browses
+    // on. Compute and Save alike.
+    void browsedRowRefusedStore_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("trigger"); // the database refuses every change of the row
+        QTest::addColumn<QString>("named"); // contained in the one message shown
+        QTest::newRow("hours too large to pay") << int(Box::Hours) << "99999999999999" << false << "too large";
+        QTest::newRow("a deduction that is no amount") << int(Box::StateTax) << "-" << false << "\"-\" is not an amount";
+        QTest::newRow("a From date that is no date") << int(Box::From) << "13/45/2026" << false << "13/45/2026";
+        QTest::newRow("the database refuses") << int(Box::StateTax) << "10" << true << "pay period is closed";
+    }
+    void browsedRowRefusedStore()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, trigger);
+        QFETCH(QString, named);
+        PayFixture x;
+        auto& [env, db] = x;
+        browsedWeeks(db);
+        if (trigger)
+            db.exec("create trigger closedPeriod before update on Payroll "
+                    "begin select raise(abort, 'The pay period is closed.'); end");
+        const QStringList before = rows(db, "Payroll", "PayrollID");
+        frmPayroll2& f = openEntry();
+        QStringList shown;
+        for (QLineEdit* b : f.txtFields)
+            shown << (b ? b->text() : QString());
+        for (QPushButton* b : {f.Command4, f.cmdUpdate}) {
+            env.ui.clear();
+            typeInto(f.txtFields[box], typed);
+            typeInto(f.txtFields[Box::MiscDed], QStringLiteral("3"));
+            b == f.Command4 ? pressCompute(f) : b->click();
+            QCOMPARE(env.ui.messages().size(), 1);
+            QVERIFY2(env.ui.messages().first().contains(named), qPrintable(env.ui.messages().first()));
+            QCOMPARE(rows(db, "Payroll", "PayrollID"), before);
+            QStringList now;
+            for (QLineEdit* t : f.txtFields)
+                now << (t ? t->text() : QString());
+            QCOMPARE(now, shown);
+            QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 1"));
+            QVERIFY(!f.IsEditing && !f.IsAdding);
+            QCOMPARE(recordButtons(f), (Buttons4{true, true, true, true}));
+            QVERIFY(f.cmdEdit->isEnabled() && f.cmdNext->isEnabled() && f.cmdPrevious->isEnabled());
+        }
+        f.cmdNext->click();
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 2"));
+        QCOMPARE(rows(db, "Payroll", "PayrollID"), before);
     }
 
     // Flat-rate rows lock the hours and overtime; the padlock opens them
