@@ -17,7 +17,7 @@ TaxTable::TaxTable()
     variant.deleteIcon = ui::Icon::Exclamation;
     variant.statusFollowsWidth = true;
     variant.selectAllOnFocus = false;
-    variant.guard = patterns::SingleRecordGuard::taxInformation(0, QStringLiteral("TaxTable"));
+    variant.guard = patterns::SingleRecordGuard::taxInformation(0);
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kBackground);

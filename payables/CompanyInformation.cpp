@@ -21,7 +21,7 @@ CompanyInformation::CompanyInformation()
     variant.statusFollowsWidth = true;
     // One row: Add is refused while the name box shows a name or the table
     // holds its row, whatever the box shows.
-    variant.guard = patterns::SingleRecordGuard::companyInformation(bCompanyName, QStringLiteral("CompanyInformation"));
+    variant.guard = patterns::SingleRecordGuard::companyInformation(bCompanyName);
 
     cmdUpdate->setText(QStringLiteral("&Update"));
     setFieldsTop(120);

@@ -23,7 +23,7 @@ PP::PP()
     variant.deleteQuestion = QStringLiteral("Delete the Current Record? ");
     variant.deleteIcon = ui::Icon::Exclamation;
     variant.topMost = false;
-    variant.guard = patterns::SingleRecordGuard::taxInformation(MedicareRate, QStringLiteral("SetTaxRate"));
+    variant.guard = patterns::SingleRecordGuard::taxInformation(MedicareRate);
 
     const QString real = QStringLiteral("Real");
     const QString rate = QStringLiteral("0.00");

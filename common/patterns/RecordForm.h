@@ -66,32 +66,30 @@ enum class BrowseSwitch {
 };
 
 // A guard on Add for tables that hold one row: while the guard box shows a
-// value, or the table already holds its row in the database (stored by
-// another window since this one read it), Add only shows the message (first
-// and second sentence joined by a carriage return, critical icon, OK only,
-// the title). The table itself refuses a second row inside the write
-// (db/Table.h, oneRow): Save of an added row that another window or program
-// has beaten to it shows the same message and keeps the window adding.
+// value, Add only shows the message (first and second sentence joined by a
+// carriage return, critical icon, OK only, the title). The table itself
+// refuses a second row inside the write (db/Table.h, oneRow): Save of an added
+// row that another window or program has beaten to it shows the database's
+// refusal and keeps the window adding.
 struct SingleRecordGuard {
     int box = 0;
     QString firstSentence;
     QString secondSentence;
     QString title;
-    QString table = {}; // the guarded table; empty: the table of the guard box's column
 
     // The texts of the tax windows (sales-tax rates, payroll tax settings).
-    static SingleRecordGuard taxInformation(int box, const QString& table)
+    static SingleRecordGuard taxInformation(int box)
     {
         return {box, QStringLiteral("You have existing tax information fields in the database."),
                 QStringLiteral("You must delete (or edit) any tax information before you can add new information!"),
-                QStringLiteral("Set Tax information !"), table};
+                QStringLiteral("Set Tax information !")};
     }
     // The texts of the company set-up.
-    static SingleRecordGuard companyInformation(int box, const QString& table)
+    static SingleRecordGuard companyInformation(int box)
     {
         return {box, QStringLiteral("You have existing Company information fields in the database."),
                 QStringLiteral("You must delete (or edit) any information before you can add new information!"),
-                QStringLiteral("Set Company information !"), table};
+                QStringLiteral("Set Company information !")};
     }
 };
 
@@ -347,9 +345,8 @@ protected:
     // with its strips elsewhere overrides it.
     virtual void layoutStrips();
     // With a single-row guard: whether Add must be refused (the guard box
-    // shows a value, or the table holds a row), and the refusal's message.
+    // shows a value), and the refusal's message.
     bool guardRefuses();
-    bool guardedTableHasRow();
     void showGuardMessage();
 
 private:
