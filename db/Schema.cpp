@@ -46,6 +46,12 @@ Column stockQuantity(const QString& name)
     c.bounds = data::NumberBounds{.decimals = 4, .limit = 1000000000};
     return c;
 }
+Column movedQuantity(const QString& name)
+{
+    Column c = make(name, ColumnKind::Double);
+    c.bounds = data::NumberBounds{.limit = 1000000000};
+    return c;
+}
 Column money(const QString& name) { return make(name, ColumnKind::Currency); }
 Column date(const QString& name) { return make(name, ColumnKind::Date); }
 Column clockTime(const QString& name) { return make(name, ColumnKind::Time); }

@@ -35,9 +35,12 @@ Column text(const QString& name, int size = 255);
 Column memo(const QString& name);              // text without a length limit
 Column longNumber(const QString& name);        // whole number (keys of other tables)
 Column number(const QString& name);            // may hold a fraction
-// A quantity of stock: a number within ±1,000,000,000 with at most 4 decimals,
-// as an order line's quantity is.
+// A quantity of stock: a number within ±1,000,000,000 with at most 4 decimals.
 Column stockQuantity(const QString& name);
+// A quantity order entry moves (a line's quantity, the stock on hand it takes
+// from and gives back to, the stock left after a line): a number within
+// ±1,000,000,000 with as many decimals as it was entered with.
+Column movedQuantity(const QString& name);
 Column money(const QString& name);             // Currency
 Column date(const QString& name);              // whole day
 Column clockTime(const QString& name);         // a time of day, no day part

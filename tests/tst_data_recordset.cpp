@@ -522,6 +522,7 @@ private slots:
         const QString exact = "a number of at most 15 significant digits.";
         const QString whole = "a whole number from -9223372036854775808 to 9223372036854775807.";
         const QString stock = "a number from -1,000,000,000 to 1,000,000,000 with at most 4 decimals.";
+        const QString moved = "a number from -1,000,000,000 to 1,000,000,000.";
         auto row = [](const char* name, const char* table, const char* column, const QVariant& in,
                       const QString& stored, const QString& takes) {
             QTest::newRow(name) << QString(table) << QString(column) << in << stored << takes;
@@ -533,14 +534,17 @@ private slots:
         row("a tenth", "Products", "QuantityPerUnit", "0.1", "0.1", "");
         row("15 digits", "Products", "QuantityPerUnit", "123456789012.345", "123456789012.345", "");
         row("grouped", "Products", "QuantityPerUnit", "$1,234.50", "1234.5", "");
-        row("stock beyond", "Products", "StartingQuantity", "1e308", "", stock);
+        row("stock beyond", "Products", "StartingQuantity", "1e308", "", moved);
         row("stock a billion", "Products", "StartingQuantity", "1000000000", "1000000000.0", "");
-        row("stock below", "Products", "StartingQuantity", "-1,000,000,000.0001", "", stock);
-        row("stock 5 decimals", "Products", "StartingQuantity", "2.12345", "", stock);
+        row("stock below", "Products", "StartingQuantity", "-1,000,000,000.0001", "", moved);
+        row("stock 5 decimals", "Products", "StartingQuantity", "2.12345", "2.12345", "");
         row("stock 4 decimals", "Products", "StartingQuantity", "2.12340", "2.1234", "");
-        row("stock from a double", "Products", "StartingQuantity", QVariant(1e308), "", stock);
+        row("stock from a double", "Products", "StartingQuantity", QVariant(1e308), "", moved);
         row("inventory beyond", "TblProducts", "Quantity", "1e308", "", stock);
-        row("line beyond", "OrderDetails", "Quantity", "10000000000", "", stock);
+        row("inventory 5 decimals", "TblProducts", "Quantity", "2.12345", "", stock);
+        row("inventory 4 decimals", "TblProducts", "Quantity", "2.12340", "2.1234", "");
+        row("line beyond", "OrderDetails", "Quantity", "10000000000", "", moved);
+        row("line 5 decimals", "OrderDetails", "Quantity", "1.23456", "1.23456", "");
         row("whole largest", "Supplier", "SupplierID", "9223372036854775807", "9223372036854775807", "");
         row("whole smallest", "Supplier", "SupplierID", "-9223372036854775808", "-9223372036854775808", "");
         row("whole beyond", "Supplier", "SupplierID", "9223372036854775808", "", whole);

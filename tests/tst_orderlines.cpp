@@ -176,55 +176,71 @@ private slots:
     }
 
     // The line's bounds, held by the service itself whatever window calls it:
-    // a quantity above 0 and at most 1,000,000 with at most 4 decimals, a
-    // discount from 0 to 100 with at most 4 decimals. A refused line says which
-    // and changes nothing; one within them is stored as given.
+    // a quantity above 0 and at most 1,000,000, a discount from 0 to 100, each
+    // with as many decimals as given. A refused line says which and changes
+    // nothing; one within them is stored as given, and the stock left is the
+    // exact difference (10 − 2.00001 is 7.99999, not the binary arithmetic's
+    // neighbour of it).
     void quantityAndDiscountBounds_data()
     {
         QTest::addColumn<double>("quantity");
         QTest::addColumn<double>("discount");
         QTest::addColumn<QString>("refusal"); // "": stored
+        QTest::addColumn<double>("left");     // the stock on hand after it, from 10
         const QString quantity = QStringLiteral("The quantity must be a number above 0");
         const QString discount = QStringLiteral("The discount must be a percent from 0 to 100");
-        QTest::newRow("quantity 0") << 0.0 << 0.0 << quantity;
-        QTest::newRow("quantity -1") << -1.0 << 0.0 << quantity;
-        QTest::newRow("quantity below a ten-thousandth") << 0.00001 << 0.0 << quantity;
-        QTest::newRow("quantity a ten-thousandth") << 0.0001 << 0.0 << QString();
-        QTest::newRow("quantity with 5 decimals") << 2.00001 << 0.0 << quantity;
-        QTest::newRow("quantity 1,000,000") << 1000000.0 << 0.0 << QString();
-        QTest::newRow("quantity past 1,000,000") << 1000000.0001 << 0.0 << quantity;
-        QTest::newRow("quantity not a number") << std::nan("") << 0.0 << quantity;
-        QTest::newRow("quantity infinite") << HUGE_VAL << 0.0 << quantity;
-        QTest::newRow("discount 0") << 1.0 << 0.0 << QString();
-        QTest::newRow("discount 100") << 1.0 << 100.0 << QString();
-        QTest::newRow("discount below 0") << 1.0 << -0.0001 << discount;
-        QTest::newRow("discount past 100") << 1.0 << 100.0001 << discount;
-        QTest::newRow("discount with 5 decimals") << 1.0 << 12.34567 << discount;
-        QTest::newRow("discount not a number") << 1.0 << std::nan("") << discount;
+        QTest::newRow("quantity 0") << 0.0 << 0.0 << quantity << 10.0;
+        QTest::newRow("quantity -1") << -1.0 << 0.0 << quantity << 10.0;
+        QTest::newRow("quantity below a ten-thousandth") << 0.00001 << 0.0 << QString() << 9.99999;
+        QTest::newRow("quantity a ten-thousandth") << 0.0001 << 0.0 << QString() << 9.9999;
+        QTest::newRow("quantity with 5 decimals") << 2.00001 << 0.0 << QString() << 7.99999;
+        QTest::newRow("quantity with 9 decimals") << 0.123456789 << 0.0 << QString() << 9.876543211;
+        QTest::newRow("quantity 9.99") << 9.99 << 0.0 << QString() << 0.01;
+        QTest::newRow("quantity 1,000,000") << 1000000.0 << 0.0 << QString() << -999990.0;
+        QTest::newRow("quantity past 1,000,000") << 1000000.0001 << 0.0 << quantity << 10.0;
+        QTest::newRow("quantity not a number") << std::nan("") << 0.0 << quantity << 10.0;
+        QTest::newRow("quantity infinite") << HUGE_VAL << 0.0 << quantity << 10.0;
+        QTest::newRow("discount 0") << 1.0 << 0.0 << QString() << 9.0;
+        QTest::newRow("discount 100") << 1.0 << 100.0 << QString() << 9.0;
+        QTest::newRow("discount below 0") << 1.0 << -0.0001 << discount << 10.0;
+        QTest::newRow("discount past 100") << 1.0 << 100.0001 << discount << 10.0;
+        QTest::newRow("discount with 5 decimals") << 1.0 << 12.34567 << QString() << 9.0;
+        QTest::newRow("discount not a number") << 1.0 << std::nan("") << discount << 10.0;
     }
     void quantityAndDiscountBounds()
     {
         QFETCH(double, quantity);
         QFETCH(double, discount);
         QFETCH(QString, refusal);
+        QFETCH(double, left);
         World t;
         OrderLines service(t.c);
         orders::EnteredLine e;
         const bool entered = service.enter({t.order, 10, quantity, discount}, &e);
         QVERIFY(!t.c.inTransaction());
+        // Exactly, not QCOMPARE's fuzzy comparison of doubles.
+        const auto exactly = [](double stored, double expected) {
+            return QStringLiteral("%1, not %2").arg(stored, 0, 'g', 17).arg(expected, 0, 'g', 17).toLocal8Bit();
+        };
+        QVERIFY2(t.stock(10) == left, exactly(t.stock(10), left).constData());
         if (!refusal.isEmpty()) {
             QVERIFY(!entered);
             QVERIFY2(service.lastError().contains(refusal), qPrintable(service.lastError()));
             QVERIFY2(service.lastError().endsWith("Nothing was entered."), qPrintable(service.lastError()));
             QCOMPARE(t.lines(), 0);
-            QCOMPARE(t.stock(10), 10.0);
             return;
         }
         QVERIFY2(entered, qPrintable(service.lastError()));
         QCOMPARE(t.lines(), 1);
         QCOMPARE(t.db.scalar("select Quantity from OrderDetails where rowid = ?", {e.lineKey}).toDouble(), quantity);
         QCOMPARE(t.db.scalar("select Discount from OrderDetails where rowid = ?", {e.lineKey}).toDouble(), discount);
-        QCOMPARE(t.stock(10), 10.0 - quantity);
+        const double unitsInStock =
+            t.db.scalar("select UnitsInStock from OrderDetails where rowid = ?", {e.lineKey}).toDouble();
+        QVERIFY2(unitsInStock == left, exactly(unitsInStock, left).constData());
+        QVERIFY2(e.stockLeft == left, exactly(e.stockLeft, left).constData());
+        // Given back, the stock is exactly what it was.
+        QVERIFY2(service.giveBack({e.lineKey, t.order, 10, e.entryKey}), qPrintable(service.lastError()));
+        QVERIFY2(t.stock(10) == 10.0, exactly(t.stock(10), 10.0).constData());
     }
 
     // Another program enters a line at the same moment: this line waits for the

@@ -472,25 +472,25 @@ private slots:
         QVERIFY(!Forms::isLoaded<orders::Dialog>());
     }
 
-    // A quantity above zero and at most 1,000,000 with at most four decimals,
-    // a discount from 0 to 100: anything else (here pasted) is refused with a
-    // message, and nothing is lowered or stored.
+    // A quantity above zero and at most 1,000,000, a discount from 0 to 100:
+    // anything else (here pasted) is refused with a message, and nothing is
+    // lowered or stored.
     void aQuantityOrDiscountBeyondItsBoundsIsRefused_data()
     {
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("discount");
         QTest::addColumn<QString>("message");
-        const QString q = "The quantity must be a number above 0 and at most 1,000,000, with at most 4 decimals";
-        const QString d = "The discount must be a percent from 0 to 100, with at most 4 decimals";
+        const QString q = "The quantity must be a number above 0 and at most 1,000,000";
+        const QString d = "The discount must be a percent from 0 to 100";
         QTest::newRow("twenty nines") << "99999999999999999999" << "0" << q;
         QTest::newRow("exponent") << "1e308" << "0" << q;
         QTest::newRow("a date") << "12/31/9999" << "0" << q;
         QTest::newRow("just above the bound") << "1000000.0001" << "0" << q;
-        QTest::newRow("five decimals") << "1.00001" << "0" << q;
         QTest::newRow("grouped") << "1,000" << "0" << q;
         QTest::newRow("discount 250") << "2" << "250" << d;
         QTest::newRow("discount -5") << "2" << "-5" << d;
         QTest::newRow("discount just above 100") << "2" << "100.0001" << d;
+        QTest::newRow("discount a hair above 100") << "2" << "100.00000001" << d;
     }
     void aQuantityOrDiscountBeyondItsBoundsIsRefused()
     {
@@ -512,27 +512,66 @@ private slots:
         QCOMPARE(p->txtfields[3]->text(), quantity); // kept to be corrected
     }
 
-    // The bounds themselves are taken, and every figure of the line is exact.
+    // The bounds themselves are taken, so are quantities and discounts with
+    // as many decimals as the person types, and every figure of the line is
+    // exact: the stock left is the exact difference, never a figure of binary
+    // arithmetic (10 − 9.99 is 0.01).
     void theBoundsThemselvesAreTakenExactly()
     {
-        World t([](test::TestDb& db) { db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"}); });
+        World t([](test::TestDb& db) {
+            db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"});
+            db.exec("update Products set StartingQuantity = 120 where ProductID = 10");
+        });
         orders::test* p = openPicker(t, 0);
         QVERIFY(p);
         enterLine(p, "1000000", "100");
         enterLine(p, "0.0001", "0");
         enterLine(p, "2.3", "12.5");
+        enterLine(p, "0.00001", "12.34567");
+        p->cmdNext->click(); // Jacket, 120 in stock
+        enterLine(p, "1.23456", "0.000001");
+        enterLine(p, "109.99", "0");
+        enterLine(p, "8.77544", "0");
         QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
-        QCOMPARE(t.db.count("OrderDetails"), 3);
-        // 10 − 1,000,000 − 0.0001 − 2.3, held exactly to the fourth decimal.
-        QCOMPARE(t.stock(1), -999992.3001);
+        QCOMPARE(t.db.count("OrderDetails"), 7);
+        // 10 − 1,000,000 − 0.0001 − 2.3 − 0.00001; 120 − 1.23456 − 109.99 − 8.77544.
         QCOMPARE(t.db.scalar("select group_concat(UnitsInStock, ' ') from OrderDetails").toString(),
-                 QString("-999990.0 -999990.0001 -999992.3001"));
-        // Given back, the stock is exactly what it was.
-        for (qint64 key : {1, 2, 3}) {
+                 QString("-999990.0 -999990.0001 -999992.3001 -999992.30011 118.76544 8.77544 0.0"));
+        QCOMPARE(t.db.scalar("select group_concat(Quantity || '/' || Discount, ' ') from OrderDetails").toString(),
+                 QString("1000000.0/100.0 0.0001/0.0 2.3/12.5 1.0e-05/12.34567 1.23456/1.0e-06 109.99/0.0 "
+                         "8.77544/0.0"));
+        QCOMPARE(t.db.scalar("select StartingQuantity || ' ' || typeof(StartingQuantity) from Products "
+                             "where ProductID = 1")
+                     .toString(),
+                 QString("-999992.30011 real"));
+        QCOMPARE(t.stock(10), 0.0);
+        // Given back, the stock is exactly what it was, step by step: first
+        // the 1.23456 from the lines view, as a person returns a line.
+        p->Command6->click();
+        auto* v = World::shown<orders::frmOrders1>();
+        QVERIFY(v);
+        test::activate(v);
+        clickLine(v->grdDataGrid, 4);
+        QCOMPARE(v->Txtfields[10]->text(), QString("1.23456"));
+        v->Command7->click();
+        QCOMPARE(t.db.scalar("select StartingQuantity || ' ' || typeof(StartingQuantity) from Products "
+                             "where ProductID = 10")
+                     .toString(),
+                 QString("1.23456 real"));
+        QCOMPARE(p->StockReturnCell(), QString("1.23456"));
+        {
             orders::OrderLines service(t.db.connection());
-            QVERIFY2(service.giveBack({key, 1, 1, storedEntryKey(t.db, key)}), qPrintable(service.lastError()));
+            QVERIFY2(service.giveBack({6, 1, 10, storedEntryKey(t.db, 6)}), qPrintable(service.lastError()));
+        }
+        QCOMPARE(t.db.scalar("select StartingQuantity from Products where ProductID = 10").toString(),
+                 QString("111.22456"));
+        for (qint64 key : {1, 2, 3, 4, 7}) {
+            orders::OrderLines service(t.db.connection());
+            const qint64 product = key == 7 ? 10 : 1;
+            QVERIFY2(service.giveBack({key, 1, product, storedEntryKey(t.db, key)}), qPrintable(service.lastError()));
         }
         QCOMPARE(t.stock(1), 10.0);
+        QCOMPARE(t.stock(10), 120.0);
     }
 
     // The picker is top-most; the windows it opens (the lines view, the

@@ -1,12 +1,14 @@
 #pragma once
 #include "common/data/Value.h"
 
+#include <optional>
+
 namespace vh::data {
 
 // A number column's own bounds, narrower than its kind's (a stock quantity's):
-// at most `decimals` decimals typed, and from -limit to limit.
+// from -limit to limit, and at most `decimals` decimals typed when it says.
 struct NumberBounds {
-    int decimals = 0;
+    std::optional<int> decimals;
     qint64 limit = 0;
 };
 

@@ -101,15 +101,18 @@ QString refusal(const QString& column, ColumnKind kind, const QVariant& in)
     return refusal(column, kindDescription(kind), in);
 }
 
-// What a column with bounds takes: "a number from -1,000,000,000 to 1,000,000,000
-// with at most 4 decimals".
+// What a column with bounds takes: "a number from -1,000,000,000 to 1,000,000,000",
+// followed by its decimals when they are bounded ("with at most 4 decimals").
 QString boundsDescription(const NumberBounds& b)
 {
     const QString limit = text::format(QVariant(b.limit), QStringLiteral("#,##0"));
-    const QString decimals = b.decimals == 0 ? QStringLiteral("and no decimals")
-                             : b.decimals == 1 ? QStringLiteral("with at most 1 decimal")
-                                               : QStringLiteral("with at most %1 decimals").arg(b.decimals);
-    return QStringLiteral("a number from -%1 to %1 %2").arg(limit, decimals);
+    const QString range = QStringLiteral("a number from -%1 to %1").arg(limit);
+    if (!b.decimals)
+        return range;
+    const QString decimals = *b.decimals == 0 ? QStringLiteral("and no decimals")
+                             : *b.decimals == 1 ? QStringLiteral("with at most 1 decimal")
+                                                : QStringLiteral("with at most %1 decimals").arg(*b.decimals);
+    return range + QLatin1Char(' ') + decimals;
 }
 
 const QString kExactNumber = QStringLiteral("a number of at most 15 significant digits");
@@ -240,7 +243,8 @@ bool convertForWrite(ColumnKind kind, int size, const QString& column, const QVa
             ? text::parseExactNumber(in.toString())
             : std::nullopt;
     if (typed && bounds
-        && (typed->decimals > bounds->decimals || !(std::fabs(typed->value) <= double(bounds->limit))))
+        && ((bounds->decimals && typed->decimals > *bounds->decimals)
+            || !(std::fabs(typed->value) <= double(bounds->limit))))
         return failTaking(boundsDescription(*bounds));
 
     switch (kind) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 
 namespace vh {
@@ -95,6 +96,27 @@ std::optional<Currency> Decimal::toCents() const
     if (cents > limit || cents < -limit)
         return std::nullopt;
     return Currency::fromCents(static_cast<std::int64_t>(cents));
+}
+
+double Decimal::toDouble() const
+{
+    // Written out as digits and read back: the reading rounds correctly, where
+    // dividing by a power of ten would round twice.
+    std::array<char, 48> text{};
+    char* end = text.data() + text.size();
+    char* begin = end;
+    unsigned __int128 units = m_units < 0 ? -static_cast<unsigned __int128>(m_units) : m_units;
+    for (int digit = 0; units != 0 || digit <= m_scale; ++digit) {
+        if (digit == m_scale && m_scale > 0)
+            *--begin = '.';
+        *--begin = char('0' + int(units % 10));
+        units /= 10;
+    }
+    if (m_units < 0)
+        *--begin = '-';
+    double value = 0;
+    std::from_chars(begin, end, value);
+    return value;
 }
 
 } // namespace vh

@@ -35,6 +35,9 @@ public:
     std::optional<Decimal> shifted(int decimals) const;
     // Rounded to whole cents, half away from zero; nullopt beyond Currency's range.
     std::optional<Currency> toCents() const;
+    // The double nearest the number: the one its written form reads as, so a
+    // number of at most 15 significant digits is stored as written.
+    double toDouble() const;
 
 private:
     constexpr Decimal(__int128 units, int scale) : m_units(units), m_scale(scale) {}

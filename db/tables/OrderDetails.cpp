@@ -16,9 +16,9 @@ const Table& OrderDetails()
         t.name = QStringLiteral("OrderDetails");
         t.note = QStringLiteral("order lines");
         t.columns = {longNumber("OrderID").required(), longNumber("ProductID").required(), text("ProductName"),
-                     stockQuantity("Quantity"),                money("UnitPrice"),                  money("SalesPrice"),
+                     movedQuantity("Quantity"),                money("UnitPrice"),                  money("SalesPrice"),
                      money("WholesalePrice"),           number("Discount"),                  number("SalesTaxPercent"),
-                     number("SalesTaxCityPercent"),     number("SalesTaxCountyPercent"),     stockQuantity("UnitsInStock"),
+                     number("SalesTaxCityPercent"),     number("SalesTaxCountyPercent"),     movedQuantity("UnitsInStock"),
                      longNumber("EntryKey")};
         t.relations = {{"OrderID", "Orders", "OrderID", OnDelete::Cascade},
                        {"ProductID", "Products", "ProductID", OnDelete::Cascade}};

@@ -15,7 +15,7 @@ const Table& Products()
                      longNumber("SupplierID"),   longNumber("CategoryID"),  number("QuantityPerUnit"),
                      money("UnitPrice"),         stockQuantity("UnitsInStock"), stockQuantity("UnitsOnOrder"),
                      stockQuantity("ReorderLevel"), money("SalesPrice"),    money("WholesalePrice"),
-                     stockQuantity("StartingQuantity"), yesNo("Discontinued"),     number("SalesTaxPercent"),
+                     movedQuantity("StartingQuantity"), yesNo("Discontinued"),     number("SalesTaxPercent"),
                      number("SalesTaxCityPercent"), number("SalesTaxCountyPercent"), number("Discount")};
         t.key = QStringLiteral("ProductID");
         t.keyTwin = KeyTwin{QStringLiteral("ProductID1")};

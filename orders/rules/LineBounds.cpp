@@ -10,29 +10,17 @@
 namespace vh::orders {
 namespace {
 
-const QString kQuantityRule = QStringLiteral(
-    "The quantity must be a number above 0 and at most 1,000,000, with at most 4 decimals");
-const QString kDiscountRule =
-    QStringLiteral("The discount must be a percent from 0 to 100, with at most 4 decimals");
+const QString kQuantityRule = QStringLiteral("The quantity must be a number above 0 and at most 1,000,000");
+const QString kDiscountRule = QStringLiteral("The discount must be a percent from 0 to 100");
 
-// A plain decimal number with at most `decimals` decimals: digits, at most
-// one point, blanks around it.
-std::optional<double> plainNumber(const QString& typed, int decimals)
+// A plain decimal number: digits, at most one point, blanks around it.
+std::optional<double> plainNumber(const QString& typed)
 {
     static const QRegularExpression plain(QStringLiteral("^\\s*(\\d*)(?:\\.(\\d*))?\\s*$"));
     const auto m = plain.match(typed);
-    if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty()) || m.captured(2).size() > decimals
-        || m.captured(1).size() > 12)
+    if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty()) || m.captured(1).size() > 12)
         return std::nullopt;
     return text::parseNumber(typed.trimmed());
-}
-
-// The number holds no more decimals than allowed (a stored number read back
-// as its shortest written form).
-bool withinDecimals(double value, int decimals)
-{
-    const double scaled = value * std::pow(10.0, decimals);
-    return std::isfinite(scaled) && std::fabs(scaled - std::nearbyint(scaled)) < 1e-6;
 }
 
 QString refused(const QString& rule, const QString& typed)
@@ -44,22 +32,21 @@ QString refused(const QString& rule, const QString& typed)
 
 std::optional<QString> quantityRefusal(double quantity)
 {
-    if (!std::isfinite(quantity) || quantity <= 0 || quantity > kMaxQuantity
-        || !withinDecimals(quantity, kQuantityDecimals))
+    if (!std::isfinite(quantity) || quantity <= 0 || quantity > kMaxQuantity)
         return refused(kQuantityRule, text::generalNumber(quantity));
     return std::nullopt;
 }
 
 std::optional<QString> discountRefusal(double discount)
 {
-    if (!std::isfinite(discount) || discount < 0 || discount > 100 || !withinDecimals(discount, kDiscountDecimals))
+    if (!std::isfinite(discount) || discount < 0 || discount > 100)
         return refused(kDiscountRule, text::generalNumber(discount));
     return std::nullopt;
 }
 
 std::optional<QString> quantityRefusal(const QString& typed)
 {
-    const auto q = plainNumber(typed, kQuantityDecimals);
+    const auto q = plainNumber(typed);
     if (!q || *q <= 0 || *q > kMaxQuantity)
         return refused(kQuantityRule, typed);
     return std::nullopt;
@@ -67,7 +54,7 @@ std::optional<QString> quantityRefusal(const QString& typed)
 
 std::optional<QString> discountRefusal(const QString& typed)
 {
-    const auto d = plainNumber(typed, kDiscountDecimals);
+    const auto d = plainNumber(typed);
     if (!d || *d < 0 || *d > 100)
         return refused(kDiscountRule, typed);
     return std::nullopt;

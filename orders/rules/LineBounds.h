@@ -6,19 +6,16 @@
 namespace vh::orders {
 
 // The bounds of an order line's quantity and discount. A quantity is above 0
-// and at most kMaxQuantity, with at most kQuantityDecimals decimals; a
-// discount is a percent from 0 to 100 with at most kDiscountDecimals
-// decimals. Within them every figure of the line is exact: the quantity and
-// the discount are held exactly by the stored number, the stock left is
-// stored rounded to the quantity's decimals, and the line's totals are
-// worked out exactly (a total beyond money's range is refused as such).
+// and at most kMaxQuantity; a discount is a percent from 0 to 100. Within
+// them every figure of the line is exact: the quantity and the discount are
+// held by the stored number as typed, the stock left is worked out exactly
+// from the stored stock and the quantity, and the line's totals are worked out
+// exactly (a total beyond money's range is refused as such).
 inline constexpr double kMaxQuantity = 1000000;
-inline constexpr int kQuantityDecimals = 4;
-inline constexpr int kDiscountDecimals = 4;
 
 // Why a typed quantity (or discount) is refused; nothing when it is within its
-// bounds. The texts are plain decimal numbers ("2", "2.5", ".25"); anything
-// else (a date, an exponent, a sign, separators) is refused.
+// bounds. The texts are plain decimal numbers ("2", "2.5", ".25", "1.23456");
+// anything else (a date, an exponent, a sign, separators) is refused.
 std::optional<QString> quantityRefusal(const QString& typed);
 std::optional<QString> discountRefusal(const QString& typed);
 

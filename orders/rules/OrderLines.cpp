@@ -2,9 +2,27 @@
 
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
+#include "common/data/SqlFunction.h"
 #include "orders/rules/LineBounds.h"
 
 namespace vh::orders {
+namespace {
+
+// The stock on hand moved by a quantity (negative: taken out), worked out
+// exactly from the two numbers as they are stored (each its shortest written
+// form: 120 − 1.23456 is 118.76544), none counting as 0. Nothing when the
+// result does not fit.
+std::optional<double> movedStock(const QVariant& stock, double quantity)
+{
+    const auto from = stock.isNull() ? std::optional<Decimal>(Decimal()) : data::exactNumber(stock.toDouble());
+    const auto by = data::exactNumber(quantity);
+    if (!from || !by)
+        return std::nullopt;
+    const auto moved = from->plus(*by);
+    return moved ? std::optional<double>(moved->toDouble()) : std::nullopt;
+}
+
+} // namespace
 
 LineOnOrder lineOnOrder(const data::Recordset& lines, int row)
 {
@@ -43,8 +61,8 @@ bool OrderLines::enter(const NewOrderLine& line, EnteredLine* entered)
         return fail(QStringLiteral("Order %1 no longer exists; the line was not added.").arg(line.orderId));
     // The snapshot is taken from the product row inside the transaction, so it is
     // the stock the lowering below starts from; its prices as the picker shows them.
-    data::Statement prices(m_db, QStringLiteral("SELECT UnitPrice, SalesPrice, WholesalePrice FROM Products "
-                                                "WHERE ProductID = ?"));
+    data::Statement prices(m_db, QStringLiteral("SELECT UnitPrice, SalesPrice, WholesalePrice, StartingQuantity "
+                                                "FROM Products WHERE ProductID = ?"));
     if (!prices.isValid() || !prices.bind({line.productId}))
         return fail(m_db.lastError());
     if (!prices.next())
@@ -57,24 +75,25 @@ bool OrderLines::enter(const NewOrderLine& line, EnteredLine* entered)
                                                       : std::optional<Currency>(Currency::fromRaw(prices.integer(i))));
         shown << (price ? QVariant::fromValue(*price) : QVariant());
     }
+    const auto left = movedStock(prices.value(3), -line.quantity);
     prices.reset();
+    if (!left)
+        return fail(QStringLiteral("The stock left of product %1 cannot be worked out; the line was not added.")
+                        .arg(line.productId));
     if (!m_db.exec(QStringLiteral(
                        "INSERT INTO OrderDetails (OrderID, ProductID, ProductName, Quantity, UnitPrice, SalesPrice, "
                        "WholesalePrice, Discount, SalesTaxPercent, SalesTaxCityPercent, SalesTaxCountyPercent, "
                        "UnitsInStock, EntryKey) "
                        "SELECT ?, ProductID, ProductName, ?, ?, ?, ?, ?, SalesTaxPercent, "
-                       "SalesTaxCityPercent, SalesTaxCountyPercent, ROUND(COALESCE(StartingQuantity, 0) - ?, 4), "
-                       "random() FROM Products WHERE ProductID = ?"),
-                   {line.orderId, line.quantity, shown[0], shown[1], shown[2], line.discount, line.quantity,
-                    line.productId},
+                       "SalesTaxCityPercent, SalesTaxCountyPercent, ?, random() FROM Products WHERE ProductID = ?"),
+                   {line.orderId, line.quantity, shown[0], shown[1], shown[2], line.discount, *left, line.productId},
                    data::Operation::Insert))
         return fail(m_db.lastError());
     if (m_db.changes() == 0)
         return fail(QStringLiteral("Product %1 no longer exists; the line was not added.").arg(line.productId));
     const qint64 key = m_db.lastInsertRowId();
-    if (!m_db.exec(QStringLiteral("UPDATE Products SET StartingQuantity = ROUND(COALESCE(StartingQuantity, 0) - ?, 4) "
-                                  "WHERE ProductID = ?"),
-                   {line.quantity, line.productId}, data::Operation::Update))
+    if (!m_db.exec(QStringLiteral("UPDATE Products SET StartingQuantity = ? WHERE ProductID = ?"),
+                   {*left, line.productId}, data::Operation::Update))
         return fail(m_db.lastError());
     if (line.discountIsProducts
         && !m_db.exec(QStringLiteral("UPDATE Products SET Discount = ? WHERE ProductID = ?"),
@@ -100,8 +119,11 @@ bool OrderLines::giveBack(const LineOnOrder& line, ReturnedLine* returned)
     const qint64 lineKey = line.lineKey;
     if (!m_db.begin())
         return fail(m_db.lastError());
-    data::Statement read(m_db, QStringLiteral("SELECT ProductID, COALESCE(Quantity, 0) FROM OrderDetails "
-                                              "WHERE rowid = ? AND EntryKey IS ? AND OrderID = ? AND ProductID = ?"));
+    data::Statement read(m_db, QStringLiteral("SELECT d.ProductID, COALESCE(d.Quantity, 0), p.StartingQuantity, "
+                                              "p.ProductID IS NOT NULL FROM OrderDetails d "
+                                              "LEFT JOIN Products p ON p.ProductID = d.ProductID "
+                                              "WHERE d.rowid = ? AND d.EntryKey IS ? AND d.OrderID = ? "
+                                              "AND d.ProductID = ?"));
     if (!read.isValid() || !read.bind({lineKey, line.entryKey, line.orderId, line.productId}))
         return fail(m_db.lastError());
     if (!read.next())
@@ -110,15 +132,19 @@ bool OrderLines::giveBack(const LineOnOrder& line, ReturnedLine* returned)
     ReturnedLine r;
     r.productId = read.value(0).toLongLong();
     r.quantity = read.value(1).toDouble();
+    const QVariant stock = read.value(2);
+    const bool productExists = read.value(3).toBool();
     read.reset();
-    if (!m_db.exec(QStringLiteral("UPDATE Products SET StartingQuantity = ROUND(COALESCE(StartingQuantity, 0) + ?, 4) "
-                                  "WHERE ProductID = ?"),
-                   {r.quantity, r.productId}, data::Operation::Update))
-        return fail(m_db.lastError());
-    if (m_db.changes() == 0)
+    if (!productExists)
         return fail(QStringLiteral("Product %1 no longer exists, so it cannot be placed back in inventory; the line "
                                    "was kept.")
                         .arg(r.productId));
+    const auto back = movedStock(stock, r.quantity);
+    if (!back)
+        return fail(QStringLiteral("The stock of product %1 cannot be worked out; the line was kept.").arg(r.productId));
+    if (!m_db.exec(QStringLiteral("UPDATE Products SET StartingQuantity = ? WHERE ProductID = ?"),
+                   {*back, r.productId}, data::Operation::Update))
+        return fail(m_db.lastError());
     if (!m_db.exec(QStringLiteral("DELETE FROM OrderDetails WHERE rowid = ?"), {lineKey}, data::Operation::Delete))
         return fail(m_db.lastError());
     if (returned) {
