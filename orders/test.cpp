@@ -43,6 +43,8 @@ test::test()
     setWindowTitle(QStringLiteral("Add Products to Order"));
     withoutMaximizeButton();
     setQuery(QStringLiteral("select * from products"));
+    // A move that cannot go (over no products) says nothing.
+    variant.silentMoves = true;
     setFieldsTop(2760);
     using text::formats::money;
     addFields({
@@ -218,12 +220,16 @@ void test::OrderLineEntry()
         return;
     }
     // Within the bounds that keep every figure of the line exact; nothing is
-    // copied, lowered or stored otherwise.
-    for (const auto& why : {quantityRefusal(quantity), discountRefusal(discount)}) {
-        if (why) {
-            ui::msgBox(*why, ui::Buttons::Ok, ui::Icon::Exclamation, QString());
-            return;
-        }
+    // copied, lowered or stored otherwise. A discount out of bounds is not
+    // left in the box either, where leaving the row would store it as the
+    // product's: the box shows the stored discount again.
+    const auto quantityWhy = quantityRefusal(quantity);
+    const auto discountWhy = discountRefusal(discount);
+    if (quantityWhy || discountWhy) {
+        if (discountWhy)
+            binder().discard(txtfields[4]);
+        ui::msgBox(quantityWhy ? *quantityWhy : *discountWhy, ui::Buttons::Ok, ui::Icon::Exclamation, QString());
+        return;
     }
     OrderDetails& writer = Forms::get<OrderDetails>();
     writer.cmdUpdate->setEnabled(true);

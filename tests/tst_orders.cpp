@@ -510,6 +510,14 @@ private slots:
         QCOMPARE(t.stock(1), 10.0);
         QCOMPARE(t.db.count("OrderDetails"), 0);
         QCOMPARE(p->txtfields[3]->text(), quantity); // kept to be corrected
+        // A refused discount does not stay in the product's own discount box,
+        // so leaving the product stores none of it either.
+        const bool discountRefused = message.startsWith("The discount");
+        QCOMPARE(p->txtfields[4]->text(), discountRefused ? QString("15") : discount);
+        if (discountRefused) {
+            p->cmdNext->click();
+            QCOMPARE(t.db.scalar("select Discount from Products where ProductID = 1").toDouble(), 15.0);
+        }
     }
 
     // The bounds themselves are taken, so are quantities and discounts with
@@ -673,13 +681,22 @@ private slots:
         QCOMPARE(t.env.ui.lastMessage().icon, ui::Icon::Critical);
         QCOMPARE(t.env.ui.lastMessage().text, QString("You have not created an order for this customer, and must add "
                                                       "an order before you can add products ..Click Button # 2 ."));
-        // With an order but no product: the writer refuses the line.
+        // With an order but no product: the picker opens on no product, and
+        // neither its load nor its moves, by button or key, say anything.
         t.db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"});
         t.db.exec("delete from Products");
         t.w->cmdRefresh->click();
         t.showCustomers();
+        t.env.ui.clear();
         orders::test* p = openPicker(t, 0);
         QVERIFY(p);
+        for (QPushButton* b : {p->cmdFirst, p->cmdPrevious, p->cmdNext, p->cmdLast})
+            b->click();
+        for (int key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
+            QTest::keyClick(p->txtfields[3], Qt::Key(key));
+        QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
+        QVERIFY(Forms::isLoaded<orders::test>());
+        // The writer refuses the line.
         enterLine(p, "2", "0");
         QVERIFY(World::shown<orders::Dialog3>());
         QCOMPARE(Forms::get<orders::Dialog3>().Label1->text(),

@@ -160,6 +160,13 @@ void Binder::refresh()
         show(item);
 }
 
+void Binder::discard(QWidget* control)
+{
+    for (auto& item : m_items)
+        if (item.control == control)
+            show(item);
+}
+
 void Binder::showText(QLineEdit* box, const QString& text)
 {
     const bool was = m_showing;

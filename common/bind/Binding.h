@@ -46,6 +46,8 @@ public:
     void refresh();
     // Forgets what was typed and shows the stored values again.
     void discard() { refresh(); }
+    // The same for one control: it shows its column's stored value again.
+    void discard(QWidget* control);
     // Shows text in a bound box as a value of the row, not as typed: commit()
     // does not write it (a copy the database keeps, shown before the write
     // that makes it). The next refresh shows the stored value again.

@@ -651,7 +651,8 @@ bool RecordForm::runMove(const std::function<bool()>& move)
         return false;
     }
     if (!move()) {
-        ReportError(rs->lastError());
+        if (!variant.silentMoves)
+            ReportError(rs->lastError());
         return false;
     }
     return true;

@@ -135,6 +135,10 @@ struct RecordVariants {
     bool fitToScreen = false;        // FitFormToScreen on every resize
     bool topMost = true;             // MakeTopMost at load
     bool selectAllOnFocus = true;    // entering a box selects its whole text
+    // The move buttons and keys ignore a failure of the move itself (a move
+    // over no rows among them): nothing is said and the window stays where it
+    // is. A refused write of the row being left is said all the same.
+    bool silentMoves = false;
     std::optional<SingleRecordGuard> guard;
     // Child rows opened with the window's recordset (ChildCMD).
     std::optional<ChildRows> childRows;
@@ -319,8 +323,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
     // Runs a move of adoPrimaryRS: first the row being left is written
-    // (bind::leaveRow), then the move; a failure of either is reported and
-    // ends the move.
+    // (bind::leaveRow), then the move; a failure of either ends the move and
+    // is reported (the move's own not with variant.silentMoves).
     bool runMove(const std::function<bool()>& move);
     // Before a move the window allows while adding or editing (a find, a
     // pick from a list): a pending add or edit is saved first, with the
