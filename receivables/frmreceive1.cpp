@@ -14,6 +14,9 @@
 #include "receivables/parts/Invoice.h"
 #include "receivables/rules/Balance.h"
 
+#include <QScopedValueRollback>
+#include <QTimer>
+
 #include <span>
 #include <utility>
 
@@ -94,6 +97,8 @@ frmreceive1::frmreceive1()
     variant.saveFailure = patterns::SaveFailure::Plain;
     variant.browseSwitch = patterns::BrowseSwitch::None;
     variant.refresh = patterns::RefreshKind::Nothing;
+    // A move that cannot go (over no orders) says nothing.
+    variant.silentMoves = true;
 
     using text::formats::money;
     const QString real = QStringLiteral("Real");
@@ -410,6 +415,20 @@ bool frmreceive1::onQueryUnload()
 
 void frmreceive1::onActivate()
 {
+    // Made active again while it opens the accounts receivable window: the
+    // activation under way goes on.
+    if (m_reopening)
+        return;
+    // A closed accounts receivable window is opened again, its selection read,
+    // as soon as the step that made this window active is over: a close list
+    // may be unloading this window as well, and then nothing is opened.
+    if (!Forms::find(FrmReceive::staticFormName()))
+        QTimer::singleShot(0, this, [this] { reopenReceivables(); });
+    activationSteps();
+}
+
+void frmreceive1::activationSteps()
+{
     goToSelectedReceivable();
     txtfields[bTodaysDate]->setText(loadDate());
     runFlags();
@@ -505,6 +524,24 @@ void frmreceive1::ShowTermsText()
 
 // ---------------------------------------------------------------- going to an order
 
+void frmreceive1::reopenReceivables()
+{
+    if (isUnloading() || Forms::find(FrmReceive::staticFormName()))
+        return;
+    {
+        // It is shown, and this window, the one the person came to, stays in front.
+        const QScopedValueRollback reopening(m_reopening, true);
+        Forms::showForm(&Forms::get<FrmReceive>());
+        if (isUnloading())
+            return;
+        Forms::showForm(this);
+    }
+    // The steps, not another activation: an accounts receivable window that
+    // did not stay open is not opened again until the next activation.
+    if (!isUnloading())
+        activationSteps();
+}
+
 void frmreceive1::goToSelectedReceivable()
 {
     if (auto* ar = static_cast<FrmReceive*>(Forms::find(FrmReceive::staticFormName())))
@@ -514,11 +551,13 @@ void frmreceive1::goToSelectedReceivable()
     bool isNumber = false;
     const qint64 key = text.toLongLong(&isNumber);
     data::Recordset* rs = adoPrimaryRS.get();
-    if (text.isEmpty() || !rs->isOpen() || IsEditing)
+    if (text.isEmpty() || !rs->isOpen())
         return;
     if (isNumber && rs->hasCurrent() && rs->value(QStringLiteral("OrderID")).toLongLong() == key)
         return; // already there
-    // The row being left keeps what the window wrote into it.
+    // The row being left keeps what was typed into it: in edit mode it is
+    // saved first, with Save's checks, as before the find; a refusal is said
+    // and the window stays on it.
     if (!readyToLeaveRecord())
         return;
     FindBookmark.save(*rs);

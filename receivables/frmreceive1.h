@@ -54,6 +54,10 @@ public:
     void ShowTermsText();
     // Goes to the order selected in the accounts receivable window.
     void goToSelectedReceivable();
+    // Opens the accounts receivable window again when it was closed, then
+    // runs the activation's steps, the go-to reading its selection. Nothing
+    // while this window is being unloaded.
+    void reopenReceivables();
     void findByOrderId();
     void compute();
     void post();
@@ -85,6 +89,9 @@ protected:
 
 private:
     void buildWindow();
+    // What every activation does: the go-to, the load date, the flags, the
+    // balance and the terms text.
+    void activationSteps();
     // The overdue and reminder labels, from the current row's stored dates.
     void runFlags();
     // The six amount boxes read as money (an empty box is 0); nothing, with
@@ -99,6 +106,7 @@ private:
     FlagInputs flagInputs() const;
 
     bool m_saveRefused = false; // since the last Cancel
+    bool m_reopening = false;   // opening the accounts receivable window again
     patterns::FindBookmark FindBookmark;
     patterns::FindByLike m_findOrder;
     patterns::MaximisedChild m_maximised;

@@ -124,24 +124,27 @@ class TestFrameWindows : public QObject {
 private slots:
     // One window open; a second opens over it and closes: the first is still
     // maximised, at the area's size, with its own font; and a third opened next
-    // opens maximised as well.
+    // opens maximised as well. The accounts receivable window closed under the
+    // detail window is opened again by the detail window's activation.
     void windowsThatFillTheFrameStayMaximised_data()
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("third");
-        QTest::newRow("checkout over Customers") << "Customers" << "frmOrders" << "FrmReceive";
-        QTest::newRow("details over receivables") << "FrmReceive" << "frmreceive1" << "Customers";
-        QTest::newRow("receivables under details") << "frmreceive1" << "FrmReceive" << "Frmpayables";
-        QTest::newRow("payroll history over entry") << "frmPayroll2" << "frmPayroll" << "frmEmployee";
-        QTest::newRow("schedules over employees") << "frmEmployee" << "EmpSched" << "BusinessLedger";
-        QTest::newRow("inventory over payables") << "Frmpayables" << "FrmInventory" << "frmPayroll2";
+        QTest::addColumn<bool>("secondOpensAgain");
+        QTest::newRow("checkout over Customers") << "Customers" << "frmOrders" << "FrmReceive" << false;
+        QTest::newRow("details over receivables") << "FrmReceive" << "frmreceive1" << "Customers" << false;
+        QTest::newRow("receivables under details") << "frmreceive1" << "FrmReceive" << "Frmpayables" << true;
+        QTest::newRow("payroll history over entry") << "frmPayroll2" << "frmPayroll" << "frmEmployee" << false;
+        QTest::newRow("schedules over employees") << "frmEmployee" << "EmpSched" << "BusinessLedger" << false;
+        QTest::newRow("inventory over payables") << "Frmpayables" << "FrmInventory" << "frmPayroll2" << false;
     }
     void windowsThatFillTheFrameStayMaximised()
     {
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, third);
+        QFETCH(bool, secondOpensAgain);
         Frame t;
         QPointer<Form> a = t.open(first);
         t.fillsTheArea(a, first);
@@ -156,7 +159,7 @@ private slots:
         QVERIFY2(a->subWindow()->isMaximized(), "the window under the new one was restored");
         b->unloadMe();
         test::settle();
-        QVERIFY(!Forms::isLoaded(second));
+        QCOMPARE(Forms::isLoaded(second), secondOpensAgain);
         QVERIFY(a);
         t.fillsTheArea(a, first);
         QCOMPARE(a->font(), font);

@@ -841,6 +841,9 @@ private slots:
     {
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
+        // Whichever order the window goes to (the one the accounts receivable
+        // window selects, opened with it), it has a total to post.
+        db.exec("update Orders set AllTotal = 250000 where AllTotal is null");
         auto& d = Forms::show<receivables::frmreceive1>();
         test::settle();
         const QVariant order = d.adoPrimaryRS->value(QStringLiteral("OrderID"));

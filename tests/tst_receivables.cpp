@@ -472,6 +472,132 @@ private slots:
         QCOMPARE(env.ui.messages().size(), messages);
     }
 
+    // In edit mode too, coming back to the detail window goes to the order
+    // selected in the accounts receivable window: what was typed is saved
+    // with the order left, as Save saves it. A save the database refuses is
+    // said, and the window stays on its order, still editing.
+    void activationInEditModeGoesToTheSelectedOrder()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        FrmReceive& w = showReceivables();
+        w.cmdNext->click(); // BBB: orders 12 and 40
+        clickRow(w.GrdDatagrid, 0);
+        w.Command9->click();
+        test::settle();
+        auto* d = qobject_cast<frmreceive1*>(Forms::find(QStringLiteral("frmreceive1")));
+        QVERIFY(d);
+        activate(*d);
+        QCOMPARE(d->txtfields[13]->text(), QStringLiteral("12"));
+        d->cmdEdit->click();
+        type(d->txtfields[5], QStringLiteral("30"));
+        activate(w);
+        clickRow(w.GrdDatagrid, 1);
+        activate(*d);
+        QCOMPARE(d->txtfields[13]->text(), QStringLiteral("40"));
+        QVERIFY(!d->IsEditing);
+        QVERIFY(d->cmdNext->isEnabled());
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('|')));
+        QCOMPARE(raw(db, "select PaidOnAccount from Orders where OrderID = 12"), 300000LL);
+        QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 12"), 1700000LL);
+        // Refused: the order was changed elsewhere since it was read.
+        d->cmdEdit->click();
+        type(d->txtfields[5], QStringLiteral("5"));
+        db.exec("update Orders set Memo = 'changed elsewhere' where OrderID = 40");
+        activate(w);
+        clickRow(w.GrdDatagrid, 0);
+        env.ui.answer(Answer::Ok);
+        activate(*d);
+        QCOMPARE(env.ui.callsOf("message").size(), 1);
+        QVERIFY2(env.ui.lastMessage().text.contains(QStringLiteral("changed by another user or window")),
+                 qPrintable(env.ui.lastMessage().text));
+        QCOMPARE(d->txtfields[13]->text(), QStringLiteral("40"));
+        QVERIFY(d->IsEditing);
+        QCOMPARE(d->txtfields[5]->text(), QStringLiteral("$5.00"));
+        QVERIFY(db.scalar("select PaidOnAccount from Orders where OrderID = 40").isNull());
+    }
+
+    // A closed accounts receivable window is opened again when the detail
+    // window becomes active, and the detail goes to the order it selects (a
+    // fresh window stands on its first customer). Once only: it is not opened
+    // again and again. When a close list unloads both windows, nothing opens.
+    void aClosedReceivablesWindowOpensAgainOnActivation()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        FrmReceive* w = &showReceivables();
+        w->cmdNext->click(); // BBB
+        clickRow(w->GrdDatagrid, 1);
+        w->Command9->click();
+        test::settle();
+        auto* d = qobject_cast<frmreceive1*>(Forms::find(QStringLiteral("frmreceive1")));
+        QVERIFY(d);
+        activate(*d);
+        QCOMPARE(d->txtfields[13]->text(), QStringLiteral("40"));
+        activate(*w);
+        w->Command2->click(); // Close
+        test::settle();
+        QVERIFY(!Forms::isLoaded<FrmReceive>());
+        activate(*d);
+        auto* again = qobject_cast<FrmReceive*>(Forms::find(QStringLiteral("FrmReceive")));
+        QVERIFY(again);
+        QVERIFY(again->isVisible());
+        QCOMPARE(again->txtFields[13]->text(), QStringLiteral("AAA"));
+        QCOMPARE(*again->SelectedReceivable(), 112);
+        QCOMPARE(d->txtfields[13]->text(), QStringLiteral("112"));
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('|')));
+        QPointer<FrmReceive> guard(again);
+        test::settle();
+        QCOMPARE(guard.data(), again); // the same window: not opened once more
+        QCOMPARE(Forms::loadedNames().count(QStringLiteral("FrmReceive")), 1);
+        // Both unloaded by one list, the detail window made active between the
+        // two, in the same step: the accounts receivable window stays closed.
+        QApplication::setActiveWindow(nullptr);
+        test::settle();
+        Forms::unload(again);
+        QApplication::setActiveWindow(d);
+        Forms::unload(d);
+        test::settle();
+        QVERIFY(!Forms::isLoaded<FrmReceive>());
+        QVERIFY(!Forms::isLoaded<frmreceive1>());
+    }
+
+    // Over no orders the moves, by button or key, say nothing; a row that
+    // cannot be left (its write refused) is said all the same.
+    void detailMovesSayNothingOverNoOrders()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        db.exec("delete from Orders");
+        frmreceive1& d = showDetail();
+        env.ui.clear();
+        for (QPushButton* b : {d.cmdFirst, d.cmdPrevious, d.cmdNext, d.cmdLast})
+            b->click();
+        for (int key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
+            QTest::keyClick(d.txtfields[5], Qt::Key(key));
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('|')));
+        QVERIFY(Forms::isLoaded<frmreceive1>());
+        Forms::unload(&d);
+        test::settle();
+        // With orders: the row left is written first, and its refusal is said.
+        db.insert("Orders", kOrderCols, {112, "", "AAA", "Alder Cafe", "11/2/2026", "$100.00", "", "True"});
+        db.insert("Orders", kOrderCols, {12, "", "BBB", "Brook's Hardware", "11/3/2026", "$200.00", "", "False"});
+        frmreceive1& again = showDetail();
+        QCOMPARE(again.txtfields[13]->text(), QStringLiteral("112"));
+        type(again.txtfields[5], QStringLiteral("30"));
+        db.exec("update Orders set Memo = 'changed elsewhere' where OrderID = 112");
+        env.ui.clear();
+        env.ui.answer(Answer::Ok);
+        again.cmdNext->click();
+        QCOMPARE(env.ui.callsOf("message").size(), 1);
+        QVERIFY2(env.ui.lastMessage().text.contains(QStringLiteral("changed by another user or window")),
+                 qPrintable(env.ui.lastMessage().text));
+        QCOMPARE(again.txtfields[13]->text(), QStringLiteral("112"));
+    }
+
     // Inside the main window's client area the first child window shown is
     // already the active one: the sums and the go-to still run at once.
     void childWindowsOfTheMainWindow()
