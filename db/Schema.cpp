@@ -49,7 +49,7 @@ Column stockQuantity(const QString& name)
 Column movedQuantity(const QString& name)
 {
     Column c = make(name, ColumnKind::Double);
-    c.bounds = data::NumberBounds{.limit = 1000000000};
+    c.bounds = data::NumberBounds{.decimals = std::nullopt, .limit = 1000000000};
     return c;
 }
 Column money(const QString& name) { return make(name, ColumnKind::Currency); }
