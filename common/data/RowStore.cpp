@@ -1,7 +1,13 @@
 #include "common/data/RowStore.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace vh::data {
 
@@ -24,6 +30,7 @@ constexpr int kShortMax = 255 - kShortText;
 constexpr size_t kFirstChunk = 64 * 1024;
 constexpr size_t kSecondChunk = 256 * 1024;
 constexpr size_t kLargeChunk = 2 * 1024 * 1024; // little left unused at the end
+
 
 char* putVarint(char* p, quint32 v)
 {
@@ -197,13 +204,35 @@ const char* getCell(const char* p, StoredCell* out)
 
 } // namespace
 
+// A chunk of size bytes. A large chunk is one huge page where the system
+// gives them on request: the rows written into it then cost one page fault
+// instead of 512, which over a large table is most of the time the rows take
+// to read in.
+RowStore::Chunk RowStore::newChunk(size_t size)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (size == kLargeChunk) {
+        if (void* p = std::aligned_alloc(kLargeChunk, kLargeChunk)) {
+            madvise(p, kLargeChunk, MADV_HUGEPAGE);
+            return Chunk(static_cast<char*>(p));
+        }
+    }
+#endif
+    char* p = static_cast<char*>(std::malloc(size));
+    if (!p)
+        throw std::bad_alloc();
+    return Chunk(p);
+}
+
+void RowStore::FreeChunk::operator()(char* p) const { std::free(p); }
+
 char* RowStore::reserve(size_t bytes, Ref* ref)
 {
     if (m_chunks.empty() || m_capacity - m_used < bytes) {
         size_t size = m_chunks.empty() ? kFirstChunk : m_chunks.size() == 1 ? kSecondChunk : kLargeChunk;
         if (size < bytes)
             size = bytes;
-        m_chunks.push_back(std::unique_ptr<char[]>(new char[size]));
+        m_chunks.push_back(newChunk(size));
         m_capacity = size;
         m_capacityTotal += size;
         m_used = 0;

@@ -45,10 +45,16 @@ public:
     size_t capacity() const { return m_capacityTotal; }
 
 private:
+    struct FreeChunk {
+        void operator()(char* p) const;
+    };
+    using Chunk = std::unique_ptr<char, FreeChunk>;
+    static Chunk newChunk(size_t size);
+
     char* reserve(size_t bytes, Ref* ref);
     const char* rowStart(Ref row) const;
 
-    std::vector<std::unique_ptr<char[]>> m_chunks;
+    std::vector<Chunk> m_chunks;
     size_t m_used = 0;     // in the last chunk
     size_t m_capacity = 0; // of the last chunk
     size_t m_capacityTotal = 0;
