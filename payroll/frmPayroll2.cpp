@@ -612,25 +612,35 @@ bool frmPayroll2::beforeSave()
 void frmPayroll2::refuseStore(const QString& message)
 {
     ui::msgBox(message);
-    showStoredRowWhenBrowsing();
+    keepBrowsingAfterRefusal();
 }
 
 void frmPayroll2::saveRefused(const QString& description)
 {
     RecordForm::saveRefused(description);
-    showStoredRowWhenBrowsing();
+    keepBrowsingAfterRefusal();
 }
 
-void frmPayroll2::showStoredRowWhenBrowsing()
+void frmPayroll2::keepBrowsingAfterRefusal()
 {
-    // A row being added or edited keeps what was typed, to be put right. A
-    // browsed row whose store was refused shows its stored values again:
-    // what was typed and worked out for it is dropped with the pending
-    // change, so the window browses the row as it is stored.
+    // A row being added or edited keeps its state and what was typed, to be
+    // put right. A browsed row whose store was refused keeps browsing: the
+    // row's pending change is given up, so nothing of it is stored by a later
+    // write, while every box keeps its text to be put right and computed
+    // again; a move shows the row as it is stored.
     if (IsAdding || IsEditing)
         return;
-    dropTypedChanges();
-    showRow();
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (!rs->hasCurrent() || rs->editState() != data::EditState::Edited)
+        return;
+    QStringList texts;
+    for (QLineEdit* box : txtFields)
+        texts << (box ? box->text() : QString());
+    rs->cancelUpdate();
+    // The row shows as stored again; the boxes take back their texts, as typed.
+    for (int i = 0; i < txtFields.size(); ++i)
+        if (txtFields[i] && txtFields[i]->text() != texts[i])
+            txtFields[i]->setText(texts[i]);
 }
 
 std::optional<qint64> frmPayroll2::shownEmployeeId() const

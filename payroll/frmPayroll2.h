@@ -89,10 +89,10 @@ private:
     void showAmounts(const PayReading& read, const PayAmounts& a);
     void showRow();
     void dropTypedChanges();
-    // A store refused before or by the database: the message, then, on a
-    // browsed row, its stored values shown again.
+    // A store refused before or by the database: the message; a browsed row
+    // keeps browsing, its boxes as they stand.
     void refuseStore(const QString& message);
-    void showStoredRowWhenBrowsing();
+    void keepBrowsingAfterRefusal();
     void setBox(int box, const QString& text);
     void lockHours(bool locked);
     // The employee of the row shown, from its identifier box.

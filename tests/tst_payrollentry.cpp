@@ -581,9 +581,13 @@ private slots:
                     "begin select raise(abort, 'The pay period is closed.'); end");
         const QStringList before = rows(db, "Payroll", "PayrollID");
         frmPayroll2& f = openEntry();
-        QStringList shown;
-        for (QLineEdit* b : f.txtFields)
-            shown << (b ? b->text() : QString());
+        const auto boxTexts = [&f] {
+            QStringList texts;
+            for (QLineEdit* b : f.txtFields)
+                texts << (b ? b->text() : QString());
+            return texts;
+        };
+        const QStringList stored = boxTexts();
         for (QPushButton* b : {f.Command4, f.cmdUpdate}) {
             env.ui.clear();
             typeInto(f.txtFields[box], typed);
@@ -592,18 +596,45 @@ private slots:
             QCOMPARE(env.ui.messages().size(), 1);
             QVERIFY2(env.ui.messages().first().contains(named), qPrintable(env.ui.messages().first()));
             QCOMPARE(rows(db, "Payroll", "PayrollID"), before);
-            QStringList now;
-            for (QLineEdit* t : f.txtFields)
-                now << (t ? t->text() : QString());
-            QCOMPARE(now, shown);
+            // What was typed stays, to be put right (as an amount once Compute
+            // has read it).
+            QVERIFY2(f.txtFields[box]->text().contains(typed), qPrintable(f.txtFields[box]->text()));
+            QVERIFY2(f.txtFields[Box::MiscDed]->text().contains(QLatin1Char('3')),
+                     qPrintable(f.txtFields[Box::MiscDed]->text()));
             QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 1"));
             QVERIFY(!f.IsEditing && !f.IsAdding);
             QCOMPARE(recordButtons(f), (Buttons4{true, true, true, true}));
             QVERIFY(f.cmdEdit->isEnabled() && f.cmdNext->isEnabled() && f.cmdPrevious->isEnabled());
         }
+        // Nothing of it is stored by leaving the row; coming back shows it as stored.
         f.cmdNext->click();
         QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 2"));
         QCOMPARE(rows(db, "Payroll", "PayrollID"), before);
+        f.cmdPrevious->click();
+        QCOMPARE(boxTexts(), stored);
+        QCOMPARE(rows(db, "Payroll", "PayrollID"), before);
+    }
+
+    // After a refusal on a browsed row the person puts the one box right and
+    // computes again: the other typed box is stored with it.
+    void browsedRowPutRightAndComputedAgain()
+    {
+        PayFixture x;
+        auto& [env, db] = x;
+        browsedWeeks(db);
+        frmPayroll2& f = openEntry();
+        typeInto(f.txtFields[Box::StateTax], QStringLiteral("-"));
+        typeInto(f.txtFields[Box::MiscDed], QStringLiteral("3"));
+        pressCompute(f);
+        QCOMPARE(env.ui.messages().size(), 1);
+        env.ui.clear();
+        typeInto(f.txtFields[Box::StateTax], QStringLiteral("2"));
+        pressCompute(f);
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QCOMPARE(db.scalar("SELECT MiscDed FROM Payroll WHERE PayrollID = 1").toLongLong(), 30000);
+        QCOMPARE(db.scalar("SELECT StateTax FROM Payroll WHERE PayrollID = 1").toLongLong(), 20000);
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 1"));
+        QVERIFY(!f.IsEditing && !f.IsAdding);
     }
 
     // Flat-rate rows lock the hours and overtime; the padlock opens them
