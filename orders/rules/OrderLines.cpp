@@ -92,8 +92,7 @@ bool OrderLines::enter(const NewOrderLine& line, EnteredLine* entered)
     if (m_db.changes() == 0)
         return fail(QStringLiteral("Product %1 no longer exists; the line was not added.").arg(line.productId));
     const qint64 key = m_db.lastInsertRowId();
-    if (!m_db.exec(QStringLiteral("UPDATE Products SET StartingQuantity = ? WHERE ProductID = ?"),
-                   {*left, line.productId}, data::Operation::Update))
+    if (!storeStock(line.productId, *left))
         return fail(m_db.lastError());
     if (line.discountIsProducts
         && !m_db.exec(QStringLiteral("UPDATE Products SET Discount = ? WHERE ProductID = ?"),
@@ -111,6 +110,12 @@ bool OrderLines::enter(const NewOrderLine& line, EnteredLine* entered)
     if (entered)
         *entered = stored;
     return true;
+}
+
+bool OrderLines::storeStock(qint64 productId, double stock)
+{
+    return m_db.exec(QStringLiteral("UPDATE Products SET StartingQuantity = ? WHERE ProductID = ?"), {stock, productId},
+                     data::Operation::Update);
 }
 
 bool OrderLines::giveBack(const LineOnOrder& line, ReturnedLine* returned)
@@ -142,18 +147,11 @@ bool OrderLines::giveBack(const LineOnOrder& line, ReturnedLine* returned)
     const auto back = movedStock(stock, r.quantity);
     if (!back)
         return fail(QStringLiteral("The stock of product %1 cannot be worked out; the line was kept.").arg(r.productId));
-    if (!m_db.exec(QStringLiteral("UPDATE Products SET StartingQuantity = ? WHERE ProductID = ?"),
-                   {*back, r.productId}, data::Operation::Update))
+    if (!storeStock(r.productId, *back))
         return fail(m_db.lastError());
     if (!m_db.exec(QStringLiteral("DELETE FROM OrderDetails WHERE rowid = ?"), {lineKey}, data::Operation::Delete))
         return fail(m_db.lastError());
-    if (returned) {
-        const auto now = m_db.scalar(QStringLiteral("SELECT StartingQuantity FROM Products WHERE ProductID = ?"),
-                                     {r.productId});
-        if (!now)
-            return fail(m_db.lastError());
-        r.stockNow = now->toDouble();
-    }
+    r.stockNow = *back;
     if (!m_db.commit())
         return fail(m_db.lastError());
     if (returned)

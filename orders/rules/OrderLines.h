@@ -85,6 +85,8 @@ public:
 
 private:
     bool fail(const QString& message);
+    // Writes a product's stock on hand, inside the caller's transaction.
+    bool storeStock(qint64 productId, double stock);
     data::Connection& m_db;
     QString m_error;
 };
