@@ -156,11 +156,9 @@ std::optional<CheckoutTotals> computeCheckout(const CheckoutInput& in, QString* 
         if (out.allTotal->isOutOfRange())
             return outOfRange("Total Order");
     }
-    if (in.tendered && out.allTotal) {
-        out.change = *in.tendered - *out.allTotal;
-        if (out.change->isOutOfRange())
-            return outOfRange("Change");
-    }
+    out.change = changeDue(in.tendered, out.allTotal);
+    if (out.change && out.change->isOutOfRange())
+        return outOfRange("Change");
     return out;
 }
 
