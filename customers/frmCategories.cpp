@@ -3,11 +3,6 @@
 #include "common/forms/Icons.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QMouseEvent>
-
-#include <algorithm>
-#include <optional>
 
 namespace vh::customers {
 namespace {
@@ -68,44 +63,13 @@ void frmCategories::onLoad()
     DataGrid1->setDataSource(adoPrimaryRS.get());
 }
 
-bool frmCategories::eventFilter(QObject* watched, QEvent* e)
+void frmCategories::SetBrowseButtons(bool browse)
 {
+    RecordForm::SetBrowseButtons(browse);
     // While a category is added or edited the grid still makes another one
     // current; what was typed stays a pending change of its row, stored by
     // Save with the others or dropped by Cancel, never written by the move.
-    if ((IsEditing || IsAdding) && DataGrid1 && adoPrimaryRS && !isUnloading()) {
-        const int rows = DataGrid1->model()->rowCount();
-        const int current = adoPrimaryRS->hasCurrent() ? adoPrimaryRS->currentIndex() : -1;
-        std::optional<int> target;
-        if (watched == DataGrid1->viewport()
-            && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
-            const auto* me = static_cast<QMouseEvent*>(e);
-            if (me->button() == Qt::LeftButton)
-                target = DataGrid1->indexAt(me->position().toPoint()).row();
-        } else if (watched == DataGrid1 && e->type() == QEvent::KeyPress) {
-            const int page = std::max(1, DataGrid1->viewport()->height() / std::max(1, DataGrid1->rowHeight(0)));
-            switch (static_cast<QKeyEvent*>(e)->key()) {
-            case Qt::Key_Up: target = current - 1; break;
-            case Qt::Key_Down: target = current + 1; break;
-            case Qt::Key_PageUp: target = std::max(0, current - page); break;
-            case Qt::Key_PageDown: target = std::min(rows - 1, current + page); break;
-            case Qt::Key_Home: target = 0; break;
-            case Qt::Key_End: target = rows - 1; break;
-            default: break;
-            }
-        }
-        if (target) {
-            if (*target >= 0 && *target < rows && *target != current) {
-                QString error;
-                if (!bind::Binder::commitAll(adoPrimaryRS.get(), &error))
-                    ReportError(error);
-                else if (!adoPrimaryRS->moveTo(*target))
-                    ReportError(adoPrimaryRS->lastError());
-            }
-            return true;
-        }
-    }
-    return RecordForm::eventFilter(watched, e);
+    DataGrid1->setMovesKeepChanges(!browse);
 }
 
 void frmCategories::afterCancel()

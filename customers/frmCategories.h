@@ -19,7 +19,7 @@ public:
     QToolButton* Command3 = nullptr;     // shows the category view Form5, modal
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
+    void SetBrowseButtons(bool browse) override;
     void onLoad() override;
     // Cancel reads the categories again and stays on the one shown.
     void afterCancel() override;

@@ -584,9 +584,10 @@ void DataGrid::onCurrentChanged(const QModelIndex& current, const QModelIndex& p
     data::Recordset* rs = dataSource();
     if (!rs || !current.isValid() || current.row() == m_model->addLine() || current.row() == rs->currentIndex())
         return;
-    // The grid leaves its row: the row's typed cells are stored first.
+    // The grid leaves its row: the row's typed cells are stored first, or
+    // only written into it, pending, when moves keep changes.
     QString error;
-    if (!leaveRow(rs, &error)) {
+    if (!(m_movesKeepChanges ? Binder::commitAll(rs, &error) : leaveRow(rs, &error))) {
         report(error);
         followRecordset();
         return;

@@ -129,6 +129,10 @@ public:
     void setAllowAddNew(bool on);
     void setAllowDelete(bool on) { m_allowDelete = on; }
     void setAllowUpdate(bool on);
+    // Whether a move of the grid keeps the typed change of the row it leaves
+    // pending in that row (stored later with the others by an update of the
+    // batch, or dropped by a cancel) instead of writing it; off by default.
+    void setMovesKeepChanges(bool on) { m_movesKeepChanges = on; }
     bool allowAddNew() const { return m_model->allowAddNew; }
     bool allowDelete() const { return m_allowDelete; }
     bool allowUpdate() const { return m_model->allowUpdate; }
@@ -241,6 +245,7 @@ private:
     QVariantList m_pickedKey; // the picked row's key values while it is picked
     bool m_syncing = false;
     bool m_pressedOnCell = false;
+    bool m_movesKeepChanges = false;
     QString m_error;
     QMetaObject::Connection m_currentConn;
 };
