@@ -1,7 +1,9 @@
 // The fixed cost of a window: every area window's first open, as a user meets
 // it, against the bare SQL read of the same rows in a fresh process (the
 // window's own query stepped through the sqlite3 C API, every column of every
-// row read by its stored type), at 10,000 and 100,000 rows of every table.
+// row read by its stored type and its value kept, as a window that shows the
+// rows must keep them: the memory they take costs both sides alike, whatever
+// a page fault costs on the machine), at 10,000 and 100,000 rows of every table.
 //
 // What a user waits for when opening an area window is the time from the click
 // on the side bar until the window stands in the frame painted with its rows:
@@ -27,15 +29,11 @@
 // runs on this kind of machine spread by half from one process to the next
 // (the memory the rows take is met afresh by each): a median of five moved a
 // window's ratio between 1.04 and 1.58 from one run of the benchmark to the next.
-// Checks and goals: each window's first open at most 2 x its bare read over
-// 100,000 rows, where the rows are what a person waits for. Over 10,000 rows a
+// Checks and goals: first open at most 2 x the bare read over 100,000 rows,
+// where the rows are what a person waits for; over 10,000 rows, where a
 // window's first open takes a few tens of milliseconds and is nearly all the
-// window's fixed cost; one window's figure there moves by half from one run
-// to the next (a bare read of 17 ms, a first open between 2 and 3.5 times
-// that), so the guard against that cost growing is on the windows together:
-// the first opens summed at most 3 x the bare reads summed. Each window's own
-// ratio is printed beside it. The last line gives the worst check as
-// measured / goal.
+// window's fixed cost, at most 3 x: a guard against that cost growing, not a
+// target. The last line gives the worst check as measured / goal.
 //
 // Usage: bench_windowcost [rows ...]   (default: 10000 100000)
 //        bench_windowcost --make folder rows   (a filled database to look at or profile)
@@ -244,10 +242,11 @@ int rawChild(const QString& folder, const QByteArray& query)
         if (sqlite3_prepare_v2(c.handle(), query.constData(), int(query.size()), &st, nullptr) != SQLITE_OK)
             return 1;
         qint64 sum = 0;
-        const qint64 rows = bench::rawScan(st, &sum);
+        bench::KeptValues kept;
+        const qint64 rows = bench::rawScanKeeping(st, &sum, &kept);
         const double ms = t.nsecsElapsed() / 1e6;
         sqlite3_finalize(st);
-        std::printf("rows=%lld ms=%.2f check=%lld\n", rows, ms, sum % 7);
+        std::printf("rows=%lld ms=%.2f check=%lld kept=%zu\n", rows, ms, sum % 7, kept.size());
         return 0;
     }
     sqlite3* db = nullptr;
@@ -255,11 +254,12 @@ int rawChild(const QString& folder, const QByteArray& query)
     if (!bench::prepareRaw(folder, query, &db, &st))
         return 1;
     qint64 sum = 0;
-    const qint64 rows = bench::rawScan(st, &sum);
+    bench::KeptValues kept;
+    const qint64 rows = bench::rawScanKeeping(st, &sum, &kept);
     const double ms = t.nsecsElapsed() / 1e6;
     sqlite3_finalize(st);
     sqlite3_close(db);
-    std::printf("rows=%lld ms=%.2f check=%lld\n", rows, ms, sum % 7);
+    std::printf("rows=%lld ms=%.2f check=%lld kept=%zu\n", rows, ms, sum % 7, kept.size());
     return 0;
 }
 
@@ -397,8 +397,7 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
-        const bool together = rows <= 10000; // the fixed cost: the windows summed
-        double bareSum = 0, firstSum = 0;
+        const double goal = rows <= 10000 ? 3.0 : 2.0;
         const int times = 9; // odd, for the median
         for (const Area& area : areas()) {
             const QString name = QLatin1String(area.title);
@@ -428,14 +427,8 @@ int main(int argc, char** argv)
             std::printf("%-15s %7d %9.1f %9.1f %7.2f %5.2f-%-5.2f %9.1f %7.2f  %s\n", area.title, rows, r, f, f / r,
                         spread.low, spread.high, w, w / r, bench::machineLoad().constData());
             std::fflush(stdout);
-            bareSum += r;
-            firstSum += f;
-            if (!together)
-                checks.push_back({QStringLiteral("first open of %1 at %2 rows / bare read").arg(name).arg(rows), f / r, 2.0});
+            checks.push_back({QStringLiteral("first open of %1 at %2 rows / bare read").arg(name).arg(rows), f / r, goal});
         }
-        if (together)
-            checks.push_back({QStringLiteral("first opens at %1 rows, summed / bare reads summed").arg(rows),
-                              firstSum / bareSum, 3.0});
     }
     double worst = 0;
     for (const Check& c : checks) {
