@@ -62,12 +62,13 @@ frmchecks::frmchecks()
         {.index = bDate, .column = QStringLiteral("Date"), .caption = QStringLiteral("Date:"), .maxLength = 10},
         {.index = bCheck, .column = QStringLiteral("Check"), .caption = QStringLiteral("Check:"), .maxLength = 8},
         {.index = bABA, .column = QStringLiteral("ABA"), .caption = QStringLiteral("Aba:"), .maxLength = 12},
-        // The payer block: filled from the company set-up, never stored.
-        {.index = bPayerName, .caption = QStringLiteral("Name:")},
-        {.index = bPayerAddress, .caption = QStringLiteral("Address:")},
-        {.index = bPayerCity, .caption = QStringLiteral("City:")},
-        {.index = bPayerState, .caption = QStringLiteral("State:")},
-        {.index = bPayerZip, .caption = QStringLiteral("Zip:")},
+        // The payer block: filled from the company set-up, never stored; each
+        // box takes at most so many characters.
+        {.index = bPayerName, .caption = QStringLiteral("Name:"), .maxLength = 50},
+        {.index = bPayerAddress, .caption = QStringLiteral("Address:"), .maxLength = 35},
+        {.index = bPayerCity, .caption = QStringLiteral("City:"), .maxLength = 25},
+        {.index = bPayerState, .caption = QStringLiteral("State:"), .maxLength = 2},
+        {.index = bPayerZip, .caption = QStringLiteral("Zip:"), .maxLength = 5},
         {.index = bPayto, .column = QStringLiteral("Payto"), .maxLength = 50},
         {.index = bWords, .column = "Dollaramount", .caption = "Amount:", .locked = true, .grey = true, .multiLine = true},
         {.index = bAmount, .column = QStringLiteral("Amount"), .format = money, .locked = true, .grey = true},

@@ -179,6 +179,37 @@ private slots:
         QCOMPARE(v.txtFields[frmchecks::bPayerName]->text(), QStringLiteral("Varnholt & Sons"));
     }
 
+    // The payer block's boxes take at most 50, 35, 25, 2 and 5 characters;
+    // what is typed past that is dropped.
+    void payerBoxesTakeTheirLengths_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("name: 50") << int(frmchecks::bPayerName) << QString(52, QLatin1Char('N'))
+                                  << QString(50, QLatin1Char('N'));
+        QTest::newRow("name: 50 taken whole") << int(frmchecks::bPayerName) << QString(50, QLatin1Char('N'))
+                                              << QString(50, QLatin1Char('N'));
+        QTest::newRow("address: 35") << int(frmchecks::bPayerAddress)
+                                     << "1200 Northwest Industrial Parkway, Suite 9"
+                                     << "1200 Northwest Industrial Parkway, ";
+        QTest::newRow("city: 25") << int(frmchecks::bPayerCity) << "Rancho Santa Margarita Heights"
+                                  << "Rancho Santa Margarita He";
+        QTest::newRow("state: 2") << int(frmchecks::bPayerState) << "WASH" << "WA";
+        QTest::newRow("zip: 5") << int(frmchecks::bPayerZip) << "1234567" << "12345";
+    }
+    void payerBoxesTakeTheirLengths()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        test::TestEnv env;
+        test::TestDb db(env);
+        frmchecks& w = showChecks();
+        typeInto(w.txtFields[box], typed);
+        QCOMPARE(w.txtFields[box]->text(), kept);
+    }
+
     // ------------------------------------------------------------ the amount Save
 
     void typedAmountIsStoredWithItsWords_data()
