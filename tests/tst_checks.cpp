@@ -7,6 +7,7 @@
 #include "payables/CompanyInformation.h"
 #include "payables/Frmpayables.h"
 #include "payables/frmchecks.h"
+#include "support/OtherWriter.h"
 #include "support/ShownGrid.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
@@ -601,26 +602,112 @@ private slots:
         QCOMPARE(db.count("Supplier"), bill == "none" ? 0 : 1);
     }
 
-    // Both Saves store a check number another check already carries.
-    void aCheckNumberMayRepeat()
+    // The ledger knows a check by its number: a check posted under 2001 would
+    // leave a second check 2001 that can never be posted. Both Saves refuse
+    // a number another check has, saying so; nothing is stored and the typed
+    // check stays to be corrected.
+    void aCheckNumberIsUsedOnce_data()
+    {
+        QTest::addColumn<bool>("newCheck"); // a new check (amount Save), else a stored one changed (plain Save)
+        QTest::newRow("new check") << true;
+        QTest::newRow("stored check given the number") << false;
+    }
+    void aCheckNumberIsUsedOnce()
+    {
+        QFETCH(bool, newCheck);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
+        frmchecks& w = showChecks();
+        startCheck(w, QStringLiteral("2001"));
+        w.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        w.Command6->click();
+        test::settle();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QCOMPARE(db.count("BusinessLedger", "PaymentID = 2001"), 1);
+        Forms::unload("frmpostchecks");
+
+        const QString refusal = QStringLiteral("Check number 2001 is already in the register. Each check needs a "
+                                               "number of its own: enter another Check number.");
+        if (newCheck) {
+            startCheck(w, QStringLiteral("2001"));
+            w.cmdUpdate->click();
+            QVERIFY(w.IsAdding);
+        } else {
+            w.cmdFirst->click();
+            QCOMPARE(w.txtFields[frmchecks::bCheck]->text(), QStringLiteral("1001"));
+            typeInto(w.txtFields[frmchecks::bCheck], QStringLiteral("2001"));
+            w.Command3->click();
+        }
+        QCOMPARE(env.ui.messages(), QStringList{refusal});
+        QCOMPARE(w.txtFields[frmchecks::bCheck]->text(), QStringLiteral("2001"));
+        QCOMPARE(db.count("Echeck"), 2);
+        QCOMPARE(db.count("Echeck", "\"Check\" = 2001"), 1);
+        QCOMPARE(db.count("Echeck", "\"Check\" = 1001"), 1);
+    }
+
+    // A file of an earlier build may hold two checks with one number: each of
+    // them can still be changed in its other boxes, and typing its own number
+    // again is no change; only a number changed to one in use is refused.
+    void olderChecksSharingANumberCanStillBeChanged()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCheck(db, "1", 100, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
+        addCheck(db, "2", 100, "Northwest Tool Supply", "$1,234.50", kWords1234_50);
+        addCheck(db, "3", 101, "Bay Printing", "$10.00", "Ten and 00/100");
+        frmchecks& w = showChecks();
+        for (const char* account : {"1", "2"}) {
+            QCOMPARE(w.txtFields[frmchecks::bAccountNumber]->text(), QString::fromLatin1(account));
+            w.memoFields[frmchecks::bMemo]->setFocus();
+            QTest::keyClick(w.memoFields[frmchecks::bMemo], Qt::Key_A, Qt::ControlModifier);
+            test::typeLines(w.memoFields[frmchecks::bMemo], QStringLiteral("Paid in full"));
+            typeInto(w.txtFields[frmchecks::bCheck], QStringLiteral("100"));
+            w.Command3->click();
+            QCOMPARE(env.ui.messages(), QStringList{});
+            w.cmdNext->click();
+        }
+        QCOMPARE(db.count("Echeck", "Memo = 'Paid in full' AND \"Check\" = 100"), 2);
+        // The third check may not take the shared number.
+        typeInto(w.txtFields[frmchecks::bCheck], QStringLiteral("100"));
+        w.Command3->click();
+        QCOMPARE(env.ui.messages(), QStringList{"Check number 100 is already in the register. Each check needs a "
+                                                "number of its own: enter another Check number."});
+        QCOMPARE(db.count("Echeck", "\"Check\" = 101"), 1);
+    }
+
+    // Two programs save a new check with the same number at the same moment:
+    // the check and the insert are one write, so the second waits for the
+    // first and is refused with the register's message, still adding its
+    // check; the number is stored once.
+    void checkNumberIsUsedOnceByTwoPrograms()
     {
         test::TestEnv env;
         test::TestDb db(env);
         twoChecks(db);
         frmchecks& w = showChecks();
-        startCheck(w, QStringLiteral("1002"));
+        startCheck(w, QStringLiteral("1003"));
+        // The other program has stored its check 1003 but not yet committed it.
+        test::OtherWriter other(db.path(),
+                                {"INSERT INTO Echeck (AccountNumber, \"Check\", Payto, Amount) "
+                                 "VALUES ('4', 1003, 'Bay Printing', 120000)"},
+                                300);
+        QVERIFY2(other.holding(), qPrintable(other.error()));
+        w.cmdUpdate->click();
+        QVERIFY2(other.finish(), qPrintable(other.error()));
+        QCOMPARE(env.ui.messages(), QStringList{"Check number 1003 is already in the register. Each check needs a "
+                                                "number of its own: enter another Check number."});
+        QVERIFY(w.IsAdding);
+        QCOMPARE(db.count("Echeck", "\"Check\" = 1003"), 1);
+        QCOMPARE(storedOf(db, "Payto", 1003).toString(), QStringLiteral("Bay Printing"));
+        // Another number stores the check typed.
+        env.ui.clear();
+        typeInto(w.txtFields[frmchecks::bCheck], QStringLiteral("1004"));
         w.cmdUpdate->click();
         QCOMPARE(env.ui.messages(), QStringList{});
-        QVERIFY(!w.IsAdding);
-        QCOMPARE(db.count("Echeck", "\"Check\" = 1002"), 2);
-
-        w.cmdFirst->click();
-        QCOMPARE(w.txtFields[frmchecks::bCheck]->text(), QStringLiteral("1001"));
-        typeInto(w.txtFields[frmchecks::bCheck], QStringLiteral("1002"));
-        w.Command3->click();
-        QCOMPARE(env.ui.messages(), QStringList{});
-        QCOMPARE(db.count("Echeck", "\"Check\" = 1002"), 3);
-        QCOMPARE(db.count("Echeck"), 3);
+        QCOMPARE(storedOf(db, "Payto", 1004).toString(), QStringLiteral("Harbor Cleaning Co"));
+        QCOMPARE(db.count("Echeck"), 4);
     }
 
     // ------------------------------------------------------------ posting

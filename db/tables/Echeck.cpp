@@ -8,8 +8,8 @@ namespace vh::db {
 // the signature line. Lastname, Address, City, State and Zip are kept for
 // the payee's address; the register fills Lastname with the payee's name.
 // The table has no key column: a check is posted by its own row, under its
-// number, and found by date for the report. Nothing makes a check number
-// unique; the ledger takes one posting per number.
+// number, and found by date for the report. The register refuses a check
+// number already used; older rows may still share one.
 const Table& Echeck()
 {
     static const Table t = [] {
