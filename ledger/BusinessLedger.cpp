@@ -415,9 +415,15 @@ void BusinessLedger::afterDelete(bool deleted)
 
 void BusinessLedger::pickAccountType()
 {
-    // The pick names the account type of the row being added or edited.
-    if (editingRow())
-        txtFields[2]->setText(Text1->text());
+    // The pick names the account type of the current row. While browsing it
+    // goes into the row at once, a change pending there until the row's next
+    // write (a move, Save) stores it.
+    txtFields[2]->setText(Text1->text());
+    if (editingRow() || !adoPrimaryRS->hasCurrent())
+        return;
+    if (!adoPrimaryRS->setValue(QStringLiteral("AccountType"), Text1->text()))
+        return;
+    binder().discard(txtFields[2]);
 }
 
 void BusinessLedger::deleteGridRow()

@@ -318,11 +318,6 @@ private slots:
         f.cmdNext->click();
         f.cmdLast->click();
         f.cmdPrevious->click();
-        // A pick while browsing names nothing in the row.
-        f.DataCombo1->setCurrentIndex(0);
-        emit f.DataCombo1->activated(0);
-        test::settle();
-        QCOMPARE(f.Text1->text(), QStringLiteral("Freight"));
         f.cmdFirst->click();
         f.cmdRefresh->click();
         f.cmdNext->click();
@@ -566,6 +561,48 @@ private slots:
         emit f.DataCombo1->activated(0);
         test::settle();
         QCOMPARE(f.txtFields[2]->text(), QStringLiteral("Freight"));
+    }
+
+    // A pick while browsing names the account type of the row shown: a change
+    // pending in the row, stored by its next write, a move or a save.
+    void pickWhileBrowsingChangesTheRowShown_data()
+    {
+        QTest::addColumn<QString>("write"); // "move" or "save"
+        QTest::newRow("stored by a move") << "move";
+        QTest::newRow("stored by a save") << "save";
+    }
+    void pickWhileBrowsingChangesTheRowShown()
+    {
+        QFETCH(QString, write);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntry(db, 1001, "Payroll", "", "$950.00");
+        addEntry(db, 1002, "Rent", "", "$1,850.00");
+        addEntry(db, 1003, "Supplies", "", "$64.10");
+        db.insert("AccountType", {"AccountType"}, {"Utilities"});
+        BusinessLedger& f = showLedger();
+        f.cmdFirst->click();
+        f.cmdNext->click();
+        QCOMPARE(f.adoPrimaryRS->value(QStringLiteral("PaymentID")).toInt(), 1002);
+        f.DataCombo1->setCurrentIndex(0);
+        emit f.DataCombo1->activated(0);
+        test::settle();
+        QVERIFY(!f.IsEditing && !f.IsAdding);
+        QCOMPARE(f.Text1->text(), QStringLiteral("Utilities"));
+        QCOMPARE(f.txtFields[2]->text(), QStringLiteral("Utilities"));
+        QCOMPARE(db.scalar("SELECT AccountType FROM BusinessLedger WHERE PaymentID = 1002").toString(),
+                 QStringLiteral("Rent"));
+        if (write == "move") {
+            f.cmdNext->click();
+        } else {
+            f.cmdEdit->click();
+            f.cmdUpdate->click();
+        }
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.scalar("SELECT AccountType FROM BusinessLedger WHERE PaymentID = 1002").toString(),
+                 QStringLiteral("Utilities"));
+        QCOMPARE(db.count("BusinessLedger", "AccountType = 'Utilities'"), 1);
+        QCOMPARE(db.count("BusinessLedger"), 3);
     }
 
     // ------------------------------------------------------------ delete
