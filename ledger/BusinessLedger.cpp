@@ -441,19 +441,16 @@ void BusinessLedger::printGrid()
     CommonDialog1.title = QStringLiteral("Print");
     CommonDialog1.cancelError = true;
     print::Printer& p = print::printer();
-    const auto orientation = p.orientation();
+    // High print quality; the page keeps the orientation the printer has.
     if (print::PromptPrinter(CommonDialog1, true, false, p)) {
-        // The entries as they stand at this moment, across the page.
+        // The entries as they stand at this moment.
         data::Recordset rows;
-        if (rows.open(*db, kQuery, {}, data::CursorMode::Static)) {
-            p.setOrientation(2);
+        if (rows.open(*db, kQuery, {}, data::CursorMode::Static))
             printLedgerRows(p, rows);
-        } else {
+        else
             ReportError(rows.lastError());
-        }
     }
     p.endDoc();
-    p.setOrientation(int(orientation));
 }
 
 VH_REGISTER_FORM(BusinessLedger);

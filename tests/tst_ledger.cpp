@@ -735,6 +735,38 @@ private slots:
         QVERIFY(lines.last().contains(QStringLiteral("ZZZ Late")));
     }
 
+    // The grid print sets the print quality, not the orientation: the page
+    // comes out as the printer is turned.
+    void gridPrintKeepsThePrintersOrientation_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<bool>("wide"); // the printed page wider than high
+        QTest::newRow("portrait") << 1 << false;
+        QTest::newRow("landscape") << 2 << true;
+    }
+    void gridPrintKeepsThePrintersOrientation()
+    {
+        QFETCH(int, orientation);
+        QFETCH(bool, wide);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntry(db, 1, "Rent", "", "$1,850.00");
+        BusinessLedger& f = showLedger();
+        print::Printer& p = print::printer();
+        p.setOutputNone();
+        const int was = int(p.orientation());
+        QVERIFY(p.setOrientation(orientation));
+        env.ui.answerPrint(true);
+        f.Command16->click();
+        const print::Document doc = *p.lastJob();
+        const int after = int(p.orientation());
+        p.setOrientation(was);
+        const QSize paper = doc.pages.first().paperSize;
+        QCOMPARE(paper.width() > paper.height(), wide);
+        QCOMPARE(after, orientation);
+        QCOMPARE(p.printQuality(), -4);
+    }
+
     // The grid print as drawn, read back from the PDF: every column name whole
     // on every page, and every word of the rows whole and inside the printable
     // area, even with a description too long for any column (it wraps).
@@ -762,7 +794,7 @@ private slots:
 
         // The page model: every run inside the printable area.
         const QSize paper = doc.pages.first().paperSize;
-        QVERIFY(paper.width() > paper.height());
+        QVERIFY(paper.width() < paper.height()); // the printer's own orientation
         const QRect area(360, 360, paper.width() - 720, paper.height() - 720);
         for (const print::Page& page : doc.pages)
             for (const print::TextRun& r : page.runs())
