@@ -4,13 +4,12 @@
 #include "common/forms/Fonts.h"
 #include "common/forms/RoundedShape.h"
 #include "common/patterns/DateBoxes.h"
-#include "common/patterns/DateRangeReport.h"
 #include "common/patterns/ReportPromptWindow.h"
 #include "common/report/ShowReport.h"
+#include "payables/parts/DatesReportPrompt.h"
 #include "payables/CheckReport.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace vh::payables {
 
@@ -32,27 +31,14 @@ FrmCheckregister::FrmCheckregister()
     Label2->setGeometry(tw(360), tw(420), tw(3000), tw(255));
     patterns::addDateBoxes(this, Txtfields48, Txtfields49, 360, 2550, 720);
 
-    Command1 = new QPushButton(QStringLiteral("Find"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(tw(1635), tw(1170), tw(1095), tw(375));
-    connect(Command1, &QPushButton::clicked, this, &FrmCheckregister::find);
+    Command1 = addFindButton(this, 1635, 1170, [this] { find(); });
     setFixedSize(tw(4365), tw(1605));
 }
 
 void FrmCheckregister::find()
 {
-    // Each Find has its own connection, let go of when the preview closes.
-    patterns::ReportPrompt prompt;
-    // Only both boxes empty are refused with a word; a range that cannot be
-    // read, or that the database refuses, shows nothing and says nothing.
-    const patterns::DateRangeBoxes boxes{.first = {Txtfields48, QStringLiteral("first date")},
-                                         .last = {Txtfields49, QStringLiteral("last date")},
-                                         .emptyMessage = QStringLiteral(" You must enter a range of dates."),
-                                         .unreadBox = patterns::UnreadBox::Silent,
-                                         .refusedQuery = patterns::RefusedQuery::Silent};
-    patterns::DateRangeReport(prompt, boxes, QStringLiteral("SELECT * FROM Echeck WHERE Date >= ? AND Date < ?"),
-                              [](data::Recordset& rows) { ShowReport(CheckReport(), rows); });
-    prompt.release();
+    findBetweenDates(Txtfields48, Txtfields49, QStringLiteral("SELECT * FROM Echeck WHERE Date >= ? AND Date < ?"),
+                     [](data::Recordset& rows) { ShowReport(CheckReport(), rows); });
 }
 
 VH_REGISTER_FORM(FrmCheckregister);

@@ -5,10 +5,10 @@
 #include "common/forms/RoundedShape.h"
 #include "common/patterns/DateBoxes.h"
 #include "common/report/ShowReport.h"
+#include "payables/parts/DatesReportPrompt.h"
 #include "payables/DataReport10.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace vh::payables {
 
@@ -35,27 +35,14 @@ frmfindpayablesreport::frmfindpayablesreport()
     Label1->setGeometry(tw(360), tw(540), tw(3000), tw(255));
     patterns::addDateBoxes(this, Txtfields48, Txtfields49, 360, 2160, 900, 1455);
 
-    Command1 = new QPushButton(QStringLiteral("Find"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(tw(1440), tw(1680), tw(1095), tw(375));
-    connect(Command1, &QPushButton::clicked, this, &frmfindpayablesreport::find);
+    Command1 = addFindButton(this, 1440, 1680, [this] { find(); });
     setFixedSize(tw(3960), tw(2175));
 }
 
 void frmfindpayablesreport::find()
 {
-    // Each Find has its own connection, let go of when the preview closes.
-    patterns::ReportPrompt prompt;
-    // Only both boxes empty are refused with a word; a range that cannot be
-    // read, or that the database refuses, shows nothing and says nothing.
-    const patterns::DateRangeBoxes boxes{.first = {Txtfields48, QStringLiteral("first date")},
-                                         .last = {Txtfields49, QStringLiteral("last date")},
-                                         .emptyMessage = QStringLiteral(" You must enter a range of dates."),
-                                         .unreadBox = patterns::UnreadBox::Silent,
-                                         .refusedQuery = patterns::RefusedQuery::Silent};
-    patterns::DateRangeReport(prompt, boxes, QStringLiteral("SELECT * FROM Supplier WHERE Due >= ? AND Due < ?"),
-                              [](data::Recordset& rows) { ShowReport(DataReport10(), rows); });
-    prompt.release();
+    findBetweenDates(Txtfields48, Txtfields49, QStringLiteral("SELECT * FROM Supplier WHERE Due >= ? AND Due < ?"),
+                     [](data::Recordset& rows) { ShowReport(DataReport10(), rows); });
 }
 
 VH_REGISTER_FORM(frmfindpayablesreport);
