@@ -19,8 +19,9 @@ CompanyInformation::CompanyInformation()
     variant.deleteQuestion = QStringLiteral("Delete the Current Record? ");
     variant.deleteIcon = ui::Icon::Exclamation;
     variant.statusFollowsWidth = true;
-    // One row: Add is refused while the name box shows a name or the table
-    // holds its row, whatever the box shows.
+    // One row: Add is refused while the name box shows a name. With that box
+    // empty Add begins a row even while the table holds its row; the table
+    // then refuses the second row when it is written, and Save says so.
     variant.guard = patterns::SingleRecordGuard::companyInformation(bCompanyName);
 
     cmdUpdate->setText(QStringLiteral("&Update"));
