@@ -1,8 +1,6 @@
 // Checks: the company set-up, the check register with its two Saves, the
 // amount in words of the check shown, the hand-over from the bills window
 // and the posting of a check.
-#include "common/text/Formats.h"
-#include "common/text/Text.h"
 #include "ledger/parts/PostingForm.h"
 #include "payables/CompanyInformation.h"
 #include "payables/Frmpayables.h"
@@ -219,12 +217,14 @@ private slots:
         QTest::addColumn<QString>("shown");     // what the box then holds
         QTest::addColumn<qint64>("storedRaw");
         QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("amountShown"); // the check's amount box after Save
         QTest::newRow("display form: $ and , are dropped")
-            << "$1,234.50" << "1234.50" << qint64(12345000) << kWords1234_50;
-        QTest::newRow("rounded to cents once") << "12.999" << "12.999" << qint64(130000) << "Thirteen  and 00/100";
-        QTest::newRow("half a cent up") << "1.005" << "1.005" << qint64(10100) << "One  and 01/100";
+            << "$1,234.50" << "1234.50" << qint64(12345000) << kWords1234_50 << "$1,234.50";
+        QTest::newRow("rounded to cents once")
+            << "12.999" << "12.999" << qint64(130000) << "Thirteen  and 00/100" << "$13.00";
+        QTest::newRow("half a cent up") << "1.005" << "1.005" << qint64(10100) << "One  and 01/100" << "$1.01";
         QTest::newRow("letters, a late minus, a second point dropped")
-            << "7x.1-2.5" << "7.125" << qint64(71300) << "Seven  and 13/100";
+            << "7x.1-2.5" << "7.125" << qint64(71300) << "Seven  and 13/100" << "$7.13";
     }
     void typedAmountIsStoredWithItsWords()
     {
@@ -232,6 +232,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(qint64, storedRaw);
         QFETCH(QString, words);
+        QFETCH(QString, amountShown);
         test::TestEnv env;
         test::TestDb db(env);
         frmchecks& w = showChecks();
@@ -253,7 +254,7 @@ private slots:
         QCOMPARE(storedOf(db, "Lastname", 2001).toString(), QStringLiteral("Cascade Coffee Roasters"));
         // The window shows what it stored, the grid too; Save swaps back.
         QCOMPARE(w.memoFields[frmchecks::bWords]->text(), words);
-        QCOMPARE(w.txtFields[frmchecks::bAmount]->text(), text::format(QVariant::fromValue(Currency::fromRaw(storedRaw)), text::formats::money));
+        QCOMPARE(w.txtFields[frmchecks::bAmount]->text(), amountShown);
         QCOMPARE(w.Grddatagrid->model()->rowCount(), 1);
         QCOMPARE(test::shownHeadings(*w.Grddatagrid), (QStringList{"AccountNumber", "ABA", "Check", "Date", "Payto",
                                                                    "Amount", "DollarAmount", "Memo"}));
