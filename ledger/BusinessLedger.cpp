@@ -120,6 +120,8 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
         if (lblLabels[box])
             place(lblLabels[box], 120, top + r * rowStep + 30, boxLeft - 180, 255);
     };
+    // The debit beside the deposit shares its row's caption: read by what it holds.
+    txtFields[6]->setAccessibleName(QStringLiteral("Debit Amount"));
     row(1, 0, boxLeft, 1800);
     row(2, 1, boxLeft + 2280, 2160);
     row(3, 2, boxLeft, 1800);
@@ -197,6 +199,7 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
     });
     Command12 = button(this, QStringLiteral("X"), "Command12");
     Command12->setToolTip(QStringLiteral("Highlight row then click X button to delete."));
+    Command12->setAccessibleName(QStringLiteral("Delete Grid Entry"));
     auto* gridCaption = label(this, QStringLiteral("Business Ledger"), "lblGridCaption");
     gridCaption->setObjectName(QStringLiteral("lblGridCaption"));
     place(gridCaption, 540, 4260, 3000, 255);

@@ -449,6 +449,8 @@ private slots:
         QTest::newRow("ledger account type box") << "BusinessLedger" << "txtFields(2)" << "Account Type:" << "";
         QTest::newRow("ledger account type list") << "BusinessLedger" << "DataCombo1" << "Account Type List" << "";
         QTest::newRow("ledger account types button") << "BusinessLedger" << "Command1" << "Edit Account Types" << "";
+        QTest::newRow("ledger debit amount, beside the deposit") << "BusinessLedger" << "txtFields(6)" << "Debit Amount" << "";
+        QTest::newRow("ledger grid's X") << "BusinessLedger" << "Command12" << "Delete Grid Entry" << "";
         QTest::newRow("payables' 30-day payment") << "Frmpayables" << "txtFields(8)" << "Paid 30 Days" << "";
         QTest::newRow("payables' find by record") << "Frmpayables" << "Command13" << "Find Record ID" << "";
         QTest::newRow("databases entry") << "Frmdatabases" << "Label1" << "Customers Database" << "";

@@ -12,6 +12,7 @@
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 using namespace vh;
@@ -152,6 +153,11 @@ private slots:
         QCOMPARE(w->txtFields[3]->text(), k.shownAmount);
         QCOMPARE(w->txtFields[5]->text(), k.description);
         QCOMPARE(w->Label1->text(), QStringLiteral("This entry has been posted. Click X to close."));
+
+        // A screen reader reads the X by what it does.
+        QAccessibleInterface* x = QAccessible::queryAccessibleInterface(w->Command1);
+        QVERIFY(x);
+        QCOMPARE(x->text(QAccessible::Name), QStringLiteral("Close"));
 
         // X closes it and then says so.
         w->Command1->click();

@@ -48,6 +48,7 @@ PostingForm::PostingForm(PostingWindowSetup setup) : m_setup(std::move(setup))
     Command1 = new QPushButton(QStringLiteral("X"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(boldFont(8.25));
+    Command1->setAccessibleName(QStringLiteral("Close"));
     place(Command1, 5040, 60, 375, 330);
     connect(Command1, &QPushButton::clicked, this, &PostingForm::finish);
 
