@@ -374,8 +374,8 @@ void frmOrders::buildControls()
             c->frame()->showMinimized();
         patterns::reloadForm(this);
     });
-    // The totals column shows a changed freight as soon as the box is left;
-    // the person's next total counts it.
+    // A freight the person changes is counted in the order total as soon as
+    // the box is left.
     connect(Txtfields[2], &QLineEdit::editingFinished, this, [this] { followHeaderFreight(); });
 }
 
@@ -479,13 +479,40 @@ void frmOrders::orderShown()
     // window stores is checked against what it shows.
     if (any && rs->editState() == data::EditState::None)
         rs->resync();
-    followHeaderFreight();
+    showHeaderFreight();
 }
 
-void frmOrders::followHeaderFreight()
+void frmOrders::showHeaderFreight()
 {
     const auto freight = text::parseCurrency(Txtfields[2]->text());
     Txtfields[17]->setText(freight ? text::formatCurrency(*freight) : Txtfields[2]->text());
+}
+
+bool frmOrders::followHeaderFreight()
+{
+    // The totals column shows the freight the order total counts; a header
+    // freight that differs from it is the person's change.
+    const auto freight = CurOrZero(Txtfields[2]->text().trimmed());
+    const auto counted = CurOrZero(Txtfields[17]->text().trimmed());
+    if (freight && (!counted || *freight != *counted) && adoPrimaryRS->hasCurrent()) {
+        TotalFigures figures;
+        figures.subTotal = text::parseCurrency(Txtfields[16]->text());
+        figures.taxTotal = CurOrZero(Txtfields[31]->text().trimmed()).value_or(Currency());
+        figures.freight = *freight;
+        figures.tendered = text::parseCurrency(Txtfields[46]->text());
+        figures.storedTotal = text::parseCurrency(Txtfields[32]->text());
+        QString figure;
+        const auto total = orderTotal(figures, &figure);
+        if (!total) {
+            sayOutOfRange(figure);
+            return false;
+        }
+        if (total->allTotal)
+            setBox(32, text::formatCurrency(*total->allTotal));
+        setBox(45, total->change ? text::formatCurrency(*total->change) : QString());
+    }
+    showHeaderFreight();
+    return true;
 }
 
 void frmOrders::highlightChoice()
@@ -577,8 +604,8 @@ frmOrders::Totalled frmOrders::writeLineSums()
     setBox(18, text::formatCurrency(sums->wholesale));
     if (const auto subTotal = text::parseCurrency(Txtfields[16]->text()))
         setBox(16, text::formatCurrency(*subTotal));
-    followHeaderFreight();
-    return Totalled::Done;
+    // A freight the person changed and has not left yet counts now.
+    return followHeaderFreight() ? Totalled::Done : Totalled::Refused;
 }
 
 void frmOrders::sayOutOfRange(const QString& figure)
@@ -643,7 +670,7 @@ void frmOrders::show(const CheckoutTotals& t, bool taxesWithoutSubtotal)
     if (t.allTotal)
         setBox(32, money(*t.allTotal));
     setBox(45, t.change ? money(*t.change) : QString());
-    followHeaderFreight();
+    showHeaderFreight();
 }
 
 // ---------------------------------------------------------------- what the person does

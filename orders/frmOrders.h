@@ -21,9 +21,11 @@ namespace vh::orders {
 // freight, the order total, the payment and the change. The subtotal, the
 // taxes and the totals come from one calculation (computeCheckout), run once
 // for each total the person asks for (the retail and wholesale buttons, a tax
-// box, "Tax Re-total", the line delete); showing, leaving and storing an order
-// write only its line sums afresh, so a total set elsewhere stays as it is
-// until the person totals the order here.
+// box, "Tax Re-total", the line delete); a freight the person changes is
+// counted in the order total (subtotal + Tax + freight) once the box is left,
+// or the order is stored or left before that. Showing, leaving and storing an
+// order otherwise write only its line sums afresh, so a total set elsewhere
+// stays as it is until the person changes the order here.
 class frmOrders : public patterns::RecordForm {
     Q_OBJECT
     VH_FORM(frmOrders)
@@ -132,7 +134,12 @@ private:
     void show(const CheckoutTotals& totals, bool taxesWithoutSubtotal);
     void setBox(int index, const QString& text);
     // The totals column's freight shows the header's.
-    void followHeaderFreight();
+    void showHeaderFreight();
+    // A header freight the person changed since the totals column showed it:
+    // the order total follows it as a total's last step works it out
+    // (subtotal + Tax + freight), the change with it, and the totals column
+    // shows it. False when a figure does not fit in money (said).
+    bool followHeaderFreight();
     // The shown order changed: it is shown as stored now.
     void orderShown();
     // Stores the shown order's pending changes before the window leaves it; a

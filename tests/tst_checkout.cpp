@@ -250,12 +250,14 @@ private slots:
         f->Command13->click();
         QCOMPARE(totals(f), before);
         QVERIFY(t.env.ui.messages().isEmpty());
-        // A new freight shows in the totals column as soon as it is typed, and
-        // the next re-total counts it, the change with it.
+        // A new freight counts in the totals column and the total as soon as
+        // its box is left, the change with it; a re-total then keeps them.
         t.type(f->Txtfields[2], "7.50");
+        QCOMPARE(f->Txtfields[32]->text(), QString("$89.80"));
         f->Command13->setFocus();
         QCOMPARE(f->Txtfields[17]->text(), QString("$7.50"));
-        QCOMPARE(f->Txtfields[32]->text(), QString("$89.80"));
+        QCOMPARE(f->Txtfields[32]->text(), QString("$92.30"));
+        QCOMPARE(f->Txtfields[45]->text(), QString("($42.30)"));
         f->Command13->click();
         QCOMPARE(f->Txtfields[32]->text(), QString("$92.30"));
         QCOMPARE(f->Txtfields[45]->text(), QString("($42.30)"));
@@ -579,6 +581,66 @@ private slots:
         QVERIFY(!Forms::isLoaded<frmOrders>());
         QCOMPARE(stored(), kept);
         QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
+    }
+
+    // A freight the person changes here is counted in the order total as a
+    // total's last step counts it (subtotal + Tax + freight), the change with
+    // it, whether the box is left first or the order is stored or left at
+    // once; the balance owed follows the stored total. Order 2 was checked out
+    // at $61.80 + $4.95 tax + $12.50 freight = $79.25, $45.00 paid since.
+    void aFreightChangedHereCountsInTheStoredTotal_data()
+    {
+        QTest::addColumn<QString>("subTotal"); // stored, in cents; empty: none chosen
+        QTest::addColumn<QString>("freight");  // typed
+        QTest::addColumn<QString>("then");     // Tab, Save, Next
+        QTest::addColumn<QString>("shown");    // Total Order after Tab
+        QTest::addColumn<QStringList>("stored"); // Freight, AllTotal, Change, BalanceOwed
+        QTest::newRow("79, Tab, Save") << "618000" << "79" << "Tab" << "$145.75"
+                                       << QStringList{"79.00", "145.75", "-45.75", "100.75"};
+        QTest::newRow("79, Save in the box") << "618000" << "79" << "Save" << ""
+                                             << QStringList{"79.00", "145.75", "-45.75", "100.75"};
+        QTest::newRow("79, next order") << "618000" << "79" << "Next" << ""
+                                        << QStringList{"79.00", "145.75", "-45.75", "100.75"};
+        QTest::newRow("cleared, Tab, Save") << "618000" << "" << "Tab" << "$66.75"
+                                            << QStringList{"-", "66.75", "33.25", "21.75"};
+        QTest::newRow("no subtotal: the total stays") << "" << "79" << "Tab" << "$79.25"
+                                                      << QStringList{"79.00", "79.25", "20.75", "34.25"};
+    }
+    void aFreightChangedHereCountsInTheStoredTotal()
+    {
+        QFETCH(QString, subTotal);
+        QFETCH(QString, freight);
+        QFETCH(QString, then);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, stored);
+        World t;
+        t.db.exec(QStringLiteral("update Orders set Freight = 125000, SubTotal = %1, WholesaleTotal = 618000, "
+                                 "SalesTaxPercentState = 6.5, SalesTaxState = 40200, SalesTaxCity = 6200, "
+                                 "SalesTaxCounty = 3100, TaxTotal = 49500, AllTotal = 792500, "
+                                 "AmountTendered = 1000000, Change = 207500, PaidOnAccount = 200000, "
+                                 "Paid1 = 250000, BalanceOwed = 342500 where OrderID = 2")
+                      .arg(subTotal.isEmpty() ? QString("null") : subTotal));
+        frmOrders* f = t.checkout(2);
+        QVERIFY(f);
+        QCOMPARE(f->Txtfields[32]->text(), QString("$79.25"));
+        t.env.ui.clear();
+        t.type(f->Txtfields[2], freight);
+        if (then == "Tab") {
+            QTest::keyClick(f->Txtfields[2], Qt::Key_Tab);
+            QCOMPARE(f->Txtfields[32]->text(), shown);
+            f->cmdUpdate->click();
+        } else if (then == "Save") {
+            f->cmdUpdate->click();
+        } else {
+            f->Command9->click();
+            QCOMPARE(f->Txtfields[4]->text(), QString("4"));
+        }
+        QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
+        QStringList got;
+        for (const char* c : {"Freight", "AllTotal", "Change", "BalanceOwed"})
+            got << t.storedMoney(c, 2);
+        QCOMPARE(got, stored);
+        QCOMPARE(t.storedMoney("TaxTotal", 2), QString("4.95")); // the taxes are not worked out again
     }
 
     // Retail or Wholesale Total is highlighted by the person's click alone, and

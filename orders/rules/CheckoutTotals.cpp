@@ -129,10 +129,7 @@ std::optional<CheckoutTotals> computeCheckout(const CheckoutInput& in, QString* 
     case SubtotalChoice::Wholesale: out.subTotal = in.sums.wholesale; break;
     case SubtotalChoice::Kept: out.subTotal = in.keptSubtotal; break;
     }
-    if (!out.subTotal) {
-        // Nothing chosen: only the change can follow the stored total.
-        out.allTotal = in.storedTotal;
-    } else {
+    if (out.subTotal) {
         if (out.subTotal->isOutOfRange())
             return outOfRange("SubTotal");
         const auto state = percentOf(*out.subTotal, in.rates.state);
@@ -148,15 +145,38 @@ std::optional<CheckoutTotals> computeCheckout(const CheckoutInput& in, QString* 
         out.cityTax = *city;
         out.countyTax = *county;
         out.taxTotal = *state + *city + *county;
-        if (out.taxTotal.isOutOfRange())
+    }
+    const auto total = orderTotal({out.subTotal, out.taxTotal, in.freight, in.tendered, in.storedTotal}, figure);
+    if (!total)
+        return std::nullopt;
+    out.allTotal = total->allTotal;
+    out.change = total->change;
+    return out;
+}
+
+std::optional<OrderTotal> orderTotal(const TotalFigures& f, QString* figure)
+{
+    auto outOfRange = [&](const char* name) -> std::optional<OrderTotal> {
+        if (figure)
+            *figure = QString::fromLatin1(name);
+        return std::nullopt;
+    };
+    OrderTotal out;
+    if (!f.subTotal) {
+        // Nothing chosen: only the change can follow the stored total.
+        out.allTotal = f.storedTotal;
+    } else {
+        if (f.subTotal->isOutOfRange())
+            return outOfRange("SubTotal");
+        if (f.taxTotal.isOutOfRange())
             return outOfRange("Tax");
-        if (in.freight.isOutOfRange())
+        if (f.freight.isOutOfRange())
             return outOfRange("Freight");
-        out.allTotal = *out.subTotal + out.taxTotal + in.freight;
+        out.allTotal = *f.subTotal + f.taxTotal + f.freight;
         if (out.allTotal->isOutOfRange())
             return outOfRange("Total Order");
     }
-    out.change = changeDue(in.tendered, out.allTotal);
+    out.change = changeDue(f.tendered, out.allTotal);
     if (out.change && out.change->isOutOfRange())
         return outOfRange("Change");
     return out;

@@ -110,6 +110,25 @@ struct CheckoutTotals {
     bool operator==(const CheckoutTotals&) const = default;
 };
 
+// The order total and the change as a total's last step works them out: the
+// subtotal + the tax total + the freight, and the amount tendered − that total.
+struct TotalFigures {
+    std::optional<Currency> subTotal;    // none: no subtotal chosen
+    Currency taxTotal;
+    Currency freight;
+    std::optional<Currency> tendered;    // none: nothing tendered, no change
+    std::optional<Currency> storedTotal; // the order total as it stands
+};
+struct OrderTotal {
+    std::optional<Currency> allTotal;
+    std::optional<Currency> change;
+    bool operator==(const OrderTotal&) const = default;
+};
+// Without a subtotal the total stays the one stored and only the change follows
+// it. Nothing when a figure does not fit in money; *figure then names it as the
+// checkout captions it ("Tax", "Freight", "Total Order", "Change").
+std::optional<OrderTotal> orderTotal(const TotalFigures& figures, QString* figure = nullptr);
+
 // The whole calculation. Each tax is subtotal × rate / 100 rounded to cents; the
 // tax total is the sum of the rounded taxes; the order total is subtotal + tax
 // total + freight; the change is tendered − order total. Nothing when a figure
