@@ -482,34 +482,43 @@ void frmOrders::orderShown()
     showHeaderFreight();
 }
 
-void frmOrders::showHeaderFreight()
+QString frmOrders::headerFreightShown() const
 {
     const auto freight = text::parseCurrency(Txtfields[2]->text());
-    Txtfields[17]->setText(freight ? text::formatCurrency(*freight) : Txtfields[2]->text());
+    return freight ? text::formatCurrency(*freight) : Txtfields[2]->text();
 }
 
-bool frmOrders::followHeaderFreight()
+void frmOrders::showHeaderFreight() { Txtfields[17]->setText(headerFreightShown()); }
+
+std::optional<OrderTotal> frmOrders::changedFreight(QString* outOfRange) const
 {
     // The totals column shows the freight the order total counts; a header
     // freight that differs from it is the person's change.
     const auto freight = CurOrZero(Txtfields[2]->text().trimmed());
     const auto counted = CurOrZero(Txtfields[17]->text().trimmed());
-    if (freight && (!counted || *freight != *counted) && adoPrimaryRS->hasCurrent()) {
-        TotalFigures figures;
-        figures.subTotal = text::parseCurrency(Txtfields[16]->text());
-        figures.taxTotal = CurOrZero(Txtfields[31]->text().trimmed()).value_or(Currency());
-        figures.freight = *freight;
-        figures.tendered = text::parseCurrency(Txtfields[46]->text());
-        figures.storedTotal = text::parseCurrency(Txtfields[32]->text());
-        QString figure;
-        const auto total = orderTotal(figures, &figure);
-        if (!total) {
-            sayOutOfRange(figure);
-            return false;
-        }
-        if (total->allTotal)
-            setBox(32, text::formatCurrency(*total->allTotal));
-        setBox(45, total->change ? text::formatCurrency(*total->change) : QString());
+    if (!freight || (counted && *freight == *counted) || !adoPrimaryRS->hasCurrent())
+        return std::nullopt;
+    TotalFigures figures;
+    figures.subTotal = text::parseCurrency(Txtfields[16]->text());
+    figures.taxTotal = CurOrZero(Txtfields[31]->text().trimmed()).value_or(Currency());
+    figures.freight = *freight;
+    figures.tendered = text::parseCurrency(Txtfields[46]->text());
+    figures.storedTotal = text::parseCurrency(Txtfields[32]->text());
+    return orderTotal(figures, outOfRange);
+}
+
+bool frmOrders::followHeaderFreight()
+{
+    QString outOfRange;
+    const auto changed = changedFreight(&outOfRange);
+    if (!outOfRange.isEmpty()) {
+        sayOutOfRange(outOfRange);
+        return false;
+    }
+    if (changed) {
+        if (changed->allTotal)
+            setBox(32, text::formatCurrency(*changed->allTotal));
+        setBox(45, changed->change ? text::formatCurrency(*changed->change) : QString());
     }
     showHeaderFreight();
     return true;
@@ -798,25 +807,24 @@ void frmOrders::deleteLine()
 
 void frmOrders::printReceipt()
 {
-    // The receipt shows the totals the order is stored with: the calculation
-    // runs once more before the lines are printed. A freight it cannot count
-    // is said, and nothing is printed.
-    const auto figures = shownFigures();
-    if (!figures) {
+    // The receipt prints the order as the window shows it and will store it:
+    // a freight the person changed and has not left yet is counted in the
+    // printed total and change, worked out apart; the window and the stored
+    // order stay as they are. A freight that cannot be counted, or totals
+    // beyond money's range, are said before the print dialog, and nothing is
+    // printed.
+    if (!CurOrZero(Txtfields[2]->text().trimmed())) {
         ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
         return;
     }
-    // Totals that cannot be worked out are said before the print dialog, and
-    // nothing is printed; a cancelled dialog leaves the window as it was.
-    Totalled how = Totalled::Nothing;
-    if (!totalsOf(*figures, &how) && how == Totalled::Refused)
+    QString outOfRange;
+    const auto changed = changedFreight(&outOfRange);
+    if (!outOfRange.isEmpty()) {
+        sayOutOfRange(outOfRange);
         return;
-    print::printPlainDocument(CommonDialog1, [this](print::Printer& out) {
-        Totalled done = Totalled::Nothing;
-        if (const auto shown = shownFigures())
-            if (const auto totals = totalsOf(*shown, &done))
-                show(*totals, false);
-        orders::printReceipt(out, receiptOf(*this));
+    }
+    print::printPlainDocument(CommonDialog1, [&](print::Printer& out) {
+        orders::printReceipt(out, receiptOf(*this, changed));
     });
 }
 

@@ -89,6 +89,14 @@ public:
     // input is checkoutInput of these.
     std::optional<OrderFigures> shownFigures() const;
 
+    // The order total and change a header freight the person changed since
+    // the totals column showed it makes (subtotal + Tax + freight); nothing
+    // when it is unchanged or no amount, or when a figure does not fit in
+    // money (*outOfRange names it).
+    std::optional<OrderTotal> changedFreight(QString* outOfRange) const;
+    // The header's freight as the totals column shows it.
+    QString headerFreightShown() const;
+
     // Close and Escape: the shown order is stored first; a refused store keeps
     // the window with what was typed, as its message says.
     void closeWindow() override;

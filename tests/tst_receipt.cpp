@@ -139,9 +139,9 @@ class TestReceipt : public QObject {
     Q_OBJECT
 private slots:
     // What the checkout shows, with a freight typed and not yet counted: the
-    // calculation runs once more, and the receipt prints its result — the
-    // total the order is then stored with. Caption in the second print zone,
-    // value at the next zone boundary after it.
+    // receipt counts it in the total and change it prints — the total the
+    // order is then stored with. Caption in the second print zone, value at
+    // the next zone boundary after it.
     void theReceiptPrintsTheCheckoutAfterOneMoreCalculation()
     {
         World t;
@@ -225,6 +225,72 @@ private slots:
         f->cmdUpdate->click();
         QCOMPARE(t.db.scalar("select AllTotal from Orders where OrderID = 5").toLongLong(), 1029000LL);
 
+    }
+
+    // Printing changes nothing in the window and stores nothing. A freight
+    // typed and not yet counted (the cursor still in its box) is counted in
+    // the printed Freight, Change and Total Order alone; a total set
+    // elsewhere is printed as it stands. Save then stores what was printed.
+    void printingChangesNothingInTheWindow_data()
+    {
+        QTest::addColumn<qlonglong>("allTotal"); // stored, in 1/10000 dollars
+        QTest::addColumn<qlonglong>("change");
+        QTest::addColumn<QString>("freight");     // typed; "-": nothing typed
+        QTest::addColumn<QStringList>("printed"); // Freight, Change, Total Order
+        QTest::addColumn<QString>("saved");       // AllTotal stored by Save after
+        QTest::newRow("freight cleared") << 1004000LL << 196000LL << ""
+                                         << QStringList{"", "$24.60", "$95.40"} << "95.40";
+        QTest::newRow("freight 7.50") << 1004000LL << 196000LL << "7.50"
+                                      << QStringList{"$7.50", "$17.10", "$102.90"} << "102.90";
+        QTest::newRow("a total set elsewhere") << 1200000LL << 0LL << "-"
+                                               << QStringList{"$5.00", "$0.00", "$120.00"} << "120.00";
+    }
+    void printingChangesNothingInTheWindow()
+    {
+        QFETCH(qlonglong, allTotal);
+        QFETCH(qlonglong, change);
+        QFETCH(QString, freight);
+        QFETCH(QStringList, printed);
+        QFETCH(QString, saved);
+        World t;
+        // Checked out at $90.00 retail, $5.40 state tax, $5.00 freight; $120.00 tendered.
+        t.db.exec(QStringLiteral("update Orders set RetailTotal = 900000, WholesaleTotal = 660000, SubTotal = 900000, "
+                                 "SalesTaxPercentState = 6, SalesTaxState1 = 6, SalesTaxState = 54000, "
+                                 "TaxTotal = 54000, AllTotal = %1, AmountTendered = 1200000, Change = %2 "
+                                 "where OrderID = 5")
+                      .arg(allTotal)
+                      .arg(change));
+        frmOrders* f = t.checkout();
+        QVERIFY(f);
+        if (freight != "-")
+            t.type(f->Txtfields[2], freight);
+        auto boxes = [f] {
+            QStringList texts;
+            for (const auto* box : f->Txtfields)
+                texts << (box ? box->text() : QString());
+            return texts;
+        };
+        const QString row = "select quote(Freight) || ' ' || quote(AllTotal) || ' ' || quote(Change) || ' ' || "
+                            "quote(TaxTotal) || ' ' || quote(SubTotal) || ' ' || quote(BalanceOwed) "
+                            "from Orders where OrderID = 5";
+        const QStringList shown = boxes();
+        const QString stored = t.db.scalar(row).toString();
+        t.env.ui.clear();
+        const auto doc = t.print(f);
+        QVERIFY(doc);
+        QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
+        const auto lines = textLines(doc->pages[0]);
+        QCOMPARE(lines.size(), 26);
+        QStringList got;
+        for (int line : {13, 15, 24}) // "Freight", "Change:", "Total Order"
+            got << (lines[line].size() > 1 ? lines[line][1].text : QString());
+        QCOMPARE(got, printed);
+        QCOMPARE(boxes(), shown);
+        QCOMPARE(t.db.scalar(row).toString(), stored);
+        f->cmdUpdate->click();
+        QCOMPARE(QString::number(t.db.scalar("select AllTotal from Orders where OrderID = 5").toLongLong() / 10000.0,
+                                 'f', 2),
+                 saved);
     }
 
     // The count and the picture come from the lines the grid shows; a long

@@ -78,11 +78,22 @@ print::GridPicture linesPicture(const data::Recordset* lines)
     return picture;
 }
 
-Receipt receiptOf(const frmOrders& w)
+Receipt receiptOf(const frmOrders& w, const std::optional<OrderTotal>& changed)
 {
+    auto value = [&](int box) {
+        if (changed) {
+            if (box == 17)
+                return w.headerFreightShown();
+            if (box == 32 && changed->allTotal)
+                return text::formatCurrency(*changed->allTotal);
+            if (box == 45)
+                return changed->change ? text::formatCurrency(*changed->change) : QString();
+        }
+        return w.Txtfields[box]->text();
+    };
     Receipt r;
     for (const ReceiptRow& row : kRows)
-        r.lines << print::CaptionLine{row.lead, caption(w, row.label), -1, {w.Txtfields[row.box]->text()}};
+        r.lines << print::CaptionLine{row.lead, caption(w, row.label), -1, {value(row.box)}};
     // The count and the picture come from the same rows: those the grid shows.
     r.lines << print::CaptionLine{kItems.lead, caption(w, kItems.label), -1,
                                   {print::PrintItem::number(w.DataGrid1->rows())}};

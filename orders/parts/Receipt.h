@@ -1,5 +1,8 @@
 #pragma once
 #include "common/print/PlainDocument.h"
+#include "orders/rules/CheckoutTotals.h"
+
+#include <optional>
 
 namespace vh::data {
 class Recordset;
@@ -17,8 +20,10 @@ struct Receipt {
     print::GridPicture picture;
 };
 
-// The receipt as the window shows it now.
-Receipt receiptOf(const frmOrders& window);
+// The receipt as the window shows it now; with the total and change of a
+// freight the person changed (frmOrders::changedFreight), the totals column's
+// freight, "Total Order" and "Change" as the window shows them once it counts it.
+Receipt receiptOf(const frmOrders& window, const std::optional<OrderTotal>& changed = std::nullopt);
 
 // A picture of the order's lines: order, product, name, quantity, sales and
 // wholesale prices and discount, one row per line as the grid holds them.
