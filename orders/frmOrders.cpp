@@ -78,49 +78,49 @@ frmOrders::frmOrders()
     adoPrimaryRS->declareKind(QStringLiteral("Wholesale_Totals"), data::ColumnKind::Currency);
 
     addFields({
-        {.index = 0, .column = QStringLiteral("CustomerID"), .caption = QStringLiteral("CustomerID:"), .locked = true,
+        {.index = CustomerID, .column = QStringLiteral("CustomerID"), .caption = QStringLiteral("CustomerID:"), .locked = true,
          .grey = true},
-        {.index = 1, .column = QStringLiteral("EmployeeID"), .caption = QStringLiteral("Employee:")},
-        {.index = 2, .column = QStringLiteral("Freight"), .caption = QStringLiteral("Freight:"), .format = money},
-        {.index = 3, .column = QStringLiteral("OrderDate"), .caption = QStringLiteral("OrderDate:"),
+        {.index = EmployeeID, .column = QStringLiteral("EmployeeID"), .caption = QStringLiteral("Employee:")},
+        {.index = Freight, .column = QStringLiteral("Freight"), .caption = QStringLiteral("Freight:"), .format = money},
+        {.index = OrderDate, .column = QStringLiteral("OrderDate"), .caption = QStringLiteral("OrderDate:"),
          .format = shortDate},
-        {.index = 4, .column = QStringLiteral("OrderID"), .caption = QStringLiteral("OrderID:"), .locked = true,
+        {.index = OrderID, .column = QStringLiteral("OrderID"), .caption = QStringLiteral("OrderID:"), .locked = true,
          .grey = true},
-        {.index = 5, .column = QStringLiteral("RequiredDate"), .caption = QStringLiteral("RequiredDate:"),
+        {.index = RequiredDate, .column = QStringLiteral("RequiredDate"), .caption = QStringLiteral("RequiredDate:"),
          .format = shortDate},
-        {.index = 6, .column = QStringLiteral("ShipAddress"), .caption = QStringLiteral("ShipAddress:")},
-        {.index = 7, .column = QStringLiteral("ShipCity"), .caption = QStringLiteral("ShipCity:")},
-        {.index = 8, .column = QStringLiteral("ShipCountry"), .caption = QStringLiteral("ShipCountry:")},
-        {.index = 9, .column = QStringLiteral("ShipName"), .caption = QStringLiteral("ShipName:")},
-        {.index = 10, .column = QStringLiteral("ShippedDate"), .caption = QStringLiteral("ShippedDate:"),
+        {.index = ShipAddress, .column = QStringLiteral("ShipAddress"), .caption = QStringLiteral("ShipAddress:")},
+        {.index = ShipCity, .column = QStringLiteral("ShipCity"), .caption = QStringLiteral("ShipCity:")},
+        {.index = ShipCountry, .column = QStringLiteral("ShipCountry"), .caption = QStringLiteral("ShipCountry:")},
+        {.index = ShipName, .column = QStringLiteral("ShipName"), .caption = QStringLiteral("ShipName:")},
+        {.index = ShippedDate, .column = QStringLiteral("ShippedDate"), .caption = QStringLiteral("ShippedDate:"),
          .format = shortDate},
-        {.index = 11, .column = QStringLiteral("ShipPostalCode"), .caption = QStringLiteral("ShipPostalCode:")},
-        {.index = 12, .column = QStringLiteral("ShipRegion"), .caption = QStringLiteral("ShipRegion:")},
-        {.index = 13, .column = QStringLiteral("ShipVia"), .caption = QStringLiteral("ShipVia:")},
+        {.index = ShipPostalCode, .column = QStringLiteral("ShipPostalCode"), .caption = QStringLiteral("ShipPostalCode:")},
+        {.index = ShipRegion, .column = QStringLiteral("ShipRegion"), .caption = QStringLiteral("ShipRegion:")},
+        {.index = ShipVia, .column = QStringLiteral("ShipVia"), .caption = QStringLiteral("ShipVia:")},
         // The totals column; the freight there mirrors the header's.
-        {.index = 16, .column = QStringLiteral("SubTotal"), .format = currency, .locked = true},
-        {.index = 17, .locked = true},
-        {.index = 18, .column = QStringLiteral("WholesaleTotal"), .format = currency, .locked = true},
-        {.index = 19, .column = QStringLiteral("RetailTotal"), .format = currency, .locked = true},
+        {.index = SubTotal, .column = QStringLiteral("SubTotal"), .format = currency, .locked = true},
+        {.index = TotalsFreight, .locked = true},
+        {.index = WholesaleTotal, .column = QStringLiteral("WholesaleTotal"), .format = currency, .locked = true},
+        {.index = RetailTotal, .column = QStringLiteral("RetailTotal"), .format = currency, .locked = true},
         // The applied rates, their stored copies, the taxes and totals.
-        {.index = 21, .column = QStringLiteral("SalesTaxPercentCounty"), .locked = true, .grey = true},
-        {.index = 22, .column = QStringLiteral("SalesTaxPercentCity"), .locked = true, .grey = true},
-        {.index = 23, .column = QStringLiteral("SalesTaxPercentState"), .locked = true, .grey = true},
-        {.index = 28, .column = QStringLiteral("SalesTaxState1"), .locked = true},
-        {.index = 29, .column = QStringLiteral("SalesTaxCity1"), .locked = true},
-        {.index = 30, .column = QStringLiteral("SalesTaxCounty1"), .locked = true},
-        {.index = 31, .column = QStringLiteral("TaxTotal"), .format = currency, .locked = true},
-        {.index = 32, .column = QStringLiteral("AllTotal"), .format = currency, .locked = true},
-        {.index = 33, .column = QStringLiteral("SalesTaxCounty"), .format = currency, .locked = true, .grey = true},
-        {.index = 34, .column = QStringLiteral("SalesTaxCity"), .format = currency, .locked = true, .grey = true},
-        {.index = 35, .column = QStringLiteral("SalesTaxState"), .format = currency, .locked = true, .grey = true},
+        {.index = PercentCounty, .column = QStringLiteral("SalesTaxPercentCounty"), .locked = true, .grey = true},
+        {.index = PercentCity, .column = QStringLiteral("SalesTaxPercentCity"), .locked = true, .grey = true},
+        {.index = PercentState, .column = QStringLiteral("SalesTaxPercentState"), .locked = true, .grey = true},
+        {.index = StateRateCopy, .column = QStringLiteral("SalesTaxState1"), .locked = true},
+        {.index = CityRateCopy, .column = QStringLiteral("SalesTaxCity1"), .locked = true},
+        {.index = CountyRateCopy, .column = QStringLiteral("SalesTaxCounty1"), .locked = true},
+        {.index = TaxTotal, .column = QStringLiteral("TaxTotal"), .format = currency, .locked = true},
+        {.index = AllTotal, .column = QStringLiteral("AllTotal"), .format = currency, .locked = true},
+        {.index = CountyTax, .column = QStringLiteral("SalesTaxCounty"), .format = currency, .locked = true, .grey = true},
+        {.index = CityTax, .column = QStringLiteral("SalesTaxCity"), .format = currency, .locked = true, .grey = true},
+        {.index = StateTax, .column = QStringLiteral("SalesTaxState"), .format = currency, .locked = true, .grey = true},
         // Payment.
-        {.index = 36, .column = QStringLiteral("CreditCard")},
-        {.index = 37, .column = QStringLiteral("Check")},
-        {.index = 38, .column = QStringLiteral("Cash")},
-        {.index = 39, .column = QStringLiteral("CreditCardNumber")},
-        {.index = 45, .column = QStringLiteral("Change"), .format = currency, .locked = true},
-        {.index = 46, .column = QStringLiteral("AmountTendered"), .format = currency},
+        {.index = CreditCard, .column = QStringLiteral("CreditCard")},
+        {.index = Check, .column = QStringLiteral("Check")},
+        {.index = Cash, .column = QStringLiteral("Cash")},
+        {.index = CreditCardNumber, .column = QStringLiteral("CreditCardNumber")},
+        {.index = Change, .column = QStringLiteral("Change"), .format = currency, .locked = true},
+        {.index = AmountTendered, .column = QStringLiteral("AmountTendered"), .format = currency},
     });
     buildControls();
 }
@@ -164,18 +164,18 @@ void frmOrders::buildControls()
 
     // Header: order and dates on the left, ship-to on the right.
     int r = 0;
-    for (int box : {0, 4, 1, 3, 5, 10, 13, 2})
+    for (int box : {CustomerID, OrderID, EmployeeID, OrderDate, RequiredDate, ShippedDate, ShipVia, Freight})
         field(box, 120, 1500, 2400, r++);
     // "Find" stands before the OrderID box, after its caption.
     Command1 = patterns::namedButton(this, "Command1", QStringLiteral("Find"));
-    place(lblLabels[4], 120, row(1) + 30, 840, 255);
+    place(lblLabels[OrderID], 120, row(1) + 30, 840, 255);
     place(Command1, 1020, row(1), 600, kBoxHeight);
     r = 0;
-    for (int box : {9, 6, 7, 12, 11, 8})
+    for (int box : {ShipName, ShipAddress, ShipCity, ShipRegion, ShipPostalCode, ShipCountry})
         field(box, 5280, 1620, 3000, r++);
     Command3 = patterns::namedButton(this, "Command3", QStringLiteral("CC Info"));
     place(Command3, 5280, row(6), 1620, kBoxHeight);
-    place(Txtfields[39], 6960, row(6), 3000, kBoxHeight);
+    place(Txtfields[CreditCardNumber], 6960, row(6), 3000, kBoxHeight);
     Chkfields1 = new QCheckBox(QStringLiteral("Terms ?"), this);
     Chkfields1->setObjectName(QStringLiteral("Chkfields(1)"));
     Chkfields1->setFont(boldFont(8.25));
@@ -183,7 +183,7 @@ void frmOrders::buildControls()
     binder().bind(Chkfields1, QStringLiteral("Terms"));
     // Tab goes down the left column, then down the ship-to column.
     QWidget* previous = nullptr;
-    for (int box : {0, 4, 1, 3, 5, 10, 13, 2, 9, 6, 7, 12, 11, 8, 39}) {
+    for (int box : {CustomerID, OrderID, EmployeeID, OrderDate, RequiredDate, ShippedDate, ShipVia, Freight, ShipName, ShipAddress, ShipCity, ShipRegion, ShipPostalCode, ShipCountry, CreditCardNumber}) {
         if (previous)
             setTabOrder(previous, Txtfields[box]);
         previous = Txtfields[box];
@@ -199,23 +199,23 @@ void frmOrders::buildControls()
     // The arrows take a total as the subtotal; the boxes beside them show the totals.
     Command4->setAccessibleName(QStringLiteral("Use Retail Total"));
     Command6->setAccessibleName(QStringLiteral("Use Wholesale Total"));
-    label("Label2", QStringLiteral("Retail Total"), tl + 450, row(0) + 30, 1800)->setBuddy(Txtfields[19]);
-    label("Label4", QStringLiteral("Wholesale Total"), tl + 450, row(1) + 30, 1800)->setBuddy(Txtfields[18]);
-    place(Txtfields[19], tb, row(0), tw_, kBoxHeight);
-    place(Txtfields[18], tb, row(1), tw_, kBoxHeight);
+    label("Label2", QStringLiteral("Retail Total"), tl + 450, row(0) + 30, 1800)->setBuddy(Txtfields[RetailTotal]);
+    label("Label4", QStringLiteral("Wholesale Total"), tl + 450, row(1) + 30, 1800)->setBuddy(Txtfields[WholesaleTotal]);
+    place(Txtfields[RetailTotal], tb, row(0), tw_, kBoxHeight);
+    place(Txtfields[WholesaleTotal], tb, row(1), tw_, kBoxHeight);
     label("Label1(1)", QStringLiteral("{"), tl, row(2) + 30, 300);
-    label("Label3", QStringLiteral("SubTotal "), tl + 450, row(2) + 30, 1800)->setBuddy(Txtfields[16]);
+    label("Label3", QStringLiteral("SubTotal "), tl + 450, row(2) + 30, 1800)->setBuddy(Txtfields[SubTotal]);
     label("Label5", QStringLiteral("Freight"), tl + 450, row(3) + 30, 1800);
     // The header's freight box is read "Freight"; this one shows it again in the sum.
-    Txtfields[17]->setAccessibleName(QStringLiteral("Freight in Total"));
-    label("Label6", QStringLiteral("Tax"), tl + 450, row(4) + 30, 1800)->setBuddy(Txtfields[31]);
+    Txtfields[TotalsFreight]->setAccessibleName(QStringLiteral("Freight in Total"));
+    label("Label6", QStringLiteral("Tax"), tl + 450, row(4) + 30, 1800)->setBuddy(Txtfields[TaxTotal]);
     label("lblLabels(14)", QStringLiteral("="), tl, row(5) + 30, 300);
-    label("Label10", QStringLiteral("Total Order"), tl + 450, row(5) + 30, 1800)->setBuddy(Txtfields[32]);
-    place(Txtfields[16], tb, row(2), tw_, kBoxHeight);
-    place(Txtfields[17], tb, row(3), tw_, kBoxHeight);
-    place(Txtfields[31], tb, row(4), tw_, kBoxHeight);
-    place(Txtfields[32], tb, row(5), tw_, kBoxHeight);
-    for (int box : {16, 32})
+    label("Label10", QStringLiteral("Total Order"), tl + 450, row(5) + 30, 1800)->setBuddy(Txtfields[AllTotal]);
+    place(Txtfields[SubTotal], tb, row(2), tw_, kBoxHeight);
+    place(Txtfields[TotalsFreight], tb, row(3), tw_, kBoxHeight);
+    place(Txtfields[TaxTotal], tb, row(4), tw_, kBoxHeight);
+    place(Txtfields[AllTotal], tb, row(5), tw_, kBoxHeight);
+    for (int box : {SubTotal, AllTotal})
         colourText(Txtfields[box], Qt::red);
 
     // Tips and the receipt.
@@ -251,8 +251,9 @@ void frmOrders::buildControls()
         int amount;
     };
     int tr = 0;
-    for (const TaxRow& t : {TaxRow{17, "SalesTax % State:", 23, 35}, TaxRow{16, "SalesTax % City:", 22, 34},
-                            TaxRow{15, "SalesTax % County:", 21, 33}}) {
+    for (const TaxRow& t : {TaxRow{17, "SalesTax % State:", PercentState, StateTax},
+                            TaxRow{16, "SalesTax % City:", PercentCity, CityTax},
+                            TaxRow{15, "SalesTax % County:", PercentCounty, CountyTax}}) {
         const int top = rateTop + tr++ * kRow;
         auto* l = new QLabel(QString::fromLatin1(t.caption), this);
         l->setObjectName(QStringLiteral("lblLabels(%1)").arg(t.label));
@@ -266,7 +267,7 @@ void frmOrders::buildControls()
     Command13 = patterns::namedButton(this, "Command13", QStringLiteral("Tax Re-total"));
     place(Command13, 3000, rateTop + 3 * kRow, 1500, 360);
     label("lblLabels(19)", QStringLiteral("="), 2700, rateTop + 3 * kRow + 60, 240);
-    for (int box : {28, 29, 30})
+    for (int box : {StateRateCopy, CityRateCopy, CountyRateCopy})
         Txtfields[box]->hide();
 
     // Payment.
@@ -280,8 +281,8 @@ void frmOrders::buildControls()
     Option5 = new QRadioButton(QStringLiteral("Check"), Frame3);
     x = 150;
     for (auto [option, box, name, paid] :
-         {std::tuple{Option3, 36, "Option3", "Credit Card Payment"}, {Option4, 38, "Option4", "Cash Payment"},
-          {Option5, 37, "Option5", "Check Payment"}}) {
+         {std::tuple{Option3, CreditCard, "Option3", "Credit Card Payment"}, {Option4, Cash, "Option4", "Cash Payment"},
+          {Option5, Check, "Option5", "Check Payment"}}) {
         option->setObjectName(QLatin1String(name));
         // The box under an option holds what the order was paid with that way.
         Txtfields[box]->setAccessibleName(QLatin1String(paid));
@@ -293,14 +294,14 @@ void frmOrders::buildControls()
         x += 2040;
     }
     const int payTop = taxTop + 1650;
-    label("Label56", QStringLiteral("Amount Tendered:"), pl, payTop + 30, 1800)->setBuddy(Txtfields[46]);
-    place(Txtfields[46], pl + 1860, payTop, 1500, kBoxHeight);
+    label("Label56", QStringLiteral("Amount Tendered:"), pl, payTop + 30, 1800)->setBuddy(Txtfields[AmountTendered]);
+    place(Txtfields[AmountTendered], pl + 1860, payTop, 1500, kBoxHeight);
     Command17 = patterns::namedButton(this, "Command17", QStringLiteral("$"));
     Command17->setAccessibleName(QStringLiteral("Work Out Change"));
     place(Command17, pl + 3420, payTop, 450, kBoxHeight);
     label("lblLabels(18)", QStringLiteral("="), pl + 3960, payTop + 30, 240);
-    label("Label55", QStringLiteral("Change:"), pl + 4200, payTop + 30, 900)->setBuddy(Txtfields[45]);
-    place(Txtfields[45], pl + 5100, payTop, 1500, kBoxHeight);
+    label("Label55", QStringLiteral("Change:"), pl + 4200, payTop + 30, 900)->setBuddy(Txtfields[Change]);
+    place(Txtfields[Change], pl + 5100, payTop, 1500, kBoxHeight);
     Command19 = patterns::namedButton(this, "Command19", QStringLiteral("Clear"));
     place(Command19, pl + 5100, payTop + kRow, 1500, kBoxHeight);
 
@@ -376,7 +377,7 @@ void frmOrders::buildControls()
     });
     // A freight the person changes is counted in the order total as soon as
     // the box is left.
-    connect(Txtfields[2], &QLineEdit::editingFinished, this, [this] { followHeaderFreight(); });
+    connect(Txtfields[Freight], &QLineEdit::editingFinished, this, [this] { followHeaderFreight(); });
 }
 
 void frmOrders::layoutStrips()
@@ -484,26 +485,26 @@ void frmOrders::orderShown()
 
 QString frmOrders::headerFreightShown() const
 {
-    const auto freight = text::parseCurrency(Txtfields[2]->text());
-    return freight ? text::formatCurrency(*freight) : Txtfields[2]->text();
+    const auto freight = text::parseCurrency(Txtfields[Freight]->text());
+    return freight ? text::formatCurrency(*freight) : Txtfields[Freight]->text();
 }
 
-void frmOrders::showHeaderFreight() { Txtfields[17]->setText(headerFreightShown()); }
+void frmOrders::showHeaderFreight() { Txtfields[TotalsFreight]->setText(headerFreightShown()); }
 
 std::optional<OrderTotal> frmOrders::changedFreight(QString* outOfRange) const
 {
     // The totals column shows the freight the order total counts; a header
     // freight that differs from it is the person's change.
-    const auto freight = CurOrZero(Txtfields[2]->text().trimmed());
-    const auto counted = CurOrZero(Txtfields[17]->text().trimmed());
+    const auto freight = CurOrZero(Txtfields[Freight]->text().trimmed());
+    const auto counted = CurOrZero(Txtfields[TotalsFreight]->text().trimmed());
     if (!freight || (counted && *freight == *counted) || !adoPrimaryRS->hasCurrent())
         return std::nullopt;
     TotalFigures figures;
-    figures.subTotal = text::parseCurrency(Txtfields[16]->text());
-    figures.taxTotal = CurOrZero(Txtfields[31]->text().trimmed()).value_or(Currency());
+    figures.subTotal = text::parseCurrency(Txtfields[SubTotal]->text());
+    figures.taxTotal = CurOrZero(Txtfields[TaxTotal]->text().trimmed()).value_or(Currency());
     figures.freight = *freight;
-    figures.tendered = text::parseCurrency(Txtfields[46]->text());
-    figures.storedTotal = text::parseCurrency(Txtfields[32]->text());
+    figures.tendered = text::parseCurrency(Txtfields[AmountTendered]->text());
+    figures.storedTotal = text::parseCurrency(Txtfields[AllTotal]->text());
     return orderTotal(figures, outOfRange);
 }
 
@@ -517,8 +518,8 @@ bool frmOrders::followHeaderFreight()
     }
     if (changed) {
         if (changed->allTotal)
-            setBox(32, text::formatCurrency(*changed->allTotal));
-        setBox(45, changed->change ? text::formatCurrency(*changed->change) : QString());
+            setBox(AllTotal, text::formatCurrency(*changed->allTotal));
+        setBox(Change, changed->change ? text::formatCurrency(*changed->change) : QString());
     }
     showHeaderFreight();
     return true;
@@ -526,27 +527,27 @@ bool frmOrders::followHeaderFreight()
 
 void frmOrders::highlightChoice()
 {
-    setGround(Txtfields[19], m_choice == SubtotalChoice::Retail ? kChosen : QColor(Qt::white));
-    setGround(Txtfields[18], m_choice == SubtotalChoice::Wholesale ? kChosen : QColor(Qt::white));
+    setGround(Txtfields[RetailTotal], m_choice == SubtotalChoice::Retail ? kChosen : QColor(Qt::white));
+    setGround(Txtfields[WholesaleTotal], m_choice == SubtotalChoice::Wholesale ? kChosen : QColor(Qt::white));
 }
 
 // ---------------------------------------------------------------- the calculation
 
 std::optional<OrderFigures> frmOrders::shownFigures() const
 {
-    const auto f = CurOrZero(Txtfields[2]->text().trimmed());
+    const auto f = CurOrZero(Txtfields[Freight]->text().trimmed());
     if (!f)
         return std::nullopt;
     OrderFigures figures;
-    const auto subTotal = text::parseCurrency(Txtfields[16]->text());
-    figures.choice = choiceOf(subTotal, text::parseCurrency(Txtfields[19]->text()),
-                              text::parseCurrency(Txtfields[18]->text()));
+    const auto subTotal = text::parseCurrency(Txtfields[SubTotal]->text());
+    figures.choice = choiceOf(subTotal, text::parseCurrency(Txtfields[RetailTotal]->text()),
+                              text::parseCurrency(Txtfields[WholesaleTotal]->text()));
     figures.keptSubtotal = subTotal.value_or(Currency());
     auto rate = [this](int box) { return text::parseDecimal(Txtfields[box]->text()); };
-    figures.rates = {rate(23), rate(22), rate(21)};
+    figures.rates = {rate(PercentState), rate(PercentCity), rate(PercentCounty)};
     figures.freight = *f;
-    figures.tendered = text::parseCurrency(Txtfields[46]->text());
-    figures.storedTotal = text::parseCurrency(Txtfields[32]->text());
+    figures.tendered = text::parseCurrency(Txtfields[AmountTendered]->text());
+    figures.storedTotal = text::parseCurrency(Txtfields[AllTotal]->text());
     return figures;
 }
 
@@ -566,7 +567,7 @@ frmOrders::Totalled frmOrders::retotal(std::optional<SubtotalChoice> chosen)
     const auto totals = totalsOf(*figures, &how);
     if (totals) {
         show(*totals, true);
-        if (Txtfields[2]->text().trimmed().isEmpty())
+        if (Txtfields[Freight]->text().trimmed().isEmpty())
             ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
     }
     return how;
@@ -609,10 +610,10 @@ frmOrders::Totalled frmOrders::writeLineSums()
         sayOutOfRange(sums->retail.isOutOfRange() ? QStringLiteral("Retail Total") : QStringLiteral("Wholesale Total"));
         return Totalled::Refused;
     }
-    setBox(19, text::formatCurrency(sums->retail));
-    setBox(18, text::formatCurrency(sums->wholesale));
-    if (const auto subTotal = text::parseCurrency(Txtfields[16]->text()))
-        setBox(16, text::formatCurrency(*subTotal));
+    setBox(RetailTotal, text::formatCurrency(sums->retail));
+    setBox(WholesaleTotal, text::formatCurrency(sums->wholesale));
+    if (const auto subTotal = text::parseCurrency(Txtfields[SubTotal]->text()))
+        setBox(SubTotal, text::formatCurrency(*subTotal));
     // A freight the person changed and has not left yet counts now.
     return followHeaderFreight() ? Totalled::Done : Totalled::Refused;
 }
@@ -661,24 +662,24 @@ void frmOrders::setBox(int index, const QString& text)
 void frmOrders::show(const CheckoutTotals& t, bool taxesWithoutSubtotal)
 {
     const auto money = [](Currency c) { return text::formatCurrency(c); };
-    setBox(19, money(t.retailTotal));
-    setBox(18, money(t.wholesaleTotal));
+    setBox(RetailTotal, money(t.retailTotal));
+    setBox(WholesaleTotal, money(t.wholesaleTotal));
     if (t.subTotal)
-        setBox(16, money(*t.subTotal));
+        setBox(SubTotal, money(*t.subTotal));
     // The taxes follow a subtotal; the person's re-total writes them also
     // before one is chosen: $0.00, with nothing to tax.
     if (t.subTotal || taxesWithoutSubtotal) {
-        setBox(35, money(t.stateTax));
-        setBox(34, money(t.cityTax));
-        setBox(33, money(t.countyTax));
-        setBox(31, money(t.taxTotal));
-        setBox(28, Txtfields[23]->text());
-        setBox(29, Txtfields[22]->text());
-        setBox(30, Txtfields[21]->text());
+        setBox(StateTax, money(t.stateTax));
+        setBox(CityTax, money(t.cityTax));
+        setBox(CountyTax, money(t.countyTax));
+        setBox(TaxTotal, money(t.taxTotal));
+        setBox(StateRateCopy, Txtfields[PercentState]->text());
+        setBox(CityRateCopy, Txtfields[PercentCity]->text());
+        setBox(CountyRateCopy, Txtfields[PercentCounty]->text());
     }
     if (t.allTotal)
-        setBox(32, money(*t.allTotal));
-    setBox(45, t.change ? money(*t.change) : QString());
+        setBox(AllTotal, money(*t.allTotal));
+    setBox(Change, t.change ? money(*t.change) : QString());
     showHeaderFreight();
 }
 
@@ -695,7 +696,7 @@ void frmOrders::taxBoxClicked(QCheckBox* box)
 {
     using Rate = customers::SalesTaxRates::Rate;
     const Rate rate = box == Check2 ? Rate::State : box == Check3 ? Rate::City : Rate::County;
-    const int percentBox = box == Check2 ? 23 : box == Check3 ? 22 : 21;
+    const int percentBox = box == Check2 ? PercentState : box == Check3 ? PercentCity : PercentCounty;
     if (box->isChecked()) {
         const QString text = customers::SalesTaxRates::text(rate).trimmed();
         if (!text.isEmpty() && !text::parseDecimal(text)) {
@@ -717,42 +718,42 @@ void frmOrders::computeChange()
 {
     // The change against the order total as it stands: no re-total here.
     const auto money = [](Currency c) { return text::formatCurrency(c); };
-    const auto total = text::parseCurrency(Txtfields[32]->text());
-    const auto tendered = text::parseCurrency(Txtfields[46]->text());
+    const auto total = text::parseCurrency(Txtfields[AllTotal]->text());
+    const auto tendered = text::parseCurrency(Txtfields[AmountTendered]->text());
     const auto change = changeDue(tendered, total);
     if (change && change->isOutOfRange()) {
         sayOutOfRange(QStringLiteral("Change"));
         return;
     }
     if (total)
-        setBox(32, money(*total));
+        setBox(AllTotal, money(*total));
     if (tendered)
-        setBox(46, money(*tendered));
+        setBox(AmountTendered, money(*tendered));
     if (change)
-        setBox(45, money(*change));
-    else if (const auto kept = text::parseCurrency(Txtfields[45]->text()))
-        setBox(45, money(*kept));
+        setBox(Change, money(*change));
+    else if (const auto kept = text::parseCurrency(Txtfields[Change]->text()))
+        setBox(Change, money(*kept));
 }
 
 void frmOrders::clearTendered()
 {
-    Txtfields[45]->clear();
-    Txtfields[46]->clear();
+    Txtfields[Change]->clear();
+    Txtfields[AmountTendered]->clear();
 }
 
 void frmOrders::choosePayment(QRadioButton* option)
 {
     if (option == Option4) {
-        setBox(38, QStringLiteral("CASH"));
-        setBox(36, QString());
-        setBox(37, QString());
+        setBox(Cash, QStringLiteral("CASH"));
+        setBox(CreditCard, QString());
+        setBox(Check, QString());
     } else if (option == Option5) {
-        setBox(38, QString());
-        setBox(36, QString());
+        setBox(Cash, QString());
+        setBox(CreditCard, QString());
     } else {
-        setBox(38, QString());
-        setBox(37, QString());
-        setBox(36, Txtfields[39]->text());
+        setBox(Cash, QString());
+        setBox(Check, QString());
+        setBox(CreditCard, Txtfields[CreditCardNumber]->text());
     }
 }
 
@@ -813,7 +814,7 @@ void frmOrders::printReceipt()
     // order stay as they are. A freight that cannot be counted, or totals
     // beyond money's range, are said before the print dialog, and nothing is
     // printed.
-    if (!CurOrZero(Txtfields[2]->text().trimmed())) {
+    if (!CurOrZero(Txtfields[Freight]->text().trimmed())) {
         ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
         return;
     }

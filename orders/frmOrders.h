@@ -33,7 +33,17 @@ public:
     frmOrders();
     bool isMdiChild() const override { return true; }
 
-    // The boxes by their design numbers (0–13, 16–19, 21–23, 28–39, 45, 46).
+    // The boxes by the window's numbering; each is named as the column it
+    // shows, the totals column's freight as such, the copies of the applied
+    // rates as copies.
+    enum Box {
+        CustomerID = 0, EmployeeID = 1, Freight = 2, OrderDate = 3, OrderID = 4, RequiredDate = 5,
+        ShipAddress = 6, ShipCity = 7, ShipCountry = 8, ShipName = 9, ShippedDate = 10, ShipPostalCode = 11,
+        ShipRegion = 12, ShipVia = 13, SubTotal = 16, TotalsFreight = 17, WholesaleTotal = 18, RetailTotal = 19,
+        PercentCounty = 21, PercentCity = 22, PercentState = 23, StateRateCopy = 28, CityRateCopy = 29,
+        CountyRateCopy = 30, TaxTotal = 31, AllTotal = 32, CountyTax = 33, CityTax = 34, StateTax = 35,
+        CreditCard = 36, Check = 37, Cash = 38, CreditCardNumber = 39, Change = 45, AmountTendered = 46,
+    };
     QVector<bind::TextBox*>& Txtfields;
     QCheckBox* Chkfields1 = nullptr; // "Terms ?"
 

@@ -18,14 +18,33 @@ struct ReceiptRow {
     const char* label;
     int box;
 };
+using Box = frmOrders::Box;
 constexpr ReceiptRow kRows[] = {
-    {1, "lblLabels(0)", 0},   {1, "lblLabels(1)", 1},   {0, "lblLabels(6)", 6},   {1, "lblLabels(7)", 7},
-    {0, "lblLabels(8)", 8},   {1, "lblLabels(9)", 9},   {0, "lblLabels(10)", 10}, {0, "lblLabels(11)", 11},
-    {1, "lblLabels(12)", 12}, {1, "lblLabels(13)", 13}, {1, "Label2", 19},        {1, "Label4", 18},
-    {1, "Label3", 16},        {1, "Label5", 17},        {1, "Label56", 46},       {1, "Label55", 45},
-    {1, "lblLabels(15)", 33}, {1, "lblLabels(16)", 34}, {1, "lblLabels(17)", 35}, {1, "lblLabels(2)", 2},
-    {1, "lblLabels(3)", 3},   {1, "lblLabels(4)", 4},   {1, "lblLabels(5)", 5},   {1, "Label6", 31},
-    {1, "Label10", 32},
+    {1, "lblLabels(0)", Box::CustomerID},
+    {1, "lblLabels(1)", Box::EmployeeID},
+    {0, "lblLabels(6)", Box::ShipAddress},
+    {1, "lblLabels(7)", Box::ShipCity},
+    {0, "lblLabels(8)", Box::ShipCountry},
+    {1, "lblLabels(9)", Box::ShipName},
+    {0, "lblLabels(10)", Box::ShippedDate},
+    {0, "lblLabels(11)", Box::ShipPostalCode},
+    {1, "lblLabels(12)", Box::ShipRegion},
+    {1, "lblLabels(13)", Box::ShipVia},
+    {1, "Label2", Box::RetailTotal},
+    {1, "Label4", Box::WholesaleTotal},
+    {1, "Label3", Box::SubTotal},
+    {1, "Label5", Box::TotalsFreight},
+    {1, "Label56", Box::AmountTendered},
+    {1, "Label55", Box::Change},
+    {1, "lblLabels(15)", Box::CountyTax},
+    {1, "lblLabels(16)", Box::CityTax},
+    {1, "lblLabels(17)", Box::StateTax},
+    {1, "lblLabels(2)", Box::Freight},
+    {1, "lblLabels(3)", Box::OrderDate},
+    {1, "lblLabels(4)", Box::OrderID},
+    {1, "lblLabels(5)", Box::RequiredDate},
+    {1, "Label6", Box::TaxTotal},
+    {1, "Label10", Box::AllTotal},
 };
 // The last line: the number of lines the grid holds.
 constexpr ReceiptRow kItems{1, "lblLabels(21)", -1};
@@ -82,11 +101,11 @@ Receipt receiptOf(const frmOrders& w, const std::optional<OrderTotal>& changed)
 {
     auto value = [&](int box) {
         if (changed) {
-            if (box == 17)
+            if (box == Box::TotalsFreight)
                 return w.headerFreightShown();
-            if (box == 32 && changed->allTotal)
+            if (box == Box::AllTotal && changed->allTotal)
                 return text::formatCurrency(*changed->allTotal);
-            if (box == 45)
+            if (box == Box::Change)
                 return changed->change ? text::formatCurrency(*changed->change) : QString();
         }
         return w.Txtfields[box]->text();
