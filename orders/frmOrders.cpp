@@ -328,8 +328,11 @@ void frmOrders::buildControls()
     DataGrid1->setWholeRowSelection(true);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     // Only the person's own click or key picks the line that X deletes; lines
-    // read again drop the pick.
+    // read again keep the pick on its line, by its rowid and EntryKey, only
+    // while it is there (and showStoredLines drops it when the order's lines
+    // changed).
     DataGrid1->setPicking(true);
+    DataGrid1->setPickKey({QStringLiteral("LineKey"), QStringLiteral("EntryKey")});
     bind::makeReadOnly(*DataGrid1);
     DataGrid1->setColumns({
         {.name = QStringLiteral("OrderID"), .widthTwips = 1000},
@@ -629,26 +632,25 @@ void frmOrders::sayOutOfRange(const QString& figure)
 void frmOrders::showStoredLines()
 {
     data::Recordset* l = lines();
-    if (!l || !l->isOpen() || !adoPrimaryRS->hasCurrent())
+    if (!l || !l->isOpen() || !adoPrimaryRS->hasCurrent() || l->unchangedSinceRead())
         return;
-    // The keys the grid holds against the keys stored for the order (a line
-    // stored later under a given-back line's rowid has another EntryKey).
-    using Key = std::pair<qint64, qint64>;
-    QList<Key> shown;
-    for (int i = 0; i < l->recordCount(); ++i) {
-        const LineOnOrder line = lineOnOrder(*l, i);
-        shown << Key{line.lineKey, line.entryKey.toLongLong()};
-    }
-    QList<Key> stored;
-    data::Statement keys(*db, QStringLiteral("select rowid, EntryKey from OrderDetails where OrderID = ?"));
-    if (!keys.isValid() || !keys.bind({adoPrimaryRS->value(QStringLiteral("OrderID"))}))
-        return;
-    while (keys.next())
-        stored << Key{keys.value(0).toLongLong(), keys.value(1).toLongLong()};
-    std::sort(shown.begin(), shown.end());
-    std::sort(stored.begin(), stored.end());
-    if (shown != stored)
-        l->requery(); // read again: the pick, if any, is dropped
+    // Read again, staying on the line it stood on. The pick stays on its
+    // line (by its key) only while the order holds the lines it was made
+    // among: a line given back, entered or stored again under a given-back
+    // line's rowid (another EntryKey) drops it.
+    auto keys = [l] {
+        QList<std::pair<qint64, qint64>> out;
+        for (int i = 0; i < l->recordCount(); ++i) {
+            const LineOnOrder line = lineOnOrder(*l, i);
+            out << std::pair{line.lineKey, line.entryKey.toLongLong()};
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto shown = keys();
+    l->requeryStayingOnRecord();
+    if (keys() != shown)
+        DataGrid1->dropPick();
 }
 
 void frmOrders::setBox(int index, const QString& text)

@@ -145,7 +145,8 @@ private:
     // "Currency" format; the subtotal, taxes, totals and change stay as they are.
     Totalled writeLineSums();
     void sayOutOfRange(const QString& figure);
-    // Reads the lines grid again when the stored lines are not the ones it shows.
+    // Reads the lines grid again when anything was stored since it read them;
+    // the pick goes when the order's lines are not the ones it was made among.
     void showStoredLines();
     // Writes the calculation's result; the taxes also while no subtotal is
     // chosen when taxesWithoutSubtotal ($0.00, nothing to tax).
