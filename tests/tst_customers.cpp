@@ -777,10 +777,20 @@ private slots:
         QCOMPARE(t.db.count("Orders"), 5);
     }
 
+    // Each sale button opens its own window by name, on the order selected
+    // in the grid, and none of the others.
+    void saleButtonsOpenTheirWindowsByName_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Add Order") << "Cmdorder" << "Orders";
+        QTest::newRow("Add Products ") << "Command2" << "test";
+        QTest::newRow("Checkout-Order") << "Command4" << "frmOrders";
+    }
     void saleButtonsOpenTheirWindowsByName()
     {
-        if (Forms::isRegistered("Orders") || Forms::isRegistered("test") || Forms::isRegistered("frmOrders"))
-            QSKIP("the order-entry windows are built: their own tests drive these buttons");
+        QFETCH(QString, button);
+        QFETCH(QString, window);
         World t;
         const qint64 id = t.db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "fresh"});
         t.w->cmdRefresh->click();
@@ -788,12 +798,17 @@ private slots:
         t.w = &Forms::get<Customers>();
         t.w->grdDataGrid->setCurrentIndex(t.w->grdDataGrid->model()->index(2, 4));
         QCOMPARE(t.w->CurrentOrderSelection().orderId, QString::number(id));
-        // Windows not built yet: nothing happens, nothing breaks.
-        t.w->Cmdorder->click();
-        t.w->Command2->click();
-        t.w->Command4->click();
-        QVERIFY(t.env.ui.calls.isEmpty());
-        QCOMPARE(Forms::loadedNames(), QStringList{"Customers"});
+        QString modal;
+        Forms::setModalHook([&](Form* f) { modal = f->formName(); });
+        t.w->findChild<QPushButton*>(button)->click();
+        Forms::setModalHook(nullptr);
+        test::settle();
+        QStringList opened;
+        for (const QString& name : {"Orders", "test", "frmOrders"})
+            if (Forms::isLoaded(name))
+                opened << name;
+        QCOMPARE(opened, QStringList{window});
+        QCOMPARE(modal, QString(window == "Orders" ? "Orders" : ""));
         // The order's text key is in the table.
         QCOMPARE(t.db.scalar("select OrderID1 from Orders where OrderID = ?", {id}).toString(), QString::number(id));
     }

@@ -102,11 +102,13 @@ private slots:
         QTest::addColumn<QString>("add");
         QTest::addColumn<QString>("button");
         QTest::addColumn<double>("stored");
-        QTest::newRow("deduct 3") << "3" << "" << "Command5" << 7.0;
-        QTest::newRow("same through Add") << "3" << "" << "Command4" << 7.0;
-        QTest::newRow("same through Refresh") << "3" << "" << "cmdRefresh" << 7.0;
-        QTest::newRow("add a fraction") << "" << "2.5" << "Command4" << 12.5;
-        QTest::newRow("below zero") << "12" << "" << "Command5" << -2.0;
+        QTest::addColumn<QString>("quantities"); // the quantity total: the drill's and the saw's 1
+        QTest::addColumn<QString>("assets");     // the drills at $2.00 and the saw's $5.00
+        QTest::newRow("deduct 3") << "3" << "" << "Command5" << 7.0 << "8" << "$19.00";
+        QTest::newRow("same through Add") << "3" << "" << "Command4" << 7.0 << "8" << "$19.00";
+        QTest::newRow("same through Refresh") << "3" << "" << "cmdRefresh" << 7.0 << "8" << "$19.00";
+        QTest::newRow("add a fraction") << "" << "2.5" << "Command4" << 12.5 << "13.5" << "$30.00";
+        QTest::newRow("below zero") << "12" << "" << "Command5" << -2.0 << "-1" << "$1.00";
     }
     void amountsChangeTheQuantityAndTheTotals()
     {
@@ -114,6 +116,8 @@ private slots:
         QFETCH(QString, add);
         QFETCH(QString, button);
         QFETCH(double, stored);
+        QFETCH(QString, quantities);
+        QFETCH(QString, assets);
         test::TestEnv env;
         test::TestDb db(env);
         addItems(db, {{"Drill", {"cordless", 10, "$2.00"}}, {"Saw", {"", 1, "$5.00"}}});
@@ -129,8 +133,8 @@ private slots:
         w.findChild<QPushButton*>(button)->click();
         QCOMPARE(db.scalar("SELECT Quantity FROM TblProducts WHERE Item='Drill'").toDouble(), stored);
         QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Drill"));
-        QCOMPARE(total(w.DataGrid3), text::generalNumber(stored + 1));
-        QCOMPARE(total(w.DataGrid2), text::format(QVariant::fromValue(Currency::fromDouble(stored * 2 + 5)), "\"$\"#,##0.00"));
+        QCOMPARE(total(w.DataGrid3), quantities);
+        QCOMPARE(total(w.DataGrid2), assets);
         QVERIFY(w.txtFields[4]->text().isEmpty());
         QVERIFY(w.txtFields[5]->text().isEmpty());
     }
