@@ -488,6 +488,7 @@ QWidget* Customers::buildGrid()
     grdDataGrid->setCornerButtonEnabled(false);
     grdDataGrid->setMinimumHeight(tw(2000));
     Command12 = patterns::addDeleteButton(grdDataGrid);
+    Command12->setAccessibleName(QStringLiteral("Delete Order"));
     connect(Command12, &QPushButton::clicked, this, [this] { deleteOrder(); });
     grdDataGrid->setDeleteKeyAction([this] { deleteOrder(); });
     // A click in the grid, on a cell or on a row's record selector.

@@ -321,6 +321,7 @@ void frmOrders::buildControls()
     label("lblLabels(21)", QStringLiteral("Items on Order"), 120, kGridTop - 300, 2400);
     Command12 = patterns::namedButton(this, "Command12", QStringLiteral("X"));
     Command12->setToolTip(QStringLiteral("Highlight row then click X button to delete."));
+    Command12->setAccessibleName(QStringLiteral("Delete Order Line"));
     lblGridCaption = patterns::gridCaption(this, QStringLiteral("Products On this Order"));
     DataGrid1 = new bind::DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));

@@ -116,6 +116,8 @@ void test::buildControls()
     Command2->setToolTip(QStringLiteral("Select a product by ID"));
     place(Command2, 5880, 3720, 855, 375);
     bttnFind = patterns::focusablePictureButton(this, "bttnFind", QStyle::SP_FileDialogContentsView, QStringLiteral("Find By LastName"));
+    // Its tip says last name; it finds a product by its name.
+    bttnFind->setAccessibleName(QStringLiteral("Find Product By Name"));
     place(bttnFind, 6840, 3720, 495, 375);
     Picture4 = new patterns::ShowHint(QString(), this);
     Picture4->setObjectName(QStringLiteral("Picture4"));

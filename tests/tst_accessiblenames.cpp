@@ -495,6 +495,9 @@ private slots:
         QTest::newRow("check register's #") << "frmchecks" << "Textsign" << caption << "#";
         QTest::newRow("check register's $") << "frmchecks" << "Text1" << caption << "$";
         QTest::newRow("checkout change") << "frmOrders" << "Command17" << button << "Work Out Change";
+        QTest::newRow("checkout line delete") << "frmOrders" << "Command12" << button << "Delete Order Line";
+        QTest::newRow("customers' order delete") << "Customers" << "Command12" << button << "Delete Order";
+        QTest::newRow("picker's find by name") << "test" << "bttnFind" << button << "Find Product By Name";
         QTest::newRow("preview first page") << kReportPreview << "cmdFirst" << button << "First Page";
         QTest::newRow("preview previous page")
             << kReportPreview << "cmdPrevious" << button << "Previous Page";
