@@ -165,6 +165,8 @@ Customers::Customers()
     QPalette blue = txtfields[3]->palette();
     blue.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
     txtfields[3]->setPalette(blue);
+    // The card type, typed or picked from the list, goes in with Save alone.
+    storedOnlyBySave(txtfields[11]);
 
     buildWindow();
 }
@@ -597,7 +599,7 @@ void Customers::afterAdd() { txtfields[0]->setFocus(); }
 
 void Customers::afterEdit() { lockColumns({kOrderCopyColumn, kCustomerColumn}, true); }
 
-bool Customers::beforeSave()
+bool Customers::rowChecks()
 {
     const struct {
         int box;
@@ -614,6 +616,13 @@ bool Customers::beforeSave()
             return false;
         }
     }
+    return true;
+}
+
+bool Customers::beforeSave()
+{
+    if (!rowChecks())
+        return false;
     // Only a warning: the save goes on.
     if (!text::isNumeric(txtfields[16]->text()))
         ui::msgBox(QStringLiteral("You must put a numeric value only for Credit Card Field."), ui::Buttons::Ok,

@@ -114,6 +114,7 @@ protected:
     void afterAdd() override;
     // Edit locks the grid's copied columns; Save and Cancel open them again.
     void afterEdit() override;
+    bool rowChecks() override;
     bool beforeSave() override;
     void afterSave(bool added) override;
     void afterCancel() override;

@@ -292,15 +292,8 @@ void Products::CheckProductNumbers()
     }
 }
 
-bool Products::beforeSave()
+bool Products::rowChecks()
 {
-    if (!IsAdding || adoPrimaryRS->editState() != data::EditState::New) {
-        // No new row pending (starting it failed): start one; nothing is written.
-        startNewProduct();
-        CopySupplierToProduct();
-        return false;
-    }
-    CheckProductNumbers();
     for (const BoxMessage& m : kRequiredMessages) {
         if (txtFields[m.box]->text().isEmpty()) {
             ui::msgBox(QString::fromLatin1(m.text), ui::Buttons::OkCancel, ui::Icon::Question, appName());
@@ -311,6 +304,20 @@ bool Products::beforeSave()
         ui::msgBox(kNoSupplier, ui::Buttons::Ok, ui::Icon::Exclamation, appName());
         return false;
     }
+    return true;
+}
+
+bool Products::beforeSave()
+{
+    if (!IsAdding || adoPrimaryRS->editState() != data::EditState::New) {
+        // No new row pending (starting it failed): start one; nothing is written.
+        startNewProduct();
+        CopySupplierToProduct();
+        return false;
+    }
+    CheckProductNumbers();
+    if (!rowChecks())
+        return false;
     CheckProductNumbers();
     // The stock on hand goes in with the product, in the same insert.
     refreshStock();

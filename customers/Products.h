@@ -36,6 +36,7 @@ protected:
     void onActivate() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     // cmdUpdate "&Update": check, write the new product, start the next.
+    bool rowChecks() override;
     bool beforeSave() override;
     void afterSave(bool added) override;
 

@@ -375,11 +375,8 @@ void EmpSched::onActivate()
         return;
     if (txtFields[bEmployeeID1]->text() != txtFields[bEmployeeID]->text())
         txtFields[bEmployeeID1]->setText(txtFields[bEmployeeID]->text());
-    QString error;
-    if (!bind::leaveRow(rs, &error)) {
-        ReportError(error);
+    if (!leaveRecord())
         return;
-    }
     binder().discard();
     // The list is shown again from its first schedule. Rows no one has written
     // since they were read are shown as they are instead of read again.

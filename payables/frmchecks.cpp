@@ -336,7 +336,7 @@ void frmchecks::hideAmountSave()
         cmdUpdate->hide();
 }
 
-bool frmchecks::beforeSave()
+bool frmchecks::rowChecks()
 {
     const struct {
         int box;
@@ -348,6 +348,13 @@ bool frmchecks::beforeSave()
             return false;
         }
     }
+    return true;
+}
+
+bool frmchecks::beforeSave()
+{
+    if (!rowChecks())
+        return false;
     if (!m_plainSave) {
         // The amount Save: the typed amount, rounded to cents once, and its
         // words go into the check. No check is written for nothing or less.

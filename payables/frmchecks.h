@@ -69,6 +69,7 @@ protected:
     void onActivate() override;
     // Add fills the payer block and shows the check's own Save.
     void afterAdd() override;
+    bool rowChecks() override;
     bool beforeSave() override;
     void afterSave(bool added) override;
     void afterCancel() override;

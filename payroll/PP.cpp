@@ -129,12 +129,6 @@ void PP::afterSave(bool)
     moveNext();
 }
 
-bool PP::beforeMove()
-{
-    // A move stores what was typed into the row: the same checks as Save.
-    return !binder().isDirty() || beforeSave();
-}
-
 VH_REGISTER_FORM(PP);
 
 } // namespace vh::payroll

@@ -29,7 +29,6 @@ public:
 protected:
     bool beforeSave() override;
     void afterSave(bool added) override;
-    bool beforeMove() override;
     void layoutStrips() override;
 
 private:

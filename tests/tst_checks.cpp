@@ -334,6 +334,15 @@ private slots:
         QCOMPARE(db.count("Echeck"), 2);
         QCOMPARE(w.txtFields[frmchecks::bPayto]->text(), QStringLiteral("Half typed"));
 
+        // A move stores the new check only when it passes Save's checks.
+        w.cmdFirst->click();
+        QCOMPARE(env.ui.messages(), QStringList{frmchecks::kNoDate});
+        QCOMPARE(w.txtFields[frmchecks::bPayto]->text(), QStringLiteral("Half typed"));
+        QCOMPARE(db.count("Echeck"), 2);
+        env.ui.clear();
+        typeInto(w.txtFields[frmchecks::bDate], QStringLiteral("12/1/2004"));
+        typeInto(w.txtFields[frmchecks::bCheck], QStringLiteral("1005"));
+        typeInto(w.txtFields[frmchecks::bABA], QStringLiteral("125000024"));
         w.cmdFirst->click();
         QCOMPARE(env.ui.messages(), QStringList{});
         QCOMPARE(w.txtFields[frmchecks::bPayto]->text(), QStringLiteral("Cascade Coffee Roasters"));

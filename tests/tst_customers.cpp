@@ -404,6 +404,43 @@ private slots:
         QCOMPARE(t.db.scalar("select TypePayments from Customers where CustomerID = 'ACME'").toString(), QString("VISA"));
     }
 
+    // A card type picked while browsing goes in with the customer's next Save
+    // alone: leaving the customer drops it, and stores what else was typed.
+    void aCardTypeGoesInWithSaveAlone_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Next") << "Next";
+        QTest::newRow("Add, then Cancel") << "Add, then Cancel";
+        QTest::newRow("a find") << "a find";
+    }
+    void aCardTypeGoesInWithSaveAlone()
+    {
+        QFETCH(QString, way);
+        World t;
+        QCOMPARE(t.shown(), QString("ACME"));
+        const int visa = t.w->Combo1->findText("VISA");
+        t.w->Combo1->setCurrentIndex(visa);
+        emit t.w->Combo1->activated(visa);
+        QCOMPARE(t.w->txtfields[11]->text(), QString("VISA"));
+        t.type(9, "555-0199");
+        if (way == QLatin1String("Next")) {
+            t.w->cmdNext->click();
+        } else if (way == QLatin1String("Add, then Cancel")) {
+            t.w->cmdAdd->click();
+            QVERIFY(t.w->IsAdding);
+            t.w->cmdCancel->click();
+            QCOMPARE(t.shown(), QString("ACME"));
+            QCOMPARE(t.w->txtfields[11]->text(), QString());
+        } else {
+            t.env.ui.answerText("zenith motors");
+            t.w->Command3->click();
+            QCOMPARE(t.shown(), QString("ZEN"));
+        }
+        QCOMPARE(t.db.scalar("select TypePayments from Customers where CustomerID = 'ACME'").toString(), QString());
+        QCOMPARE(t.db.scalar("select Phone from Customers where CustomerID = 'ACME'").toString(), QString("555-0199"));
+        QVERIFY(t.env.ui.messages().isEmpty());
+    }
+
     void deleteCustomer_data()
     {
         QTest::addColumn<bool>("yes");
@@ -432,9 +469,9 @@ private slots:
         QCOMPARE(t.shown(), QString("ACME"));
         QCOMPARE(t.db.count("Customers", "CustomerID = 'ZEN'"), yes ? 0 : 1);
         QCOMPARE(t.db.count("Orders", "CustomerID = 'ZEN'"), yes ? 0 : 2);
-        // Kept, as a move would keep it.
+        // Not stored: the card type goes in with Save alone.
         if (!yes)
-            QCOMPARE(t.db.scalar("select TypePayments from Customers where CustomerID = 'ZEN'").toString(), QString("VISA"));
+            QCOMPARE(t.db.scalar("select TypePayments from Customers where CustomerID = 'ZEN'").toString(), QString());
     }
 
     void hintsAndHelp()

@@ -311,8 +311,10 @@ private slots:
     void aNewOrderThatCannotStartLeavesTheOrderShown()
     {
         World t([](test::TestDb& db) {
-            db.insert("Orders", {"CustomerID", "ShipName", "CreditCardNumber"}, {"BRK", "first", "5500 0000"});
-            db.insert("Orders", {"CustomerID", "ShipName"}, {"BRK", "second"});
+            // Orders that pass Save's checks: only the database refuses.
+            db.insert("Orders", {"CustomerID", "ShipName", "CreditCardNumber", "OrderDate", "Freight"},
+                      {"BRK", "first", "5500 0000", "1/3/2005", "$1.00"});
+            db.insert("Orders", {"CustomerID", "ShipName", "OrderDate", "Freight"}, {"BRK", "second", "1/4/2005", "$1.00"});
             db.exec("create trigger keep before update on Orders begin select raise(abort, 'orders are closed'); end");
         });
         t.env.ui.clear();

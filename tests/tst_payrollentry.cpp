@@ -1135,6 +1135,39 @@ private slots:
         QVERIFY(p.IsAdding);
     }
 
+    // Clear empties the boxes the guard looks at, but Add does not store the
+    // emptied row it leaves: Save's first check says why, nothing is written,
+    // and the row is there as stored when the window opens again.
+    void clearThenAddStoresNothing()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        const QString storedRow = QStringLiteral("Weekly/596200/1.45/6.2"); // money in 1/10000
+        const QString rowSql = QStringLiteral(
+            "select Weekly || '/' || WitholdingAllowance || '/' || MedicareTaxRate || '/' || SSTaxRate from SetTaxRate");
+        QCOMPARE(db.scalar(rowSql).toString(), storedRow);
+        PP& p = Forms::show<PP>();
+        QApplication::setActiveWindow(&p);
+        p.Command1->click(); // Clear
+        p.cmdAdd->click();
+        QCOMPARE(env.ui.messages(), QStringList{"You must enter Medicare Tax Rate."});
+        QVERIFY(!p.IsAdding);
+        for (int b : {PP::PayPeriod, PP::Allowance, PP::MedicareRate, PP::SsRate})
+            QCOMPARE(p.txtFields[b]->text(), QString());
+        QCOMPARE(db.count("SetTaxRate"), 1);
+        QCOMPARE(db.scalar(rowSql).toString(), storedRow);
+        p.txtFields[PP::MedicareRate]->setFocus();
+        QTest::keyClick(p.txtFields[PP::MedicareRate], Qt::Key_Escape);
+        test::settle();
+        QVERIFY(!Forms::isLoaded<PP>());
+        QCOMPARE(db.scalar(rowSql).toString(), storedRow);
+        PP& again = Forms::show<PP>();
+        QCOMPARE(again.txtFields[PP::PayPeriod]->text(), QStringLiteral("Weekly"));
+        QCOMPARE(again.txtFields[PP::Allowance]->text(), QStringLiteral("$59.62"));
+        QCOMPARE(again.txtFields[PP::MedicareRate]->text(), QStringLiteral("1.45"));
+        QCOMPARE(again.txtFields[PP::SsRate]->text(), QStringLiteral("6.20"));
+    }
+
     // Payroll entry takes the settings as the settings window shows them:
     // Compute the Medicare rate and the allowance, activation all four.
     void settingsReachPayrollEntry()

@@ -82,7 +82,10 @@ public:
         addFields(fields);
     }
     patterns::RecordVariants& v() { return variant; }
+    using RecordForm::storedOnlyBySave;
     std::function<bool()> check; // the window's own checks before Save
+    // What a find or a pick from a list runs before it moves.
+    bool leaveForAFind() { return readyToLeaveRecord(); }
     bool addAllowed = true;      // what beforeAdd answers
     bool deleteAllowed = true;   // what beforeDelete answers
     QStringList hooks;           // the after-hooks run, in order
@@ -1144,6 +1147,122 @@ private slots:
         f.cmdNext->click();
         QCOMPARE(db.scalar("select City from Shippers where CompanyName = 'Shipper 1'").toString(), QStringLiteral("Tacoma"));
         QCOMPARE(f.txtFields[4]->text(), QString());
+    }
+
+    // A row that the window's Save refuses is not stored by leaving it either,
+    // whatever leaves it: the check's message shows, nothing is written, and
+    // the window stays on the row with what was typed.
+    void aRowSaveRefusesIsStoredByNoWayOfLeavingIt_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("checked"); // the way leaves the row: the check is asked
+        for (const char* way : {"First", "Previous", "Next", "Last", "Up", "Down", "Page Up", "Page Down", "Home",
+                                "End", "Ctrl+Up", "Ctrl+Down", "Add", "Delete answered No", "a find",
+                                "a grid over the window's rows"})
+            QTest::newRow(way) << QString::fromLatin1(way) << true;
+        QTest::newRow("Edit") << "Edit" << false;
+        QTest::newRow("Close") << "Close" << false;
+    }
+    void aRowSaveRefusesIsStoredByNoWayOfLeavingIt()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, checked);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 3);
+        Probe* p = shippersProbe();
+        p->v().deleteKind = DeleteKind::BackToFirst;
+        p->check = [p] {
+            if (p->txtFields[1]->text().isEmpty()) {
+                ui::msgBox(QStringLiteral("You must enter a phone."));
+                return false;
+            }
+            return true;
+        };
+        loadProbe(p);
+        auto* grid = new bind::DataGrid(p);
+        grid->setDataSource(p->adoPrimaryRS.get());
+        grid->setGeometry(0, 0, 300, 100);
+        grid->show();
+        p->cmdNext->click();
+        QCOMPARE(name(*p), QStringLiteral("Shipper 2"));
+        typeInto(p->txtFields[0], QStringLiteral("Renamed"));
+        p->txtFields[1]->selectAll();
+        QTest::keyClick(p->txtFields[1], Qt::Key_Delete); // the phone Save wants, emptied
+        QCOMPARE(p->txtFields[1]->text(), QString());
+
+        const QMap<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+            {"Up", {Qt::Key_Up, Qt::NoModifier}},         {"Down", {Qt::Key_Down, Qt::NoModifier}},
+            {"Page Up", {Qt::Key_PageUp, Qt::NoModifier}}, {"Page Down", {Qt::Key_PageDown, Qt::NoModifier}},
+            {"Home", {Qt::Key_Home, Qt::NoModifier}},     {"End", {Qt::Key_End, Qt::NoModifier}},
+            {"Ctrl+Up", {Qt::Key_Up, Qt::ControlModifier}}, {"Ctrl+Down", {Qt::Key_Down, Qt::ControlModifier}}};
+        const QMap<QString, QPushButton*> buttons = {{"First", p->cmdFirst}, {"Previous", p->cmdPrevious},
+                                                     {"Next", p->cmdNext},   {"Last", p->cmdLast},
+                                                     {"Add", p->cmdAdd},     {"Edit", p->cmdEdit}};
+        QPointer<Probe> window(p);
+        if (keys.contains(way)) {
+            press(*p, keys[way].first, keys[way].second);
+        } else if (buttons.contains(way)) {
+            buttons[way]->click();
+        } else if (way == QLatin1String("Delete answered No")) {
+            env.ui.answer(Answer::No);
+            p->cmdDelete->click();
+        } else if (way == QLatin1String("a find")) {
+            QVERIFY(!p->leaveForAFind());
+        } else if (way == QLatin1String("a grid over the window's rows")) {
+            grid->setCurrentIndex(grid->model()->index(0, 0));
+        } else if (way == QLatin1String("Close")) {
+            p->cmdClose->click();
+        }
+        QStringList said = env.ui.messages();
+        said.removeAll(QStringLiteral("Delete the Current Record"));
+        QCOMPARE(said, checked ? QStringList{QStringLiteral("You must enter a phone.")} : QStringList());
+        QCOMPARE(db.scalar("select group_concat(CompanyName || '/' || Phone, ', ') from "
+                           "(select CompanyName, Phone from Shippers order by ShipperID)")
+                     .toString(),
+                 QStringLiteral("Shipper 1/555-0101, Shipper 2/555-0102, Shipper 3/555-0103"));
+        if (way == QLatin1String("Close")) {
+            QVERIFY(!window || !window->isVisible());
+            return; // closed: what was typed went with it
+        }
+        QCOMPARE(p->adoPrimaryRS->absolutePosition(), 2);
+        QCOMPARE(name(*p), QStringLiteral("Renamed"));
+        QCOMPARE(p->txtFields[1]->text(), QString());
+        QCOMPARE(p->IsAdding, false);
+        // Once the row passes, it is stored as typed.
+        typeInto(p->txtFields[1], QStringLiteral("555-0199"));
+        QVERIFY(p->leaveForAFind());
+        QCOMPARE(db.count("Shippers", "CompanyName = 'Renamed' and Phone = '555-0199'"), 1);
+    }
+
+    // A box whose value only Save stores: leaving the row drops what was
+    // typed into it, and stores the rest.
+    void aValueOnlySaveStoresIsDroppedByLeaving()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addShippers(db, 2);
+        Probe* p = shippersProbe();
+        loadProbe(p);
+        p->storedOnlyBySave(p->txtFields[1]);
+        typeInto(p->txtFields[1], QStringLiteral("555-0111"));
+        p->cmdNext->click();
+        QCOMPARE(db.scalar("select Phone from Shippers where CompanyName = 'Shipper 1'").toString(),
+                 QStringLiteral("555-0101"));
+        p->cmdFirst->click();
+        QCOMPARE(p->txtFields[1]->text(), QStringLiteral("555-0101"));
+        typeInto(p->txtFields[0], QStringLiteral("Shipper One"));
+        typeInto(p->txtFields[1], QStringLiteral("555-0111"));
+        p->cmdNext->click();
+        QCOMPARE(db.scalar("select Phone from Shippers where CompanyName = 'Shipper One'").toString(),
+                 QStringLiteral("555-0101"));
+        p->cmdFirst->click();
+        p->cmdEdit->click();
+        typeInto(p->txtFields[1], QStringLiteral("555-0111"));
+        p->cmdUpdate->click();
+        QCOMPARE(db.scalar("select Phone from Shippers where CompanyName = 'Shipper One'").toString(),
+                 QStringLiteral("555-0111"));
+        QVERIFY(env.ui.calls.isEmpty());
     }
 
     // ------------------------------------------------------------ variants

@@ -719,6 +719,55 @@ private slots:
         Forms::setMdiArea(nullptr);
     }
 
+    // A period typed backwards without Edit is not stored by leaving the
+    // schedule, whatever leaves it: Save's check says why, the stored period
+    // and its total stay, and the window keeps what was typed.
+    void aBackwardsPeriodIsNotStoredByLeaving_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Next") << "Next";
+        QTest::newRow("Edit") << "Edit";
+        QTest::newRow("activation") << "activation";
+    }
+    void aBackwardsPeriodIsNotStoredByLeaving()
+    {
+        QFETCH(QString, way);
+        test::TestEnv env;
+        test::TestDb db(env);
+        threeEmployees(db);
+        const qint64 first = addSchedule(db, 1, "1/6/2003", "1/6/2003", "9:00 AM", "5:00 PM");
+        addSchedule(db, 2, "1/6/2003", "1/6/2003", "9:00 AM", "5:00 PM");
+        QMdiArea area;
+        area.resize(1200, 900);
+        area.show();
+        Forms::setMdiArea(&area);
+        QApplication::setActiveWindow(&area);
+        EmpSched& w = Forms::show<EmpSched>();
+        test::settle();
+        QCOMPARE(w.txtFields[EmpSched::bEmpSchedID]->text(), QString::number(first));
+        QCOMPARE(totalOf(db, first).toDouble(), 8.0);
+        type(w, EmpSched::bBegin, QStringLiteral("1/20/2003"));
+        if (way == QLatin1String("Next")) {
+            w.cmdNext->click();
+        } else if (way == QLatin1String("Edit")) {
+            w.Command2->click();
+        } else {
+            Forms::show<employees::frmEmployee>();
+            test::settle();
+            Forms::showForm(&w);
+            test::settle();
+            QCOMPARE(Forms::mdiArea()->activeSubWindow(), w.subWindow());
+        }
+        QCOMPARE(env.ui.messages(),
+                 QStringList{QStringLiteral("The Date Schedule End lies before the Date Schedule Begin.")});
+        QCOMPARE(stored(db, QStringLiteral("DateScheduledBegin"), first).toDate(), QDate(2003, 1, 6));
+        QCOMPARE(totalOf(db, first).toDouble(), 8.0);
+        QCOMPARE(w.txtFields[EmpSched::bEmpSchedID]->text(), QString::number(first));
+        QCOMPARE(w.txtFields[EmpSched::bBegin]->text(), QStringLiteral("1/20/2003"));
+        test::TestEnv::unloadAll();
+        Forms::setMdiArea(nullptr);
+    }
+
     // The schedule number's find, the memo panel, the calendar's quarter text.
     // A time's picker drops its half-hour list down at least 1200 twips wide,
     // in the picker's own font, the first time and after; what is picked from

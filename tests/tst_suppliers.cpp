@@ -484,6 +484,29 @@ private slots:
                  QStringLiteral("3"));
     }
 
+    // A company name emptied without Edit is not stored by Add: Save's check
+    // says so, Add does not start, and the supplier keeps its stored name.
+    void anEmptiedCompanyNameIsNotStoredByAdd()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        frmSuppliers& f = showSuppliers();
+        const QString stored = company(f);
+        QVERIFY(!stored.isEmpty());
+        typeInto(f.txtfields[1], QString());
+        QTest::keyClick(f.txtfields[1], Qt::Key_Backspace);
+        QCOMPARE(company(f), QString());
+        f.cmdAdd->click();
+        QCOMPARE(env.ui.messages(), QStringList{QStringLiteral(" You MUST enter the Company Name.")});
+        QVERIFY(!f.IsAdding);
+        QCOMPARE(f.txtfields[0]->text(), QStringLiteral("1"));
+        QCOMPARE(company(f), QString());
+        QCOMPARE(db.scalar(QStringLiteral("select CompanyName from Suppliers where SupplierID=1")).toString(), stored);
+        QCOMPARE(db.count(QStringLiteral("Suppliers"), QStringLiteral("ifnull(CompanyName, '') = ''")), 0);
+        f.cmdClose->click();
+        QCOMPARE(db.scalar(QStringLiteral("select CompanyName from Suppliers where SupplierID=1")).toString(), stored);
+    }
+
     void refusedSaveIsReportedAndKeepsEditing()
     {
         test::TestEnv env;

@@ -177,6 +177,34 @@ private slots:
         QCOMPARE(db.count("TaxTable"), 0);
     }
 
+    // A rate emptied without Edit is not stored by leaving the row: the
+    // check of Save says so and the window keeps the empty box.
+    void anEmptiedRateIsNotStoredByLeaving_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Page Up") << "Page Up";
+        QTest::newRow("Delete answered No") << "Delete answered No";
+    }
+    void anEmptiedRateIsNotStoredByLeaving()
+    {
+        QFETCH(QString, way);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        TaxTable& f = showTaxes();
+        typeInto(f.txtFields[1], QString());
+        if (way == QLatin1String("Page Up")) {
+            QTest::keyClick(f.txtFields[1], Qt::Key_PageUp);
+        } else {
+            env.ui.answer(Answer::No);
+            f.cmdDelete->click();
+        }
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("You must enter Sales  State Tax Rate. Enter 0 if none."));
+        QCOMPARE(db.scalar("select count(*) from TaxTable where SalesTaxState is null").toInt(), 0);
+        QCOMPARE(db.scalar("select SalesTaxState from TaxTable").toDouble(), 6.5);
+        QCOMPARE(rates(f), (QStringList{"", "1", "0.5"}));
+        QVERIFY(!f.IsEditing && !f.IsAdding);
+    }
+
     void rateBoxesTakeOnlyNumbers()
     {
         test::TestEnv env;

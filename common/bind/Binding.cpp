@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
+#include <QSet>
 #include <QLineEdit>
 
 namespace vh::bind {
@@ -16,6 +18,28 @@ QList<Binder*>& allBinders()
 {
     static QList<Binder*> list;
     return list;
+}
+
+// The owners' checks of the rows being left, by recordset.
+QHash<const data::Recordset*, std::function<bool()>>& leaveChecks()
+{
+    static QHash<const data::Recordset*, std::function<bool()>> checks;
+    return checks;
+}
+
+// Whether the owner's check of rs lets its current row be left. A check that
+// leaves a row of rs itself is not asked again meanwhile.
+bool leaveCheckPasses(data::Recordset* rs)
+{
+    static QSet<const data::Recordset*> running;
+    const auto it = leaveChecks().constFind(rs);
+    if (it == leaveChecks().constEnd() || running.contains(rs) || !rs->hasCurrent())
+        return true;
+    const std::function<bool()> check = *it;
+    running.insert(rs);
+    const bool passes = check();
+    running.remove(rs);
+    return passes;
 }
 } // namespace
 
@@ -194,6 +218,15 @@ bool Binder::isDirty(QWidget* control) const
     return false;
 }
 
+QList<QWidget*> Binder::dirtyControls() const
+{
+    QList<QWidget*> controls;
+    for (const auto& item : m_items)
+        if (item.dirty && item.control)
+            controls << item.control.data();
+    return controls;
+}
+
 bool Binder::commit()
 {
     m_error.clear();
@@ -265,10 +298,28 @@ QString typedBack(const QString& text, const QString& fmt)
     return key ? QString::number(*key) : text;
 }
 
+void setLeaveCheck(data::Recordset* rs, std::function<bool()> check)
+{
+    if (!rs)
+        return;
+    if (!check) {
+        leaveChecks().remove(rs);
+        return;
+    }
+    if (!leaveChecks().contains(rs))
+        QObject::connect(rs, &QObject::destroyed, [rs] { leaveChecks().remove(rs); });
+    leaveChecks().insert(rs, std::move(check));
+}
+
 bool leaveRow(data::Recordset* rs, QString* error)
 {
     if (!rs)
         return true;
+    if (!leaveCheckPasses(rs)) {
+        if (error)
+            error->clear();
+        return false;
+    }
     if (!storeChildRows(rs, error) || !Binder::commitAll(rs, error))
         return false;
     if (rs->hasCurrent() && rs->editState() != data::EditState::None && !rs->update()) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 #include "common/data/Recordset.h"
 
 class QCheckBox;
@@ -59,6 +61,8 @@ public:
     // Whether a control holds text that is not yet in the row.
     bool isDirty() const;
     bool isDirty(QWidget* control) const;
+    // The controls that hold such text.
+    QList<QWidget*> dirtyControls() const;
 
     // Commits every binder that follows rs.
     static bool commitAll(data::Recordset* rs, QString* error);
@@ -92,12 +96,20 @@ private:
 QString typedBack(const QString& text, const QString& fmt);
 
 // What happens before a recordset leaves its current row, whoever moves it
-// (a window's move buttons and keys, a click in a grid): the typed text of
-// every control bound to it is written into the row, and a row with pending
-// changes is stored in the database, after the rows typed under it in its
-// child recordsets. On failure the row stays current and
-// *error says why.
+// (a window's move buttons and keys, a click in a grid): first the check its
+// owner set (setLeaveCheck); then the typed text of every control bound to it
+// is written into the row, and a row with pending changes is stored in the
+// database, after the rows typed under it in its child recordsets. On failure
+// the row stays current, with what was typed, and *error says why; *error is
+// empty when the owner's check refused the row, which has said why itself.
 bool leaveRow(data::Recordset* rs, QString* error);
+
+// What a row of rs must pass before leaving it stores it (the window over its
+// own rows: the checks of its Save). The check runs at the start of every
+// leaveRow of rs with a current row, not again while it runs; false keeps
+// the row current and nothing is written. It shows its own message. An
+// empty check removes it; the check goes with rs.
+void setLeaveCheck(data::Recordset* rs, std::function<bool()> check);
 
 // Stores what was typed into the rows that follow rs's current row (its child
 // recordsets, and theirs) before rs stores or leaves that row; on failure nothing

@@ -810,6 +810,8 @@ void DataGrid::keyPressEvent(QKeyEvent* e)
 
 void DataGrid::report(const QString& description)
 {
+    if (description.isEmpty())
+        return; // refused by the rows' owner, which has said why
     m_error = description;
     ui::msgBox(description, ui::Buttons::Ok, ui::Icon::None, QString());
 }

@@ -9,8 +9,11 @@
 #include "common/procs/Procs.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QResizeEvent>
+
+#include <algorithm>
 
 namespace vh::patterns {
 
@@ -317,6 +320,9 @@ void RecordForm::onLoad()
         if (box && !box->dataField().isEmpty())
             m_binder->bind(box, box->dataField());
     m_binder->setRecordset(adoPrimaryRS.get());
+    // Whoever leaves a row of the window's own (a move, a grid over them),
+    // the row passes the window's checks before it is stored.
+    bind::setLeaveCheck(adoPrimaryRS.get(), [this] { return rowMayBeLeft(); });
     connect(adoPrimaryRS.get(), &data::Recordset::currentChanged, this, [this] { showPosition(); });
     showPosition();
 }
@@ -348,8 +354,10 @@ void RecordForm::onUnload()
         QApplication::restoreOverrideCursor();
     // The rows go now, not when the window is deleted later: a window loaded
     // again at once (a refresh) does not hold two copies of them.
-    if (adoPrimaryRS)
+    if (adoPrimaryRS) {
+        bind::setLeaveCheck(adoPrimaryRS.get(), {});
         adoPrimaryRS->close();
+    }
 }
 
 // ---------------------------------------------------------------- status
@@ -397,6 +405,8 @@ void RecordForm::SetBrowseButtons(bool browse)
 
 void RecordForm::ReportError(const QString& description)
 {
+    if (description.isEmpty())
+        return;
     ui::msgBox(description, ui::Buttons::Ok, ui::Icon::None, QString());
 }
 
@@ -411,11 +421,8 @@ bool RecordForm::addRecord()
         showGuardMessage();
         return false;
     }
-    QString error;
-    if (!bind::leaveRow(rs, &error)) {
-        ReportError(error);
+    if (!leaveRecord())
         return false;
-    }
     if (variant.addInBrowseMode) {
         // The status keeps what it said: the moves to the last row and to the
         // new one are not the person's.
@@ -533,7 +540,8 @@ void RecordForm::deleteRecord()
         const ui::Answer a =
             ui::msgBox(variant.deleteQuestion, variant.deleteButtons, variant.deleteIcon, variant.deleteTitle);
         if (a != ui::Answer::Yes && a != ui::Answer::Ok) {
-            // What was typed into the record is stored, as any move stores it.
+            // What was typed into the record is stored, as any move stores it:
+            // only when it passes the window's checks.
             if (variant.deleteKind == DeleteKind::BackToFirst && readyToLeaveRecord())
                 backToFirst();
             afterDelete(false);
@@ -645,11 +653,8 @@ bool RecordForm::runMove(const std::function<bool()>& move)
         ReportError(kRowsNotRead);
         return false;
     }
-    QString error;
-    if (!bind::leaveRow(rs, &error)) {
-        ReportError(error);
+    if (!leaveRecord())
         return false;
-    }
     if (!move()) {
         if (!variant.silentMoves)
             ReportError(rs->lastError());
@@ -662,13 +667,37 @@ bool RecordForm::readyToLeaveRecord()
 {
     if (IsEditing || IsAdding)
         return saveRecord();
+    return leaveRecord();
+}
+
+bool RecordForm::leaveRecord()
+{
     QString error;
-    if (!bind::leaveRow(adoPrimaryRS.get(), &error)) {
-        ReportError(error);
+    if (bind::leaveRow(adoPrimaryRS.get(), &error))
+        return true;
+    ReportError(error);
+    return false;
+}
+
+bool RecordForm::rowMayBeLeft()
+{
+    // A change only Save stores does not count: leaving drops it.
+    const auto savedOnlyBySave = [this](QWidget* box) {
+        return std::any_of(m_savedOnlyBySave.cbegin(), m_savedOnlyBySave.cend(),
+                           [box](const QPointer<QWidget>& b) { return b == box; });
+    };
+    const QList<QWidget*> typed = m_binder->dirtyControls();
+    const bool changed = adoPrimaryRS->editState() != data::EditState::None ||
+                         !std::all_of(typed.cbegin(), typed.cend(), savedOnlyBySave);
+    if (changed && !rowChecks())
         return false;
-    }
+    for (const auto& box : m_savedOnlyBySave)
+        if (box)
+            m_binder->discard(box);
     return true;
 }
+
+void RecordForm::storedOnlyBySave(QWidget* box) { m_savedOnlyBySave << box; }
 
 bool RecordForm::runButtonMove(const std::function<bool()>& move)
 {

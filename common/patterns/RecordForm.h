@@ -233,7 +233,8 @@ public:
     // Switches the strips between browse mode (true) and edit mode (false).
     virtual void SetBrowseButtons(bool browse);
     // A message box with the failure's description, OK only, no icon, the
-    // program's name as title.
+    // program's name as title. An empty description shows nothing: the
+    // failure has said why itself (a row's checks refused it).
     static void ReportError(const QString& description);
 
     const RecordVariants& variants() const { return variant; }
@@ -280,6 +281,15 @@ protected:
     // Save: the window's checks before the write (and values it fills in);
     // false stops Save, which then stores nothing and keeps the mode.
     virtual bool beforeSave() { return true; }
+    // The checks a changed row must pass before leaving it stores it (a move,
+    // Add, Delete not answered Yes, a find or pick, the window's activation,
+    // a grid over the window's rows): false, with its message shown, keeps
+    // the window on the row with what was typed, and nothing is written. By
+    // default the whole of beforeSave. A window whose beforeSave does more
+    // than check (starts a row, takes in what only its Save takes, depends on
+    // which Save was pressed) keeps its checks here and runs them from
+    // beforeSave.
+    virtual bool rowChecks() { return beforeSave(); }
     // Save stored the row and the window is back in browse mode; added: the
     // row was a new one.
     virtual void afterSave(bool added) {}
@@ -323,9 +333,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
     // Runs a move of adoPrimaryRS: first the row being left is written
-    // (bind::leaveRow), then the move; a failure of either ends the move and
+    // (leaveRecord), then the move; a failure of either ends the move and
     // is reported (the move's own not with variant.silentMoves).
     bool runMove(const std::function<bool()>& move);
+    // Writes the row shown before the window leaves it (bind::leaveRow): a
+    // changed row only when it passes rowChecks, and without what is stored
+    // only by Save. False when it was refused (said) or the write failed
+    // (reported); the window stays on the row with what was typed.
+    bool leaveRecord();
+    // A bound box whose typed value is stored only by Save: leaving the row
+    // drops it instead.
+    void storedOnlyBySave(QWidget* box);
     // Before a move the window allows while adding or editing (a find, a
     // pick from a list): a pending add or edit is saved first, with the
     // window's checks, and the move may go on only when that worked; in
@@ -355,6 +373,10 @@ protected:
 
 private:
     void buildStrips();
+    // Whether the row being left may be stored: rowChecks when it holds a
+    // change, then what only Save stores is dropped.
+    bool rowMayBeLeft();
+    QList<QPointer<QWidget>> m_savedOnlyBySave;
     QString m_query;
     int m_fieldsTop = 120;
     int m_nextRow = 0;
