@@ -1603,6 +1603,48 @@ private slots:
         QCOMPARE(db.scalar("select Phone from Shippers where CompanyName = 'Shipper 4'").toString(), QStringLiteral("555-7777"));
     }
 
+    // Closing a grid window while a cell is being typed drops the typing and
+    // says nothing: the rows go with the window.
+    void closingAGridWindowWhileTypingACellSaysNothing_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* w : {"EmployeeDatabase", "PayrollDatabase", "ReceivablesDatabase", "PayablesDatabase"})
+            QTest::newRow(w) << QString::fromLatin1(w);
+    }
+    void closingAGridWindowWhileTypingACellSaysNothing()
+    {
+        QFETCH(QString, window);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        QPointer<RecordForm> f = showActive(window);
+        QVERIFY2(f, qPrintable(env.ui.messages().join(" | ")));
+        auto* grid = static_cast<patterns::DatabaseGridForm*>(f.data())->grdDataGrid;
+        QModelIndex cell;
+        for (int c = 0; c < grid->model()->columnCount() && !cell.isValid(); ++c)
+            if (!grid->isColumnHidden(c) && grid->model()->flags(grid->model()->index(0, c)) & Qt::ItemIsEditable)
+                cell = grid->model()->index(0, c);
+        QVERIFY(cell.isValid());
+        const QString before = cell.data().toString();
+        grid->setFocus();
+        grid->setCurrentIndex(cell);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QVERIFY(grid->isEditingCell());
+        QWidget* editor = QApplication::focusWidget();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("77"));
+        if (f->cmdClose->isVisible())
+            f->cmdClose->click();
+        else
+            f->close();
+        test::settle();
+        QVERIFY(!f);
+        QCOMPARE(env.ui.messages(), QStringList());
+        QPointer<RecordForm> again = showActive(window);
+        QVERIFY(again);
+        auto* shown = static_cast<patterns::DatabaseGridForm*>(again.data())->grdDataGrid;
+        QCOMPARE(shown->model()->index(cell.row(), cell.column()).data().toString(), before);
+    }
+
     // One key, one move: a window whose focused grid shows the rows its key map
     // moves (the grid over the window's own records) moves one row a key, in
     // every area.

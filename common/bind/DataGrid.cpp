@@ -166,6 +166,10 @@ bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, in
 {
     if (!index.isValid() || role != Qt::EditRole)
         return false;
+    // A cell still being typed when its rows went (its window closing) has
+    // no row to go into: the typing goes with them, unsaid.
+    if (!m_rs || !m_rs->isOpen())
+        return false;
     QString error;
     if (!writeCell(index.row(), index.column(), value.toString(), false, &error)) {
         emit writeFailed(error);
