@@ -135,6 +135,39 @@ private slots:
         QCOMPARE(other.text(), QStringLiteral("1."));
     }
 
+    // Delete types no character: it deletes in every filtered box, whether the
+    // platform sends its key alone or with the character DEL (as X11 does).
+    void keyFilterLetsDeleteThrough_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("delCharacter"); // the key's text
+        QTest::addColumn<QString>("result");       // after Home, then Delete
+        const QString del(QChar(0x7f));
+        QTest::newRow("money, DEL") << "Real" << "$1,240.00" << del << "1,240.00";
+        QTest::newRow("money, no text") << "Real" << "$1,240.00" << QString() << "1,240.00";
+        QTest::newRow("rate, DEL") << "Real" << "6.20" << del << ".20";
+        QTest::newRow("quantity, DEL") << "Int" << "125" << del << "25";
+        QTest::newRow("unfiltered kind, DEL") << "Text" << "abc" << del << "bc";
+    }
+    void keyFilterLetsDeleteThrough()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, start);
+        QFETCH(QString, delCharacter);
+        QFETCH(QString, result);
+        QLineEdit box;
+        InstallNumericKeyFilter(&box, kind);
+        box.show();
+        box.setText(start);
+        QTest::keyClick(&box, Qt::Key_Home);
+        QTest::sendKeyEvent(QTest::Press, &box, Qt::Key_Delete, delCharacter, Qt::NoModifier);
+        QCOMPARE(box.text(), result);
+        int key = 0x7f;
+        FilterNumericKey(&box, key, kind);
+        QCOMPARE(key, 0x7f);
+    }
+
     // Control characters are keys like any other: a filtered box takes no
     // select-all, copy, paste, cut or undo keystroke, whether the platform
     // sends Ctrl with the letter or the character itself. Tab, Enter and Esc

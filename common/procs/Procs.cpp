@@ -229,7 +229,8 @@ void FollowChildWindowState(QMdiSubWindow* sub)
 
 void FilterNumericKey(QLineEdit* box, int& key, const QString& kind)
 {
-    if (key == 8)
+    // Backspace and Delete (DEL, 127) edit; they type no character.
+    if (key == 8 || key == 127)
         return;
     if (kind == QLatin1String("Int")) {
         if (key < '0' || key > '9')

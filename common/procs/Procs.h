@@ -48,8 +48,9 @@ void FollowChildWindowState(QMdiSubWindow* sub);
 QSize DesignedSize(QWidget* window);
 
 // The key filter of number boxes. key is the character code of a keystroke;
-// 0 drops it. kind "Int" lets only digits and backspace through, "Real" asks
-// FilterRealKey, any other kind lets every key through.
+// 0 drops it. Backspace and Delete always pass. kind "Int" lets only digits
+// through besides, "Real" asks FilterRealKey, any other kind lets every key
+// through.
 void FilterNumericKey(QLineEdit* box, int& key, const QString& kind);
 // For "Real": returns key, or 0 to drop it. A "-" only into an empty box, one
 // "." (also into an empty box), digits; everything else is dropped. Judges
@@ -58,7 +59,8 @@ void FilterNumericKey(QLineEdit* box, int& key, const QString& kind);
 int FilterRealKey(int key, QLineEdit* box);
 
 // Installs FilterNumericKey on a box: typed characters are filtered, control
-// characters (Ctrl+A, C, V, X, Z among them) dropped; backspace, editing and
+// characters (Ctrl+A, C, V, X, Z among them) dropped; backspace, Delete (also
+// when the platform sends it with the character DEL), editing and
 // navigation keys, Tab, Enter and Esc, other shortcuts and a paste from the
 // box's menu are not. The filter belongs to the box. The second form asks for
 // the kind at every keystroke.
