@@ -2,6 +2,7 @@
 
 #include "common/forms/AccessibleNames.h"
 #include "common/forms/Fonts.h"
+#include "common/procs/ModifierKeys.h"
 #include "common/procs/Procs.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
@@ -422,8 +423,7 @@ bool frmchecks::keyMap(int key, Qt::KeyboardModifiers mods)
 {
     if (!RecordForm::keyMap(key, mods))
         return false;
-    const bool ctrl = mods & Qt::ControlModifier;
-    const bool toFirst = key == Qt::Key_Home || (ctrl && (key == Qt::Key_Up || key == Qt::Key_PageUp));
+    const bool toFirst = key == Qt::Key_Home || (ctrlAlone(mods) && (key == Qt::Key_Up || key == Qt::Key_PageUp));
     if (key != Qt::Key_Escape && !toFirst && !isUnloading())
         TxtNumber->clear();
     return true;

@@ -4,6 +4,7 @@
 #include "common/forms/Fonts.h"
 #include "common/patterns/DateRangeReport.h"
 #include "common/patterns/MaximisedChild.h"
+#include "common/procs/ModifierKeys.h"
 #include "common/text/Formats.h"
 #include "common/text/KeyDisplay.h"
 #include "common/text/Text.h"
@@ -504,14 +505,12 @@ bool frmPayroll::keyMap(int key, Qt::KeyboardModifiers mods)
 {
     m_stayedOnEnd = false;
     const bool acted = RecordForm::keyMap(key, mods);
-    const bool ctrlAlone =
-        (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
     switch (key) {
     case Qt::Key_Up:
     case Qt::Key_PageUp:
     case Qt::Key_Down:
     case Qt::Key_PageDown:
-        if (acted && !ctrlAlone)
+        if (acted && !ctrlAlone(mods))
             beepPastEnd();
         break;
     default: break;

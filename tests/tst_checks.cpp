@@ -419,6 +419,48 @@ private slots:
         QCOMPARE(w.TxtNumber->text(), QString());
     }
 
+    // The move keys take the amount box as the move buttons do: the moves to
+    // the first check keep it, every other move empties it. Ctrl goes to an
+    // end only alone: with Shift it moves one check, as without Ctrl.
+    void amountBoxFollowsTheMoveKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<QString>("check"); // shown after the key, from the second of three
+        QTest::addColumn<QString>("amount");
+        const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Up") << int(Qt::Key_Up) << none << "1001" << "";
+        QTest::newRow("Ctrl+Up") << int(Qt::Key_Up) << ctrl << "1001" << "5";
+        QTest::newRow("Ctrl+Shift+Up") << int(Qt::Key_Up) << ctrlShift << "1001" << "";
+        QTest::newRow("Ctrl+Page Up") << int(Qt::Key_PageUp) << ctrl << "1001" << "5";
+        QTest::newRow("Ctrl+Shift+Page Up") << int(Qt::Key_PageUp) << ctrlShift << "1001" << "";
+        QTest::newRow("Home") << int(Qt::Key_Home) << none << "1001" << "5";
+        QTest::newRow("Down") << int(Qt::Key_Down) << none << "1003" << "";
+        QTest::newRow("Ctrl+Down") << int(Qt::Key_Down) << ctrl << "1003" << "";
+        QTest::newRow("Ctrl+Shift+Down") << int(Qt::Key_Down) << ctrlShift << "1003" << "";
+    }
+    void amountBoxFollowsTheMoveKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(QString, check);
+        QFETCH(QString, amount);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
+        addCheck(db, "2", 1002, "Northwest Tool Supply", "$1,234.50", "");
+        addCheck(db, "3", 1003, "Harbor Cleaning Co", "$3.00", "");
+        frmchecks& w = showChecks();
+        w.cmdNext->click();
+        QCOMPARE(w.txtFields[frmchecks::bCheck]->text(), QStringLiteral("1002"));
+        w.TxtNumber->setText(QStringLiteral("5"));
+        w.setFocus();
+        QTest::keyClick(&w, Qt::Key(key), Qt::KeyboardModifiers(mods));
+        QCOMPARE(w.txtFields[frmchecks::bCheck]->text(), check);
+        QCOMPARE(w.TxtNumber->text(), amount);
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+
     // The plain Save keeps the boxes of a shown check and leaves its amount.
     void plainSaveLeavesTheAmount()
     {

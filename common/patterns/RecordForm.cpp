@@ -6,6 +6,7 @@
 #include "common/forms/Icons.h"
 #include "common/data/ProgramFolder.h"
 #include "common/patterns/ReloadForm.h"
+#include "common/procs/ModifierKeys.h"
 #include "common/procs/Procs.h"
 
 #include <QApplication>
@@ -753,18 +754,18 @@ bool RecordForm::keyMap(int key, Qt::KeyboardModifiers mods)
 {
     if (IsEditing || IsAdding)
         return false;
-    const bool ctrlAlone = (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    const bool toAnEnd = ctrlAlone(mods);
     switch (key) {
     case Qt::Key_Escape: closeWindow(); return true;
     case Qt::Key_End: moveLast(); return true;
     case Qt::Key_Home: moveFirst(); return true;
     case Qt::Key_Up:
     case Qt::Key_PageUp:
-        ctrlAlone ? moveFirst() : movePrevious();
+        toAnEnd ? moveFirst() : movePrevious();
         return true;
     case Qt::Key_Down:
     case Qt::Key_PageDown:
-        ctrlAlone ? moveLast() : moveNext();
+        toAnEnd ? moveLast() : moveNext();
         return true;
     default: return false;
     }
