@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -82,71 +81,36 @@ void removeStaleParts(const QFileInfo& target)
     }
 }
 
-// Pages copied per step: between steps a caller's progress is told how far the
-// copy has come, and may stop it (the backup itself passes none and runs to its end).
-constexpr int kPagesPerStep = 256;
-
 const QString kBusy = QStringLiteral("The database is busy in another window or program, so nothing was copied. "
                                      "Try again in a moment.");
 
-// Starts a read transaction on from that lasts the whole copy. The source may be
-// busy for as long as a save may wait for it; after that the copy stops.
-// Returns why it could not start, or nothing; *stopped when the person cancelled.
-QString beginReading(sqlite3* from, const CopyProgress& progress, bool* stopped)
+// Copies every page of from into to in one step, under one read transaction on
+// from: a program that writes meanwhile waits for the copy to end. The source
+// may be busy for as long as a save may wait for it (SQLite's busy timeout);
+// after that nothing is copied. Returns why it failed, or nothing.
+QString runBackup(sqlite3* from, sqlite3* to)
 {
-    QElapsedTimer busy;
-    busy.start();
-    for (;;) {
-        sqlite3_exec(from, "BEGIN", nullptr, nullptr, nullptr);
-        // The first read takes the shared lock the transaction keeps.
-        const int rc = sqlite3_exec(from, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) & 0xff;
-        if (rc == SQLITE_OK)
-            return QString();
+    sqlite3_busy_timeout(from, data::busyTimeoutMs());
+    sqlite3_exec(from, "BEGIN", nullptr, nullptr, nullptr);
+    // The first read takes the shared lock the transaction keeps.
+    int rc = sqlite3_exec(from, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) & 0xff;
+    if (rc != SQLITE_OK) {
+        const QString why = rc == SQLITE_BUSY || rc == SQLITE_LOCKED
+            ? kBusy
+            : QStringLiteral("The working database could not be read: %1").arg(sqliteMessage(from, rc));
         sqlite3_exec(from, "ROLLBACK", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
-            return QStringLiteral("The working database could not be read: %1").arg(sqliteMessage(from, rc));
-        if (busy.elapsed() >= data::busyTimeoutMs())
-            return kBusy;
-        if (progress && !progress(0, 0)) {
-            *stopped = true;
-            return QString();
-        }
-        sqlite3_sleep(50);
-    }
-}
-
-// Copies every page of from into to, all under one read transaction on from: a
-// program that writes meanwhile waits for the copy to end (a write between steps
-// would otherwise start the copy again from its first page, for as long as the
-// writes go on). Returns why it failed, or nothing; *stopped when the person
-// cancelled, and then the part holds nothing of the copy.
-QString runBackup(sqlite3* from, sqlite3* to, const CopyProgress& progress, bool* stopped)
-{
-    QString why = beginReading(from, progress, stopped);
-    if (!why.isEmpty() || *stopped)
         return why;
+    }
     sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
     if (!b) {
         sqlite3_exec(from, "ROLLBACK", nullptr, nullptr, nullptr);
         return QStringLiteral("The backup could not be started: %1").arg(sqliteMessage(to, SQLITE_ERROR));
     }
-    int rc = SQLITE_OK;
-    for (;;) {
-        rc = sqlite3_backup_step(b, kPagesPerStep);
-        if (rc != SQLITE_OK && rc != SQLITE_DONE)
-            break;
-        const int total = sqlite3_backup_pagecount(b);
-        if (progress && !progress(total - sqlite3_backup_remaining(b), total) && rc != SQLITE_DONE) {
-            *stopped = true;
-            break;
-        }
-        if (rc == SQLITE_DONE)
-            break;
-    }
+    rc = sqlite3_backup_step(b, -1);
     // Unfinished, the copy's own write to the part is rolled back.
     sqlite3_backup_finish(b);
     sqlite3_exec(from, "ROLLBACK", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_DONE || *stopped)
+    if (rc == SQLITE_DONE)
         return QString();
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
         return kBusy;
@@ -154,7 +118,7 @@ QString runBackup(sqlite3* from, sqlite3* to, const CopyProgress& progress, bool
 }
 } // namespace
 
-bool copyDatabase(const QString& source, const QString& target, QString* reason, const CopyProgress& progress)
+bool copyDatabase(const QString& source, const QString& target, QString* reason)
 {
     QString why;
     // The copy is made under a new name of its own beside the target (created here,
@@ -162,13 +126,13 @@ bool copyDatabase(const QString& source, const QString& target, QString* reason,
     const QFileInfo targetInfo(target);
     removeStaleParts(targetInfo);
     QTemporaryFile temp(targetInfo.absoluteFilePath() + kPartPattern);
-    if (!temp.open())
+    const bool made = temp.open();
+    if (!made)
         why = QStringLiteral("The backup file could not be created in %1: %2")
                   .arg(QDir::toNativeSeparators(targetInfo.absolutePath()), temp.errorString());
     temp.close();
     sqlite3* from = nullptr;
     sqlite3* to = nullptr;
-    bool stopped = false;
     if (why.isEmpty()) {
         int rc = sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY, nullptr);
         if (rc != SQLITE_OK)
@@ -177,17 +141,10 @@ bool copyDatabase(const QString& source, const QString& target, QString* reason,
                  != SQLITE_OK)
             why = QStringLiteral("The backup file could not be created: %1").arg(sqliteMessage(to, rc));
         else
-            why = runBackup(from, to, progress, &stopped);
+            why = runBackup(from, to);
     }
     sqlite3_close(to);
     sqlite3_close(from);
-    if (stopped) {
-        // The part goes with the temporary file; its journal, should one be left, too.
-        QFile::remove(temp.fileName() + QStringLiteral("-journal"));
-        if (reason)
-            reason->clear();
-        return false;
-    }
     if (why.isEmpty()) {
         // The copy may be read by whoever may read the database: its mode, not
         // the private one a new temporary file gets.
@@ -212,6 +169,13 @@ bool copyDatabase(const QString& source, const QString& target, QString* reason,
             temp.setAutoRemove(false);
     }
     if (!why.isEmpty()) {
+        // A copy that failed half-way (a full disk) may leave its journal
+        // beside the part; neither stays.
+        if (made) {
+            const QString journal = temp.fileName() + QStringLiteral("-journal");
+            temp.remove();
+            QFile::remove(journal);
+        }
         if (reason)
             *reason = why;
         return false;

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QListView>
 #include <QTimer>
 #include <QtTest>
@@ -22,6 +21,7 @@
 #include <filesystem>
 #include <thread>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,6 +67,32 @@ int rowCount(const QString& path)
     sqlite3_close(db);
     return n;
 }
+
+// Files this process writes may grow to the given size and no further while
+// it lives, as on a disk that fills up: a write past it fails (the signal
+// that would end the process is ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_was);
+        rlimit now = m_was;
+        now.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &now);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_was);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_was{};
+    void (*m_handler)(int) = SIG_DFL;
+};
 
 const QString kWarning = QStringLiteral("Rename your backup and place it in a secure folder, but not in the applications folder.\r"
                                         " and not in a folder that already contains a database.");
@@ -275,20 +301,24 @@ private slots:
         const QString working = env.file("Varnholt2.mdb");
         makeLargeDatabase(working);
         const QString target = env.file("copy.db");
-        // Another program copies and is killed half-way.
+        // Another program copies and is killed half-way: its files may grow
+        // to half the database, and a write past that ends it.
+        const rlim_t half = rlim_t(QFileInfo(working).size() / 2);
         const pid_t child = ::fork();
         if (child == 0) {
-            app::copyDatabase(working, target, nullptr, [](int done, int total) {
-                if (done > total / 2 && done < total)
-                    ::kill(::getpid(), SIGKILL);
-                return true;
-            });
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = half;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            app::copyDatabase(working, target, nullptr);
             ::_exit(0);
         }
         QVERIFY(child > 0);
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), SIGXFSZ);
         const QDir folder(env.folder());
         const QStringList left = folder.entryList({"copy.db.*"}, QDir::Files);
         QCOMPARE(left.size(), 2);
@@ -361,26 +391,6 @@ private slots:
         QVERIFY2(env.ui.lastMessage().text.contains("busy"), qPrintable(env.ui.lastMessage().text));
         QVERIFY(QDir(env.folder()).entryList({"*.part*"}, QDir::Files).isEmpty());
     }
-    // A large file is copied in steps, with the progress told after each.
-    void copyTellsItsProgress()
-    {
-        test::TestEnv env;
-        const QString working = env.file("Varnholt2.mdb");
-        makeLargeDatabase(working);
-        QList<QPair<int, int>> told;
-        QString reason;
-        QVERIFY2(app::copyDatabase(working, env.file("copy.db"), &reason,
-                                   [&](int done, int total) {
-                                       told.append({done, total});
-                                       return true;
-                                   }),
-                 qPrintable(reason));
-        QCOMPARE(rowCount(env.file("copy.db")), 2000);
-        QVERIFY(told.size() > 2);
-        for (int i = 1; i < told.size(); ++i)
-            QVERIFY(told[i].first > told[i - 1].first);
-        QCOMPARE(told.last().first, told.last().second);
-    }
     // Another program that writes all the while does not keep the copy from
     // finishing: it waits for the copy, which is never started over, and the copy
     // is a sound file holding the rows as they were when it began.
@@ -406,19 +416,10 @@ private slots:
         while (written < 3)
             std::this_thread::yield();
         QString reason;
-        int steps = 0;
-        QElapsedTimer took;
-        took.start();
-        const bool copied = app::copyDatabase(working, env.file("copy.db"), &reason, [&](int, int) {
-            // Each step gives the writer room to try.
-            ++steps;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            return took.elapsed() < 20000;
-        });
+        const bool copied = app::copyDatabase(working, env.file("copy.db"), &reason);
         copying = false;
         writer.join();
         QVERIFY2(copied, qPrintable(reason));
-        QVERIFY(steps > 2);
         QCOMPARE(rowCount(env.file("copy.db")), 2000);
         sqlite3* copy = nullptr;
         QCOMPARE(sqlite3_open_v2(QFile::encodeName(env.file("copy.db")).constData(), &copy, SQLITE_OPEN_READONLY,
@@ -432,19 +433,38 @@ private slots:
         sqlite3_close(copy);
         QVERIFY(QDir(env.folder()).entryList({"*.part*"}, QDir::Files).isEmpty());
     }
-    // A copy cancelled half-way leaves the target as it was and no part beside it.
-    void cancelledCopyLeavesNothingBehind()
+    // A copy whose writing fails half-way (the disk full) is no backup: it
+    // says so, leaves the target as it was and neither the part nor its
+    // journal beside it.
+    void aCopyThatFailsHalfWayLeavesNothingBehind_data()
     {
+        QTest::addColumn<bool>("earlierBackup");
+        QTest::newRow("no backup there yet") << false;
+        QTest::newRow("over an earlier backup") << true;
+    }
+    void aCopyThatFailsHalfWayLeavesNothingBehind()
+    {
+        QFETCH(bool, earlierBackup);
         test::TestEnv env;
         const QString working = env.file("Varnholt2.mdb");
         makeLargeDatabase(working);
         const QString target = env.file("copy.db");
-        makeDatabase(target, 1);
-        QString reason = QStringLiteral("unset");
-        QVERIFY(!app::copyDatabase(working, target, &reason, [](int done, int total) { return done <= total / 2; }));
-        QVERIFY(reason.isEmpty());
-        QCOMPARE(rowCount(target), 1);
-        QCOMPARE(QDir(env.folder()).entryList({"copy.db*"}, QDir::Files | QDir::Hidden), QStringList{"copy.db"});
+        if (earlierBackup)
+            makeDatabase(target, 1);
+        env.ui.answerText(env.file("x")).answerText(target);
+        bool copied = true;
+        {
+            const FileSizeLimit disk(rlim_t(QFileInfo(working).size() / 2));
+            copied = app::BackupDatabase();
+        }
+        QVERIFY(!copied);
+        QCOMPARE(env.ui.messages().size(), 2);
+        QVERIFY2(env.ui.lastMessage().text.startsWith("The backup could not be written: "),
+                 qPrintable(env.ui.lastMessage().text));
+        QCOMPARE(rowCount(target), earlierBackup ? 1 : -1);
+        const QStringList left = QDir(env.folder()).entryList({"copy.db*"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(left.join(", "), earlierBackup ? QStringLiteral("copy.db") : QString());
+        QCOMPARE(rowCount(working), 2000);
     }
     void launchesHandOverExactUrls()
     {
