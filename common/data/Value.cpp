@@ -477,16 +477,8 @@ QDate isoDate(const char* p, bool* ok)
     const int y = digits(p, 4, ok), m = digits(p + 5, 2, ok), d = digits(p + 8, 2, ok);
     if (!*ok)
         return QDate();
-    // The day's number worked out here rather than by QDate(y, m, d), whose
-    // calendar lookup costs more than the reading: the same proleptic
-    // Gregorian days, and none for a year 0, a month or a day out of range.
-    static constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (y == 0 || m < 1 || m > 12 || d < 1 || d > kMonthDays[m - 1] + (m == 2 && leap ? 1 : 0))
-        return QDate();
-    const int a = (14 - m) / 12;
-    const qint64 yy = y + 4800 - a, mm = m + 12 * a - 3;
-    return QDate::fromJulianDay(d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 - 32045);
+    // Invalid for a year 0, a month or a day out of range.
+    return QDate(y, m, d);
 }
 
 QTime isoTime(const char* p, bool* ok)
