@@ -355,6 +355,12 @@ private slots:
         const Connection::ChangeStamp before = c.changeStamp();
         auto* kept = new Recordset; // opened here, let go of on the other thread
         QVERIFY2(kept->open(c, kShippers), qPrintable(kept->lastError()));
+        // Statements made here, used on the other thread: one that writes, and
+        // one that reads, standing on its first row.
+        Statement insert(c, QStringLiteral("INSERT INTO Shippers (CompanyName) VALUES (?)"));
+        QVERIFY(insert.bind({QStringLiteral("Other")}));
+        Statement reading(c, QStringLiteral("SELECT ShipperID, CompanyName FROM Shippers"));
+        QVERIFY(reading.next());
         const std::vector<std::pair<const char*, std::function<void()>>> uses = {
             {"exec", [&] { c.exec(QStringLiteral("INSERT INTO Shippers (CompanyName) VALUES ('Other')")); }},
             {"execScript", [&] { c.execScript(QStringLiteral("DELETE FROM Shippers;")); }},
@@ -364,6 +370,13 @@ private slots:
             {"defineFunction",
              [&] { defineFunction(c, QStringLiteral("Twice"), 1, [](const SqlArguments&) { return QVariant(2); }); }},
             {"recordset open", [&] { Recordset rs; rs.open(c, kShippers); }},
+            {"statement stepped", [&] { insert.next(); }},
+            {"statement bound", [&] { insert.bind({QStringLiteral("Another")}); }},
+            {"statement reset", [&] { reading.reset(); }},
+            {"statement read", [&] { reading.value(1); }},
+            {"statement read as stored", [&] { reading.integer(0); }},
+            {"statement's null read", [&] { reading.isNull(1); }},
+            {"statement's columns", [&] { reading.columnCount(); }},
             {"recordset destroyed", [&] { delete kept; }},
             {"close", [&] { c.close(); }},
         };

@@ -599,9 +599,12 @@ Statement::Statement(Connection& c, const QString& sql)
 
 Statement::~Statement() { m_conn.keepStatement(m_sql, m_stmt); }
 
+// Every use of a statement asks its connection first (usable): on another
+// thread than the connection's the program stops there.
+
 bool Statement::bind(const QVariantList& params)
 {
-    if (!m_stmt)
+    if (!m_stmt || !m_conn.usable())
         return false;
     for (int i = 0; i < params.size(); ++i) {
         int rc = bindValue(m_stmt, i + 1, params[i]);
@@ -616,7 +619,7 @@ bool Statement::bind(const QVariantList& params)
 
 bool Statement::next()
 {
-    if (!m_stmt)
+    if (!m_stmt || !m_conn.usable())
         return false;
     int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
@@ -631,16 +634,23 @@ bool Statement::next()
 
 bool Statement::reset()
 {
+    if (!m_stmt || !m_conn.usable())
+        return false;
     m_failed = false;
-    return m_stmt && sqlite3_reset(m_stmt) == SQLITE_OK;
+    return sqlite3_reset(m_stmt) == SQLITE_OK;
 }
 
-int Statement::columnCount() const { return m_stmt ? sqlite3_column_count(m_stmt) : 0; }
+int Statement::columnCount() const { return m_stmt && m_conn.usable() ? sqlite3_column_count(m_stmt) : 0; }
 
-QString Statement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(m_stmt, i)); }
+QString Statement::columnName(int i) const
+{
+    return m_stmt && m_conn.usable() ? QString::fromUtf8(sqlite3_column_name(m_stmt, i)) : QString();
+}
 
 QVariant Statement::value(int i) const
 {
+    if (!m_stmt || !m_conn.usable())
+        return QVariant();
     switch (sqlite3_column_type(m_stmt, i)) {
     case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(m_stmt, i)));
     case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, i));
@@ -654,8 +664,8 @@ QVariant Statement::value(int i) const
     }
 }
 
-bool Statement::isNull(int i) const { return sqlite3_column_type(m_stmt, i) == SQLITE_NULL; }
+bool Statement::isNull(int i) const { return !m_stmt || !m_conn.usable() || sqlite3_column_type(m_stmt, i) == SQLITE_NULL; }
 
-qint64 Statement::integer(int i) const { return sqlite3_column_int64(m_stmt, i); }
+qint64 Statement::integer(int i) const { return m_stmt && m_conn.usable() ? sqlite3_column_int64(m_stmt, i) : 0; }
 
 } // namespace vh::data
