@@ -339,6 +339,10 @@ void MDIForm1::buildToolbar()
         *b.member = btn;
         ++i;
     }
+    // Two tooltips a character apart ("Help !", "Help!") open two windows:
+    // the reader names each by what it opens.
+    Command4->setAccessibleName(QStringLiteral("Help File"));
+    Command6->setAccessibleName(QStringLiteral("Quick Tips"));
     auto show = [](const QString& name) { return [name] { Forms::show(name); }; };
     connect(Command2, &QToolButton::clicked, this, show(QStringLiteral("Calculator")));
     connect(Command1, &QToolButton::clicked, this, show(QStringLiteral("Form6")));

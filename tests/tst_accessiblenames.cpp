@@ -407,6 +407,9 @@ private slots:
         QTest::addColumn<QString>("tiedLabel"); // the caption label tied to the box, if any
         QTest::newRow("side-bar picture") << "" << "Picture3" << "Customers" << "";
         QTest::newRow("toolbar button") << "" << "Command2" << "Calculator" << "";
+        // Two tooltips a character apart: each read by the window it opens.
+        QTest::newRow("toolbar help") << "" << "Command4" << "Help File" << "";
+        QTest::newRow("toolbar quick tips") << "" << "Command6" << "Quick Tips" << "";
         QTest::newRow("checkout amount tendered") << "frmOrders" << "txtFields(46)" << "Amount Tendered:" << "Label56";
         QTest::newRow("checkout total") << "frmOrders" << "txtFields(32)" << "Total Order" << "Label10";
         QTest::newRow("checkout tax rate") << "frmOrders" << "txtFields(23)" << "SalesTax % State:" << "lblLabels(17)";
