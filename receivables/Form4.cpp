@@ -1,5 +1,6 @@
 #include "receivables/Form4.h"
 
+#include "common/forms/AccessibleNames.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/RoundedShape.h"
 #include "common/report/NamedReports.h"
@@ -78,12 +79,15 @@ Form4::Form4()
         cp.setColor(QPalette::WindowText, Qt::white);
         cap->setPalette(cp);
         Label[i] = cap;
-        // The picture opens what its caption does, and is read by it.
+        // The picture is read by its entry's caption. Each caption is a
+        // button to the reader.
         pic->setAccessibleName(cap->text());
         connect(cap, &ClickLabel::clicked, this, kEntries[i].open);
+        readAsButton(cap);
     }
-    // Of the pictures only the first answers a click.
+    // Of the pictures only the first answers a click: that one is a button too.
     connect(Picture[0], &ClickLabel::clicked, this, &Form4::reportByDates);
+    readAsButton(Picture[0]);
 
     resize(tw(4170), tw(3735));
 }

@@ -513,6 +513,18 @@ private slots:
             << "EmpSched" << "MonthView1/qt_calendar_monthbutton" << int(QAccessible::ButtonMenu) << "Month";
         QTest::newRow("schedule calendar's year")
             << "EmpSched" << "MonthView1/qt_calendar_yearbutton" << button << "Year";
+        // The reports launcher's entries: each caption is a button, and the
+        // first picture, which opens what its caption does; the other
+        // pictures do nothing and are pictures.
+        const char* const entries[] = {"Report by Dates Shipped and Ordered", "Customer Receivables / Invoices",
+                                       "Report of Payables", "Report of Employee Database",
+                                       "Report of Products /Inventory", "Report of Orders and Items sold"};
+        for (int i = 0; i < 6; ++i)
+            QTest::addRow("reports launcher entry %d", i + 1) << "Form4" << QStringLiteral("Label%1").arg(i + 1) << button
+                                                            << entries[i];
+        QTest::newRow("reports launcher's first picture") << "Form4" << "Picture1" << button << entries[0];
+        QTest::newRow("reports launcher's second picture")
+            << "Form4" << "Picture2" << int(QAccessible::Graphic) << entries[1];
     }
     void controlsReadAsWhatTheyAre()
     {
@@ -534,6 +546,12 @@ private slots:
             got << QString::number(a->role()) << a->text(QAccessible::Name);
             // A caption is no box: nothing to type into.
             got << QString::number(a->editableTextInterface() != nullptr);
+            // A button can be pressed (while it is enabled).
+            if (a->role() == QAccessible::Button)
+                got << QString::number(!w->isEnabled()
+                                       || (a->actionInterface()
+                                           && a->actionInterface()->actionNames().contains(
+                                               QAccessibleActionInterface::pressAction())));
         };
         if (window == kReportPreview) {
             // The preview is modal: read while it shows.
@@ -547,6 +565,8 @@ private slots:
             read(Forms::find(window));
         }
         QStringList expected{QString::number(role), name, QString::number(role == QAccessible::EditableText)};
+        if (role == QAccessible::Button)
+            expected << QStringLiteral("1");
         QCOMPARE(got, expected);
     }
 

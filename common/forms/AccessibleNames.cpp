@@ -25,6 +25,7 @@ namespace {
 // The dynamic properties that ask for the readings below.
 constexpr char kCaptionBoxProperty[] = "vhReadAsCaption";
 constexpr char kScrollBarsProperty[] = "vhReadsScrollBars";
+constexpr char kButtonLabelProperty[] = "vhReadAsButton";
 
 // A caption drawn as a locked box: static text, read by its text; the person
 // neither types into it nor reaches it with the keyboard.
@@ -44,6 +45,25 @@ public:
         s.focusable = false;
         s.editable = false;
         return s;
+    }
+};
+
+// A label that acts on a click (a picture or a caption a launcher offers):
+// a button, read by its name (else its caption), that the reader can press.
+class LabelButton : public QAccessibleWidget {
+public:
+    explicit LabelButton(QLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return captionAsShown(static_cast<const QLabel*>(widget())->text()).simplified();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            QMetaObject::invokeMethod(widget(), "clicked");
     }
 };
 
@@ -82,6 +102,8 @@ QAccessibleInterface* readings(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QLineEdit") && object->property(kCaptionBoxProperty).toBool())
         return new CaptionBox(static_cast<QLineEdit*>(object));
+    if (auto* label = qobject_cast<QLabel*>(object); label && object->property(kButtonLabelProperty).toBool())
+        return new LabelButton(label);
     if (className == QLatin1String("QMdiArea") && object->property(kScrollBarsProperty).toBool())
         return new ChildWindowArea(static_cast<QMdiArea*>(object));
     return nullptr;
@@ -254,6 +276,8 @@ void nameOwnControls(QWidget* window)
 void readAsCaption(QLineEdit* box) { takeReading<CaptionBox>(box, kCaptionBoxProperty); }
 
 void readScrollBars(QMdiArea* area) { takeReading<ChildWindowArea>(area, kScrollBarsProperty); }
+
+void readAsButton(QLabel* label) { takeReading<LabelButton>(label, kButtonLabelProperty); }
 
 QString columnWords(const QString& column)
 {

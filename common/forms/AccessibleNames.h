@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QWidget;
@@ -35,6 +36,11 @@ void nameOwnControls(QWidget* window);
 // A caption drawn as a locked box is read as the caption it is: static text,
 // by its text (or its accessible name), never offered as a box to type in.
 void readAsCaption(QLineEdit* box);
+
+// A label that acts on a click (it has a clicked() signal) is read as the
+// button it is: by its name, else its caption, with a press action that
+// clicks it.
+void readAsButton(QLabel* label);
 
 // The area of the child windows offers the screen reader its scroll bars
 // while it shows them (a child window larger than the area), besides its
