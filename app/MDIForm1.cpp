@@ -173,8 +173,7 @@ MDIForm1::~MDIForm1()
 
 void MDIForm1::takePictures()
 {
-    std::optional<FramePictures> built = FramePictures::built();
-    const FramePictures images = built ? std::move(*built) : FramePictures::draw();
+    const FramePictures images = FramePictures::draw();
     // Every window of the program carries the logo, not only this one and
     // the windows it owns.
     QIcon logo;

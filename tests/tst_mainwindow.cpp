@@ -138,26 +138,16 @@ private slots:
             QVERIFY2(inView(picture), qPrintable(picture->objectName()));
     }
 
-    // The frame shows the pictures the build drew: the same as drawing them
-    // now, each where the frame puts it.
-    void theFrameShowsThePicturesTheBuildDrew()
+    // The frame draws its pictures as it is made, each where the frame puts
+    // it: every side-bar plate carries its caption.
+    void theFrameShowsThePicturesItDraws()
     {
         test::TestEnv env;
-        const std::optional<FramePictures> built = FramePictures::built();
-        QVERIFY(built);
         const FramePictures drawn = FramePictures::draw();
-        for (int i = 0; i < FramePictures::kToolbarCount; ++i)
-            QCOMPARE(built->toolbar[i], drawn.toolbar[i]);
-        for (int i = 0; i < FramePictures::kLogoCount; ++i)
-            QCOMPARE(built->logo[i], drawn.logo[i]);
-        // A side-bar picture: the plate and glyph exactly; the caption is
-        // text, drawn in whatever fonts the build had, so it is only
-        // looked for (pixels of other colours than the row's plate).
         for (int i = 0; i < FramePictures::kSideBarCount; ++i) {
-            const QImage& b = built->sideBar[i];
+            const QImage& b = drawn.sideBar[i];
             QCOMPARE(b.size(), FramePictures::sideBarSize());
             const int captionLeft = b.height() + 3;
-            QCOMPARE(b.copy(0, 0, captionLeft, b.height()), drawn.sideBar[i].copy(0, 0, captionLeft, b.height()));
             int ink = 0;
             for (int y = 2; y < b.height() - 2; ++y)
                 for (int x = captionLeft; x < b.width() - 3; ++x)
@@ -168,47 +158,12 @@ private slots:
         MDIForm1 w;
         const QList<PictureBox*> sideBar = w.sideBar();
         for (int i = 0; i < sideBar.size(); ++i)
-            QCOMPARE(sideBar[i]->picture().toImage(), built->sideBar[i]);
+            QCOMPARE(sideBar[i]->picture().toImage(), drawn.sideBar[i]);
         const QList<QToolButton*> toolbar = w.toolbar();
         const int icon = FramePictures::toolbarIconSize();
         for (int i = 0; i < toolbar.size(); ++i)
-            QCOMPARE(toolbar[i]->icon().pixmap(icon, icon).toImage(), built->toolbar[i]);
-        QCOMPARE(QApplication::windowIcon().pixmap(48, 48).toImage(), built->logo[2]);
-    }
-
-    // A block that is not the frame's pictures is refused, not read past its end.
-    void picturesFromBytesThatDoNotFit_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("offset");
-        QTest::addColumn<bool>("fits");
-        const QByteArray good = FramePictures::draw().toBytes();
-        QByteArray otherMark = good;
-        otherMark[0] = 'X';
-        QByteArray otherSize = good;
-        otherSize[8] = char(27); // the first picture 27 pixels wide
-        QTest::newRow("as written") << good << 0 << true;
-        QTest::newRow("empty") << QByteArray() << 0 << false;
-        QTest::newRow("header only") << good.left(240) << 0 << false;
-        QTest::newRow("one byte short") << good.chopped(1) << 0 << false;
-        QTest::newRow("one byte more") << good + 'x' << 0 << false;
-        QTest::newRow("another mark") << otherMark << 0 << false;
-        QTest::newRow("another size") << otherSize << 0 << false;
-        QTest::newRow("rows not aligned") << good << 1 << false;
-    }
-    void picturesFromBytesThatDoNotFit()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(int, offset);
-        QFETCH(bool, fits);
-        // Aligned storage (QByteArray's data is), shifted by the offset.
-        QByteArray store(offset, '\0');
-        store += bytes;
-        const auto* data = reinterpret_cast<const uchar*>(store.constData()) + offset;
-        const std::optional<FramePictures> p = FramePictures::fromBytes(data, bytes.size());
-        QCOMPARE(p.has_value(), fits);
-        if (fits)
-            QCOMPARE(p->sideBar[5], FramePictures::draw().sideBar[5]);
+            QCOMPARE(toolbar[i]->icon().pixmap(icon, icon).toImage(), drawn.toolbar[i]);
+        QCOMPARE(QApplication::windowIcon().pixmap(48, 48).toImage(), drawn.logo[2]);
     }
 
     void firstStartReadsDefaultsOpensMaximisedAndShowsTips()

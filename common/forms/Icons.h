@@ -20,8 +20,8 @@ QPixmap glyph(const QString& name, int size);
 // An icon drawn at the one size it is shown at.
 QIcon icon(const QString& name, int size);
 
-// The same pictures as images, and the side bar's (the build draws the main
-// window's pictures with these: app/FramePictures).
+// The same pictures as images, and the side bar's (the main window draws its
+// pictures with these: app/FramePictures).
 QImage glyphImage(const QString& name, int size);
 // A side-bar picture: a raised plate with the glyph at its left and the
 // caption beside it (the application's font, bold, 11 pixels).
