@@ -12,6 +12,7 @@
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QtTest>
 
@@ -655,6 +656,89 @@ private slots:
         test::settle();
         QVERIFY(!Forms::isLoaded(window));
         QCOMPARE(db.count(table), stored);
+    }
+
+    // A data grid offers a screen reader only the columns it shows, in the
+    // order it shows them: a key column it hides for the program is not read.
+    void aDataGridIsReadByTheColumnsItShows_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("declaredOnly");
+        QTest::addColumn<int>("hiddenByIndex"); // -1: none
+        QTest::addColumn<QStringList>("headings");
+        QTest::addColumn<QStringList>("firstRow");
+        const QString company = QStringLiteral("Harbor Line Freight"), phone = QStringLiteral("(503) 555-0141");
+        QTest::newRow("two hidden keys, as the order lines")
+            << "select CompanyName,Phone,ShipperID,rowid as LineKey from Shippers order by ShipperID" << false << -1
+            << QStringList{"Company", "Telephone"} << QStringList{company, phone};
+        QTest::newRow("undeclared columns hidden, the declared in their order")
+            << "select ShipperID,CompanyName,Phone,City from Shippers order by ShipperID" << true << -1
+            << QStringList{"Telephone", "Company"} << QStringList{phone, company};
+        QTest::newRow("a column hidden by its number")
+            << "select CompanyName,City,Phone from Shippers order by ShipperID" << false << 1
+            << QStringList{"Company", "Telephone"} << QStringList{company, phone};
+    }
+    void aDataGridIsReadByTheColumnsItShows()
+    {
+        QFETCH(QString, query);
+        QFETCH(bool, declaredOnly);
+        QFETCH(int, hiddenByIndex);
+        QFETCH(QStringList, headings);
+        QFETCH(QStringList, firstRow);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        data::Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        data::Recordset rs;
+        QVERIFY2(rs.open(c, query), qPrintable(rs.lastError()));
+        bind::DataGrid g;
+        const bind::ColumnSpec telephone{.name = QStringLiteral("Phone"), .caption = QStringLiteral("Telephone")};
+        const bind::ColumnSpec name{.name = QStringLiteral("CompanyName"), .caption = QStringLiteral("Company")};
+        if (declaredOnly)
+            g.setColumns({telephone, name}, bind::Undeclared::hidden);
+        else
+            g.setColumns({name, telephone, {.name = QStringLiteral("ShipperID"), .hidden = true},
+                          {.name = QStringLiteral("LineKey"), .hidden = true}});
+        g.setDataSource(&rs);
+        if (hiddenByIndex >= 0)
+            g.setColumnVisible(hiddenByIndex, false);
+        QCOMPARE(g.model()->rowCount(), 3);
+
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&g);
+        QVERIFY(read);
+        QAccessibleTableInterface* table = read->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->columnCount(), int(headings.size()));
+        QCOMPARE(table->rowCount(), 3);
+        QStringList described, cells;
+        for (int i = 0; i < table->columnCount(); ++i) {
+            described << table->columnDescription(i);
+            QAccessibleInterface* cell = table->cellAt(0, i);
+            QVERIFY(cell && cell->tableCellInterface());
+            QCOMPARE(cell->tableCellInterface()->columnIndex(), i);
+            cells << cell->text(QAccessible::Name);
+        }
+        QCOMPARE(described, headings);
+        QCOMPARE(cells, firstRow);
+
+        // Its children: the headings, then each row's record selector and cells.
+        const int columns = int(headings.size());
+        QCOMPARE(read->childCount(), columns + 3 * (columns + 1));
+        QStringList children;
+        for (int i = 0; i < read->childCount(); ++i) {
+            QAccessibleInterface* child = read->child(i);
+            QVERIFY(child);
+            QCOMPARE(read->indexOfChild(child), i);
+            if (i < 2 * columns + 1)
+                children << QString::number(child->role()) + QLatin1Char(' ') + child->text(QAccessible::Name);
+        }
+        QStringList expected;
+        for (const QString& h : headings)
+            expected << QString::number(QAccessible::ColumnHeader) + QLatin1Char(' ') + h;
+        expected << QString::number(QAccessible::RowHeader) + QLatin1Char(' ') + g.model()->headerData(0, Qt::Vertical).toString();
+        for (const QString& cell : firstRow)
+            expected << QString::number(QAccessible::Cell) + QLatin1Char(' ') + cell;
+        QCOMPARE(children, expected);
     }
 
     void resizeRule()

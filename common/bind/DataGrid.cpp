@@ -1,6 +1,7 @@
 #include "common/bind/DataGrid.h"
 
 #include "common/bind/Binding.h"
+#include "common/bind/GridReading.h"
 #include "common/bind/MoneyColumns.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
@@ -267,6 +268,20 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { widenMoneyColumns(*this); });
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { widenMoneyColumns(*this); });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { widenMoneyColumns(*this); });
+}
+
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (hasFocus())
+        tellReader(this, current, QAccessible::Focus);
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void DataGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    tellReader(this, selected, QAccessible::SelectionAdd);
+    tellReader(this, deselected, QAccessible::SelectionRemove);
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 void DataGrid::resizeEvent(QResizeEvent* e)
