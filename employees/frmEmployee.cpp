@@ -406,13 +406,20 @@ void frmEmployee::onActivate() { ShowMarriedOrSingle(); }
 
 // ---------------------------------------------------------------- display steps
 
-void frmEmployee::ShowEmployeePhoto()
+bool frmEmployee::ShowEmployeePhoto(QString* error)
 {
     QImage image;
-    if (readPhoto(memoFields[bPhoto]->text(), &image))
+    QString why;
+    if (readPhoto(memoFields[bPhoto]->text(), &image, &why)) {
         setPicture(image);
-    else
-        clearPhotoArea();
+        return true;
+    }
+    // The area never shows another employee's picture: one that cannot be
+    // shown leaves it empty, as no photo does.
+    clearPhotoArea();
+    if (error)
+        *error = why;
+    return why.isEmpty();
 }
 
 void frmEmployee::setPicture(const QImage& image)
@@ -507,9 +514,14 @@ void frmEmployee::afterDelete(bool)
 }
 
 // The moves show the photo and the filing status of the row now current.
+// First stops at a photo it cannot show and says why; the other moves go on.
 void frmEmployee::afterMove()
 {
-    ShowEmployeePhoto();
+    QString error;
+    if (!ShowEmployeePhoto(&error) && lastMove() == Move::First) {
+        ReportError(error);
+        return;
+    }
     ShowMarriedOrSingle();
 }
 

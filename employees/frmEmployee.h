@@ -65,8 +65,9 @@ public:
     void deletePicture();
     void employeeReport();
     // The photo named by the Photo box into the area; an empty, missing or
-    // unreadable file leaves the area empty.
-    void ShowEmployeePhoto();
+    // unreadable file leaves the area empty. False, with *error saying why,
+    // when the box names a file that cannot be shown.
+    bool ShowEmployeePhoto(QString* error = nullptr);
     // Shows the filing-status box that holds its word and empties the other.
     void ShowMarriedOrSingle();
 

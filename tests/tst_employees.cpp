@@ -537,14 +537,23 @@ private slots:
         struct Case {
             QString path;
             bool read;
+            QString error; // %1: the path
         };
-        const Case cases[] = {{good, true},          {env.file("missing.bmp"), false}, {env.folder(), false},
-                              {fifo, false},         {QStringLiteral("/dev/zero"), false},
-                              {text.fileName(), false}, {big.fileName(), false},   {QString(), false}};
+        const QString unread = QStringLiteral("The photo file \"%1\" cannot be read.");
+        const Case cases[] = {{good, true, {}},
+                              {env.file("missing.bmp"), false, QStringLiteral("The photo file \"%1\" was not found.")},
+                              {env.folder(), false, unread},
+                              {fifo, false, unread},
+                              {QStringLiteral("/dev/zero"), false, unread},
+                              {text.fileName(), false, QStringLiteral("The file \"%1\" is not a picture.")},
+                              {big.fileName(), false, QStringLiteral("The file \"%1\" is not a picture.")},
+                              {QString(), false, {}}};
         for (const Case& c : cases) {
             QImage image(3, 3, QImage::Format_RGB32);
-            QCOMPARE(employees::readPhoto(c.path, &image), c.read);
+            QString error = QStringLiteral("before");
+            QCOMPARE(employees::readPhoto(c.path, &image, &error), c.read);
             QCOMPARE(image.size(), c.read ? QSize(40, 30) : QSize(3, 3));
+            QCOMPARE(error, c.error.isEmpty() ? QString() : c.error.arg(c.path));
         }
         QCOMPARE(QFileInfo(good).lastModified(), before);
         QVERIFY(QFileInfo::exists(good));
@@ -587,6 +596,59 @@ private slots:
         f.vslpicdest->setValue(1500);
         QCOMPARE(f.PicDest->y(), -tw(1500));
         QVERIFY(env.ui.messages().isEmpty());
+    }
+
+    // First onto an employee whose photo file is gone stops there and says
+    // why: the area is empty and the filing status stays as the employee
+    // left showed it. Previous onto the same employee goes on without a word.
+    void firstSaysWhyThePhotoIsNotShown_data()
+    {
+        QTest::addColumn<int>("key"); // 0: the First button, -1: the Previous button
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("First button") << 0 << 0 << true;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << true;
+        QTest::newRow("Ctrl+Up") << int(Qt::Key_Up) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Ctrl+Page Up") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Previous button") << -1 << 0 << false;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 0 << false;
+    }
+    void firstSaysWhyThePhotoIsNotShown()
+    {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(bool, said);
+        test::TestEnv env;
+        test::TestDb db(env);
+        const QString gone = env.file("gone.bmp");
+        addEmployee(db, QStringLiteral("Adams"), QStringLiteral("1"), gone);
+        addEmployee(db, QStringLiteral("Baker"), QStringLiteral("2"), pictureFile(env, "baker.bmp", 50, 60));
+        db.exec(QStringLiteral("UPDATE Employees SET Married = '', Single = 'Single' WHERE LastName = 'Baker'"));
+        frmEmployee& f = showEmployees();
+        QVERIFY(env.ui.messages().isEmpty());
+        f.cmdNext->click();
+        QCOMPARE(f.picture().size(), QSize(50, 60));
+        QVERIFY(f.txtFields[26]->isVisibleTo(&f) && !f.txtFields[25]->isVisibleTo(&f));
+        if (key == 0)
+            f.cmdFirst->click();
+        else if (key == -1)
+            f.cmdPrevious->click();
+        else {
+            f.txtFields[1]->setFocus();
+            QTest::keyClick(f.txtFields[1], Qt::Key(key), Qt::KeyboardModifiers(mods));
+        }
+        QCOMPARE(last(f), QStringLiteral("Adams"));
+        QVERIFY(f.picture().isNull());
+        QVERIFY(showsNothing(*f.PicArea));
+        if (said) {
+            QCOMPARE(env.ui.messages(), QStringList{QStringLiteral("The photo file \"") + gone +
+                                                    QStringLiteral("\" was not found.")});
+            QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Varnholt"));
+            QVERIFY(f.txtFields[26]->isVisibleTo(&f) && !f.txtFields[25]->isVisibleTo(&f));
+        } else {
+            QVERIFY(env.ui.messages().isEmpty());
+            QVERIFY(f.txtFields[25]->isVisibleTo(&f) && !f.txtFields[26]->isVisibleTo(&f));
+        }
     }
 
     // Delete Picture: during Add nothing is written until Save with its

@@ -712,16 +712,19 @@ bool RecordForm::runButtonMove(const std::function<bool()>& move)
 
 void RecordForm::moveFirst()
 {
+    m_lastMove = Move::First;
     runButtonMove([this] { return adoPrimaryRS->moveFirst(); });
 }
 
 void RecordForm::moveLast()
 {
+    m_lastMove = Move::Last;
     runButtonMove([this] { return adoPrimaryRS->moveLast(); });
 }
 
 void RecordForm::moveNext()
 {
+    m_lastMove = Move::Next;
     runButtonMove([this] {
         data::Recordset* rs = adoPrimaryRS.get();
         if (!rs->eof() && !rs->moveNext())
@@ -736,6 +739,7 @@ void RecordForm::moveNext()
 
 void RecordForm::movePrevious()
 {
+    m_lastMove = Move::Previous;
     runButtonMove([this] {
         data::Recordset* rs = adoPrimaryRS.get();
         if (!rs->bof() && !rs->movePrevious())

@@ -303,6 +303,9 @@ protected:
     // A move button or move key moved: the window's display steps for the
     // row now current. Not run when the move failed.
     virtual void afterMove() {}
+    // Which move the last move button or key made (afterMove may differ by it).
+    enum class Move { First, Previous, Next, Last };
+    Move lastMove() const { return m_lastMove; }
     // Add, before anything else: the window's own step (drop what was typed
     // and not computed); false stops Add, which then starts nothing.
     virtual bool beforeAdd() { return true; }
@@ -382,6 +385,7 @@ private:
     int m_nextRow = 0;
     std::unique_ptr<bind::Binder> m_binder;
     bool m_moving = false;
+    Move m_lastMove = Move::First;
 };
 
 } // namespace vh::patterns
