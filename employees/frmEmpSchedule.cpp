@@ -53,6 +53,7 @@ frmEmpSchedule::frmEmpSchedule()
       })
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFirstPlace(2700, 1860);
 
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));

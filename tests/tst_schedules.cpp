@@ -900,6 +900,15 @@ private slots:
         QCOMPARE(headings(w), kHeadings);
     }
 
+    // The list opens where its design puts it on the screen, not centred.
+    void listOpensAtItsDesignedPlace()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        frmEmpSchedule& w = Forms::show<frmEmpSchedule>();
+        QCOMPARE(w.pos(), QPoint(180, 124)); // 2700, 1860 twips
+    }
+
     // The range search's instruction on the navy panel of the list and of the
     // report prompt stands in its designed box and is shown whole there.
     void searchInstructionFitsItsBox_data()

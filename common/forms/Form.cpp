@@ -253,12 +253,13 @@ void Forms::placeOnFirstShow(Form* form)
     // Modeless and modal windows alike. A window that placed itself stays
     // where it put itself; any other opens centred over its owner (the
     // program's window that is active, else the main window), kept on the
-    // screen, or centred on the screen when it asks for that or has no owner.
+    // screen, or centred on the screen when it asks for that or has no owner,
+    // or at the place its design gives it on its owner's screen.
     if (form->isVisible() || form->testAttribute(Qt::WA_Moved))
         return;
     const auto usable = [form](QWidget* w) { return w && w != form && w->isVisible() ? w : nullptr; };
     QWidget* owner = nullptr;
-    if (form->m_firstPlace == Form::FirstPlace::OverOwner) {
+    if (form->m_firstPlace != Form::FirstPlace::OnScreen) {
         owner = usable(QApplication::activeWindow());
         if (!owner)
             owner = usable(area() ? area()->window() : nullptr);
@@ -267,7 +268,12 @@ void Forms::placeOnFirstShow(Form* form)
     if (!owner && !screen)
         return;
     QRect r(QPoint(0, 0), form->size());
-    r.moveCenter(owner ? owner->geometry().center() : screen->availableGeometry().center());
+    if (form->m_firstPlace == Form::FirstPlace::AsDesigned && screen) {
+        const QPoint designed(tw(form->m_designedPlace.x()), tw(form->m_designedPlace.y()));
+        r.moveTopLeft(screen->geometry().topLeft() + designed);
+    } else {
+        r.moveCenter(owner ? owner->geometry().center() : screen->availableGeometry().center());
+    }
     if (screen) {
         const QRect avail = screen->availableGeometry();
         r.moveLeft(std::clamp(r.left(), avail.left(), std::max(avail.left(), avail.right() - r.width())));

@@ -66,10 +66,17 @@ protected:
     virtual void onActivate() {}
 
     // Where the registry places a top-level window the first time it shows it
-    // (unless the window has placed itself): centred over its owner, or
-    // centred on the screen.
-    enum class FirstPlace { OverOwner, OnScreen };
+    // (unless the window has placed itself): centred over its owner, centred
+    // on the screen, or at the place its design gives it on the screen.
+    enum class FirstPlace { OverOwner, OnScreen, AsDesigned };
     void setFirstPlace(FirstPlace place) { m_firstPlace = place; }
+    // The place the design gives: the window's top left corner, in twips
+    // from the screen's top left (kept on the screen).
+    void setFirstPlace(int leftTwips, int topTwips)
+    {
+        m_firstPlace = FirstPlace::AsDesigned;
+        m_designedPlace = QPoint(leftTwips, topTwips);
+    }
 
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -82,6 +89,7 @@ private:
     bool m_unloading = false;
     bool m_loaded = false;
     FirstPlace m_firstPlace = FirstPlace::OverOwner;
+    QPoint m_designedPlace; // twips, with FirstPlace::AsDesigned
 };
 
 // The window registry: at most one shared instance per window name (documents
