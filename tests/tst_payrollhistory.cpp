@@ -208,7 +208,9 @@ QStringList pickNames(frmPayroll& f)
 
 // Types text over a cell of the pay grid as a person does: the cell made
 // current, the first key opens it, the rest goes into it, Enter closes it.
-void typeIntoCell(frmPayroll& f, int row, const QString& column, const QString& text)
+// Types into a pay cell; with enter, Enter ends the typing, else the cell is
+// left being typed.
+void typeIntoCell(frmPayroll& f, int row, const QString& column, const QString& text, bool enter = true)
 {
     bind::DataGrid* g = f.GrdDataGrid;
     g->setFocus();
@@ -219,7 +221,8 @@ void typeIntoCell(frmPayroll& f, int row, const QString& column, const QString& 
         editor = e->isVisible() ? e : editor;
     QVERIFY(editor);
     QTest::keyClicks(editor, text.mid(1));
-    QTest::keyClick(editor, Qt::Key_Return);
+    if (enter)
+        QTest::keyClick(editor, Qt::Key_Return);
     test::settle();
 }
 
@@ -726,22 +729,25 @@ private slots:
     }
 
     // A pay cell is corrected in place as typed: stored exactly when the grid
-    // leaves the row, and the totals follow at once; a value the database
-    // refuses (the pay's own number, a date that is none) is said, the row
-    // keeps what it stored.
+    // leaves the row (a click on another row after Enter, or a move key while
+    // the cell is still being typed), and the totals follow at once; a value
+    // the database refuses (the pay's own number, a date that is none) is
+    // said, the row keeps what it stored.
     void payCellCorrectedInPlace_data()
     {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored"); // as the grid then shows it; empty: refused
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("Medicare") << "Medicare" << "$20.5512" << "$20.55" << "";
-        QTest::newRow("extra taxes with separators") << "XtraWitholding" << "1,234.56" << "$1,234.56" << "";
-        QTest::newRow("gross") << "Totals" << "999.99" << "$999.99" << "";
+        QTest::addColumn<bool>("pageDown"); // left by Page Down without Enter, else by a click
+        QTest::newRow("Medicare") << "Medicare" << "$20.5512" << "$20.55" << "" << false;
+        QTest::newRow("extra taxes with separators") << "XtraWitholding" << "1,234.56" << "$1,234.56" << "" << false;
+        QTest::newRow("gross") << "Totals" << "999.99" << "$999.99" << "" << false;
+        QTest::newRow("gross, left by Page Down") << "Totals" << "999.99" << "$999.99" << "" << true;
         QTest::newRow("the pay's number")
             << "PayrollID" << "99" << ""
-            << "The field 'PayrollID' is numbered by the database and cannot be changed.";
-        QTest::newRow("no date") << "DatePaid" << "abc" << "" << "DatePaid";
+            << "The field 'PayrollID' is numbered by the database and cannot be changed." << false;
+        QTest::newRow("no date") << "DatePaid" << "abc" << "" << "DatePaid" << false;
     }
     void payCellCorrectedInPlace()
     {
@@ -749,6 +755,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         QFETCH(QString, refusal);
+        QFETCH(bool, pageDown);
         test::TestEnv env;
         test::TestDb db(env);
         fixture(db);
@@ -757,8 +764,15 @@ private slots:
         const QStringList before = storedPays(db);
         const qint64 id = f.payRows()->valueAt(0, f.payRows()->columnIndex("PayrollID")).toLongLong();
         const QString shownBefore = f.GrdDataGrid->recordsetModel()->cellText(0, f.GrdDataGrid->columnIndex(column));
-        typeIntoCell(f, 0, column, typed);
-        clickGridRow(f, 1);
+        if (pageDown) {
+            typeIntoCell(f, 0, column, typed, false);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+            QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("Baker"));
+            f.cmdPrevious->click();
+        } else {
+            typeIntoCell(f, 0, column, typed);
+            clickGridRow(f, 1);
+        }
         if (stored.isEmpty()) {
             QCOMPARE(env.ui.messages().size(), 1);
             QVERIFY2(env.ui.messages().first().contains(refusal), qPrintable(env.ui.messages().first()));
