@@ -122,46 +122,29 @@ frmPayroll& showHistory()
     return f;
 }
 
-// The sums of the window's boxes as the stored rows of one employee give them,
-// optionally only those paid from..to.
-struct Expected {
-    Currency gross, net, medicare, cityTax, extra;
+// The totals the window shows for one employee's pay rows: how many rows,
+// the gross and net totals, and three of the deduction sums, as shown.
+struct Totals {
     int rows = 0;
+    QString gross, net, medicare, cityTax, extra;
 };
-Expected expected(test::TestDb& db, qint64 employee, const QString& from = {}, const QString& to = {})
-{
-    data::Recordset rs;
-    QString sql = QStringLiteral("SELECT Totals, TaxableThisPeriod, Medicare, CityTax, XtraWitholding, DatePaid "
-                                 "FROM Payroll WHERE EmployeeID = ?");
-    QVariantList params{employee};
-    if (!from.isEmpty()) {
-        sql += QStringLiteral(" AND DatePaid >= ? AND DatePaid <= ?");
-        params << text::parseDate(from)->toString(Qt::ISODate) << text::parseDate(to)->toString(Qt::ISODate);
-    }
-    rs.open(db.connection(), sql, params);
-    Expected e;
-    for (bool ok = rs.moveFirst(); ok && !rs.eof(); ok = rs.moveNext()) {
-        ++e.rows;
-        e.gross += rs.value(0).value<Currency>();
-        e.net += rs.value(1).value<Currency>();
-        e.medicare += rs.value(2).value<Currency>();
-        e.cityTax += rs.value(3).value<Currency>();
-        e.extra += rs.value(4).value<Currency>();
-    }
-    return e;
-}
 
-QString dollars(Currency c) { return text::format(QVariant::fromValue(c), QStringLiteral("\"$\"#,##0.00")); }
+// The fixture's rows: every one of Adams's, every one of O'Neil's, O'Neil's
+// from 3/9/2026 through 3/16/2026, and O'Neil's two of 3/16/2026.
+const Totals kAdams{60, "$49,817.70", "$39,123.90", "$713.70", "$75.00", "$180.00"};
+const Totals kONeil{4, "$860.00", "$702.00", "$55.12", "$8.00", "$12.00"};
+const Totals kONeilFrom9th{3, "$360.00", "$300.00", "$41.34", "$6.00", "$9.00"};
+const Totals kONeil16th{2, "$260.00", "$220.00", "$27.56", "$4.00", "$6.00"};
 
-// The window shows exactly the totals of the stored rows.
-void checkTotals(frmPayroll& f, const Expected& e)
+// The window shows exactly these totals.
+void checkTotals(frmPayroll& f, const Totals& e)
 {
     QCOMPARE(f.payRows()->recordCount(), e.rows);
-    QCOMPARE(f.DataGrid2->text(), dollars(e.gross));
-    QCOMPARE(f.DataGrid1->text(), dollars(e.net));
-    QCOMPARE(f.Txtfields[18]->text(), text::formatCurrency(e.medicare));
-    QCOMPARE(f.Txtfields[10]->text(), text::formatCurrency(e.cityTax));
-    QCOMPARE(f.Txtfields[9]->text(), text::formatCurrency(e.extra));
+    QCOMPARE(f.DataGrid2->text(), e.gross);
+    QCOMPARE(f.DataGrid1->text(), e.net);
+    QCOMPARE(f.Txtfields[18]->text(), e.medicare);
+    QCOMPARE(f.Txtfields[10]->text(), e.cityTax);
+    QCOMPARE(f.Txtfields[9]->text(), e.extra);
 }
 
 void clickGridRow(frmPayroll& f, int row)
@@ -236,6 +219,8 @@ QStringList payDates(frmPayroll& f)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Totals)
+
 class TestPayrollHistory : public QObject {
     Q_OBJECT
 private slots:
@@ -258,11 +243,10 @@ private slots:
         data::Recordset rs;
         QVERIFY(rs.open(db.connection(), payroll::history::payRowsQuery(false) + " WHERE EmployeeID = 1"));
         const auto t = payroll::history::payTotals(rs);
-        const Expected e = expected(db, 1);
         QCOMPARE(t.rows, 60);
-        QCOMPARE(t.gross, e.gross);
-        QCOMPARE(t.net, e.net);
-        QCOMPARE(t.medicare, e.medicare);
+        QCOMPARE(t.gross, Currency::fromCents(4981770));
+        QCOMPARE(t.net, Currency::fromCents(3912390));
+        QCOMPARE(t.medicare, Currency::fromCents(71370));
         // Overtime is in the gross: hours times rate alone is less.
         QVERIFY(t.gross > Currency::fromUnits(800 * 60));
         QCOMPARE(payroll::history::taxableIncome(rs), std::optional(money("$800.00") - money("$119.24")));
@@ -285,13 +269,13 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Employee Payroll"));
         QCOMPARE(f.Txtfields[7]->text(), QStringLiteral("E1221"));
         QVERIFY(f.GrdDataGrid->visibleRows() < 60);
-        checkTotals(f, expected(db, 1));
+        checkTotals(f, kAdams);
         // Scrolling to the end changes nothing.
         clickGridRow(f, 59);
-        checkTotals(f, expected(db, 1));
+        checkTotals(f, kAdams);
         f.cmdNext->click();
         QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("O'Neil"));
-        checkTotals(f, expected(db, 2));
+        checkTotals(f, kONeil);
         QCOMPARE(f.Txtfields[11]->text(), QStringLiteral("$380.00"));
         // An employee without pay rows: no totals, zero deductions, no taxable income.
         f.cmdNext->click();
@@ -385,7 +369,7 @@ private slots:
         // The two equal pay periods are both there, and the rows keep their money columns.
         QCOMPARE(payDates(f), (QStringList{"3/09/26", "3/16/26", "3/16/26"}));
         QCOMPARE(f.GrdDataGrid->recordsetModel()->cellText(1, 10), QStringLiteral("$130.00"));
-        checkTotals(f, expected(db, 2, "3/9/2026", "3/16/2026"));
+        checkTotals(f, kONeilFrom9th);
         // A row stored under an earlier last name belongs to the employee all the same.
         db.exec("UPDATE Payroll SET LastName = 'Oneill' WHERE DatePaid = '2026-03-02'");
         find(f, "O'Neil", "3/1/2026", "3/2/2026");
@@ -400,7 +384,7 @@ private slots:
         test::settle();
         frmPayroll& again = Forms::get<frmPayroll>();
         QCOMPARE(again.adoPrimaryRS->recordCount(), 3);
-        checkTotals(again, expected(db, 1));
+        checkTotals(again, kAdams);
         QVERIFY(env.ui.messages().isEmpty());
     }
 
@@ -439,7 +423,7 @@ private slots:
         QCOMPARE(env.ui.lastMessage().title, title);
         QCOMPARE(int(env.ui.lastMessage().icon), icon);
         QCOMPARE(f.adoPrimaryRS->recordCount(), 3);
-        checkTotals(f, expected(db, 1));
+        checkTotals(f, kAdams);
     }
 
     // A pick shows the picked employee's rows and totals, also after a Find
@@ -454,19 +438,19 @@ private slots:
         test::settle();
         QCOMPARE(f.Text1->text(), QStringLiteral("O'Neil"));
         QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("O'Neil"));
-        checkTotals(f, expected(db, 2));
+        checkTotals(f, kONeil);
         find(f, "O'Neil", "3/16/2026", "3/16/2026");
         QCOMPARE(f.adoPrimaryRS->recordCount(), 1);
         // O'Neil is the first of the Find's rows but the second of the list.
         emit f.DataCombo1->activated(1);
         test::settle();
         QCOMPARE(f.payRows()->recordCount(), 2);
-        checkTotals(f, expected(db, 2, "3/16/2026", "3/16/2026"));
+        checkTotals(f, kONeil16th);
         // Adams is not among them: every employee comes back, on Adams.
         emit f.DataCombo1->activated(0);
         test::settle();
         QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("Adams"));
-        checkTotals(f, expected(db, 1));
+        checkTotals(f, kAdams);
         QVERIFY(env.ui.messages().isEmpty());
     }
 
@@ -500,7 +484,7 @@ private slots:
         QCOMPARE(f.DataCombo1->currentIndex(), 3);
         QCOMPARE(f.Txtfields[3]->text(), QStringLiteral("Cy"));
         QCOMPARE(f.adoPrimaryRS->absolutePosition(), 4);
-        checkTotals(f, expected(db, 5));
+        checkTotals(f, {1, "$500.00", "$402.00", "$13.78", "$2.00", "$3.00"});
         // Moves keep the last choice shown.
         f.cmdFirst->click();
         QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("Adams"));
@@ -509,7 +493,7 @@ private slots:
         addPay(db, {1, "Adams", "3/30/2026", 40, 0, "$20.00", "$800.00", "$120.00", "$640.00"});
         choose(f, 0);
         QCOMPARE(f.Text1->text(), QStringLiteral("Adams"));
-        checkTotals(f, expected(db, 1));
+        checkTotals(f, {61, "$50,617.70", "$39,763.90", "$727.48", "$77.00", "$183.00"});
         // After a Find the pick still lists every employee; one the Find left
         // out brings them all back.
         find(f, "O'Neil", "3/1/2026", "3/31/2026");
@@ -517,12 +501,12 @@ private slots:
         QCOMPARE(pickNames(f), all);
         choose(f, 1);
         QCOMPARE(f.adoPrimaryRS->recordCount(), 1);
-        checkTotals(f, expected(db, 2, "3/1/2026", "3/31/2026"));
+        checkTotals(f, kONeil);
         choose(f, 4);
         QCOMPARE(f.adoPrimaryRS->recordCount(), 6);
         QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("Carter"));
         QCOMPARE(f.Text1->text(), QStringLiteral("Carter"));
-        checkTotals(f, expected(db, 7));
+        checkTotals(f, {1, "$100.00", "$80.00", "$13.78", "$2.00", "$3.00"});
         QCOMPARE(pickNames(f), all);
         choose(f, 5);
         QCOMPARE(f.Txtfields[3]->text(), QStringLiteral("Nameless"));
@@ -573,14 +557,14 @@ private slots:
         env.ui.answerText(QStringLiteral("E1222"));
         f.Command13->click();
         QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("O'Neil"));
-        checkTotals(f, expected(db, 2));
+        checkTotals(f, kONeil);
         QCOMPARE(f.Txtfields[11]->text(), QStringLiteral("$380.00"));
         QCOMPARE(env.ui.callsOf("input").first().text, QStringLiteral("Enter an Employee ID # Number"));
         env.ui.answerText(QStringLiteral("E9"));
         f.Command13->click();
         QCOMPARE(env.ui.messages(), QStringList{"Could not find the Employee ID # Number. E9"});
         QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("O'Neil"));
-        checkTotals(f, expected(db, 2));
+        checkTotals(f, kONeil);
     }
 
     // On a fresh database the example employees are found by their ID as shown.
@@ -621,7 +605,8 @@ private slots:
         QCOMPARE(env.ui.callsOf("message").first().title, QStringLiteral("Delete Order"));
         QCOMPARE(env.ui.callsOf("message").first().align, ui::TextAlign::Right);
         QCOMPARE(env.ui.lastMessage().align, ui::TextAlign::Left);
-        checkTotals(f, expected(db, 2));
+        // O'Neil's rows of 3/2, 3/9 and one of 3/16.
+        checkTotals(f, {3, "$730.00", "$592.00", "$41.34", "$6.00", "$9.00"});
         // The Delete key asks too.
         clickGridRow(f, 0);
         env.ui.answer(Answer::No);
@@ -740,14 +725,19 @@ private slots:
         QTest::addColumn<QString>("stored"); // as the grid then shows it; empty: refused
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<bool>("pageDown"); // left by Page Down without Enter, else by a click
-        QTest::newRow("Medicare") << "Medicare" << "$20.5512" << "$20.55" << "" << false;
-        QTest::newRow("extra taxes with separators") << "XtraWitholding" << "1,234.56" << "$1,234.56" << "" << false;
-        QTest::newRow("gross") << "Totals" << "999.99" << "$999.99" << "" << false;
-        QTest::newRow("gross, left by Page Down") << "Totals" << "999.99" << "$999.99" << "" << true;
+        QTest::addColumn<Totals>("totals");  // O'Neil's, as then stored
+        const Totals grossCorrected{4, "$1,359.99", "$702.00", "$55.12", "$8.00", "$12.00"};
+        QTest::newRow("Medicare") << "Medicare" << "$20.5512" << "$20.55" << "" << false
+                                  << Totals{4, "$860.00", "$702.00", "$61.89", "$8.00", "$12.00"};
+        QTest::newRow("extra taxes with separators")
+            << "XtraWitholding" << "1,234.56" << "$1,234.56" << "" << false
+            << Totals{4, "$860.00", "$702.00", "$55.12", "$8.00", "$1,243.56"};
+        QTest::newRow("gross") << "Totals" << "999.99" << "$999.99" << "" << false << grossCorrected;
+        QTest::newRow("gross, left by Page Down") << "Totals" << "999.99" << "$999.99" << "" << true << grossCorrected;
         QTest::newRow("the pay's number")
             << "PayrollID" << "99" << ""
-            << "The field 'PayrollID' is numbered by the database and cannot be changed." << false;
-        QTest::newRow("no date") << "DatePaid" << "abc" << "" << "DatePaid" << false;
+            << "The field 'PayrollID' is numbered by the database and cannot be changed." << false << kONeil;
+        QTest::newRow("no date") << "DatePaid" << "abc" << "" << "DatePaid" << false << kONeil;
     }
     void payCellCorrectedInPlace()
     {
@@ -756,6 +746,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, refusal);
         QFETCH(bool, pageDown);
+        QFETCH(Totals, totals);
         test::TestEnv env;
         test::TestDb db(env);
         fixture(db);
@@ -786,7 +777,7 @@ private slots:
             QCOMPARE(storedPays(db).size(), before.size());
         }
         // The totals are those of the rows as now stored.
-        checkTotals(f, expected(db, 2));
+        checkTotals(f, totals);
         QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("O'Neil"));
     }
 
