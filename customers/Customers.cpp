@@ -3,6 +3,7 @@
 
 #include "common/bind/Binding.h"
 #include "common/bind/ReadOnlyGrid.h"
+#include "common/data/DayRange.h"
 #include "common/forms/ClickLabel.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Icons.h"
@@ -759,7 +760,7 @@ void Customers::findOrdersByDate(const QString& column)
     }
     const QString sql = QStringLiteral("SELECT %1 from Orders WHERE %2 >= ? And %2 < ?").arg(orderColumnList(), column);
     auto rs = std::make_unique<data::Recordset>();
-    if (!rs->open(*conn, sql, patterns::dayRange(range->first, range->last))) {
+    if (!rs->open(*conn, sql, data::dayRange(range->first, range->last))) {
         ReportError(rs->lastError());
         return;
     }

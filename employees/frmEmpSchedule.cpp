@@ -1,6 +1,7 @@
 #include "employees/frmEmpSchedule.h"
 
 #include "common/bind/FlexGrid.h"
+#include "common/data/DayRange.h"
 #include "common/forms/RoundedShape.h"
 #include "common/patterns/DateBoxes.h"
 #include "common/patterns/DateRangeReport.h"
@@ -124,7 +125,7 @@ void frmEmpSchedule::find()
         return;
     showQuery(QStringLiteral("SELECT ") + kColumns +
                   QStringLiteral(" FROM EmpSchedule WHERE DateScheduledBegin >= ? AND DateScheduledEnd < ?"),
-              patterns::dayRange(range->first, range->last));
+              data::dayRange(range->first, range->last));
 }
 
 void frmEmpSchedule::reset() { reloadList(); }

@@ -1,5 +1,6 @@
 #include "payroll/frmPayroll.h"
 
+#include "common/data/DayRange.h"
 #include "common/data/Recordset.h"
 #include "common/forms/Fonts.h"
 #include "common/patterns/DateRangeReport.h"
@@ -600,7 +601,7 @@ void frmPayroll::findByDates()
     if (!readyToLeaveRecord())
         return;
     QString error;
-    if (!openHistory(history::employeesByNameQuery(), {name}, true, history::rangeParams(range->first, range->last),
+    if (!openHistory(history::employeesByNameQuery(), {name}, true, data::dayRange(range->first, range->last),
                      &error)) {
         ReportError(error);
         return;

@@ -1,4 +1,5 @@
 #include "common/bind/FlexGrid.h"
+#include "common/data/DayRange.h"
 #include "common/data/Recordset.h"
 #include "common/forms/Form.h"
 #include "common/patterns/DateRangeReport.h"
@@ -126,7 +127,7 @@ private slots:
         addOrders(db);
         ReportPrompt prompt;
         QVERIFY(prompt.openConnection());
-        QVERIFY(prompt.query(kByOrderDate, dayRange(QDate(2004, 3, 1), QDate(2004, 3, 1))));
+        QVERIFY(prompt.query(kByOrderDate, data::dayRange(QDate(2004, 3, 1), QDate(2004, 3, 1))));
         const data::Connection* before = prompt.connection();
         data::Recordset* earlier = prompt.rows();
         Boxes b;
@@ -192,7 +193,7 @@ private slots:
         QVERIFY(CalendarDayReport(prompt, QDate(2004, 3, 2), kByOrderDate,
                                   [&](data::Recordset& rs) { shown = shipNames(rs); }));
         QVERIFY(shown.isEmpty());
-        QCOMPARE(SQLDate(QDate(2004, 3, 5)), QStringLiteral("2004-03-05"));
+        QCOMPARE(data::SQLDate(QDate(2004, 3, 5)), QStringLiteral("2004-03-05"));
         QVERIFY(env.ui.calls.isEmpty());
     }
 

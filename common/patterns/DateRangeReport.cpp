@@ -1,6 +1,7 @@
 #include "common/patterns/DateRangeReport.h"
 
 #include "common/data/Connection.h"
+#include "common/data/DayRange.h"
 #include "common/data/Recordset.h"
 #include "common/patterns/RecordForm.h"
 #include "common/text/Characters.h"
@@ -53,16 +54,6 @@ bool ReportPrompt::query(const QString& sql, const QVariantList& params)
     return true;
 }
 
-QString SQLDate(const QDate& day)
-{
-    return day.toString(Qt::ISODate);
-}
-
-QVariantList dayRange(const QDate& first, const QDate& last)
-{
-    return {SQLDate(first), SQLDate(last.addDays(1))};
-}
-
 namespace {
 
 std::optional<QDate> readBox(const DateBox& b, const DateRangeBoxes& texts)
@@ -111,7 +102,7 @@ bool DateRangeReport(ReportPrompt& prompt, const DateRangeBoxes& boxes, const QS
     const std::optional<DateRange> range = readDateRange(boxes);
     if (!range)
         return false;
-    if (!prompt.query(sql, dayRange(range->first, range->last))) {
+    if (!prompt.query(sql, data::dayRange(range->first, range->last))) {
         if (boxes.refusedQuery == RefusedQuery::Shown)
             RecordForm::ReportError(prompt.lastError());
         return false;
@@ -122,7 +113,7 @@ bool DateRangeReport(ReportPrompt& prompt, const DateRangeBoxes& boxes, const QS
 
 bool CalendarDayReport(ReportPrompt& prompt, const QDate& day, const QString& sql, const ShowRows& show)
 {
-    if (!prompt.query(sql, dayRange(day, day))) {
+    if (!prompt.query(sql, data::dayRange(day, day))) {
         RecordForm::ReportError(prompt.lastError());
         return false;
     }

@@ -48,15 +48,6 @@ private:
     QString m_error;
 };
 
-// A day as the database compares it: ISO text, "2004-03-05". A stored date
-// with a time of day ("2004-03-05 14:30:00") sorts after its day and before
-// the next one.
-QString SQLDate(const QDate& day);
-
-// The parameters of a query "column >= ? AND column < ?" that takes in every
-// moment from the first day through the whole last day.
-QVariantList dayRange(const QDate& first, const QDate& last);
-
 // One typed date box of a range and how messages name it ("first date").
 struct DateBox {
     QLineEdit* box = nullptr;
@@ -108,14 +99,14 @@ using ShowRows = std::function<void(data::Recordset&)>;
 
 // A search between two typed dates that feeds a report: opens a new
 // connection, which becomes the prompt's current one also when the search is
-// then refused; reads the range (readDateRange); runs sql with dayRange bound
-// to its two parameters; hands the rows to show. A database that cannot be
+// then refused; reads the range (readDateRange); runs sql with data::dayRange
+// bound to its two parameters; hands the rows to show. A database that cannot be
 // opened is shown with its description, and so is a query it refuses unless
 // the window says RefusedQuery::Silent. Returns whether the rows were shown.
 bool DateRangeReport(ReportPrompt& prompt, const DateRangeBoxes& boxes, const QString& sql, const ShowRows& show);
 
 // A search on one clicked day through the prompt's current connection (one is
-// opened when the window has none): runs sql with dayRange(day, day), so an
+// opened when the window has none): runs sql with data::dayRange(day, day), so an
 // order stored with a time of that day is found too, and hands the rows to
 // show. Failures are shown with their description. Returns whether the rows
 // were shown.

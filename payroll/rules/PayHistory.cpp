@@ -54,13 +54,6 @@ QString payRowsQuery(bool inRange)
     return sql;
 }
 
-QVariantList rangeParams(const QDate& first, const QDate& last)
-{
-    // Dates are stored as ISO text; the day after the last one bounds the range,
-    // so a pay row stored with a time of its day still belongs to it.
-    return {first.toString(Qt::ISODate), last.addDays(1).toString(Qt::ISODate)};
-}
-
 PayTotals payTotals(const data::Recordset& payRows)
 {
     PayTotals t;

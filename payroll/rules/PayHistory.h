@@ -31,9 +31,8 @@ QString employeeNamesQuery();
 
 // The pay rows of one employee (related on EmployeeID by the parent-child
 // recordset); inRange: only those paid from the first through the last day
-// of a range, with rangeParams bound to its two parameters.
+// of a range, with data::dayRange bound to its two parameters.
 QString payRowsQuery(bool inRange);
-QVariantList rangeParams(const QDate& first, const QDate& last);
 
 // Totals over every pay row of a recordset (not just those a grid shows),
 // from the stored columns: the gross is the sum of Totals (overtime
