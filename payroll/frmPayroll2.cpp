@@ -358,9 +358,10 @@ void frmPayroll2::onLoad()
     RecordForm::onLoad();
     copySettings(true);
     // The row shown first counts at least one allowance: a count of 0, or
-    // one that is no number, shows as 1 (stored only when the row is).
-    const std::optional<Currency> allowances = text::parseCurrency(txtFields[Dependents]->text());
-    if (!allowances || *allowances == Currency())
+    // one that is no number, shows as 1 (stored only when the row is). The
+    // count is read as the number it is, a fraction kept whole.
+    const std::optional<Decimal> allowances = text::parseDecimal(txtFields[Dependents]->text());
+    if (!allowances || *allowances == Decimal())
         txtFields[Dependents]->setText(QStringLiteral("1"));
     // An empty table shows its deductions as "$0.00"; there is no row to store.
     if (adoPrimaryRS->recordCount() == 0)
@@ -441,7 +442,7 @@ void frmPayroll2::UnlockFlatHours()
     const QString hours = txtFields[Hours]->text();
     if (hours.isEmpty())
         return;
-    if (text::parseCurrency(hours) == Currency::fromCents(100))
+    if (text::parseDecimal(hours) == Decimal::fromInt(1))
         lockHours(false);
 }
 

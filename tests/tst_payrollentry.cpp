@@ -638,7 +638,8 @@ private slots:
     }
 
     // Flat-rate rows lock the hours and overtime; the padlock opens them
-    // until the next box gets the focus.
+    // until the next box gets the focus, and only over hours of exactly 1.
+    // A row of neither rate type keeps the locks as they were.
     void flatRateLocks()
     {
         PayFixture x;
@@ -646,6 +647,9 @@ private slots:
         const QStringList cols = {"EmployeeID", "LastName", "HoursWorked", "TypeRate", "Dependents", "Single"};
         db.insert("Payroll", cols, {1, "Adams", 40, "Hourly", 2, "Single"});
         db.insert("Payroll", cols, {2, "Baker", 1, "Flat", 2, "Single"});
+        const qint64 cole = employee(db, QStringLiteral("Cole"), QStringLiteral("9.00"), QString(), 2,
+                                     QStringLiteral("Single"), {});
+        db.insert("Payroll", cols, {cole, "Cole", 1.00001, "", 2, "Single"});
         frmPayroll2& f = openEntry();
         QVERIFY(!f.txtFields[Box::Hours]->isReadOnly() && !f.txtFields[Box::OverTime]->isReadOnly());
         f.cmdNext->click();
@@ -662,7 +666,13 @@ private slots:
         env.ui.clear();
         f.cmdPrevious->click();
         QVERIFY(!f.txtFields[Box::Hours]->isReadOnly());
-        QCOMPARE(rows(db, "Payroll", "PayrollID").size(), 2);
+        f.cmdNext->click();
+        f.cmdNext->click();
+        QCOMPARE(f.txtFields[Box::Hours]->text(), QStringLiteral("1.00001"));
+        QVERIFY(f.txtFields[Box::Hours]->isReadOnly());
+        f.Command5->click();
+        QVERIFY(f.txtFields[Box::Hours]->isReadOnly() && f.txtFields[Box::OverTime]->isReadOnly());
+        QCOMPARE(rows(db, "Payroll", "PayrollID").size(), 3);
     }
 
     // Find by payroll number: found, and on a miss the message and the row before.
@@ -827,15 +837,19 @@ private slots:
     {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("computed"); // the count stored by Compute
         QTest::addColumn<QString>("allowanceAmount");
-        QTest::newRow("0") << QVariant(0) << "1" << "$59.62";
-        QTest::newRow("none") << QVariant() << "1" << "$59.62";
-        QTest::newRow("two") << QVariant(2) << "2" << "$119.24";
+        QTest::newRow("0") << QVariant(0) << "1" << "1" << "$59.62";
+        QTest::newRow("none") << QVariant() << "1" << "1" << "$59.62";
+        QTest::newRow("two") << QVariant(2) << "2" << "2" << "$119.24";
+        // Not 0, though money's four decimals would make it so.
+        QTest::newRow("a fraction finer than money") << QVariant(0.00001) << "1E-05" << "1e-05" << "$0.00";
     }
     void allowancesOfTheFirstRow()
     {
         QFETCH(QVariant, stored);
         QFETCH(QString, shown);
+        QFETCH(QString, computed);
         QFETCH(QString, allowanceAmount);
         PayFixture x;
         auto& [env, db] = x;
@@ -854,7 +868,7 @@ private slots:
 
         pressCompute(openEntry());
         QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join(" / ")));
-        QCOMPARE(db.scalar("select Dependents from Payroll where PayrollID = ?", {first}).toString(), shown);
+        QCOMPARE(db.scalar("select Dependents from Payroll where PayrollID = ?", {first}).toString(), computed);
         QCOMPARE(storedPay(db, first)[kPayColumns.indexOf("FedTax")], allowanceAmount);
     }
 
