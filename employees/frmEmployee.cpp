@@ -303,6 +303,7 @@ void frmEmployee::buildPhotoArea()
     place(PicArea, kPhotoLeft, 840, 2655, 1935);
     PicDest = new QLabel(PicArea);
     PicDest->setObjectName(QStringLiteral("PicDest"));
+    PicDest->setAccessibleName(QStringLiteral("Employee Photo"));
     PicDest->setFrameShape(QFrame::Box);
     PicDest->setLineWidth(1);
     PicDest->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -334,6 +334,8 @@ void frmPayroll::buildWindow()
     Command6 = new QPushButton(QStringLiteral("X"), this);
     Command6->setObjectName(QStringLiteral("Command6"));
     Command6->setToolTip(QStringLiteral("Highlight the row and then click X button."));
+    // Read by what it does, not by the sign on it.
+    Command6->setAccessibleName(QStringLiteral("Delete Payroll Period"));
     Command6->setFont(boldFont(7));
     Command6->setStyleSheet(QStringLiteral("padding: 0px;"));
 

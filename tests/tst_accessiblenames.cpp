@@ -457,6 +457,8 @@ private slots:
         QTest::newRow("payables' 30-day payment") << "Frmpayables" << "txtFields(8)" << "Paid 30 Days" << "";
         QTest::newRow("payables' find by record") << "Frmpayables" << "Command13" << "Find Record ID" << "";
         QTest::newRow("databases entry") << "Frmdatabases" << "Label1" << "Customers Database" << "";
+        QTest::newRow("payroll history's delete button") << "frmPayroll" << "Command6" << "Delete Payroll Period" << "";
+        QTest::newRow("employee photo") << "frmEmployee" << "PicDest" << "Employee Photo" << "";
     }
     void namesAreTheCaptions()
     {
