@@ -153,6 +153,15 @@ void frmOrders1::onActivate()
         grdDataGrid->pickCurrentRow();
     Txtfields[10]->setText(grdDataGrid->pickedText(QStringLiteral("Quantity")));
     Txtfields[6]->setText(grdDataGrid->pickedText(QStringLiteral("ProductID")));
+    // As a click on the line: an open picker goes to its product.
+    if (const LineOnOrder line = pickedLine(); line.lineKey != 0)
+        showInPicker(line.productId);
+}
+
+void frmOrders1::showInPicker(qint64 productId)
+{
+    if (auto* picker = qobject_cast<test*>(Forms::find(test::staticFormName())))
+        picker->goToProduct(productId);
 }
 
 void frmOrders1::findSelectedOrder()
@@ -200,8 +209,7 @@ void frmOrders1::lineClicked()
         return;
     Txtfields[10]->setText(grdDataGrid->text(QStringLiteral("Quantity")));
     Txtfields[6]->setText(grdDataGrid->text(QStringLiteral("ProductID")));
-    if (auto* picker = qobject_cast<test*>(Forms::find(test::staticFormName())))
-        picker->goToProduct(l->value(QStringLiteral("ProductID")).toLongLong());
+    showInPicker(l->value(QStringLiteral("ProductID")).toLongLong());
 }
 
 void frmOrders1::returnToStock()
@@ -216,10 +224,10 @@ void frmOrders1::returnToStock()
         ui::msgBox(service.lastError());
         return;
     }
-    // Stored: the line is gone and its quantity is back in stock.
+    // Stored: the line is gone and its quantity is back in stock. The boxes
+    // still name it until another line is clicked; nothing is picked, so a
+    // second press gives nothing back twice.
     grdDataGrid->clearSelection();
-    Txtfields[6]->clear();
-    Txtfields[10]->clear();
     if (adoPrimaryRS->hasCurrent())
         adoPrimaryRS->move(0);
     grdDataGrid->clearSelection();

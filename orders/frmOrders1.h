@@ -47,6 +47,8 @@ protected:
 private:
     // The line the person picked in the grid; a key of 0 for none.
     LineOnOrder pickedLine() const;
+    // The picker, when open, on the product.
+    void showInPicker(qint64 productId);
     QString m_lastMissed; // the selection that was last not found (said once)
 };
 

@@ -763,6 +763,7 @@ private slots:
         QCOMPARE(v->Txtfields[1]->text(), QString("1"));
         QCOMPARE(v->grdDataGrid->model()->rowCount(), 3);
         QCOMPARE(v->Txtfields[6]->text(), QString("10")); // the current line at activation
+        QCOMPARE(p->txtfields[5]->text(), QString("10")); // and the picker on its product, as a click puts it
         // The last line (product 1, quantity 2) highlighted and returned.
         auto* g = v->grdDataGrid;
         clickLine(g, 2);
@@ -779,14 +780,23 @@ private slots:
         QCOMPARE(t.db.count("OrderDetails"), 2);
         QCOMPARE(g->model()->rowCount(), 2);
         QCOMPARE(p->StockReturnCell(), QString("9"));
-        QVERIFY(v->Txtfields[6]->text().isEmpty());
+        // The boxes still name the line given back; a second press gives
+        // nothing back twice.
+        QCOMPARE(v->Txtfields[6]->text(), QString("1"));
+        QCOMPARE(v->Txtfields[10]->text(), QString("2"));
+        t.env.ui.clear();
+        v->Command7->click();
+        QCOMPARE(t.env.ui.messages(), QStringList{"You have nothing to delete."});
+        QCOMPARE(t.stock(1), 9.0);
+        QCOMPARE(t.db.count("OrderDetails"), 2);
         // Coming back to the view (as after its message) picks the line it now
-        // stands on, and the boxes show it: a second press gives that line back,
-        // never the returned one twice.
+        // stands on, and the boxes and the picker show it: a second press gives
+        // that line back, never the returned one twice.
         p->activateWindow();
         test::activate(v);
         QCOMPARE(v->Txtfields[6]->text(), QString("10"));
         QCOMPARE(v->Txtfields[10]->text(), QString("4"));
+        QCOMPARE(p->txtfields[5]->text(), QString("10"));
         t.env.ui.clear();
         v->Command7->click();
         QCOMPARE(t.env.ui.messages(),
