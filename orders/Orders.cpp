@@ -1,7 +1,6 @@
 #include "orders/Orders.h"
 
 #include "common/forms/Fonts.h"
-#include "common/text/Formats.h"
 #include "customers/Customers.h"
 #include "common/patterns/NamedControls.h"
 
@@ -76,12 +75,9 @@ Orders::Orders() : txtfields(txtFields)
          .locked = true, .grey = true},
         {.index = 0, .column = QStringLiteral("EmployeeID"), .caption = QStringLiteral("Employee:")},
         {.index = 2, .column = QStringLiteral("ShipName"), .caption = QStringLiteral("ShipName:")},
-        {.index = 3, .column = QStringLiteral("ShippedDate"), .caption = QStringLiteral("ShippedDate:"),
-         .format = QStringLiteral("M/d/yyyy")},
-        {.index = 5, .column = QStringLiteral("OrderDate"), .caption = QStringLiteral("OrderDate:"),
-         .format = QStringLiteral("M/d/yyyy")},
-        {.index = 6, .column = QStringLiteral("RequiredDate"), .caption = QStringLiteral("RequiredDate:"),
-         .format = QStringLiteral("M/d/yyyy")},
+        {.index = 3, .column = QStringLiteral("ShippedDate"), .caption = QStringLiteral("ShippedDate:")},
+        {.index = 5, .column = QStringLiteral("OrderDate"), .caption = QStringLiteral("OrderDate:")},
+        {.index = 6, .column = QStringLiteral("RequiredDate"), .caption = QStringLiteral("RequiredDate:")},
         {.index = 7, .column = QStringLiteral("ShipAddress"), .caption = QStringLiteral("ShipAddress:")},
         {.index = 8, .column = QStringLiteral("ShipCity"), .caption = QStringLiteral("ShipCity:")},
         {.index = 9, .column = QStringLiteral("ShipRegion"), .caption = QStringLiteral("ShipRegion:")},
@@ -89,7 +85,7 @@ Orders::Orders() : txtfields(txtFields)
         {.index = 11, .column = QStringLiteral("ShipCountry"), .caption = QStringLiteral("ShipCountry:")},
         {.index = 1, .column = QStringLiteral("ShipVia"), .caption = QStringLiteral("ShipVia:")},
         {.index = 13, .column = QStringLiteral("Freight"), .caption = QStringLiteral("Freight:"),
-         .format = text::formats::currency, .numeric = QStringLiteral("Real")},
+         .numeric = QStringLiteral("Real")},
         {.index = 4, .column = QStringLiteral("OrderID"), .caption = QStringLiteral("OrderID:"), .locked = true},
         {.index = 12, .column = QStringLiteral("CreditCardNumber"), .locked = true},
     });

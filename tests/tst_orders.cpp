@@ -206,6 +206,23 @@ private slots:
         QCOMPARE(c.grdDataGrid->model()->index(0, 4).data().toString(), QString("Acme Tools"));
     }
 
+    // Loaded without a new row, the window shows the first stored order in the
+    // general form: dates as the short date, money as a plain number.
+    void theBoxesShowTheStoredOrderInTheGeneralForm()
+    {
+        World t([](test::TestDb& db) {
+            db.insert("Orders", {"CustomerID", "ShipName", "OrderDate", "ShippedDate", "RequiredDate", "Freight"},
+                      {"ACME", "first", "2024-03-05", "2024-11-20", "2025-01-02", "$7.50"});
+        });
+        auto& o = Forms::get<orders::Orders>();
+        QCOMPARE(o.txtfields[2]->text(), QString("first"));
+        QCOMPARE(o.txtfields[5]->text(), QString("3/5/2024"));
+        QCOMPARE(o.txtfields[3]->text(), QString("11/20/2024"));
+        QCOMPARE(o.txtfields[6]->text(), QString("1/2/2025"));
+        QCOMPARE(o.txtfields[13]->text(), QString("7.5"));
+        Forms::unload(QStringLiteral("Orders"));
+    }
+
     void saveChecksTheRequiredBoxesInOrder()
     {
         World t;
