@@ -98,10 +98,10 @@ frmOrders::frmOrders()
         {.index = ShipRegion, .column = QStringLiteral("ShipRegion"), .caption = QStringLiteral("ShipRegion:")},
         {.index = ShipVia, .column = QStringLiteral("ShipVia"), .caption = QStringLiteral("ShipVia:")},
         // The totals column; the freight there mirrors the header's.
-        {.index = SubTotal, .column = QStringLiteral("SubTotal"), .format = currency, .locked = true},
+        {.index = SubTotal, .column = QStringLiteral("SubTotal"), .format = money, .locked = true},
         {.index = TotalsFreight, .locked = true},
-        {.index = WholesaleTotal, .column = QStringLiteral("WholesaleTotal"), .format = currency, .locked = true},
-        {.index = RetailTotal, .column = QStringLiteral("RetailTotal"), .format = currency, .locked = true},
+        {.index = WholesaleTotal, .column = QStringLiteral("WholesaleTotal"), .format = money, .locked = true},
+        {.index = RetailTotal, .column = QStringLiteral("RetailTotal"), .format = money, .locked = true},
         // The applied rates, their stored copies, the taxes and totals.
         {.index = PercentCounty, .column = QStringLiteral("SalesTaxPercentCounty"), .locked = true, .grey = true},
         {.index = PercentCity, .column = QStringLiteral("SalesTaxPercentCity"), .locked = true, .grey = true},
@@ -109,18 +109,18 @@ frmOrders::frmOrders()
         {.index = StateRateCopy, .column = QStringLiteral("SalesTaxState1"), .locked = true},
         {.index = CityRateCopy, .column = QStringLiteral("SalesTaxCity1"), .locked = true},
         {.index = CountyRateCopy, .column = QStringLiteral("SalesTaxCounty1"), .locked = true},
-        {.index = TaxTotal, .column = QStringLiteral("TaxTotal"), .format = currency, .locked = true},
-        {.index = AllTotal, .column = QStringLiteral("AllTotal"), .format = currency, .locked = true},
-        {.index = CountyTax, .column = QStringLiteral("SalesTaxCounty"), .format = currency, .locked = true, .grey = true},
-        {.index = CityTax, .column = QStringLiteral("SalesTaxCity"), .format = currency, .locked = true, .grey = true},
-        {.index = StateTax, .column = QStringLiteral("SalesTaxState"), .format = currency, .locked = true, .grey = true},
+        {.index = TaxTotal, .column = QStringLiteral("TaxTotal"), .format = money, .locked = true},
+        {.index = AllTotal, .column = QStringLiteral("AllTotal"), .format = money, .locked = true},
+        {.index = CountyTax, .column = QStringLiteral("SalesTaxCounty"), .format = money, .locked = true, .grey = true},
+        {.index = CityTax, .column = QStringLiteral("SalesTaxCity"), .format = money, .locked = true, .grey = true},
+        {.index = StateTax, .column = QStringLiteral("SalesTaxState"), .format = money, .locked = true, .grey = true},
         // Payment.
         {.index = CreditCard, .column = QStringLiteral("CreditCard")},
         {.index = Check, .column = QStringLiteral("Check")},
         {.index = Cash, .column = QStringLiteral("Cash")},
         {.index = CreditCardNumber, .column = QStringLiteral("CreditCardNumber")},
-        {.index = Change, .column = QStringLiteral("Change"), .format = currency, .locked = true},
-        {.index = AmountTendered, .column = QStringLiteral("AmountTendered"), .format = currency},
+        {.index = Change, .column = QStringLiteral("Change"), .format = money, .locked = true},
+        {.index = AmountTendered, .column = QStringLiteral("AmountTendered"), .format = money},
     });
     buildControls();
 }
@@ -887,9 +887,13 @@ void frmOrders::goToSelectedOrder()
 // order is neither left nor stored with stale ones.
 bool frmOrders::beforeMove() { return writeLineSums() != Totalled::Refused; }
 
-bool frmOrders::beforeSave() { return writeLineSums() != Totalled::Refused; }
-
-void frmOrders::afterSave(bool) { cmdEdit->setEnabled(true); }
+// Save offers Edit again first, whether the write then goes through or not
+// (a refused write keeps the window in edit mode).
+bool frmOrders::beforeSave()
+{
+    cmdEdit->setEnabled(true);
+    return writeLineSums() != Totalled::Refused;
+}
 
 void frmOrders::afterEdit() { cmdEdit->setEnabled(false); }
 

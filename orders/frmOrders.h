@@ -119,7 +119,6 @@ protected:
     bool openRecordset(QString* error) override;
     bool beforeMove() override;
     bool beforeSave() override;
-    void afterSave(bool added) override;
     // Edit (the mode alone: the strips do not switch) is off until a Save.
     void afterEdit() override;
     void layoutStrips() override;

@@ -755,6 +755,31 @@ private slots:
             QVERIFY2(t.stored(c).isNull(), c);
     }
 
+    // A stored figure shows in the dollar format, a negative one with a minus
+    // (the sums the window writes afresh on showing an order aside).
+    void storedFiguresShowWithTheDollarSign_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("box");
+        QTest::newRow("TaxTotal") << "TaxTotal" << 31;
+        QTest::newRow("AllTotal") << "AllTotal" << 32;
+        QTest::newRow("SalesTaxCounty") << "SalesTaxCounty" << 33;
+        QTest::newRow("SalesTaxCity") << "SalesTaxCity" << 34;
+        QTest::newRow("SalesTaxState") << "SalesTaxState" << 35;
+        QTest::newRow("Change") << "Change" << 45;
+        QTest::newRow("AmountTendered") << "AmountTendered" << 46;
+    }
+    void storedFiguresShowWithTheDollarSign()
+    {
+        QFETCH(QString, column);
+        QFETCH(int, box);
+        World t;
+        t.db.exec(QStringLiteral("update Orders set %1 = -398000 where OrderID = 5").arg(column));
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        QCOMPARE(f->Txtfields[box]->text(), QString("-$39.80"));
+    }
+
     // The row changed by a second connection since the window read it: Save says
     // why, and the window keeps what was typed.
     void aSaveTheDatabaseRefusesIsReported()
@@ -773,6 +798,7 @@ private slots:
                  qPrintable(t.env.ui.lastMessage().text));
         QCOMPARE(f->Txtfields[7]->text(), QString("Salem"));
         QVERIFY(f->IsEditing);
+        QVERIFY(f->cmdEdit->isEnabled()); // Save offers Edit again before it writes
         QCOMPARE(t.stored("ShipCity").toString(), QString("Elsewhere"));
         // Closing tries once more, says so again, and keeps the window with
         // what was typed; its Refresh shows the stored order, which then closes.
