@@ -72,7 +72,7 @@ FrmInventory::FrmInventory()
     addFields({
         {.index = 0, .column = QStringLiteral("Item"), .caption = QStringLiteral("Item/Model:")},
         {.index = 1, .column = QStringLiteral("Description"), .caption = QStringLiteral("Description:")},
-        {.index = 2, .column = QStringLiteral("Price"), .caption = QStringLiteral("Price:"), .format = money,
+        {.index = 2, .column = QStringLiteral("Price"), .caption = QStringLiteral("Price:"),
          .numeric = QStringLiteral("Real")},
         {.index = 3, .column = QStringLiteral("Quantity"), .caption = QStringLiteral("Quantity:"),
          .numeric = QStringLiteral("Real")},

@@ -428,13 +428,40 @@ private slots:
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QLineEdit* price = w.txtFields[2];
-        QCOMPARE(price->text(), QStringLiteral("$18,500.00"));
+        QCOMPARE(price->text(), QStringLiteral("18500"));
         QTest::mouseClick(price, Qt::LeftButton, {}, QPoint(price->width() - 8, price->height() / 2));
         QTest::keyClicks(price, QStringLiteral(".01"));
         QCOMPARE(price->text(), QStringLiteral(".01"));
         w.cmdUpdate->click();
         QVERIFY(env.ui.messages().isEmpty());
         QCOMPARE(db.scalar("SELECT Price FROM TblProducts WHERE Item = 'Drill'").toLongLong(), 100LL);
+    }
+    // The price box shows the price as a plain number, every digit kept, and
+    // a Save of another change stores it as it was.
+    void thePriceShowsAsAPlainNumber_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<qlonglong>("units");
+        QTest::newRow("whole") << "$899.00" << "899" << 8990000LL;
+        QTest::newRow("cents") << "$18,500.50" << "18500.5" << 185005000LL;
+        QTest::newRow("below a cent") << "$0.125" << "0.125" << 1250LL;
+    }
+    void thePriceShowsAsAPlainNumber()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(qlonglong, units);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Drill", {"", 1, stored}}});
+        FrmInventory& w = openInventory();
+        QCOMPARE(w.txtFields[2]->text(), shown);
+        type(w.txtFields[1], "cordless");
+        w.cmdUpdate->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(db.scalar("SELECT Price FROM TblProducts WHERE Item = 'Drill'").toLongLong(), units);
+        QCOMPARE(w.txtFields[2]->text(), shown);
     }
     void deleteAsksOkCancel()
     {
