@@ -237,6 +237,7 @@ void frmSuppliers::buildControls()
     grdDataGrid->setColumns(productColumns());
     place(grdDataGrid, 0, kGridTop, 7350, 6855 - 600 - kGridTop - 45);
     Command12 = patterns::addDeleteButton(grdDataGrid);
+    Command12->setAccessibleName(QStringLiteral("Delete Product"));
 
     connect(Command8, &QPushButton::clicked, this, [this] { restock(); });
     connect(Command9, &QPushButton::clicked, this, [this] { clearRestock(); });

@@ -147,6 +147,7 @@ void test::buildControls()
     OKButton = patterns::namedButton(Picture1, "OKButton", QStringLiteral("OK"));
     place(OKButton, 1320, 330, 615, 345);
     Command7 = patterns::namedButton(Picture1, "Command7", QStringLiteral("X"));
+    Command7->setAccessibleName(QStringLiteral("Close Find By ID"));
     place(Command7, 2040, 330, 495, 345);
     Picture1->hide();
 

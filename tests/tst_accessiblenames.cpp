@@ -503,6 +503,8 @@ private slots:
         QTest::newRow("checkout line delete") << "frmOrders" << "Command12" << button << "Delete Order Line";
         QTest::newRow("customers' order delete") << "Customers" << "Command12" << button << "Delete Order";
         QTest::newRow("picker's find by name") << "test" << "bttnFind" << button << "Find Product By Name";
+        QTest::newRow("picker's find by ID close") << "test" << "Command7" << button << "Close Find By ID";
+        QTest::newRow("suppliers' product delete") << "frmSuppliers" << "Command12" << button << "Delete Product";
         QTest::newRow("preview first page") << kReportPreview << "cmdFirst" << button << "First Page";
         QTest::newRow("preview previous page")
             << kReportPreview << "cmdPrevious" << button << "Previous Page";
