@@ -121,7 +121,7 @@ frmreceive1::frmreceive1()
         {.index = bBalanceOwed, .column = "BalanceOwed", .format = money, .locked = true},
         {.index = bMemo, .column = "Memo", .maxLength = 255, .multiLine = true, .scrollBars = bind::ScrollBars::Vertical},
         {.index = bOrderID1, .column = "OrderID1"},
-        {.index = bTerms, .column = "Terms", .locked = true},
+        {.index = bTerms, .column = "Terms", .format = text::formats::checkBoxValue, .locked = true},
         {.index = bTermsText, .locked = true},
         {.index = bThirty, .locked = true},
         {.index = bSixty, .locked = true},

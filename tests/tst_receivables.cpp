@@ -716,6 +716,7 @@ private slots:
         // Nothing paid: the whole total is owed (shown and stored).
         QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$100.00"));
         QCOMPARE(d.txtfields[2]->text(), QStringLiteral("YES"));
+        QCOMPARE(d.txtfields[3]->text(), QStringLiteral("1")); // Terms in its check box's form
         d.cmdUpdate->click();
         QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 1000000LL);
         QCOMPARE(db.scalar("select TodaysDate from Orders where OrderID = 112").toString(),
@@ -985,6 +986,7 @@ private slots:
         QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 1000000LL);
         QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$200.00"));
         QCOMPARE(d.txtfields[2]->text(), QStringLiteral("No"));
+        QCOMPARE(d.txtfields[3]->text(), QStringLiteral("0"));
         QCOMPARE(d.txtfields[1]->text(), QStringLiteral("12"));
         d.cmdPrevious->click();
         env.ui.clear();

@@ -21,5 +21,8 @@ inline const QString fixed = QStringLiteral("Fixed");
 inline const QString standard = QStringLiteral("Standard");
 // Percent with two decimals: "12.50%".
 inline const QString percent = QStringLiteral("Percent");
+// A check box's value as text: "1" when set (stored true, -1 as a number),
+// "0" when not.
+inline const QString checkBoxValue = QStringLiteral("0;0");
 
 } // namespace vh::text::formats
