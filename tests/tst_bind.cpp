@@ -303,6 +303,71 @@ private slots:
         QVERIFY(!b.isDirty());
     }
 
+    // A box's length limits what is typed or pasted into it, never a value
+    // the program shows: a stored value longer than the box shows whole and
+    // is stored unchanged when another box of the row is typed into; typed
+    // text is still cut at the limit, and a longer value takes none.
+    void aLongerStoredValueIsKeptWhole_data()
+    {
+        QTest::addColumn<bool>("memo");     // a memo box, else a text box
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed"); // at the end of the value
+        QTest::addColumn<QString>("expected");
+        for (const bool memo : {false, true}) {
+            const char* kind = memo ? "memo: " : "text: ";
+            QTest::addRow("%sanother box typed", kind) << memo << "Speedy Express Co" << "" << "Speedy Express Co";
+            QTest::addRow("%styped onto a longer value", kind) << memo << "Speedy Express Co" << "XY" << "Speedy Express Co";
+            QTest::addRow("%styped past the limit", kind) << memo << "Speedy" << "Express" << "SpeedyExpr";
+            QTest::addRow("%sa value at the limit", kind) << memo << "Speedy Exp" << "" << "Speedy Exp";
+        }
+    }
+    void aLongerStoredValueIsKeptWhole()
+    {
+        QFETCH(bool, memo);
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        const QString column = memo ? QStringLiteral("Address") : QStringLiteral("CompanyName");
+        Rows r(QStringLiteral("select ShipperID,CompanyName,Address,Phone from Shippers order by ShipperID"));
+        r.db.exec(QStringLiteral("update Shippers set %1 = ? where ShipperID = 1").arg(column), {stored});
+        QVERIFY(r.rs.requery());
+        QWidget w;
+        auto* text = new bind::TextBox(&w);
+        auto* memoBox = new MemoBox(&w);
+        auto* phone = new bind::TextBox(&w);
+        text->setMaxLength(10);
+        memoBox->setMaxLength(10);
+        memoBox->move(0, 40);
+        phone->move(0, 120);
+        Binder b;
+        b.setRecordset(&r.rs);
+        if (memo)
+            b.bind(memoBox, column);
+        else
+            b.bind(text, column);
+        b.bind(phone, QStringLiteral("Phone"));
+        w.show();
+        QCOMPARE(memo ? memoBox->text() : text->text(), stored);
+        if (memo) {
+            memoBox->setFocus();
+            memoBox->moveCursor(QTextCursor::End);
+            test::typeLines(memoBox, typed);
+            QCOMPARE(memoBox->text(), expected);
+        } else {
+            text->setFocus();
+            text->end(false);
+            QTest::keyClicks(text, typed);
+            QCOMPARE(text->text(), expected);
+        }
+        phone->setFocus();
+        phone->selectAll();
+        QTest::keyClicks(phone, QStringLiteral("(503) 555-0100"));
+        QString error;
+        QVERIFY2(bind::leaveRow(&r.rs, &error), qPrintable(error));
+        QCOMPARE(r.db.scalar(QStringLiteral("select %1 from Shippers where ShipperID = 1").arg(column)).toString(), expected);
+        QCOMPARE(r.db.scalar("select Phone from Shippers where ShipperID = 1").toString(), QStringLiteral("(503) 555-0100"));
+    }
+
     void memoBoxEnterBreaksTheLineAndTabMovesOn()
     {
         test::TestEnv env;

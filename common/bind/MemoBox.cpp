@@ -9,6 +9,9 @@
 #include <QMouseEvent>
 #include <QTextBlock>
 
+#include <algorithm>
+#include <utility>
+
 namespace vh::bind {
 
 MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent)
@@ -38,11 +41,13 @@ void MemoBox::setText(const QString& text)
         m_lineBreak = QStringLiteral("\r");
     else
         m_lineBreak = QStringLiteral("\r\n");
-    m_shown = m_maxLength > 0 ? text::leftCharacters(text, m_maxLength) : text;
-    m_cutting = true; // a value longer than the limit shows its beginning, silently
+    // A value longer than the limit shows whole and is kept: the limit is for typing.
+    m_shown = text;
+    m_cutting = true;
     setPlainText(m_shown);
     m_cutting = false;
     m_shownPlain = toPlainText();
+    m_lastLength = storedCount(m_shownPlain);
 }
 
 void MemoBox::setLocked(bool locked)
@@ -70,6 +75,11 @@ void MemoBox::setMaxLength(int n)
     m_maxLength = n;
 }
 
+qsizetype MemoBox::storedCount(const QString& plain) const
+{
+    return text::characterCount(plain) + plain.count(QLatin1Char('\n')) * (m_lineBreak.size() - 1);
+}
+
 qsizetype MemoBox::storedLength(QStringView plain, qsizetype position) const
 {
     return position > 0 && plain[position - 1] == QLatin1Char('\n') ? m_lineBreak.size() : 1;
@@ -81,8 +91,10 @@ void MemoBox::cutToMaxLength()
         return;
     // Characters as the column counts them (text::characterCount), a line
     // break of the box as the break the value is stored with.
+    // A value that is already longer (as stored) takes nothing more.
     const QString plain = toPlainText();
-    qsizetype over = text::characterCount(plain) + plain.count(QLatin1Char('\n')) * (m_lineBreak.size() - 1) - m_maxLength;
+    const qsizetype before = std::exchange(m_lastLength, storedCount(plain));
+    qsizetype over = m_lastLength - std::max<qsizetype>(m_maxLength, before);
     if (over <= 0)
         return;
     m_cutting = true;
@@ -114,6 +126,7 @@ void MemoBox::cutToMaxLength()
     c.endEditBlock();
     setTextCursor(c);
     m_cutting = false;
+    m_lastLength = storedCount(toPlainText());
     ui::beep();
 }
 

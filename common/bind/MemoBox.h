@@ -41,7 +41,8 @@ public:
     void setScrollBars(ScrollBars bars);
 
     // At most this many characters of the value (text::characterCount: an
-    // emoji is one), its line breaks included, for typed and pasted text;
+    // emoji is one), its line breaks included, for typed and pasted text
+    // (a longer value set by the program shows whole and is kept);
     // 0: no limit.
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int n);
@@ -56,7 +57,10 @@ private:
     // How many characters of the value the character of plain that ends at
     // position stands for: a line break as the value's break, else one.
     qsizetype storedLength(QStringView plain, qsizetype position) const;
+    // The characters of plain as stored, line breaks as the value's.
+    qsizetype storedCount(const QString& plain) const;
     void cutToMaxLength();
+    qsizetype m_lastLength = 0; // the characters (as stored) before the change
     QString m_field;
     QString m_format;
     QString m_shown;      // the value as last set

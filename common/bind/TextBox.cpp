@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QContextMenuEvent>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -20,15 +22,20 @@ namespace vh::bind {
 namespace {
 // A box's length limit in characters. The line edit hands every change to its
 // validator, which may cut it: what was just typed or pasted ends at the
-// cursor, so the characters past the limit go from there back.
+// cursor, so the characters past the limit go from there back. A text the
+// program sets is never cut (a stored value longer than the box shows whole
+// and is kept); typing into one that is already longer adds nothing to it.
 class CharacterLimit : public QValidator {
 public:
-    CharacterLimit(int limit, QObject* parent) : QValidator(parent), m_limit(limit) {}
+    CharacterLimit(int limit, const TextBox* box) : QValidator(const_cast<TextBox*>(box)), m_limit(limit), m_box(box) {}
     int limit() const { return m_limit; }
 
     State validate(QString& input, int& pos) const override
     {
-        const qsizetype over = text::characterCount(input) - m_limit;
+        if (!m_box->isTyping())
+            return Acceptable;
+        const qsizetype limit = std::max<qsizetype>(m_limit, m_box->shownLength());
+        const qsizetype over = text::characterCount(input) - limit;
         if (over <= 0)
             return Acceptable;
         const qsizetype from = text::charactersBefore(input, pos, over);
@@ -37,19 +44,48 @@ public:
         pos = int(from);
         // Still too long (the cursor near the start): the end goes.
         if (cut < over)
-            input = text::leftCharacters(input, m_limit);
+            input = text::leftCharacters(input, limit);
         pos = std::min(pos, int(input.size()));
         return Acceptable;
     }
 
 private:
     int m_limit;
+    const TextBox* m_box;
 };
 } // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent), m_ownFont(font())
 {
     connect(this, &QLineEdit::textChanged, this, &TextBox::fitText);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { m_shownLength = text::characterCount(t); });
+}
+
+bool TextBox::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::MouseButtonRelease: { // a middle click pastes the selection
+        ++m_typing;
+        const bool done = QLineEdit::event(e);
+        --m_typing;
+        return done;
+    }
+    default:
+        return QLineEdit::event(e);
+    }
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* e)
+{
+    // The menu's Paste, Undo and Delete edit as typing does.
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    ++m_typing;
+    connect(menu, &QObject::destroyed, this, [this] { --m_typing; });
+    menu->popup(e->globalPos());
 }
 
 void setGreyGround(QWidget* box, bool grey)

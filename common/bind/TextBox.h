@@ -64,11 +64,21 @@ public:
     // as the column's length counts them; 0: no limit. What is typed or
     // pasted past it is cut where it ends, whole characters only, as a line
     // edit cuts at its own limit. (In place of QLineEdit's limit, which
-    // counts UTF-16 units and would keep half of an emoji.)
+    // counts UTF-16 units and would keep half of an emoji, and cuts text
+    // set by the program as well.) The limit is for typing only: a text set
+    // by the program (a stored value longer than the box) shows whole.
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int n);
 
+    // Whether the box is taking a key, a paste, a drop or an input method's
+    // text from the user now (not a text set by the program).
+    bool isTyping() const { return m_typing > 0; }
+    // The characters of the text shown before the change being made.
+    qsizetype shownLength() const { return m_shownLength; }
+
 protected:
+    bool event(QEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -86,6 +96,8 @@ private:
     bool m_ownFontSet = false; // given to the box itself, not inherited
     bool m_fitting = false;
     int m_maxLength = 0;
+    int m_typing = 0;
+    qsizetype m_shownLength = 0;
 };
 
 } // namespace vh::bind
