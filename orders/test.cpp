@@ -202,6 +202,20 @@ void test::onLoad()
     moveFirst();
 }
 
+bool test::rowChecks()
+{
+    if (!binder().isDirty(txtfields[4]))
+        return true;
+    const QString typed = txtfields[4]->text();
+    if (typed.isEmpty())
+        return true;
+    const auto why = discountRefusal(typed);
+    if (!why)
+        return true;
+    ui::msgBox(*why, ui::Buttons::Ok, ui::Icon::Exclamation, QString());
+    return false;
+}
+
 void test::emptyDiscount()
 {
     // Emptied for the next line, not typed: the product's discount stays as

@@ -57,6 +57,9 @@ public:
 protected:
     void onLoad() override;
     bool openRecordset(QString* error) override;
+    // A discount typed over the product's own is stored with the row only
+    // within its bounds, however the picker leaves the row.
+    bool rowChecks() override;
 
 private:
     void buildControls();

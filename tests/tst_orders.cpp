@@ -539,6 +539,53 @@ private slots:
         }
     }
 
+    // A discount out of bounds typed over the product's own is refused
+    // whichever way the picker leaves the product: the Enter's message,
+    // nothing stored, the picker stays on the product with the typing.
+    void aDiscountBeyondItsBoundsIsNotStoredByLeavingTheProduct_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("next") << "next";
+        QTest::newRow("last") << "last";
+        QTest::newRow("a click on another row") << "click";
+        QTest::newRow("find by name") << "find by name";
+        QTest::newRow("find by ID") << "find by id";
+    }
+    void aDiscountBeyondItsBoundsIsNotStoredByLeavingTheProduct()
+    {
+        QFETCH(QString, path);
+        World t([](test::TestDb& db) { db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"}); });
+        orders::test* p = openPicker(t, 0);
+        QVERIFY(p);
+        QCOMPARE(p->txtfields[5]->text(), QString("1"));
+        World::type(p->txtfields[4], "150");
+        t.env.ui.clear();
+        if (path == "next") {
+            p->cmdNext->click();
+        } else if (path == "last") {
+            p->cmdLast->click();
+        } else if (path == "click") {
+            bind::DataGrid* g = p->grdDataGrid;
+            const QModelIndex other = g->model()->index(1, g->columnIndex("ProductName"));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
+        } else if (path == "find by name") {
+            t.env.ui.answerText("Jacket");
+            p->bttnFind->click();
+        } else {
+            p->Command2->click();
+            World::type(p->Text1, "10");
+            p->OKButton->click();
+        }
+        test::settle();
+        QCOMPARE(t.env.ui.messages(),
+                 QStringList{"The discount must be a percent from 0 to 100 (\"150\" was typed). Nothing was entered."});
+        QCOMPARE(t.db.scalar("select group_concat(Discount, ' ') from Products order by ProductID").toString(),
+                 QString("15.0 0.0"));
+        QCOMPARE(p->txtfields[5]->text(), QString("1"));
+        if (!path.startsWith("find")) // a refused find drops the typing for now
+            QCOMPARE(p->txtfields[4]->text(), QString("150"));
+    }
+
     // The bounds themselves are taken, so are quantities and discounts with
     // as many decimals as the person types, and every figure of the line is
     // exact: the stock left is the exact difference, never a figure of binary
