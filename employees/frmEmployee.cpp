@@ -559,21 +559,13 @@ void frmEmployee::deletePicture()
     if (IsAdding || IsEditing)
         return;
     // In browse mode the row is written at once, with everything pending on
-    // it (an option clicked, a box typed into) and without Save's checks.
+    // it (an option clicked, a box typed into), once it passes Save's checks;
+    // where they refuse, their message shows and the typing stays.
     data::Recordset* rs = adoPrimaryRS.get();
     if (!rs->hasCurrent())
         return;
     QString error;
-    bool ok = bind::storeChildRows(rs, &error);
-    if (ok && !binder().commit()) {
-        error = binder().lastError();
-        ok = false;
-    }
-    if (ok && !rs->updateBatch()) {
-        error = rs->lastError();
-        ok = false;
-    }
-    if (!ok) {
+    if (!bind::leaveRow(rs, &error)) {
         ReportError(error);
         return;
     }

@@ -653,8 +653,8 @@ private slots:
 
     // Delete Picture: during Add nothing is written until Save with its
     // checks; in browse mode the row is written at once with every pending
-    // change (an option clicked, a box typed into), without Save's checks,
-    // and a value the database refuses is shown.
+    // change (an option clicked, a box typed into) once it passes Save's
+    // checks, and a value the database refuses is shown.
     void deletePicture()
     {
         test::TestEnv env;
@@ -672,11 +672,24 @@ private slots:
         QCOMPARE(last(f), QStringLiteral("Adams"));
         QVERIFY(!f.picture().isNull());
 
-        // Browse mode: the path goes, and with it what was changed on the row,
-        // even what Save would refuse (an empty Social Security box).
+        // Browse mode: what Save would refuse (an empty Social Security box)
+        // is said, nothing is written, and the typing stays.
         f.Option4->click();
         f.txtFields[2]->setText(QStringLiteral("Typed"));
         f.txtFields[13]->setText(QString());
+        f.Command2->click();
+        QCOMPARE(env.ui.lastMessage().text,
+                 QStringLiteral("You cannot leave the Social Security field blank. Enter a SS# or a Unique "
+                                "Employee ID."));
+        QCOMPARE(db.scalar("select FirstName || '|' || TypeRate || '|' || ifnull(EmployeeSS, '') from Employees")
+                     .toString(),
+                 QStringLiteral("Pat|Hourly|1"));
+        QCOMPARE(f.txtFields[2]->text(), QStringLiteral("Typed"));
+        QCOMPARE(f.txtFields[13]->text(), QString());
+        env.ui.clear();
+
+        // The path goes, and with it what was changed on the row.
+        f.txtFields[13]->setText(QStringLiteral("999-00-1111"));
         f.Command2->click();
         QVERIFY(f.picture().isNull());
         // No empty frame is left where the picture was.
@@ -684,7 +697,7 @@ private slots:
         QCOMPARE(f.memoFields[16]->text(), QString());
         QCOMPARE(db.scalar("select ifnull(Photo, '') || '|' || FirstName || '|' || TypeRate || '|' || "
                            "ifnull(EmployeeSS, '') from Employees").toString(),
-                 QStringLiteral("|Typed|Flat|"));
+                 QStringLiteral("|Typed|Flat|999-00-1111"));
         QVERIFY(QFileInfo::exists(pic));
         QVERIFY(env.ui.messages().isEmpty());
         QVERIFY(!f.IsAdding && !f.IsEditing);
