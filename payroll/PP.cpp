@@ -35,7 +35,7 @@ PP::PP()
          .format = rate, .numeric = real},
         {.index = Allowance, .column = QStringLiteral("WitholdingAllowance"),
          .caption = QStringLiteral("Withholding Allowance:"), .format = text::formats::money, .numeric = real},
-        {.index = PayPeriod, .column = QStringLiteral("Weekly"), .maxLength = 12},
+        {.index = PayPeriod, .column = QStringLiteral("Weekly")},
     });
     // The captions are wider than the default column leaves them.
     const int rows[] = {MedicareRate, SsRate, Allowance};

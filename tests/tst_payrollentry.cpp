@@ -1072,6 +1072,29 @@ private slots:
         QTest::newRow("pay period with a blank") << QStringList{"1.45", "6.2", "59.62", "Weekly "} << period;
         QTest::newRow("saved") << QStringList{"1.45", "6.2", "59.62", "Bi-Weekly"} << QString();
     }
+    // The pay-period box takes typed text of any length; Save refuses what
+    // is not one of the pay-period words.
+    void payPeriodTakesTypedTextOfAnyLength()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        PP& p = Forms::show<PP>();
+        QApplication::setActiveWindow(&p);
+        p.cmdAdd->click();
+        const int order[] = {PP::MedicareRate, PP::SsRate, PP::Allowance};
+        const char* values[] = {"1.45", "6.2", "59.62"};
+        for (int i = 0; i < 3; ++i)
+            p.txtFields[order[i]]->setText(QString::fromLatin1(values[i]));
+        QLineEdit* box = p.txtFields[PP::PayPeriod];
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("Every other Thursday"));
+        QCOMPARE(box->text(), QStringLiteral("Every other Thursday"));
+        p.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{QStringLiteral(
+            "You must choose weekly,Bi weekly,Monthly or Semi-Monthly for witholding allowance table.")});
+        QCOMPARE(db.count("SetTaxRate"), 0);
+    }
+
     void settingsSaveChecks()
     {
         QFETCH(QStringList, boxes);
