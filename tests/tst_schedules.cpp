@@ -165,6 +165,18 @@ void mayWeek(test::TestDb& db)
 
 } // namespace
 
+// The schedules shown maximised in a frame area, as the side bar opens them.
+EmpSched& showInArea(QMdiArea& area)
+{
+    area.resize(1200, 900);
+    area.show();
+    Forms::setMdiArea(&area);
+    QApplication::setActiveWindow(&area);
+    EmpSched& w = Forms::show<EmpSched>();
+    test::settle();
+    return w;
+}
+
 class TestSchedules : public QObject {
     Q_OBJECT
 
@@ -660,12 +672,7 @@ private slots:
         addSchedule(db, 1, "1/6/2003", "1/6/2003", "9:00 AM", "5:00 PM");
         addSchedule(db, 2, "1/6/2003", "1/6/2003", "9:00 AM", "5:00 PM");
         QMdiArea area;
-        area.resize(1200, 900);
-        area.show();
-        Forms::setMdiArea(&area);
-        QApplication::setActiveWindow(&area);
-        EmpSched& w = Forms::show<EmpSched>();
-        test::settle();
+        EmpSched& w = showInArea(area);
         QVERIFY(w.subWindow());
         QVERIFY(w.subWindow()->isMaximized());
         const auto switchAway = [&w] {
@@ -738,12 +745,7 @@ private slots:
         const qint64 first = addSchedule(db, 1, "1/6/2003", "1/6/2003", "9:00 AM", "5:00 PM");
         addSchedule(db, 2, "1/6/2003", "1/6/2003", "9:00 AM", "5:00 PM");
         QMdiArea area;
-        area.resize(1200, 900);
-        area.show();
-        Forms::setMdiArea(&area);
-        QApplication::setActiveWindow(&area);
-        EmpSched& w = Forms::show<EmpSched>();
-        test::settle();
+        EmpSched& w = showInArea(area);
         QCOMPARE(w.txtFields[EmpSched::bEmpSchedID]->text(), QString::number(first));
         QCOMPARE(totalOf(db, first).toDouble(), 8.0);
         type(w, EmpSched::bBegin, QStringLiteral("1/20/2003"));
