@@ -7,10 +7,17 @@
 #include "common/patterns/PickRecordByCombo.h"
 #include "common/patterns/ReloadForm.h"
 #include "common/patterns/ShowHint.h"
+#include "employees/EmpSched.h"
+#include "employees/frmEmployee.h"
+#include "payroll/frmPayroll2.h"
+#include "receivables/FrmReceive.h"
+#include "receivables/frmreceive1.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QListView>
 #include <QtTest>
 
@@ -55,6 +62,87 @@ struct Fixture {
     }
     QString current() const { return rs.value("CustomerID").toString(); }
 };
+
+// A record window whose find is pressed after a value its Save refuses was
+// typed: the box typed into, its find button and the text given to the find,
+// what shows which row it is on, and what the database holds of the typed
+// column of that row.
+struct WindowFind {
+    QLineEdit* box = nullptr;
+    QPushButton* find = nullptr;
+    QPushButton* edit = nullptr; // nullptr: the window has no edit mode
+    QString answer;
+    QLineEdit* key = nullptr;
+    QString sql; // the typed column of the shown row, stored
+};
+
+WindowFind openWindowFind(const QString& window, test::TestDb& db)
+{
+    WindowFind w;
+    const auto show = [](Form* f) {
+        QApplication::setActiveWindow(f);
+        test::settle();
+    };
+    if (window == "FrmReceive" || window == "frmreceive1") {
+        const QStringList customer{"CustomerID", "CompanyName", "ContactName", "ContactTitle"};
+        db.insert("Customers", customer, {"AAA", "Alder Cafe", "Ann", "Owner"});
+        db.insert("Customers", customer, {"BBB", "Brook's Hardware", "Bo", "Buyer"});
+        const QStringList order{"OrderID", "CustomerID", "ShipName", "OrderDate", "AllTotal", "BalanceOwed", "Terms"};
+        db.insert("Orders", order, {40, "BBB", "Brook's Hardware", "11/3/2026", "$200.00", "$150.00", "False"});
+        db.insert("Orders", order, {112, "AAA", "Alder Cafe", "11/2/2026", "$100.00", "", "True"});
+        if (window == "FrmReceive") {
+            auto& f = Forms::show<receivables::FrmReceive>();
+            show(&f);
+            w = {f.txtFields[13], f.Command7, nullptr, "Brook", f.txtFields[12],
+                 "select group_concat(CustomerID || CompanyName) from Customers"};
+        } else {
+            auto& f = Forms::show<receivables::frmreceive1>();
+            show(&f);
+            w = {f.txtfields[5], f.Command1, f.cmdEdit, "40", f.txtfields[13],
+                 "select group_concat(ifnull(PaidOnAccount, '-')) from Orders"};
+        }
+    } else if (window == "frmEmployee") {
+        const QStringList cols{"LastName", "FirstName", "EmployeeSS", "PayRate", "TypeRate",
+                               "Dependents", "Married", "Single", "BirthDate"};
+        db.insert("Employees", cols,
+                  {"Adams", "Pat", "111-11-1111", "$8.50", "Hourly", 2, "Married", "", "4/12/1978"});
+        db.insert("Employees", cols,
+                  {"Baker", "Pat", "222-22-2222", "$8.50", "Hourly", 2, "Married", "", "4/12/1978"});
+        auto& f = Forms::show<employees::frmEmployee>();
+        show(&f);
+        w = {f.txtFields[9], f.BttnFind, f.cmdEdit, "1222", f.txtFields[20],
+             "select group_concat(BirthDate) from Employees"};
+    } else if (window == "EmpSched") {
+        const qint64 adams = db.insert("Employees", {"LastName", "FirstName"}, {"Adams", "Pat"});
+        const QStringList cols{"EmployeeID", "LastName", "DateScheduledBegin", "DateScheduledEnd"};
+        db.insert("EmpSchedule", cols, {adams, "Adams", "1/5/2003", "1/11/2003"});
+        const qint64 second = db.insert("EmpSchedule", cols, {adams, "Adams", "1/12/2003", "1/18/2003"});
+        auto& f = Forms::show<employees::EmpSched>();
+        show(&f);
+        w = {f.txtFields[employees::EmpSched::bBegin], f.Command7, nullptr, QString::number(second),
+             f.txtFields[employees::EmpSched::bEmpSchedID],
+             "select group_concat(DateScheduledBegin) from EmpSchedule"};
+    } else if (window == "frmPayroll2") {
+        db.insert("SetTaxRate", {"Weekly", "WitholdingAllowance", "MedicareTaxRate", "SSTaxRate"},
+                  {"Weekly", "$59.62", "1.45", "6.20"});
+        const QStringList emp{"LastName", "FirstName", "PayRate", "TypeRate", "Dependents", "Single"};
+        db.insert("Employees", emp, {"Adams", "Pat", "12.50", "Hourly", 2, "Single"});
+        db.insert("Employees", emp, {"Baker", "Pat", "500.00", "Flat", 2, "Single"});
+        const QStringList pay{"EmployeeID", "LastName", "FirstName", "DatePaid", "PayPeriodEnd", "HoursWorked",
+                              "OverTime", "PayRate", "TypeRate", "Dependents", "Single", "Totals", "StateTax",
+                              "TaxableThisPeriod", "FederalIncomeTax"};
+        db.insert("Payroll", pay, {1, "Adams", "Pat", "12/7/2026", "12/11/2026", 40, 5, "12.50", "Hourly", 2,
+                                   "Single", "$500.00", "$0.00", "$400.00", "$20.00"});
+        const qint64 baker = db.insert("Payroll", pay, {2, "Baker", "Pat", "12/7/2026", "12/11/2026", 1, 0, "500",
+                                                        "Flat", 2, "Single", "$500.00", "$0.00", "$400.00", "$20.00"});
+        auto& f = Forms::show<payroll::frmPayroll2>();
+        show(&f);
+        using Box = payroll::frmPayroll2::Box;
+        w = {f.txtFields[Box::FederalTax], f.Command13, f.cmdEdit, QString::number(baker), f.txtFields[Box::LastName],
+             "select group_concat(FederalIncomeTax) from Payroll"};
+    }
+    return w;
+}
 
 const patterns::FindByLike kCompany("CompanyName", "Enter company Name", "Could not find the Company Name. ");
 } // namespace
@@ -128,9 +216,14 @@ private slots:
         f.rs.moveTo(1);
         patterns::FindBookmark bm;
         f.env.ui.answerText("Zenith");
-        QVERIFY(kCompany.run(&f.rs, bm, {[] { return false; }, {}}));
+        int shown = 0; // the row is not shown again: what was typed into it stays
+        int moves = 0;
+        QObject::connect(&f.rs, &data::Recordset::currentChanged, [&] { ++moves; });
+        QVERIFY(kCompany.run(&f.rs, bm, {[] { return false; }, [&] { ++shown; }}));
         QCOMPARE(f.current(), QString("OBR"));
         QVERIFY(f.env.ui.messages().isEmpty());
+        QCOMPARE(shown, 0);
+        QCOMPARE(moves, 0);
     }
 
     void forwardOnlyCannotBeSearched()
@@ -154,6 +247,69 @@ private slots:
         QVERIFY(!byId.search(&f.rs, bm, "Q"));
         QCOMPARE(f.env.ui.messages(), QStringList{"No such customer. Q"});
         QCOMPARE(f.current(), QString("ZZZ"));
+    }
+
+    // A find after a value Save refuses was typed: the refusal is said, once;
+    // nothing is written, and the window stays on its row with what was
+    // typed, exactly as after Save's own refusal.
+    void refusedLeaveKeepsTheTyping_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("accounts, browse")
+            << "FrmReceive" << false << "BBB"
+            << "The changes were not saved: they would create a duplicate value in 'Customers.CustomerID', which must "
+               "be unique (letter case does not count). Change that value and try again.";
+        QTest::newRow("receivable detail, browse")
+            << "frmreceive1" << false << "-"
+            << "\"DownPayment:\" does not hold an amount (\"-\"). Correct it or clear it; nothing was saved.";
+        QTest::newRow("receivable detail, edit")
+            << "frmreceive1" << true << "-"
+            << "\"DownPayment:\" does not hold an amount (\"-\"). Correct it or clear it; nothing was saved.";
+        QTest::newRow("employees, browse") << "frmEmployee" << false << "13/45/99"
+                                           << "The value \"13/45/99\" cannot be stored in the field 'BirthDate': it "
+                                              "takes a date (month/day/year).";
+        QTest::newRow("employees, edit") << "frmEmployee" << true << "13/45/99"
+                                         << "The value \"13/45/99\" cannot be stored in the field 'BirthDate': it "
+                                            "takes a date (month/day/year).";
+        QTest::newRow("schedules, browse") << "EmpSched" << false << "1/5/03x"
+                                           << "The Date Schedule Begin \"1/5/03x\" is not a date. Type it as "
+                                              "month/day/year, for example 1/5/2003.";
+        QTest::newRow("payroll entry, edit") << "frmPayroll2" << true << "abc"
+                                             << "The federal income tax \"abc\" is not an amount.";
+    }
+    void refusedLeaveKeepsTheTyping()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, editing);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        test::TestEnv env;
+        test::TestDb db(env);
+        const WindowFind w = openWindowFind(window, db);
+        QVERIFY(w.box && w.find && w.key);
+        const QString stored = db.scalar(w.sql).toString();
+        QVERIFY(!stored.isEmpty());
+        if (editing) {
+            QVERIFY(w.edit);
+            w.edit->click();
+        }
+        const QString key = w.key->text();
+        w.box->setFocus();
+        w.box->selectAll();
+        QTest::keyClick(w.box, Qt::Key_Delete);
+        QTest::keyClicks(w.box, typed);
+        QCOMPARE(w.box->text(), typed);
+        env.ui.clear();
+        env.ui.answerText(w.answer);
+        w.find->click();
+        test::settle();
+        QCOMPARE(env.ui.messages(), QStringList{refusal});
+        QCOMPARE(w.key->text(), key);
+        QCOMPARE(w.box->text(), typed);
+        QCOMPARE(db.scalar(w.sql).toString(), stored);
     }
 
     // ----------------------------------------------------- PickRecordByCombo

@@ -63,10 +63,10 @@ bool FindByLike::search(data::Recordset* rs, FindBookmark& bookmark, const QStri
 bool FindByLike::searchFrom(data::Recordset* rs, const FindBookmark& bookmark, const QString& text,
                             const FindHooks& hooks) const
 {
-    if (hooks.beforeMove && !hooks.beforeMove()) {
-        showAgain(rs, hooks);
+    // A row that may not be left (its refusal said) stays as it is, with
+    // what was typed into it, exactly as after its Save's own refusal.
+    if (hooks.beforeMove && !hooks.beforeMove())
         return false;
-    }
     // The search compares plain text: wildcards and apostrophes in the typed
     // text match themselves and can never change the criterion.
     const bool found = rs->find(m_column, text, data::FindFrom::First);

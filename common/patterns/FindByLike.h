@@ -27,6 +27,8 @@ struct FindHooks {
     // Runs before the find moves the recordset (after the prompt returned text).
     // Returning false stops the find where it is: for example a window that is
     // adding or editing runs its Save here and moves only when it succeeds.
+    // A refusal has said why: the row stays as it is, with what was typed,
+    // and is not shown again.
     std::function<bool()> beforeMove;
     // Shows the current row again after the find (status, boxes).
     std::function<void()> showCurrent;
