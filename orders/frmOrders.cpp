@@ -375,6 +375,11 @@ void frmOrders::buildControls()
     connect(Command17, &QPushButton::clicked, this, [this] { computeChange(); });
     connect(Command19, &QPushButton::clicked, this, [this] { clearTendered(); });
     connect(Command20, &QPushButton::clicked, this, [this] {
+        // A typed value the order's Save refuses stays to be put right; a
+        // store the database refuses is said as the window unloads, and the
+        // order comes back as stored.
+        if (!typedOrderReadable())
+            return;
         if (auto* c = qobject_cast<customers::Customers*>(Forms::find(customers::Customers::staticFormName())))
             c->frame()->showMinimized();
         patterns::reloadForm(this);
@@ -449,6 +454,18 @@ void frmOrders::onActivate()
     // Another window may have added or given back lines meanwhile: the sums and
     // the grid follow the stored lines.
     writeLineSums();
+}
+
+bool frmOrders::typedOrderReadable()
+{
+    if (m_refused || !adoPrimaryRS->isOpen() || !adoPrimaryRS->hasCurrent())
+        return true;
+    if (writeLineSums() == Totalled::Refused)
+        return false;
+    if (binder().commit())
+        return true;
+    saveRefused(binder().lastError());
+    return false;
 }
 
 bool frmOrders::leaveOrder()
@@ -863,11 +880,17 @@ void frmOrders::goToSelectedOrder()
     if (isNumber && rs->hasCurrent() && rs->value(QStringLiteral("OrderID")).toLongLong() == key)
         return;
     if (isNumber && orderExists(key)) {
+        // A shown order that may not be left (its refusal said) keeps the
+        // checkout where it is, with nothing more to say.
+        bool left = false;
         // An order stored since the window read the orders is read in first.
         const bool moved = moveWithin([&] {
+            left = true;
             return patterns::goToKey(*rs, QStringLiteral("OrderID"), key)
                    || (rs->requery() && patterns::goToKey(*rs, QStringLiteral("OrderID"), key));
         });
+        if (!left)
+            return;
         if (moved) {
             m_lastMissed.clear();
             return;

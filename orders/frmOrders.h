@@ -163,6 +163,9 @@ private:
     // Stores the shown order's pending changes before the window leaves it; a
     // refusal is shown and the window stays.
     bool leaveOrder();
+    // Save's checks and the reading of what was typed into the shown order,
+    // nothing stored: false (said) while a typed value is refused.
+    bool typedOrderReadable();
     // A move of the window's own (find, go-to), with the order left stored first.
     bool moveWithin(const std::function<bool()>& move);
     // The line the person picked in the grid (the one X deletes); a key of 0 for none.

@@ -223,6 +223,67 @@ private slots:
         QCOMPARE(t.env.ui.messages().size(), 1);
     }
 
+    // A typed value Save refuses keeps the checkout on its order when the
+    // person comes back with another order selected, presses Refresh or finds
+    // another order: the refusal alone is said, nothing is written, and the
+    // typing stays to be put right.
+    void aRefusedLeaveKeepsTheOrderAndItsTyping_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("refusal");
+        const QString notADate =
+            "The value \"notadate\" cannot be stored in the field 'OrderDate': it takes a date (month/day/year).";
+        const QString notAnAmount = "The value \"abc\" cannot be stored in the field 'Freight': it takes an amount of money.";
+        for (const char* how : {"activation", "refresh", "find"}) {
+            const QString action = QString::fromLatin1(how);
+            QTest::addRow("%s, browse, date", how) << false << int(frmOrders::OrderDate) << "notadate"
+                                                   << "OrderDate" << action << notADate;
+            QTest::addRow("%s, edit, date", how) << true << int(frmOrders::OrderDate) << "notadate"
+                                                 << "OrderDate" << action << notADate;
+            QTest::addRow("%s, browse, freight", how) << false << int(frmOrders::Freight) << "abc"
+                                                      << "Freight" << action << notAnAmount;
+            QTest::addRow("%s, edit, freight", how) << true << int(frmOrders::Freight) << "abc"
+                                                    << "Freight" << action << notAnAmount;
+        }
+    }
+    void aRefusedLeaveKeepsTheOrderAndItsTyping()
+    {
+        QFETCH(bool, editing);
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, column);
+        QFETCH(QString, action);
+        QFETCH(QString, refusal);
+        World t;
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        const QVariant before = t.stored(column);
+        if (editing)
+            f->cmdEdit->click();
+        t.type(f->Txtfields[box], typed);
+        const QPointer<frmOrders> shown(f);
+        t.env.ui.clear();
+        if (action == "refresh") {
+            f->Command20->click();
+            test::settle();
+        } else if (action == "find") {
+            t.env.ui.answerText("4");
+            f->Command1->click();
+        } else {
+            t.selectOrder(4);
+            t.backTo(f);
+        }
+        QCOMPARE(t.env.ui.messages(), QStringList{refusal});
+        QVERIFY2(shown && Forms::find(frmOrders::staticFormName()) == shown.data(), "the checkout was loaded again");
+        QCOMPARE(f->Txtfields[frmOrders::OrderID]->text(), QString("5"));
+        QCOMPARE(f->Txtfields[box]->text(), typed);
+        QCOMPARE(t.stored(column), before);
+    }
+
     // The sale at the counter: the subtotal's taxes come at once, the change
     // follows the total, and Save stores exactly what the window shows.
     void aSaleIsTotalledOnceAndStoredAsShown()
