@@ -356,6 +356,14 @@ void FrmInventory::afterSave(bool)
     cmdUpdate->show();
 }
 
+bool FrmInventory::rowChecks()
+{
+    if (!nameEmptyOrTaken())
+        return true;
+    ui::msgBox(kSaveFailed);
+    return false;
+}
+
 void FrmInventory::saveRefused(const QString& description)
 {
     // An empty or duplicate name gets the window's own text; any other
@@ -399,7 +407,8 @@ void FrmInventory::runFind(const patterns::FindByLike& find)
         QString error;
         if (bind::leaveRow(adoPrimaryRS.get(), &error))
             return true;
-        saveRefused(error);
+        if (!error.isEmpty()) // else the item's checks said why
+            saveRefused(error);
         return false;
     };
     find.run(adoPrimaryRS.get(), m_findBookmark, hooks);

@@ -49,6 +49,10 @@ protected:
     void onLoad() override;
     void showPosition() override {}
     void afterAdd() override;
+    // An empty or taken name is refused with Save's own text before anything
+    // is written, by Save and by leaving the item alike.
+    bool beforeSave() override { return rowChecks(); }
+    bool rowChecks() override;
     void afterSave(bool added) override;
     // Cancel reads the list and the totals again and stays on the item shown.
     void afterCancel() override;

@@ -289,6 +289,46 @@ private slots:
         QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Saw"));
         QCOMPARE(db.count("TblProducts", "Item='Drill'"), 1);
     }
+    // Leaving an item whose name was emptied or given another item's name
+    // says what Save says, once; nothing is written and the item stays with
+    // what was typed.
+    void leavingARefusedNameSaysSavesText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("leave");
+        for (const char* leave : {"Next", "Find"}) {
+            QTest::addRow("emptied, %s", leave) << "" << leave;
+            QTest::addRow("another item's, %s", leave) << "SAW" << leave;
+        }
+    }
+    void leavingARefusedNameSaysSavesText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, leave);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Drill", {"", 10, "$2.00"}}, {"Saw", {"", 1, "$5.00"}}});
+        FrmInventory& w = openInventory();
+        QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Drill"));
+        w.txtFields[0]->setFocus();
+        w.txtFields[0]->selectAll();
+        QTest::keyClick(w.txtFields[0], Qt::Key_Delete);
+        QTest::keyClicks(w.txtFields[0], typed);
+        type(w.txtFields[1], "cordless");
+        if (leave == "Next") {
+            w.cmdNext->click();
+        } else {
+            env.ui.answerText("Saw");
+            w.CmdFind->click();
+        }
+        QCOMPARE(env.ui.messages(),
+                 QStringList{"You have not entered any new information or have a duplicate entry ( each stock Item "
+                             "must have a different Name or #). Enter now, or cancel."});
+        QCOMPARE(w.txtFields[0]->text(), typed);
+        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("cordless"));
+        QCOMPARE(db.count("TblProducts", "Item = 'Drill' AND ifnull(Description, '') = ''"), 1);
+        QCOMPARE(db.count("TblProducts"), 2);
+    }
     // A quantity typed or pasted into the Quantity box is stored as typed, or
     // refused with the field named and nothing stored.
     void quantityBoxStoresWhatWasTyped_data()
