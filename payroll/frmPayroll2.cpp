@@ -71,7 +71,8 @@ frmPayroll2::frmPayroll2()
     variant.browseSwitch = patterns::BrowseSwitch::None;
     variant.fitToScreen = true;
 
-    const QString money = text::formats::currency;
+    // The figures' "$" format: a negative one as -$1,211.92.
+    const QString money = text::formats::money;
     const QString real = QStringLiteral("Real");
     addFields({
         // Locked: the database numbers the row. Once anything is typed here

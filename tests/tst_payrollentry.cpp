@@ -935,6 +935,36 @@ private slots:
         QCOMPARE(boxes(openEntry()), shown);
     }
 
+    // The ten figures of a stored row show in the "$" format, a negative one
+    // with its minus sign before the dollar sign, when a move brings the row.
+    void storedFiguresShowInTheDollarFormat()
+    {
+        PayFixture x;
+        auto& [env, db] = x;
+        const QStringList cols = {"EmployeeID", "LastName", "HoursWorked", "TypeRate", "Dependents", "Single",
+                                  "Totals", "TaxableThisPeriod", "Medicare", "FICA", "FedTax", "StateTax",
+                                  "CityTax", "MiscDed", "Medical", "XtraWitholding"};
+        db.insert("Payroll", cols, {1, "Adams", 40, "Hourly", 2, "Single", "$500.00", "$400.00", "$7.25",
+                                    "$31.00", "$119.24", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"});
+        db.insert("Payroll", cols, {2, "Baker", 1, "Flat", 2, "Single", "-$1,000.50", "-$1,211.92", "-$14.51",
+                                    "-$62.03", "-$119.24", "-$8.00", "-$2.25", "-$1,234,567.89", "-$0.01",
+                                    "-$3.10"});
+        frmPayroll2& f = openEntry();
+        f.cmdNext->click();
+        test::settle();
+        const QList<int> boxes = {Box::Gross,    Box::Net,     Box::Medicare, Box::Fica,    Box::AllowanceAmount,
+                                  Box::StateTax, Box::CityTax, Box::MiscDed,  Box::Medical, Box::Xtra};
+        QStringList shown;
+        for (int b : boxes)
+            shown << f.txtFields[b]->text();
+        QCOMPARE(shown, (QStringList{"-$1,000.50", "-$1,211.92", "-$14.51", "-$62.03", "-$119.24", "-$8.00",
+                                     "-$2.25", "-$1,234,567.89", "-$0.01", "-$3.10"}));
+        f.cmdPrevious->click();
+        test::settle();
+        QCOMPARE(f.txtFields[Box::Net]->text(), QStringLiteral("$400.00"));
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join(" / ")));
+    }
+
     // The chooser's own ways out and what each leaves in payroll entry.
     void chooserWaysOut()
     {
