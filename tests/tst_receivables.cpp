@@ -1296,6 +1296,66 @@ private slots:
         QCOMPARE(g.lblStatus->text(), QStringLiteral("Record: 2"));
         QCOMPARE(grid->currentIndex().row(), 1);
     }
+
+    // A cell typed with a value its row refuses: whatever leaves the row --
+    // a move key, a click on another row -- says why, writes nothing and
+    // stays on the row with the cell still being typed.
+    void gridLeavingARefusedCellStays_data()
+    {
+        QTest::addColumn<QString>("leave");
+        for (const char* how : {"Down", "Up", "PageDown", "PageUp", "click another row", "click another row's cell"})
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
+    void gridLeavingARefusedCellStays()
+    {
+        QFETCH(QString, leave);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        ReceivablesDatabase& g = Forms::show<ReceivablesDatabase>();
+        test::settle();
+        QApplication::setActiveWindow(&g);
+        auto* grid = g.grdDataGrid;
+        const int date = grid->columnIndex(QStringLiteral("OrderDate"));
+        QVERIFY(date >= 0);
+        clickRow(grid, 1, date);
+        QCOMPARE(g.adoPrimaryRS->absolutePosition(), 2);
+        const QVariant stored = db.scalar("select OrderDate from Orders where OrderID = 12");
+        grid->edit(grid->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("notadate"));
+        env.ui.clear();
+        if (leave == "Down")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        else if (leave == "Up")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        else if (leave == "PageDown")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        else if (leave == "PageUp")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+        else if (leave == "click another row")
+            clickRow(grid, 0, 2);
+        else
+            clickRow(grid, 2, date);
+        test::settle();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QCOMPARE(g.adoPrimaryRS->absolutePosition(), 2);
+        QCOMPARE(grid->currentIndex().row(), 1);
+        QCOMPARE(grid->currentIndex().column(), date);
+        QVERIFY(grid->isEditingCell());
+        auto* still = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(still);
+        QCOMPARE(still->text(), QStringLiteral("notadate"));
+        QCOMPARE(db.scalar("select OrderDate from Orders where OrderID = 12"), stored);
+        // Put right, the row is left and stored.
+        still->selectAll();
+        QTest::keyClicks(still, QStringLiteral("12/24/2026"));
+        clickRow(grid, 0, 2);
+        QCOMPARE(g.adoPrimaryRS->absolutePosition(), 1);
+        QCOMPARE(db.count("Orders", "OrderID = 12 and OrderDate like '2026-12-24%'"), 1);
+    }
 };
 
 QTEST_MAIN(TestReceivables)

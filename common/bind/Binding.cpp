@@ -27,6 +27,25 @@ QHash<const data::Recordset*, std::function<bool()>>& leaveChecks()
     return checks;
 }
 
+// The writers of text typed outside the bound controls, by holder.
+QHash<const QObject*, std::function<bool(data::Recordset*)>>& typingWriters()
+{
+    static QHash<const QObject*, std::function<bool(data::Recordset*)>> writers;
+    return writers;
+}
+
+// Has the text typed for rs's current row outside the bound controls written.
+bool typingWritten(data::Recordset* rs)
+{
+    if (!rs->hasCurrent())
+        return true;
+    const auto writers = typingWriters().values();
+    for (const auto& write : writers)
+        if (!write(rs))
+            return false;
+    return true;
+}
+
 // Whether the owner's check of rs lets its current row be left. A check that
 // leaves a row of rs itself is not asked again meanwhile.
 bool leaveCheckPasses(data::Recordset* rs)
@@ -281,6 +300,11 @@ bool storeChildRows(data::Recordset* rs, QString* error)
     if (!rs)
         return true;
     for (data::Recordset* child : rs->children()) {
+        if (!typingWritten(child)) {
+            if (error)
+                error->clear();
+            return false;
+        }
         if (!storeChildRows(child, error) || !Binder::commitAll(child, error))
             return false;
         if (child->hasPendingChanges() && !child->updateBatch()) {
@@ -296,6 +320,19 @@ QString typedBack(const QString& text, const QString& fmt)
 {
     const std::optional<qint64> key = text::keyFromDisplay(text, fmt);
     return key ? QString::number(*key) : text;
+}
+
+void setTypingWriter(QObject* holder, std::function<bool(data::Recordset*)> write)
+{
+    if (!holder)
+        return;
+    if (!write) {
+        typingWriters().remove(holder);
+        return;
+    }
+    if (!typingWriters().contains(holder))
+        QObject::connect(holder, &QObject::destroyed, [holder] { typingWriters().remove(holder); });
+    typingWriters().insert(holder, std::move(write));
 }
 
 void setLeaveCheck(data::Recordset* rs, std::function<bool()> check)
@@ -315,7 +352,7 @@ bool leaveRow(data::Recordset* rs, QString* error)
 {
     if (!rs)
         return true;
-    if (!leaveCheckPasses(rs)) {
+    if (!typingWritten(rs) || !leaveCheckPasses(rs)) {
         if (error)
             error->clear();
         return false;

@@ -111,6 +111,15 @@ bool leaveRow(data::Recordset* rs, QString* error);
 // empty check removes it; the check goes with rs.
 void setLeaveCheck(data::Recordset* rs, std::function<bool()> check);
 
+// Text typed for rs's current row outside the bound controls (a data grid's
+// cell still being typed) is written by its holder's writer at the start of
+// every leaveRow of rs, before the owner's check sees the row. The writer
+// returns false when the text is refused, having said why itself; the row
+// then stays current with the text still being typed. The writer goes with
+// its holder; it is asked about every recordset and answers true for rows
+// that are not its own.
+void setTypingWriter(QObject* holder, std::function<bool(data::Recordset*)> write);
+
 // Stores what was typed into the rows that follow rs's current row (its child
 // recordsets, and theirs) before rs stores or leaves that row; on failure nothing
 // moves and *error says why.

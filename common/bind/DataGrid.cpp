@@ -8,6 +8,7 @@
 #include "common/text/Text.h"
 #include "common/ui/Ui.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace vh::bind {
 
@@ -254,7 +256,13 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &DataGrid::onCurrentChanged);
     connect(this, &QTableView::doubleClicked, this, [this] { emit dblClick(); });
-    connect(m_model, &RecordsetModel::writeFailed, this, [this](const QString& e) { report(e); });
+    connect(m_model, &RecordsetModel::writeFailed, this, [this](const QString& e) {
+        m_cellRefused = true;
+        report(e);
+    });
+    // Whoever leaves the row (the window's moves, its other controls), the
+    // cell being typed in it is written first, and a refused one holds the row.
+    setTypingWriter(this, [this](data::Recordset* rs) { return rs != dataSource() || writeTypedCell(); });
     connect(m_model, &RecordsetModel::cellWritten, this, [this] { emit afterColUpdate(); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         // Rows read again: what was picked among the old ones is not picked,
@@ -689,16 +697,80 @@ void DataGrid::deleteAsked()
         deleteSelectedRows();
 }
 
-void DataGrid::finishEditing()
+QWidget* DataGrid::openEditor() const
 {
     if (state() != EditingState)
-        return;
-    for (QWidget* w : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w->isVisible()) {
-            commitData(w);
-            closeEditor(w, QAbstractItemDelegate::NoHint);
-            return;
+        return nullptr;
+    for (QWidget* w : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            return w;
+    return nullptr;
+}
+
+void DataGrid::finishEditing()
+{
+    if (QWidget* w = openEditor()) {
+        commitData(w);
+        closeEditor(w, QAbstractItemDelegate::NoHint);
+    }
+}
+
+bool DataGrid::writeTypedCell()
+{
+    QWidget* editor = openEditor();
+    if (!editor || m_writingCell)
+        return true;
+    m_writingCell = true;
+    m_cellRefused = false;
+    commitData(editor);
+    m_writingCell = false;
+    if (m_cellRefused) {
+        // Said; the cell stays open with what was typed.
+        editor->setFocus();
+        return false;
+    }
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool opened = QTableView::edit(index, trigger, event);
+    if (QWidget* editor = opened ? openEditor() : nullptr) {
+        // Installed after the delegate's filter, this one sees the editor's events first.
+        editor->removeEventFilter(this);
+        editor->installEventFilter(this);
+    }
+    return opened;
+}
+
+bool DataGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && watched == openEditor() &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+        // A click in the grid took the focus: the typed cell is written here,
+        // not by the delegate, which would close it even when refused.
+        QWidget* to = QApplication::focusWidget();
+        if (to == this || to == viewport()) {
+            if (!writeTypedCell())
+                m_holdClick = true;
+            return true;
         }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+// Whether a key moves the current cell to another row (while a cell is typed).
+static bool leavesTheRow(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    case Qt::Key_Home:
+    case Qt::Key_End: return e->modifiers() & Qt::ControlModifier;
+    default: return false;
     }
 }
 
@@ -707,7 +779,18 @@ void DataGrid::finishEditing()
 // another cell.
 void DataGrid::mousePressEvent(QMouseEvent* e)
 {
-    m_pressedOnCell = e->button() == Qt::LeftButton && indexAt(e->pos()).isValid();
+    const QModelIndex at = indexAt(e->pos());
+    // A press while a cell is typed: the cell goes into its row first (as the
+    // press took the focus from it); refused, nothing moves.
+    const bool held = std::exchange(m_holdClick, false);
+    if (held || (at.isValid() && at.row() != currentIndex().row() && !writeTypedCell())) {
+        m_pressedOnCell = false;
+        if (QWidget* editor = openEditor())
+            editor->setFocus();
+        e->accept();
+        return;
+    }
+    m_pressedOnCell = e->button() == Qt::LeftButton && at.isValid();
     QTableView::mousePressEvent(e);
 }
 
@@ -817,6 +900,10 @@ void DataGrid::keyPressEvent(QKeyEvent* e)
             deleteAsked();
         else if (m_allowDelete)
             deleteSelectedRows();
+        e->accept();
+        return;
+    }
+    if (state() == EditingState && leavesTheRow(e) && !writeTypedCell()) {
         e->accept();
         return;
     }

@@ -188,8 +188,13 @@ public:
 
     // Whether a cell editor is open, and: writes its text into the cell and
     // closes it.
+    using QTableView::edit;
     bool isEditingCell() const { return state() == EditingState; }
     void finishEditing();
+    // Writes the cell being typed into its row before the grid or its rows
+    // leave that row: a text the row refuses is said and the cell stays open
+    // with it (false); written or nothing typed, true.
+    bool writeTypedCell();
 
     QString lastError() const { return m_error; }
     RecordsetModel* recordsetModel() const { return m_model; }
@@ -207,6 +212,10 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    // An opened cell editor is watched: a click in the grid that takes the
+    // focus from it writes the cell first (writeTypedCell).
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     // The reader is told of the current and the picked cells by its own
@@ -241,6 +250,8 @@ private:
     QVariantList keyOf(const QList<int>& columns, int row) const;
     // The person's Delete key: the question, then the delete.
     void deleteAsked();
+    // The cell editor open in the grid, if any.
+    QWidget* openEditor() const;
     bool m_allowDelete = false;
     std::function<void()> m_deleteKeyAction;
     bool m_picking = false;
@@ -250,6 +261,9 @@ private:
     bool m_syncing = false;
     bool m_pressedOnCell = false;
     bool m_movesKeepChanges = false;
+    bool m_cellRefused = false;   // the last typed cell written was refused
+    bool m_writingCell = false;
+    bool m_holdClick = false;     // the press taking the focus found the cell refused
     QString m_error;
     QMetaObject::Connection m_currentConn;
 };
