@@ -703,6 +703,47 @@ private slots:
 
     // ------------------------------------------------------------ receivable detail window
 
+    // Post posts the stored entry only: in browse mode as in edit mode, an
+    // amount typed and not saved refuses it and posts nothing.
+    void postRefusesWhatIsNotSaved_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("posts");
+        QTest::newRow("browse, nothing typed") << "browse" << true;
+        QTest::newRow("browse, starting balance typed") << "typed" << false;
+        QTest::newRow("edit mode") << "edit" << false;
+        QTest::newRow("edit mode, typed") << "edit typed" << false;
+    }
+    void postRefusesWhatIsNotSaved()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, posts);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        db.exec("update Orders set AllTotal = 792500 where OrderID = 112");
+        frmreceive1& d = showDetail();
+        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
+        QCOMPARE(d.txtfields[4]->text(), QStringLiteral("$79.25"));
+        if (state.startsWith("edit"))
+            d.cmdEdit->click();
+        if (state.endsWith("typed"))
+            type(d.txtfields[4], QStringLiteral("100"));
+        env.ui.clear();
+        d.Command2->click();
+        test::settle();
+        if (posts) {
+            QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join(" | ")));
+            QCOMPARE(db.count("BusinessLedger"), 1);
+            QCOMPARE(raw(db, "select TransactionAmount from BusinessLedger"), 792500LL);
+            return;
+        }
+        QCOMPARE(env.ui.messages(), QStringList{QStringLiteral("Save this entry before posting it to the Business Ledger.")});
+        QCOMPARE(db.count("BusinessLedger"), 0);
+        QVERIFY(!Forms::isLoaded(QStringLiteral("frmPostReceivables")));
+        QCOMPARE(raw(db, "select AllTotal from Orders where OrderID = 112"), 792500LL);
+    }
+
     // Compute writes the balance and every amount in the "Currency" form;
     // Save stores exactly that.
     void computeAndSaveStoreTheBalance()
