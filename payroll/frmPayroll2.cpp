@@ -11,6 +11,7 @@
 #include "payroll/PP.h"
 #include "payroll/PayrollDatabase.h"
 #include "payroll/frmEmployees1a.h"
+#include "payroll/rules/PayPeriodCheck.h"
 #include "payroll/rules/PayEmployee.h"
 
 #include <QApplication>
@@ -25,7 +26,6 @@ namespace {
 
 const QString kQuery = QStringLiteral("select* from Payroll order by EmployeeID");
 const QString kDateFormat = QStringLiteral("M/dd/yy");
-const QString kNoPeriod = QStringLiteral("You must enter a pay period Begin and End.");
 const QColor kGrey(0xC0, 0xC0, 0xC0);
 const QColor kRed(0xC0, 0x00, 0x00);
 
@@ -559,8 +559,8 @@ bool frmPayroll2::compute()
 {
     if (!adoPrimaryRS->hasCurrent())
         return false;
-    if (txtFields[From]->text().isEmpty() || txtFields[To]->text().isEmpty()) {
-        ui::msgBox(kNoPeriod);
+    if (const QString refusal = payPeriodRefusal(txtFields[From]->text(), txtFields[To]->text()); !refusal.isEmpty()) {
+        ui::msgBox(refusal);
         return false;
     }
     copySettings(false);
@@ -576,8 +576,8 @@ bool frmPayroll2::compute()
 
 bool frmPayroll2::beforeSave()
 {
-    if (txtFields[From]->text().isEmpty() || txtFields[To]->text().isEmpty()) {
-        ui::msgBox(kNoPeriod);
+    if (const QString refusal = payPeriodRefusal(txtFields[From]->text(), txtFields[To]->text()); !refusal.isEmpty()) {
+        ui::msgBox(refusal);
         return false;
     }
     // Save and Compute on a row being browsed store it as it stands and the

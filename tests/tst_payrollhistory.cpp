@@ -781,6 +781,47 @@ private slots:
         QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("O'Neil"));
     }
 
+    // A pay row whose pay period is emptied in the grid is refused as payroll
+    // entry's Save refuses it: said, nothing stored, the row stays current
+    // with the empty date, whatever leaves it.
+    void payRowWithoutPayPeriodIsRefused_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("click another pay row") << "click";
+        QTest::newRow("Down") << "Down";
+        QTest::newRow("Next employee") << "Next";
+    }
+    void payRowWithoutPayPeriodIsRefused()
+    {
+        QFETCH(QString, leave);
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        frmPayroll& f = showHistory();
+        f.cmdNext->click(); // O'Neil, four pay rows
+        const QStringList before = storedPays(db);
+        bind::DataGrid* g = f.GrdDataGrid;
+        const int date = g->columnIndex("DatePaid");
+        typeIntoCell(f, 0, "DatePaid", QStringLiteral("x"), false);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QVERIFY(editor->text().isEmpty());
+        env.ui.clear();
+        if (leave == "click")
+            clickGridRow(f, 1);
+        else if (leave == "Down")
+            QTest::keyClick(editor, Qt::Key_Down);
+        else
+            f.cmdNext->click();
+        test::settle();
+        QCOMPARE(env.ui.messages(), QStringList{QStringLiteral("You must enter a pay period Begin and End.")});
+        QCOMPARE(storedPays(db), before);
+        QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("O'Neil"));
+        QCOMPARE(f.payRows()->currentIndex(), 0);
+        QCOMPARE(g->recordsetModel()->cellText(0, date), QString());
+    }
+
     // Stepping past the first or the last employee beeps three times and
     // stays there; a move to an end, or one that moves, does not beep.
     void steppingPastAnEnd_data()

@@ -300,7 +300,7 @@ bool storeChildRows(data::Recordset* rs, QString* error)
     if (!rs)
         return true;
     for (data::Recordset* child : rs->children()) {
-        if (!typingWritten(child)) {
+        if (!typingWritten(child) || !leaveCheckPasses(child)) {
             if (error)
                 error->clear();
             return false;
