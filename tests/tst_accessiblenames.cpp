@@ -346,7 +346,7 @@ struct World {
     bool open(const QString& name, bool* worksAsItLoads = nullptr)
     {
         QPointer<Form> form = Forms::show(name);
-        const bool works = form && form->loadsOnEveryShow();
+        const bool works = form && form->inherits("vh::ledger::PostingForm");
         if (worksAsItLoads)
             *worksAsItLoads = works;
         test::settle();

@@ -13,6 +13,7 @@
 #include "support/TestEnv.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QtTest>
 
 using namespace vh;
@@ -193,25 +194,82 @@ private slots:
         QCOMPARE(db.count("BusinessLedger", "PaymentID = 5"), 5);
     }
 
-    // Pressing Post again while the posting window is open posts the entry the
-    // source shows now.
-    void eachShowingPostsTheEntryShownThen()
+    // Pressing Post again while a posting window is open posts nothing: the
+    // window comes forward, still showing the entry it posted. Once it has
+    // been closed (by X, by its title bar, or refused while it loaded), the
+    // next Post posts the entry the source shows then.
+    void aPostWhileTheWindowIsOpenPostsNothing_data()
     {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("byX"); // closed by X, else by its title bar
+        for (int i = 0; i < kinds().size(); ++i) {
+            QTest::addRow("%s closed by X", qPrintable(kinds()[i].postWindow)) << i << true;
+            QTest::addRow("%s closed by the title bar", qPrintable(kinds()[i].postWindow)) << i << false;
+        }
+    }
+    void aPostWhileTheWindowIsOpenPostsNothing()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, byX);
+        const Kind& k = kinds()[kind];
         test::TestEnv env;
         test::TestDb db(env);
         addEntriesNumberedFive(db);
         db.insert("Payroll", {"PayrollID", "EmployeeID", "DatePaid", "TaxableThisPeriod"}, {6, 7, "12/14/2026", "$650.00"});
-        auto* source = qobject_cast<patterns::RecordForm*>(Forms::show("frmPayroll2"));
-        Forms::show("frmPost");
-        QCOMPARE(shownPostingWindow("frmPost")->txtFields[1]->text(), QStringLiteral("5"));
+        db.insert("Orders", {"OrderID", "CustomerID", "OrderDate", "AllTotal"}, {6, "ALDER", "11/9/2026", "$650.00"});
+        db.exec("INSERT INTO Supplier (BusinessID, InvoiceNumber, AmountDue, Due) VALUES (6, 'INV-78', 6500000, '2027-01-22')");
+        db.exec("INSERT INTO Echeck (\"Check\", Amount, \"Date\", Memo) VALUES (6, 6500000, '2026-12-19', 'Paper')");
+        const QString where = QStringLiteral("AccountType = ?");
+        auto* source = qobject_cast<patterns::RecordForm*>(Forms::show(k.sourceWindow));
+        QVERIFY(source);
+        auto post = [&] {
+            QApplication::setActiveWindow(source);
+            Forms::show(k.postWindow);
+            test::settle();
+            return shownPostingWindow(k.postWindow);
+        };
+
+        PostingForm* first = post();
+        QVERIFY(first);
+        QCOMPARE(first->txtFields[1]->text(), QStringLiteral("5"));
         source->cmdNext->click();
-        Forms::show("frmPost");
+        PostingForm* w = post();
+        QCOMPARE(w, first);
+        QVERIFY(w->isVisible());
+        QCOMPARE(QApplication::activeWindow(), w);
+        QCOMPARE(w->txtFields[1]->text(), QStringLiteral("5"));
+        QCOMPARE(w->txtFields[3]->text(), k.shownAmount);
+        QCOMPARE(db.count("BusinessLedger", where, {k.accountType}), 1);
+        QVERIFY(env.ui.messages().isEmpty());
+
+        // Closed: the next Post posts the entry shown now.
+        if (byX)
+            w->Command1->click();
+        else
+            w->close();
         test::settle();
-        PostingForm* w = shownPostingWindow("frmPost");
+        QVERIFY(!Forms::isLoaded(k.postWindow));
+        env.ui.clear();
+        w = post();
         QVERIFY(w);
         QCOMPARE(w->txtFields[1]->text(), QStringLiteral("6"));
         QCOMPARE(w->txtFields[3]->text(), QStringLiteral("$650.00"));
-        QCOMPARE(db.count("BusinessLedger", "AccountType = 'Payroll'"), 2);
+        QCOMPARE(db.count("BusinessLedger", where, {k.accountType}), 2);
+        QVERIFY(env.ui.messages().isEmpty());
+
+        // Refused while it loads: no window, and the next Post posts again.
+        w->close();
+        test::settle();
+        source->cmdPrevious->click();
+        QVERIFY(!post());
+        QCOMPARE(env.ui.messages(), QStringList{k.refusal});
+        QVERIFY(!Forms::isLoaded(k.postWindow));
+        db.exec("DELETE FROM BusinessLedger WHERE PaymentID = 5");
+        env.ui.clear();
+        w = post();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->txtFields[1]->text(), QStringLiteral("5"));
+        QCOMPARE(db.count("BusinessLedger", where, {k.accountType}), 2);
         QVERIFY(env.ui.messages().isEmpty());
     }
 

@@ -168,12 +168,6 @@ void Forms::attach(Form* form, const QString& name)
     }
 }
 
-void Forms::unloadToShowAgain(const QString& name)
-{
-    if (Form* f = find(name); f && f->loadsOnEveryShow())
-        unload(f);
-}
-
 void Forms::adopt(Form* form, const QString& name) { attach(form, name); }
 
 Form* Forms::find(const QString& name)
@@ -284,7 +278,6 @@ void Forms::placeOnFirstShow(Form* form)
 
 Form* Forms::show(const QString& name)
 {
-    unloadToShowAgain(name);
     Form* f = load(name);
     showForm(f);
     return f;

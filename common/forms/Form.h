@@ -38,10 +38,6 @@ public:
     QString formName() const { return m_name; }
     // Windows that open inside the main window's client area override this.
     virtual bool isMdiChild() const { return false; }
-    // A window whose load does its whole work (the posting windows) returns true:
-    // showing it while it is open unloads it and loads it again, so each showing
-    // does the work once more, instead of only bringing the old window forward.
-    virtual bool loadsOnEveryShow() const { return false; }
     // The frame the window system moves: the MDI sub-window, or this window.
     QWidget* frame() const;
     QMdiSubWindow* subWindow() const { return m_sub; }
@@ -118,7 +114,6 @@ public:
     template <class T>
     static T& show()
     {
-        unloadToShowAgain(T::staticFormName());
         T& t = get<T>();
         showForm(&t);
         return t;
@@ -162,8 +157,6 @@ private:
     // another program holds is waited for once in all (data::OneBusyWait).
     static Form* make(const QString& name, const std::function<Form*()>& create);
     static void attach(Form* form, const QString& name);
-    // Before a showing: unloads an open window that loads on every show.
-    static void unloadToShowAgain(const QString& name);
     static void placeOnFirstShow(Form* form);
     static void keepAboveTopMostOwner(Form* form);
 };

@@ -19,8 +19,10 @@ struct PostingWindowSetup {
 // then shows the stored ledger row, or says why nothing was posted and closes
 // unshown. The source must be a record window in browse mode on a saved row;
 // the key of that row (its recordset's column named by the variant) picks the
-// stored entry, so what is posted is what is stored, not what its boxes show. Each showing posts again
-// (the record the source shows then); nothing is saved on close.
+// stored entry, so what is posted is what is stored, not what its boxes show.
+// Showing the window while it is open only brings it forward, still showing
+// what it posted; once closed, the next showing posts the record the source
+// shows then. Nothing is saved on close.
 class PostingForm : public patterns::RecordForm {
     Q_OBJECT
 public:
@@ -29,7 +31,6 @@ public:
     QLabel* Label1 = nullptr;        // "This entry has been posted. Click X to close."
     QPushButton* Command1 = nullptr; // "X"
 
-    bool loadsOnEveryShow() const override { return true; }
     const PostingVariant& posting() const { return *m_setup.variant; }
     qint64 postedAccountId() const { return m_accountId; }
 
