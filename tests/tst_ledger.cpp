@@ -12,6 +12,7 @@
 #include "ledger/LedgerReport.h"
 #include "ledger/frmfindledger.h"
 #include "receivables/frmreceive1.h"
+#include "support/Ink.h"
 #include "support/PdfWords.h"
 #include "support/Previews.h"
 #include "support/ShownBox.h"
@@ -767,10 +768,40 @@ private slots:
         QCOMPARE(p.printQuality(), -4);
     }
 
-    // The grid print as drawn, read back from the PDF: every column name whole
-    // on every page, and every word of the rows whole and inside the printable
-    // area, even with a description too long for any column (it wraps).
-    void gridPrintKeepsEveryWordWholeInsideThePage()
+    // The grid is printed in bold Arial of 10 points after one empty line:
+    // the heading starts a line lower on the first page than on the next.
+    void gridPrintIsBoldArialTenAfterAnEmptyLine()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        for (int i = 1; i <= 120; ++i)
+            addEntry(db, i, QStringLiteral("Type %1").arg(i, 3, 10, QLatin1Char('0')), "$1.00", "");
+        BusinessLedger& f = showLedger();
+        print::Printer& p = print::printer();
+        p.setOutputNone();
+        env.ui.answerPrint(true);
+        f.Command16->click();
+        const print::Document doc = *p.lastJob();
+        QVERIFY(doc.pageCount() >= 2);
+        for (const print::Page& page : doc.pages)
+            for (const print::TextRun& r : page.runs()) {
+                QCOMPARE(r.style.fontName, QStringLiteral("Arial"));
+                QCOMPARE(r.style.pointSize, 10.0);
+                QVERIFY(r.style.bold);
+            }
+        const print::TextRun first = doc.pages[0].sortedRuns().first();
+        const print::TextRun next = doc.pages[1].sortedRuns().first();
+        QCOMPARE(first.text, QStringLiteral("TransactionID"));
+        QCOMPARE(next.text, QStringLiteral("TransactionID"));
+        QCOMPARE(first.rect.top() - next.rect.top(), first.rect.height());
+    }
+
+    // The grid is printed as a picture of it would be: at its own size, what
+    // passes the page's right edge cut there, read back from the PDF too. The
+    // columns left of the edge are whole on every page, the one the edge
+    // crosses is cut, and those beyond it are not printed; nothing is printed
+    // outside the printable area.
+    void gridPrintIsCutAtThePageEdge()
     {
         test::TestEnv env;
         test::TestDb db(env);
@@ -792,40 +823,59 @@ private slots:
         const print::Document doc = *p.lastJob();
         QVERIFY(doc.pageCount() >= 2);
 
-        // The page model: every run inside the printable area.
+        // The page model: every run inside the printable area, those that
+        // reach its right edge cut there.
         const QSize paper = doc.pages.first().paperSize;
         QVERIFY(paper.width() < paper.height()); // the printer's own orientation
         const QRect area(360, 360, paper.width() - 720, paper.height() - 720);
+        QHash<QString, int> cut;
         for (const print::Page& page : doc.pages)
-            for (const print::TextRun& r : page.runs())
+            for (const print::TextRun& r : page.runs()) {
                 QVERIFY2(area.contains(r.rect), qPrintable(r.text));
+                QCOMPARE(r.clip, r.rect.right() == area.right());
+                if (r.clip)
+                    ++cut[r.text];
+            }
+        QCOMPARE(cut.keys(), QStringList{"TransactionAmountNeg"});  // its cells are empty
+        QCOMPARE(cut.value("TransactionAmountNeg"), doc.pageCount());
+
+        // The pages as drawn: the heading's ink reaches the right edge and
+        // stops there.
+        for (const print::Page& page : doc.pages) {
+            const QImage img = print::renderImage(page, 96);  // 15 twips a pixel
+            const int edge = (area.right() + 1) / 15;  // the first pixel past it
+            const int last = test::inkSpan(img, img.rect()).last;
+            QVERIFY2(last >= edge - 2 && last < edge, qPrintable(QString::number(last)));
+        }
 
         // The PDF as drawn.
         QString error;
         const QList<test::PdfWord> words = test::pdfWords(pdf, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QRectF inside(18, 18, paper.width() / 20.0 - 36, paper.height() / 20.0 - 36);
         QHash<QString, int> seen;
         QList<QHash<QString, int>> perPage(doc.pageCount());
         for (const test::PdfWord& w : words) {
-            QVERIFY2(inside.adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box),
-                     qPrintable(QStringLiteral("\"%1\" at %2,%3-%4,%5 on page %6").arg(w.text).arg(w.box.left()).arg(w.box.top())
-                                    .arg(w.box.right()).arg(w.box.bottom()).arg(w.page + 1)));
             ++seen[w.text];
             QVERIFY(w.page < perPage.size());
             ++perPage[w.page][w.text];
         }
-        const QStringList heading{"TransactionID", "PaymentID", "AccountType", "DepositAmount", "WithdrawalAmount",
-                                  "TransactionAmount", "TransactionAmountNeg", "TransactionDate",
-                                  "TransactionDescription", "Notes"};
+        const QStringList whole{"TransactionID", "PaymentID", "AccountType", "DepositAmount", "WithdrawalAmount",
+                                "TransactionAmount"};
         for (int page = 0; page < perPage.size(); ++page)
-            for (const QString& name : heading)
+            for (const QString& name : whole)
                 QVERIFY2(perPage[page].value(name) == 1, qPrintable(QStringLiteral("%1 on page %2").arg(name).arg(page + 1)));
-        for (const QString& word : story)
-            QVERIFY2(seen.value(word) == 1, qPrintable(word));
+        // Of the cut heading only the letters left of the edge are there.
+        for (int page = 0; page < perPage.size(); ++page) {
+            int part = 0;
+            for (auto w = perPage[page].cbegin(); w != perPage[page].cend(); ++w)
+                part += QStringLiteral("TransactionAmountNeg").startsWith(w.key()) && w.key() != "TransactionAmount";
+            QCOMPARE(part, 1);
+        }
+        for (const QString& beyond : {"TransactionAmountNeg", "TransactionDate", "TransactionDescription", "Notes",
+                                      "Entry", "12/31/2026", "Reconciled1"})
+            QVERIFY2(!seen.contains(beyond), qPrintable(beyond));
+        QCOMPARE(seen.value(QStringLiteral("123456.78")), 240);
         QCOMPARE(seen.value(QStringLiteral("Supplies")), 120);
-        QCOMPARE(seen.value(QStringLiteral("Entry")), 119);
-        QCOMPARE(seen.value(QStringLiteral("12/31/2026")), 120);
     }
 
     // ------------------------------------------------------------ payroll entry

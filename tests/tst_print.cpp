@@ -272,6 +272,44 @@ private slots:
         QCOMPARE(lines, rows + int(texts.size()) - 1);
     }
 
+    // A table printed as a picture of a grid wider than the page: the font is
+    // kept, no cell wraps, the cell the right edge crosses is cut there (no ink
+    // past the printable area) and the cells beyond the edge are not printed.
+    void textTableCutAtEdgeKeepsItsFont()
+    {
+        TestPrinter tp;
+        Printer& p = tp.p;
+        p.setPlainFont(QStringLiteral("Arial"), 10, true);
+        TextTable table;
+        table.overflow = TextTable::Overflow::CutAtEdge;
+        table.heading = QStringList{"ID", "Description", "Crossing", "Beyond"};
+        const QString long_ = QStringLiteral("W").repeated(200);
+        for (int r = 0; r < 3; ++r)
+            table.rows << QStringList{QString::number(r + 1), QStringLiteral("Office supplies"), long_, QStringLiteral("Far")};
+        printTextTable(p, table);
+        p.endDoc();
+        const Document doc = *p.lastJob();
+        QCOMPARE(p.fontSize(), 10.0);
+        QCOMPARE(doc.pageCount(), 1);
+        const Page& page = doc.pages.first();
+        const QRect area = p.printableArea();
+        QStringList texts;
+        for (const TextRun& run : page.sortedRuns()) {
+            QVERIFY2(area.contains(run.rect), qPrintable(run.text));
+            QCOMPARE(run.style.pointSize, 10.0);
+            QCOMPARE(run.clip, run.text == long_);
+            if (run.clip)
+                QCOMPARE(run.rect.right(), area.right());
+            texts << run.text;
+        }
+        QCOMPARE(texts, (QStringList{"ID", "Description", "Crossing", "1", "Office supplies", long_, "2", "Office supplies",
+                                     long_, "3", "Office supplies", long_}));
+        const QImage img = renderImage(page, 96);  // 15 twips a pixel
+        const int edge = (area.right() + 1) / 15;
+        QVERIFY(hasInk(img, QRect(edge - 20, 0, 20, img.height())));
+        QVERIFY(!hasInk(img, QRect(edge + 1, 0, img.width() - edge - 1, img.height())));
+    }
+
     // A word wider than its column is broken; blanks where the line breaks go.
     void wrapToWidthBreaksAtBlanks()
     {

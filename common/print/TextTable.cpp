@@ -107,11 +107,14 @@ TableColumns fitTableColumns(Printer& p, const TextTable& t)
         return out;
     const int room = p.scaleWidth() - t.gap * (columns - 1);
     QList<int> widths = naturalWidths(p, t, columns);
-    while (sum(widths) > room && p.fontSize() - 0.25 >= t.minPoints - 1e-9) {
+    const bool cut = t.overflow == TextTable::Overflow::CutAtEdge;
+    while (!cut && sum(widths) > room && p.fontSize() - 0.25 >= t.minPoints - 1e-9) {
         p.setFontSize(p.fontSize() - 0.25);
         widths = naturalWidths(p, t, columns);
     }
-    if (sum(widths) > room) {
+    if (cut && sum(widths) > room) {
+        // Kept as they are: what passes the edge is cut as it is printed.
+    } else if (sum(widths) > room) {
         QList<int> floor;
         for (int c = 0; c < columns; ++c)
             floor << p.textWidth(t.heading.value(c));
@@ -146,7 +149,22 @@ void printRow(Printer& p, const QStringList& cells, const TableColumns& cols)
             const QString t = wrapped[c].value(l);
             if (t.isEmpty())
                 continue;
-            p.setCurrentX(cols.lefts[c]);
+            const int left = cols.lefts[c];
+            const int room = p.scaleWidth() - left;
+            if (room <= 0)
+                continue;  // beyond the right edge
+            if (p.textWidth(t) > room) {
+                // Cut at the right edge, as a picture wider than the page is.
+                const QRect area = p.printableArea();
+                TextRun run;
+                run.rect = QRect(area.left() + left, area.top() + p.currentY(), room, p.textHeight());
+                run.text = t;
+                run.style = p.style();
+                run.clip = true;
+                p.currentPage().addText(run);
+                continue;
+            }
+            p.setCurrentX(left);
             p.print({t}, false);
         }
         p.setCurrentX(0);

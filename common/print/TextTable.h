@@ -20,11 +20,18 @@ class Printer;
 //   lines at blanks (a word wider than its column is broken).
 // A row that does not fit on the page goes to the next one, under the heading
 // printed again. The print position ends at the left edge below the table.
+//
+// A table printed as a picture of a grid would be (Overflow::CutAtEdge) keeps
+// the font instead: every column is as wide as its widest text, no cell wraps,
+// and what passes the printable area's right edge is cut there (a cell that
+// begins beyond it is left out), as a picture wider than the page is cut.
 struct TextTable {
+    enum class Overflow { Fit, CutAtEdge };
     QStringList heading;
     QList<QStringList> rows;
     int gap = 60;             // twips between two columns
     double minPoints = 6.0;
+    Overflow overflow = Overflow::Fit;
 };
 
 // The columns' lefts and widths (twips from the printable area's left) at the

@@ -9,9 +9,10 @@ namespace vh::ledger {
 
 void printLedgerRows(print::Printer& p, data::Recordset& rows)
 {
-    p.setPlainFont(QStringLiteral("Arial"), 8, true);
+    p.setPlainFont(QStringLiteral("Arial"), 10, true);
     p.print({});
     print::TextTable table;
+    table.overflow = print::TextTable::Overflow::CutAtEdge;
     for (int c = 0; c < rows.columnCount(); ++c)
         table.heading << rows.columnName(c);
     const int count = rows.recordCount();

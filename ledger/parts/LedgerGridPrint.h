@@ -9,11 +9,12 @@ class Printer;
 
 namespace vh::ledger {
 
-// Prints ledger rows as a grid: a heading line of the column names, then one
-// line per row in the rows' order, each value in its plain form; a page that
-// is full continues on the next one under the heading again. Bold Arial 8,
-// after one empty line, made smaller where the widest row does not fit the
-// page; every heading and value whole (print::printTextTable).
+// Prints ledger rows as a picture of a grid: bold Arial 10, one empty line,
+// then a heading line of the column names and one line per row in the rows'
+// order, each value in its plain form; a page that is full continues on the
+// next one under the heading again. The font is kept whatever the page's
+// width: what passes the page's right edge is cut off there, as a picture
+// wider than the page is (print::printTextTable, CutAtEdge).
 void printLedgerRows(print::Printer& p, data::Recordset& rows);
 
 } // namespace vh::ledger
