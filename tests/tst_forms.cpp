@@ -4,6 +4,7 @@
 #include "common/forms/ProgramStyle.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -19,6 +21,7 @@
 #include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -91,6 +94,41 @@ protected:
     void onActivate() override { ++activations; }
 };
 VH_REGISTER_FORM(CountedChild);
+
+// A top-level window that counts its activations.
+class CountedWindow : public Form {
+    VH_FORM(CountedWindow)
+public:
+    int activations = 0;
+
+protected:
+    void onActivate() override { ++activations; }
+};
+VH_REGISTER_FORM(CountedWindow);
+
+// A message box over the active window, answered with its OK once it is up.
+void answerBoxOverActiveWindow()
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Box"), QStringLiteral("Said."), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    QTimer::singleShot(0, &box, [&box] {
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.button(QMessageBox::Ok)->click();
+    });
+    box.exec();
+}
+
+// A modal window over the active window, closed once it is up.
+void closeModalWindowOverActiveWindow()
+{
+    Probe& modal = Forms::get<Probe>();
+    QTimer::singleShot(0, &modal, [&modal] {
+        QVERIFY(QTest::qWaitForWindowActive(&modal));
+        Forms::unload(&modal);
+    });
+    Forms::showModal(&modal);
+    test::settle();
+}
 
 // A window with captions at their designed sizes, some too narrow for their
 // text, the text set in the load as well as in the construction.
@@ -219,6 +257,61 @@ private slots:
         test::settle();
         QCOMPARE(c.subWindow()->isMaximized(), maximised);
         QCOMPARE(c.activations, 1);
+    }
+    // A window's activation runs as it first shows and whenever the person
+    // comes to it from another window of the program: for a child window,
+    // from another child window. A message box or a modal window closed over
+    // it gives it the focus back without running it again; so does a
+    // separate top-level window for a child window.
+    void activationRunsComingFromAnotherWindow_data()
+    {
+        QTest::addColumn<bool>("child");
+        QTest::addColumn<QString>("away");
+        QTest::addColumn<int>("more");
+        QTest::newRow("window, message box") << false << "message box" << 0;
+        QTest::newRow("window, modal window") << false << "modal window" << 0;
+        QTest::newRow("window, another window") << false << "another window" << 1;
+        QTest::newRow("window, main window") << false << "main window" << 1;
+        QTest::newRow("child, message box") << true << "message box" << 0;
+        QTest::newRow("child, modal window") << true << "modal window" << 0;
+        QTest::newRow("child, another child") << true << "another child" << 1;
+        QTest::newRow("child, another window") << true << "another window" << 0;
+    }
+    void activationRunsComingFromAnotherWindow()
+    {
+        QFETCH(bool, child);
+        QFETCH(QString, away);
+        QFETCH(int, more);
+        test::TestEnv env;
+        MainWindow frame;
+        test::activate(&frame.widget);
+        CountedChild::maximised = false;
+        Form* f = child ? static_cast<Form*>(&Forms::show<CountedChild>()) : &Forms::show<CountedWindow>();
+        const auto activations = [f, child] {
+            return child ? static_cast<CountedChild*>(f)->activations : static_cast<CountedWindow*>(f)->activations;
+        };
+        test::activate(f);
+        QCOMPARE(activations(), 1);
+        // Away and back, twice.
+        for (int round = 1; round <= 2; ++round) {
+            if (away == "message box") {
+                answerBoxOverActiveWindow();
+            } else if (away == "modal window") {
+                closeModalWindowOverActiveWindow();
+            } else if (away == "another window") {
+                test::activate(&Forms::show<OnScreen>());
+            } else if (away == "main window") {
+                test::activate(&frame.widget);
+            } else if (away == "another child") {
+                Forms::show<Child>();
+                test::settle();
+            }
+            if (away == "another child")
+                Forms::showForm(f);
+            test::activate(f);
+            QVERIFY(f->window()->isActiveWindow());
+            QCOMPARE(activations(), 1 + round * more);
+        }
     }
     void topLevelWindowsOpenOverTheMainWindow_data()
     {

@@ -16,6 +16,10 @@
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -119,6 +123,58 @@ void addTwoOrdersWithLines(test::TestDb& db)
     db.insert("OrderDetails", lc, {2, 1, "Coffee", 1, Q_INT64_C(-3458764513820540927)});
     db.insert("OrderDetails", lc, {2, 1, "Coffee", 2, Q_INT64_C(2305843009213693953)});
 }
+
+// Message boxes as a person sees them: each is a real modal box over the
+// active window, answered as scripted and closed by its OK once it is up; the
+// window under it then becomes active again, as the window manager gives it
+// the focus back once the box is gone. Past five boxes none shows, so that a loop of boxes ends.
+class BoxesOnScreen : public ui::Services {
+public:
+    explicit BoxesOnScreen(test::ScriptedUi& scripted) : m_s(scripted) { ui::setServices(this); }
+    ~BoxesOnScreen() override { ui::setServices(&m_s); }
+    int shown = 0;
+
+    ui::Answer messageBox(const QString& text, ui::Buttons buttons, ui::Icon icon, const QString& title,
+                          ui::TextAlign align) override
+    {
+        if (++shown <= 5) {
+            QPointer<QWidget> under = QApplication::activeWindow();
+            QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, under);
+            QTimer::singleShot(0, &box, [&box] {
+                if (QTest::qWaitForWindowActive(&box))
+                    box.button(QMessageBox::Ok)->click();
+                else
+                    box.reject();
+            });
+            box.exec();
+            const QWidget* active = QApplication::activeWindow();
+            if (under && (!active || !active->isVisible()))
+                QTimer::singleShot(0, under.data(), [under] { under->activateWindow(); });
+        }
+        return m_s.messageBox(text, buttons, icon, title, align);
+    }
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
+    {
+        return m_s.inputBox(prompt, title, defaultText);
+    }
+    QString openFileName(const QString& title, const QString& filter, const QString& initial) override
+    {
+        return m_s.openFileName(title, filter, initial);
+    }
+    QString saveFileName(const QString& title, const QString& filter, const QString& initial) override
+    {
+        return m_s.saveFileName(title, filter, initial);
+    }
+    bool printDialog(QPrinter& printer, const QString& title) override { return m_s.printDialog(printer, title); }
+    bool pageSetup(QPrinter& printer) override { return m_s.pageSetup(printer); }
+    bool openUrl(const QUrl& url) override { return m_s.openUrl(url); }
+    void setClipboardText(const QString& text) override { m_s.setClipboardText(text); }
+    QString clipboardText() override { return m_s.clipboardText(); }
+    void beep() override { m_s.beep(); }
+
+private:
+    test::ScriptedUi& m_s;
+};
 
 // A line's EntryKey as stored (null for a line of an earlier build).
 QVariant storedEntryKey(test::TestDb& db, qint64 rowid)
@@ -584,6 +640,38 @@ private slots:
         QCOMPARE(p->txtfields[5]->text(), QString("1"));
         if (!path.startsWith("find")) // a refused find drops the typing for now
             QCOMPARE(p->txtfields[4]->text(), QString("150"));
+    }
+
+    // The lines view made active while the picker holds a refused discount:
+    // the picker, asked to go to the line's product, says why once and stays
+    // with the typing; closing that message gives the view the focus back
+    // without asking again, and nothing is stored.
+    void aRefusedDiscountIsSaidOnceWhenTheLinesViewIsActivated()
+    {
+        World t(addTwoOrdersWithLines);
+        orders::test* p = nullptr;
+        orders::frmOrders1* v = openLinesViewOnSecondOrder(t, &p);
+        QVERIFY(v && p);
+        QCOMPARE(p->txtfields[5]->text(), QString("10")); // the first line's product
+        test::activate(p);
+        World::type(p->txtfields[4], "150");
+        t.env.ui.clear();
+        {
+            BoxesOnScreen boxes(t.env.ui);
+            test::activate(v);
+            QTest::qWait(100);
+            test::settle();
+            QCOMPARE(boxes.shown, 1);
+        }
+        QCOMPARE(t.env.ui.messages(),
+                 QStringList{"The discount must be a percent from 0 to 100 (\"150\" was typed). Nothing was entered."});
+        QCOMPARE(p->txtfields[5]->text(), QString("10"));
+        QCOMPARE(p->txtfields[4]->text(), QString("150"));
+        QCOMPARE(t.db.scalar("select group_concat(Discount, ' ') from Products order by ProductID").toString(),
+                 QString("15.0 0.0"));
+        QCOMPARE(v->Txtfields[1]->text(), QString("2"));
+        QCOMPARE(v->Txtfields[6]->text(), QString("10"));
+        QCOMPARE(v->Txtfields[10]->text(), QString("3"));
     }
 
     // The bounds themselves are taken, so are quantities and discounts with

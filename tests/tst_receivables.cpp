@@ -61,12 +61,14 @@ frmreceive1& showDetail()
     return w;
 }
 
+// The person comes to the window from another window of the program.
 void activate(QWidget& w)
 {
-    QApplication::setActiveWindow(nullptr);
-    test::settle();
-    QApplication::setActiveWindow(&w);
-    test::settle();
+    QWidget other;
+    other.setGeometry(0, 0, 60, 40);
+    other.show();
+    test::activate(&other);
+    test::activate(&w);
 }
 
 void clickRow(bind::DataGrid* g, int row, int column = 3)

@@ -45,13 +45,74 @@ std::function<void(Form*)>& modalHook()
     static std::function<void(Form*)> h;
     return h;
 }
+// The child window the client area made active last.
+QPointer<QMdiSubWindow>& lastActiveChild()
+{
+    static QPointer<QMdiSubWindow> c;
+    return c;
+}
+// The program's window the person was in last: the window that became active
+// last, leaving out the message boxes, prompts and modal windows shown over a
+// window (closing them gives it the focus back) and popups.
+QPointer<QWidget>& lastActiveWindow()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
 void prune()
 {
     loaded().removeIf([](const QPointer<Form>& p) { return p.isNull() || p->isUnloading(); });
 }
 } // namespace
 
-Form::Form(QWidget* parent) : QWidget(parent) {}
+namespace {
+// A window shown and not yet activated since: its next activation runs
+// whatever window the person comes from.
+const char* const kShownAnew = "vhShownAnew";
+// A window made active coming from another window of the program: its
+// activation runs with the activation change that follows.
+const char* const kActivationOwed = "vhActivationOwed";
+
+// Tells each window, as it becomes active, whether the person comes to it from
+// another window of the program (or it is just shown): only then does its
+// activation run. Closing a box or a modal window over it, or coming back from
+// another program, gives it the focus back without running it again.
+class ActivationWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && !e->spontaneous() && qobject_cast<Form*>(watched)) {
+            watched->setProperty(kShownAnew, true);
+            return false;
+        }
+        if (e->type() != QEvent::WindowActivate || !watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (w != QApplication::activeWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            return false;
+        if (auto* f = qobject_cast<Form*>(w); f && !f->subWindow()) {
+            const bool fromAnother = !w->isModal() && lastActiveWindow() != w;
+            f->setProperty(kActivationOwed, fromAnother || f->property(kShownAnew).toBool());
+            f->setProperty(kShownAnew, false);
+        }
+        if (!w->isModal())
+            lastActiveWindow() = w;
+        return false;
+    }
+};
+} // namespace
+
+Form::Form(QWidget* parent) : QWidget(parent)
+{
+    static QPointer<ActivationWatch> watch;
+    if (!watch && qApp) {
+        watch = new ActivationWatch(qApp);
+        qApp->installEventFilter(watch);
+    }
+}
 
 Form::~Form() = default;
 
@@ -81,7 +142,10 @@ void Form::closeEvent(QCloseEvent* e)
 void Form::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !m_sub && m_loaded && !m_unloading) {
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || m_sub || !property(kActivationOwed).toBool())
+        return;
+    setProperty(kActivationOwed, false);
+    if (m_loaded && !m_unloading) {
         onActivate();
         emit activated();
     }
@@ -132,6 +196,15 @@ void Forms::setMdiArea(QMdiArea* a)
         auto* f = qobject_cast<Form*>(sub->widget());
         if (!f || f->m_unloading)
             return;
+        // A child window's activation runs as it first shows and when the
+        // person switches to it from another child window; the focus coming
+        // back from a separate window (a box, a prompt, a top-level window)
+        // leaves the same child active and runs nothing.
+        const bool fromAnotherChild = lastActiveChild() != sub;
+        lastActiveChild() = sub;
+        if (!fromAnotherChild && !f->property(kShownAnew).toBool())
+            return;
+        f->setProperty(kShownAnew, false);
         activatedWhileLoading().removeIf([f](const QPointer<Form>& p) { return p.isNull() || p == f; });
         if (!f->m_loaded) {
             activatedWhileLoading().append(f);
@@ -201,6 +274,7 @@ void Forms::showForm(Form* form)
         // Still active since its load, the area does not activate it again.
         if (activatedWhileLoading().removeAll(form) > 0 && area()->activeSubWindow() == form->m_sub &&
             form->m_loaded && !form->m_unloading) {
+            form->setProperty(kShownAnew, false);
             form->onActivate();
             emit form->activated();
         }
