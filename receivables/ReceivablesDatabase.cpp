@@ -18,6 +18,7 @@ ReceivablesDatabase::ReceivablesDatabase()
     bind::ColumnSpecs columns = {{.name = QStringLiteral("ShipName"), .widthTwips = 3500}};
     addCurrencyColumns(columns, orderMoneyColumns());
     grdDataGrid->setColumns(columns);
+    setFirstGridHeightTwips(3495);
 }
 
 VH_REGISTER_FORM(ReceivablesDatabase);

@@ -1234,6 +1234,26 @@ private slots:
 
     // ------------------------------------------------------------ receivables grid
 
+    // The grid stands on the button strip at its own height at first, with
+    // room left above it; once the window is resized it takes the whole room
+    // above the strips.
+    void gridStandsOnTheStripsUntilTheWindowIsResized()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        ReceivablesDatabase& g = Forms::show<ReceivablesDatabase>();
+        test::settle();
+        auto* grid = g.grdDataGrid;
+        QCOMPARE(grid->height(), 233);
+        QCOMPARE(grid->geometry().bottom() + 1, g.picButtons->y());
+        QVERIFY(grid->y() > 0);
+        g.resize(g.width() + 40, g.height() + 60);
+        test::settle();
+        QCOMPARE(grid->y(), 0);
+        QCOMPARE(grid->height(), g.picButtons->y());
+        QCOMPARE(grid->width(), g.width());
+    }
+
     void gridAddEditDeleteRefresh()
     {
         test::TestEnv env;

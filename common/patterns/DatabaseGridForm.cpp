@@ -71,9 +71,24 @@ void DatabaseGridForm::setGridCaption(const QString& caption)
     layOutGrid();
 }
 
+void DatabaseGridForm::setFirstGridHeightTwips(int height)
+{
+    m_firstGridHeight = height;
+    layOutGrid();
+}
+
+void DatabaseGridForm::showEvent(QShowEvent* e)
+{
+    RecordForm::showEvent(e);
+    if (!m_shownSize.isValid())
+        m_shownSize = size();
+}
+
 void DatabaseGridForm::resizeEvent(QResizeEvent* e)
 {
     RecordForm::resizeEvent(e);
+    if (m_shownSize.isValid() && isVisible() && size() != m_shownSize)
+        m_resized = true;
     layOutGrid();
 }
 
@@ -86,7 +101,14 @@ void DatabaseGridForm::layOutGrid()
     const int top = m_gridCaption ? tw(kGridCaptionHeight) : 0;
     if (m_gridCaption)
         m_gridCaption->setGeometry(0, 0, width(), top);
-    grdDataGrid->setGeometry(0, top, width(), std::max(0, (m_gridOnly ? height() : picButtons->y()) - top));
+    const int bottom = m_gridOnly ? height() : picButtons->y();
+    if (m_firstGridHeight > 0 && !m_resized) {
+        // At first the grid stands on the strips at its own height.
+        const int h = tw(m_firstGridHeight);
+        grdDataGrid->setGeometry(0, bottom - h, width(), h);
+        return;
+    }
+    grdDataGrid->setGeometry(0, top, width(), std::max(0, bottom - top));
 }
 
 bool DatabaseGridForm::keyMap(int key, Qt::KeyboardModifiers mods)
