@@ -47,8 +47,7 @@ Frmdatabases::Frmdatabases()
     setWindowTitle(QStringLiteral("Databases"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    // 5670 × 2640 twips outside: the client area below a title bar.
-    setFixedSize(tw(5670), tw(2640) - tw(390));
+    setOuterSizeTwips(5670, 2640, true);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));

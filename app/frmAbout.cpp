@@ -33,8 +33,7 @@ frmAbout::frmAbout()
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    // 5730 × 3555 twips outside: the client area below a title bar.
-    setFixedSize(tw(5730), tw(3555) - tw(390));
+    setOuterSizeTwips(5730, 3555, true);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));

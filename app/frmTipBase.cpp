@@ -22,9 +22,9 @@ namespace {
 const QString kOptions = QStringLiteral("Options");
 const QString kShowTips = QStringLiteral("Show Tips at Startup");
 
-// The client area is the designed window less its frame and title bar.
+// The designed window, frame and title bar included; its controls are laid
+// out for a frame 120 twips wide.
 constexpr int kFrameTwips = 120;
-constexpr int kTitleTwips = 405;
 constexpr int kHeightTwips = 3285;
 
 // Splits a tip file into its lines: a line ends at a carriage return (which
@@ -134,7 +134,6 @@ TipWindow::TipWindow(const Design& d, TipList& list) : m_list(list), m_tipFile(d
     chkLoadTipsAtStartup->hide();
 
     const int clientWidth = d.widthTwips - kFrameTwips;
-    const int clientHeight = kHeightTwips - kTitleTwips;
     if (d.mailLabel) {
         Label2 = new QLabel(InstallationSettings::read().supportMailAddress, this);
         Label2->setObjectName(QStringLiteral("Label2"));
@@ -149,7 +148,7 @@ TipWindow::TipWindow(const Design& d, TipList& list) : m_list(list), m_tipFile(d
         // The window keeps its width: a long address is cut at its edge.
         Label2->setGeometry(tw(right), tw(1200), tw(clientWidth - right), Label2->sizeHint().height());
     }
-    setFixedSize(tw(clientWidth), tw(clientHeight));
+    setOuterSizeTwips(d.widthTwips, kHeightTwips, true);
 }
 
 void TipWindow::storeOptionOnChange()

@@ -12,7 +12,6 @@ constexpr int kWidth = 5520;
 constexpr int kHeight = 3345;
 // The design's height holds the title bar; the window's inside is the rest
 // (as the about box reads its design).
-constexpr int kTitleBarTwips = 390;
 constexpr int kFieldsTop = 120;
 constexpr int kGridTop = kFieldsTop + 4 * 340 + 60;
 constexpr int kCaptionHeight = 255;
@@ -90,8 +89,7 @@ CreditCardDatabase::CreditCardDatabase() : Txtfields(txtFields)
     });
     Grddatagrid = grid;
 
-    setSizeTwips(kWidth, kHeight - kTitleBarTwips);
-    setFixedSize(size());
+    setOuterSizeTwips(kWidth, kHeight, true);
 }
 
 void CreditCardDatabase::onLoad()

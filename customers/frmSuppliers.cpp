@@ -128,7 +128,7 @@ frmSuppliers::frmSuppliers()
         {.index = 15, .caption = QStringLiteral("ReStock"), .numeric = QStringLiteral("Real")},
     });
     buildControls();
-    setSizeTwips(7350, 6855);
+    setOuterSizeTwips(7350, 6855);
 }
 
 void frmSuppliers::buildControls()
@@ -265,6 +265,12 @@ void frmSuppliers::placeDeleteButton() { patterns::placeOnCorner(grdDataGrid, Co
 
 void frmSuppliers::resizeEvent(QResizeEvent* e)
 {
+    // Nothing follows the window's size: the strips and the product grid are
+    // laid out for the inside its designed size gives, and stay there.
+    if (size() != designedInside()) {
+        Form::resizeEvent(e);
+        return;
+    }
     RecordForm::resizeEvent(e);
     // The product grid takes the window's width and the height above the strips.
     if (grdDataGrid && picButtons)

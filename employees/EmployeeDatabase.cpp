@@ -24,7 +24,7 @@ EmployeeDatabase::EmployeeDatabase()
         {.name = QStringLiteral("PayRate"), .format = text::formats::currency},
         {.name = QStringLiteral("EmployeeID"), .format = text::kEmployeeIdFormat},
     });
-    setSizeTwips(6975, 4245);
+    setOuterSizeTwips(6975, 4245);
 }
 
 void EmployeeDatabase::resizeEvent(QResizeEvent* e)

@@ -76,8 +76,7 @@ frmchecks::frmchecks()
         {.index = bSignature, .column = QStringLiteral("Signature"), .locked = true},
     });
     buildControls();
-    setSizeTwips(kWidth, kHeight);
-    setFixedSize(size());
+    setOuterSizeTwips(kWidth, kHeight, true);
     // A click on the window itself, not on a control, gives it the keys.
     setFocusPolicy(Qt::ClickFocus);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -214,6 +213,7 @@ void frmchecks::buildControls()
     Grddatagrid->setAllowDelete(false);
     Grddatagrid->setAllowUpdate(false);
     place(Grddatagrid, 0, kGridTop + 255, kWidth, kHeight - kGridTop - 255);
+    layoutStrips();
     // The check's number before its date, whatever order the query reads them in.
     Grddatagrid->setColumns({{.name = QStringLiteral("AccountNumber")},
                              {.name = QStringLiteral("ABA")},
@@ -242,6 +242,9 @@ void frmchecks::layoutStrips()
         return;
     picStatBox->setGeometry(0, tw(kMoveTop), width(), tw(kStrip));
     picButtons->setGeometry(0, tw(kButtonsTop), width(), tw(kStrip));
+    // The grid along the window's bottom edge, under its caption.
+    if (Grddatagrid)
+        Grddatagrid->setGeometry(0, Grddatagrid->y(), width(), std::max(0, height() - Grddatagrid->y()));
 }
 
 // ---------------------------------------------------------------- load

@@ -170,7 +170,7 @@ private slots:
 
     void windowKeepsItsDesignedSize()
     {
-        // A fixed window of 5520 x 3345 twips with its title bar (390 twips),
+        // A fixed window of 5520 x 3345 twips, frame and title bar included,
         // whatever the rows; the grid lies between its caption and the move
         // strip and scrolls to the rest.
         test::TestEnv env;
@@ -178,7 +178,7 @@ private slots:
         auto& w = Forms::show<CreditCardDatabase>();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         test::settle();
-        QCOMPARE(w.size(), QSize(tw(5520), tw(3345 - 390)));
+        QCOMPARE(w.frameGeometry().size(), QSize(tw(5520), tw(3345)));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         bind::DataGrid* g = w.Grddatagrid;
         QVERIFY(g->height() > 0);

@@ -27,6 +27,13 @@ using namespace vh;
 
 namespace {
 
+// A child window with a designed outer size.
+class OuterChild : public Form {
+public:
+    OuterChild() { setOuterSizeTwips(6000, 4500); }
+    bool isMdiChild() const override { return true; }
+};
+
 struct Frame {
     test::TestEnv env;
     test::TestDb db{env, test::TestDb::ExampleData};
@@ -126,6 +133,57 @@ private slots:
     // maximised, at the area's size, with its own font; and a third opened next
     // opens maximised as well. The accounts receivable window closed under the
     // detail window is opened again by the detail window's activation.
+    // A window's designed size is its outer size: frame and title bar
+    // included, as the window system draws them (in pixels, 15 twips each).
+    void windowsTakeTheirDesignedOuterSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("outer");
+        QTest::newRow("suppliers") << "frmSuppliers" << QSize(490, 457);
+        QTest::newRow("customers list") << "CustomersGrid" << QSize(445, 295);
+        QTest::newRow("suppliers list") << "SuppliersDatabase" << QSize(445, 303);
+        QTest::newRow("employees list") << "EmployeeDatabase" << QSize(465, 283);
+        QTest::newRow("check register") << "frmchecks" << QSize(648, 405);
+        QTest::newRow("about") << "frmAbout" << QSize(382, 237);
+        QTest::newRow("databases") << "Frmdatabases" << QSize(378, 176);
+        QTest::newRow("credit cards") << "CreditCardDatabase" << QSize(368, 223);
+        QTest::newRow("tip of the day") << "frmTip" << QSize(361, 219);
+    }
+
+    void windowsTakeTheirDesignedOuterSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, outer);
+        Frame frame;
+        Form* f = frame.open(name);
+        QVERIFY(f && f->isVisible());
+        QTRY_COMPARE(f->frameGeometry().size(), outer);
+        QVERIFY2(f->size().height() < outer.height(), "the title bar is part of the size");
+    }
+
+    void theEmployeeChooserTakesItsOuterSize()
+    {
+        // Opened only over the schedule window.
+        Frame frame;
+        frame.open(QStringLiteral("EmpSched"));
+        Form* f = frame.open(QStringLiteral("Form3"));
+        QVERIFY(f && f->isVisible());
+        QTRY_COMPARE(f->frameGeometry().size(), QSize(331, 125));
+    }
+
+    void aChildWindowsOuterSizeIsItsSubWindow()
+    {
+        Frame frame;
+        auto* child = new OuterChild;
+        Forms::adopt(child, QStringLiteral("OuterChild"));
+        Forms::showForm(child);
+        test::settle();
+        QVERIFY(child->subWindow() && !child->subWindow()->isMaximized());
+        QCOMPARE(child->subWindow()->size(), QSize(400, 300));
+        QVERIFY(child->height() < 300 && child->width() < 400);
+        QCOMPARE(child->subWindow()->contentsRect().size(), child->size());
+    }
+
     void windowsThatFillTheFrameStayMaximised_data()
     {
         QTest::addColumn<QString>("first");

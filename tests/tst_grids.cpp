@@ -746,7 +746,7 @@ private slots:
         test::TestEnv env;
         test::TestDb db(env);
         auto& w = Forms::show<customers::CustomersGrid>();
-        QCOMPARE(w.size(), QSize(445, 295)); // 6675 x 4425 twips
+        QTRY_COMPARE(w.frameGeometry().size(), QSize(445, 295)); // 6675 x 4425 twips, frame included
         w.resize(600, 400);
         QCOMPARE(w.cmdClose->geometry(), QRect(600 - 72 - 4, 400 - 20 - 4, 72, 20));
         QCOMPARE(w.MSHFlexGrid1->geometry(), QRect(4, 4, 600 - 8, 376 - 8));

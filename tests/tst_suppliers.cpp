@@ -115,6 +115,27 @@ private slots:
 
     // One key, one move: in the product grid a mapped key moves the supplier,
     // and the grid shows the new supplier's products from its first row.
+    // Nothing in the window follows its size: the strips along the bottom
+    // and the product grid above them stay where they are.
+    void nothingFollowsTheWindowsSize()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        frmSuppliers& f = showSuppliers();
+        const QRect grid = f.grdDataGrid->geometry();
+        const QRect buttons = f.picButtons->geometry();
+        const QRect moves = f.picStatBox->geometry();
+        QCOMPARE(grid.bottom() + 1, buttons.top() - 3);
+        QCOMPARE(moves.bottom() + 1, f.height());
+        for (const QSize size : {f.size() + QSize(120, 90), f.size() - QSize(60, 45)}) {
+            f.resize(size);
+            test::settle();
+            QCOMPARE(f.grdDataGrid->geometry(), grid);
+            QCOMPARE(f.picButtons->geometry(), buttons);
+            QCOMPARE(f.picStatBox->geometry(), moves);
+        }
+    }
+
     void keyInProductGridMovesTheSupplierOnly()
     {
         test::TestEnv env;

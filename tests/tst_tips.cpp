@@ -94,10 +94,10 @@ private slots:
             QVERIFY(w->Label2->toolTip().isEmpty());
             QVERIFY(w->Label2->font().underline());
         }
-        // Every window keeps its designed width and the same height, less the
-        // frame and title bar, whatever the support address; all it shows lies
+        // Every window keeps its designed width and the same height, frame and
+        // title bar included, whatever the support address; all it shows lies
         // inside, the start-up option clear of the tip text.
-        QCOMPARE(w->size(), QSize(tw(widthTwips - 120), tw(3285 - 405)));
+        QTRY_COMPARE(w->frameGeometry().size(), QSize(tw(widthTwips), tw(3285)));
         for (QWidget* c : w->findChildren<QWidget*>()) {
             if (!c->isVisible())
                 continue;

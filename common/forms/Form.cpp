@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -59,6 +60,17 @@ QPointer<QWidget>& lastActiveWindow()
     static QPointer<QWidget> w;
     return w;
 }
+// The frame of the last top-level window shown with one: it stands in for
+// the frame of a window not shown yet.
+QMargins& lastFrame()
+{
+    static QMargins m;
+    return m;
+}
+// How often, and how far apart, a shown window looks for its frame: the
+// window manager puts it on only after the window is mapped.
+constexpr int kFrameWaits = 50;
+constexpr int kFrameWaitMs = 20;
 void prune()
 {
     loaded().removeIf([](const QPointer<Form>& p) { return p.isNull() || p->isUnloading(); });
@@ -157,6 +169,90 @@ void Form::hideEvent(QHideEvent* e)
     emit hidden();
 }
 
+void setFixedDialogFlags(QWidget* window)
+{
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setAttribute(Qt::WA_X11NetWmWindowTypeDialog);
+}
+
+void Form::setOuterSizeTwips(int widthTwips, int heightTwips, bool fixed)
+{
+    m_outer = QSize(tw(widthTwips), tw(heightTwips));
+    m_outerFixed = fixed;
+    applyOuterSize();
+}
+
+QMargins Form::frameMargins() const
+{
+    if (m_sub) {
+        // The sub-window's frame and title bar, as its style draws them.
+        const QRect inside = m_sub->contentsRect();
+        return QMargins(inside.left(), inside.top(), m_sub->width() - inside.right() - 1,
+                        m_sub->height() - inside.bottom() - 1);
+    }
+    const QWindow* handle = windowHandle();
+    const QMargins known = handle && isVisible() ? handle->frameMargins() : QMargins();
+    if (!known.isNull())
+        return known;
+    if (lastFrame().isNull())
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w != this && w->isVisible() && w->windowHandle() && !w->windowHandle()->frameMargins().isNull())
+                return w->windowHandle()->frameMargins();
+    return lastFrame();
+}
+
+QSize Form::designedInside() const
+{
+    if (m_outer.isEmpty())
+        return size();
+    return m_outer.shrunkBy(frameMargins()).expandedTo(QSize(0, 0));
+}
+
+void Form::applyOuterSize()
+{
+    if (m_outer.isEmpty())
+        return;
+    const QSize inside = designedInside();
+    if (m_outerFixed)
+        setFixedSize(inside);
+    else
+        resize(inside);
+    if (m_sub)
+        m_sub->resize(m_outer);
+}
+
+void Form::awaitFrame()
+{
+    // Looks again until the window manager has framed the window; without a
+    // frame after the last look the window has none, and keeps its size.
+    if (m_outer.isEmpty() || m_sub || !isVisible() || m_frameWaits <= 0)
+        return;
+    const QWindow* handle = windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    if (frame.isNull()) {
+        --m_frameWaits;
+        QTimer::singleShot(kFrameWaitMs, this, [this] { awaitFrame(); });
+        return;
+    }
+    m_frameWaits = 0;
+    lastFrame() = frame;
+    applyOuterSize();
+}
+
+bool Form::event(QEvent* e)
+{
+    const bool done = QWidget::event(e);
+    // The first showing: the window takes its outer size with the frame it
+    // gets; a later showing keeps the size the window has.
+    if (e->type() == QEvent::Show && !m_outer.isEmpty() && !m_sub && isWindow() && !m_framed) {
+        m_framed = true;
+        applyOuterSize();
+        m_frameWaits = kFrameWaits;
+        awaitFrame();
+    }
+    return done;
+}
+
 bool Forms::registerForm(const QString& name, Factory factory)
 {
     factories().insert(name, std::move(factory));
@@ -224,6 +320,7 @@ void Forms::attach(Form* form, const QString& name)
     if (form->isMdiChild() && area()) {
         form->m_sub = area()->addSubWindow(form);
         form->m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->applyOuterSize();
         FollowChildWindowState(form->m_sub);
         form->m_sub->hide();
     } else {

@@ -74,9 +74,21 @@ protected:
         m_designedPlace = QPoint(leftTwips, topTwips);
     }
 
+    // The window's size as its design gives it: the outer size, frame and
+    // title bar included. A child window's frame is its sub-window's; a
+    // top-level window's frame is the window manager's, known only once the
+    // window shows: until then the frame of the last window shown stands in,
+    // and the inside is set again as soon as the real frame is known. A fixed
+    // window keeps that size.
+    void setOuterSizeTwips(int widthTwips, int heightTwips, bool fixed = false);
+    // The inside that the outer size gives with the frame as known now (the
+    // window's size when it has no outer size).
+    QSize designedInside() const;
+
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     friend class Forms;
@@ -86,7 +98,19 @@ private:
     bool m_loaded = false;
     FirstPlace m_firstPlace = FirstPlace::OverOwner;
     QPoint m_designedPlace; // twips, with FirstPlace::AsDesigned
+    QSize m_outer;          // pixels; empty without an outer size
+    bool m_outerFixed = false;
+    bool m_framed = false; // shown once, looking for its frame
+    int m_frameWaits = 0;  // looks left for the frame
+    QMargins frameMargins() const;
+    void applyOuterSize();
+    void awaitFrame();
 };
+
+// A fixed dialog's title bar: a dialog of the window system with its close
+// box and neither minimise nor maximise. (The window system has no title bar
+// without any box: a window that asks for none is given them all.)
+void setFixedDialogFlags(QWidget* window);
 
 // The window registry: at most one shared instance per window name (documents
 // are the exception: Forms::adopt adds further instances under one name).

@@ -34,7 +34,7 @@ SortableGridForm::SortableGridForm(Settings settings, QWidget* parent)
     pal.setColor(QPalette::Window, m_settings.background.value_or(pal.color(QPalette::Button)));
     setPalette(pal);
     setAutoFillBackground(true);
-    resize(tw(m_settings.widthTwips), tw(m_settings.heightTwips));
+    setOuterSizeTwips(m_settings.widthTwips, m_settings.heightTwips);
 
     MSHFlexGrid1 = new bind::FlexGrid(this);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
