@@ -63,9 +63,7 @@ Form3::Form3()
     connect(Command1, &QPushButton::clicked, this, [this] { enter(); });
     connect(Command2, &QPushButton::clicked, this, [this] { unloadMe(); });
     connect(bttnFind, &QPushButton::clicked, this, [this] { findByLastName(); });
-    setWindowFlags(Qt::Dialog);
-    setSizeTwips(4965, 1875);
-    setFixedSize(size());
+    setOuterSizeTwips(4965, 1875, true);
 }
 
 void Form3::onLoad()

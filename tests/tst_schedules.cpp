@@ -431,7 +431,8 @@ private slots:
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
         Form3& chooser = Forms::get<Form3>();
         QCOMPARE(chooser.windowTitle(), QStringLiteral("Employees"));
-        QVERIFY(!(chooser.windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(chooser.windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::WindowType_Mask),
+                 Qt::WindowCloseButtonHint | Qt::Dialog);
         QCOMPARE(chooser.pick->DataCombo1->count(), 3);
         chooser.close(); // a close box the window manager may still show
         test::settle();

@@ -35,11 +35,9 @@ void FillTargetForm(Form& chooser, QPushButton* targetAdd, const QList<BoxCopy>&
 
 void TrimSystemMenu(QWidget* window)
 {
-    Qt::WindowFlags flags = window->windowFlags();
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    flags &= ~(Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-               Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
-    window->setWindowFlags(flags);
+    // No minimise and no maximise. The close box stays, as the window system
+    // gives a title bar without any box every box; the chooser refuses it.
+    setFixedDialogFlags(window);
 }
 
 } // namespace vh::patterns

@@ -29,9 +29,9 @@ struct BoxCopy {
 void FillTargetForm(Form& chooser, QPushButton* targetAdd, const QList<BoxCopy>& copies,
                     const std::function<void()>& buttonChanges = {});
 
-// A chooser's title bar without a close box (and without minimise and
-// maximise): the window is left through its own buttons. Call it at load,
-// before the window is shown.
+// A chooser's title bar without minimise and maximise; its close box does
+// nothing (the window refuses it), so the window is left through its own
+// buttons. Call it at load, before the window is shown.
 void TrimSystemMenu(QWidget* window);
 
 } // namespace vh::patterns

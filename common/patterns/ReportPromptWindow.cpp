@@ -9,8 +9,7 @@ namespace vh::patterns {
 void setUpPromptWindow(QWidget& window, const QString& title)
 {
     window.setWindowTitle(title);
-    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    window.setAttribute(Qt::WA_X11NetWmWindowTypeDialog);
+    setFixedDialogFlags(&window);
     window.setAutoFillBackground(true);
     QPalette pal = window.palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
