@@ -588,6 +588,10 @@ void frmPayroll::pickEmployee()
     // the pick has already moved there. One that a Find left out brings every
     // employee back, as the window opened.
     if (m_employeeList != adoPrimaryRS.get() && !moveToEmployee(id)) {
+        // The rows read again replace the shown ones: the pay row being left
+        // passes its checks first, or nothing is read.
+        if (!readyToLeaveRecord())
+            return;
         QString error;
         if (openHistory(history::employeesQuery(), {}, false, {}, &error))
             moveToEmployee(id);

@@ -296,7 +296,7 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("leave");
-        for (const char* leave : {"Next", "Find"}) {
+        for (const char* leave : {"Next", "Find", "click"}) {
             QTest::addRow("emptied, %s", leave) << "" << leave;
             QTest::addRow("another item's, %s", leave) << "SAW" << leave;
         }
@@ -317,6 +317,10 @@ private slots:
         type(w.txtFields[1], "cordless");
         if (leave == "Next") {
             w.cmdNext->click();
+        } else if (leave == "click") {
+            // A click on the other item's row in the list.
+            bind::DataGrid* g = w.DataGrid1;
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 0)).center());
         } else {
             env.ui.answerText("Saw");
             w.CmdFind->click();
@@ -326,6 +330,11 @@ private slots:
                              "must have a different Name or #). Enter now, or cancel."});
         QCOMPARE(w.txtFields[0]->text(), typed);
         QCOMPARE(w.txtFields[1]->text(), QStringLiteral("cordless"));
+        // The list marks and highlights the item still shown, and no other.
+        QCOMPARE(w.adoPrimaryRS->currentIndex(), 0);
+        QCOMPARE(w.DataGrid1->currentIndex().row(), 0);
+        for (const QModelIndex& i : w.DataGrid1->selectionModel()->selectedIndexes())
+            QCOMPARE(i.row(), 0);
         QCOMPARE(db.count("TblProducts", "Item = 'Drill' AND ifnull(Description, '') = ''"), 1);
         QCOMPARE(db.count("TblProducts"), 2);
     }

@@ -790,6 +790,8 @@ private slots:
         QTest::newRow("click another pay row") << "click";
         QTest::newRow("Down") << "Down";
         QTest::newRow("Next employee") << "Next";
+        QTest::newRow("pick another employee") << "pick";
+        QTest::newRow("pick one a Find left out") << "pickAfterFind";
     }
     void payRowWithoutPayPeriodIsRefused()
     {
@@ -799,6 +801,10 @@ private slots:
         fixture(db);
         frmPayroll& f = showHistory();
         f.cmdNext->click(); // O'Neil, four pay rows
+        if (leave == "pickAfterFind")
+            find(f, "O'Neil", "3/1/2026", "3/31/2026"); // O'Neil alone, the same four rows
+        const QString picked = f.Text1->text();
+        const int pickShown = f.DataCombo1->currentIndex();
         const QStringList before = storedPays(db);
         bind::DataGrid* g = f.GrdDataGrid;
         const int date = g->columnIndex("DatePaid");
@@ -812,14 +818,20 @@ private slots:
             clickGridRow(f, 1);
         else if (leave == "Down")
             QTest::keyClick(editor, Qt::Key_Down);
-        else
+        else if (leave == "Next")
             f.cmdNext->click();
+        else
+            choose(f, 0); // Adams
         test::settle();
         QCOMPARE(env.ui.messages(), QStringList{QStringLiteral("You must enter a pay period Begin and End.")});
         QCOMPARE(storedPays(db), before);
         QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("O'Neil"));
+        QCOMPARE(f.payRows()->recordCount(), 4);
         QCOMPARE(f.payRows()->currentIndex(), 0);
         QCOMPARE(g->recordsetModel()->cellText(0, date), QString());
+        // The pick still shows the employee shown.
+        QCOMPARE(f.Text1->text(), picked);
+        QCOMPARE(f.DataCombo1->currentIndex(), pickShown);
     }
 
     // Stepping past the first or the last employee beeps three times and

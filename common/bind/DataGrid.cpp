@@ -615,6 +615,7 @@ void DataGrid::onCurrentChanged(const QModelIndex& current, const QModelIndex& p
     // only written into it, pending, when moves keep changes.
     QString error;
     if (!(m_movesKeepChanges ? Binder::commitAll(rs, &error) : leaveRow(rs, &error))) {
+        m_leaveRefused = true;
         report(error);
         followRecordset();
         return;
@@ -791,7 +792,26 @@ void DataGrid::mousePressEvent(QMouseEvent* e)
         return;
     }
     m_pressedOnCell = e->button() == Qt::LeftButton && at.isValid();
+    m_leaveRefused = false;
     QTableView::mousePressEvent(e);
+    if (std::exchange(m_leaveRefused, false)) {
+        // The row shown could not be left: the highlight goes back to it
+        // from the cell the press selected.
+        m_pressedOnCell = false;
+        data::Recordset* rs = dataSource();
+        const int row = rs && rs->hasCurrent() ? rs->currentIndex() : -1;
+        if (row >= 0 && row < m_model->rowCount()) {
+            QItemSelectionModel::SelectionFlags cmd = QItemSelectionModel::ClearAndSelect;
+            if (selectionBehavior() == QAbstractItemView::SelectRows)
+                cmd |= QItemSelectionModel::Rows;
+            // Picking, the highlight is the person's last pick.
+            const int lit = m_picking ? rs->indexOfBookmark(m_pick) : row;
+            if (lit >= 0 && lit < m_model->rowCount())
+                selectionModel()->select(m_model->index(lit, std::max(0, currentIndex().column())), cmd);
+            else
+                selectionModel()->clearSelection();
+        }
+    }
 }
 
 void DataGrid::mouseReleaseEvent(QMouseEvent* e)

@@ -260,6 +260,7 @@ private:
     QVariantList m_pickedKey; // the picked row's key values while it is picked
     bool m_syncing = false;
     bool m_pressedOnCell = false;
+    bool m_leaveRefused = false; // the current row could not be left
     bool m_movesKeepChanges = false;
     bool m_cellRefused = false;   // the last typed cell written was refused
     bool m_writingCell = false;

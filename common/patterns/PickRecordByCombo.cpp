@@ -99,6 +99,16 @@ void DataCombo::refill()
     setCurrentIndex(at < m_model->rowCount() ? at : -1);
 }
 
+void DataCombo::takeBackChoice()
+{
+    const QSignalBlocker block(this);
+    m_chosen = m_chosenBefore;
+    const int at = m_rs && m_chosen != data::kNoBookmark ? m_rs->indexOfBookmark(m_chosen) : -1;
+    if (at < 0)
+        m_chosen = data::kNoBookmark;
+    setCurrentIndex(at < count() ? at : -1);
+}
+
 QVariant DataCombo::boundText() const
 {
     if (!m_rs || m_chosen == data::kNoBookmark)
@@ -157,6 +167,7 @@ void DataCombo::hidePopup()
 void DataCombo::chosen(int index)
 {
     m_activatedSincePopup = true;
+    m_chosenBefore = m_chosen;
     m_chosen = index >= 0 ? itemData(index).toLongLong() : data::kNoBookmark;
     emit clicked();
 }
@@ -198,15 +209,20 @@ void PickRecordByCombo::setName(const QString& name)
 
 void PickRecordByCombo::pick()
 {
-    if (rebindView)
-        rebindView();
     data::Recordset* rs = DataCombo1->rowSource();
     const data::Bookmark b = DataCombo1->selectedItem();
-    if (rs && b != data::kNoBookmark && rs->isValidBookmark(b)) {
-        if (!beforeMove || beforeMove()) {
-            rs->moveToBookmark(b);
-            Text1->setText(DataCombo1->selectedText().trimmed());
-        }
+    const bool moves = rs && b != data::kNoBookmark && rs->isValidBookmark(b);
+    // The record shown is left first: refused, nothing else happens, so that
+    // no rebinding or reading again can store or drop what is pending.
+    if (moves && beforeMove && !beforeMove()) {
+        DataCombo1->takeBackChoice();
+        return;
+    }
+    if (rebindView)
+        rebindView();
+    if (moves) {
+        rs->moveToBookmark(b);
+        Text1->setText(DataCombo1->selectedText().trimmed());
     }
     if (afterPick)
         afterPick();

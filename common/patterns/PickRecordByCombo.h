@@ -57,6 +57,8 @@ public:
     QVariant boundText() const;
     // Shows the recordset's rows again (after they were added, removed or read again).
     void refill();
+    // Takes back the last choice: the one before it is chosen and shown again.
+    void takeBackChoice();
 
     // Sized by its place in the window: its least size holds a line of the
     // font, whatever the entries are.
@@ -77,6 +79,7 @@ private:
     QString m_listField;
     QString m_boundColumn;
     data::Bookmark m_chosen = data::kNoBookmark;
+    data::Bookmark m_chosenBefore = data::kNoBookmark;
     bool m_popupOpen = false;
     bool m_activatedSincePopup = false;
     QList<QMetaObject::Connection> m_conns;
@@ -88,6 +91,9 @@ private:
 // when it fails: bind the view again (the window's hook), move the recordset
 // to the chosen entry's row, put the entry's text without leading and
 // trailing blanks into Text1, and the window's further steps (its hook).
+// Where the record shown may not be left (beforeMove refuses) the click
+// does nothing more: the view, the record and what was typed stay, and the
+// combo shows its choice before the click again.
 class PickRecordByCombo : public QWidget {
     Q_OBJECT
 public:
@@ -106,8 +112,9 @@ public:
 
     // Step 1: binds the window's view again (its grid or its boxes).
     std::function<void()> rebindView;
-    // Runs before the move; returning false leaves the record where it is
-    // (a window that is editing saves here and moves only when that succeeds).
+    // Runs first when an entry is chosen; returning false leaves the record
+    // where it is and runs no other step (a window that is editing saves here
+    // and moves only when that succeeds). It says itself why it refused.
     std::function<bool()> beforeMove;
     // Step 4: the window's own further steps.
     std::function<void()> afterPick;
