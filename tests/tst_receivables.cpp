@@ -1361,12 +1361,14 @@ private slots:
     }
 
     // A cell typed with a value its row refuses: whatever leaves the row --
-    // a move key, a click on another row -- says why, writes nothing and
-    // stays on the row with the cell still being typed.
+    // a move key, a click on another row, also after a key was refused --
+    // says why, writes nothing and stays on the row with the cell still
+    // being typed.
     void gridLeavingARefusedCellStays_data()
     {
         QTest::addColumn<QString>("leave");
-        for (const char* how : {"Down", "Up", "PageDown", "PageUp", "click another row", "click another row's cell"})
+        for (const char* how : {"Down", "Up", "PageDown", "PageUp", "click another row", "click another row's cell",
+                                "Down, then click another row", "PageDown, then Up, then click another row"})
             QTest::newRow(how) << QString::fromLatin1(how);
     }
     void gridLeavingARefusedCellStays()
@@ -1400,8 +1402,19 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
         else if (leave == "click another row")
             clickRow(grid, 0, 2);
-        else
+        else if (leave == "click another row's cell")
             clickRow(grid, 2, date);
+        else {
+            // Each refusal says it once; the click after them is refused as well.
+            const QStringList keys = leave.section(QStringLiteral(", then click"), 0, 0).split(QStringLiteral(", then "));
+            for (const QString& key : keys)
+                QTest::keyClick(QApplication::focusWidget(), key == "Up" ? Qt::Key_Up : key == "Down" ? Qt::Key_Down
+                                                                                                      : Qt::Key_PageDown);
+            test::settle();
+            QCOMPARE(env.ui.messages().size(), keys.size());
+            env.ui.clear();
+            clickRow(grid, 2, date);
+        }
         test::settle();
         QCOMPARE(env.ui.messages().size(), 1);
         QCOMPARE(g.adoPrimaryRS->absolutePosition(), 2);
@@ -1418,6 +1431,105 @@ private slots:
         clickRow(grid, 0, 2);
         QCOMPARE(g.adoPrimaryRS->absolutePosition(), 1);
         QCOMPARE(db.count("Orders", "OrderID = 12 and OrderDate like '2026-12-24%'"), 1);
+    }
+
+    // Edit, a cell typed, Update: the cell goes into its row and the row is
+    // stored; a value the row refuses is said once, nothing is stored and the
+    // window stays in edit mode with the cell still being typed.
+    void gridUpdateWritesTheTypedCell_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("storedLike");
+        QTest::newRow("a date") << QStringLiteral("11/6/2026") << false << QStringLiteral("2026-11-06%");
+        QTest::newRow("not a date") << QStringLiteral("notadate") << true << QString();
+    }
+    void gridUpdateWritesTheTypedCell()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        QFETCH(QString, storedLike);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        ReceivablesDatabase& g = Forms::show<ReceivablesDatabase>();
+        test::settle();
+        QApplication::setActiveWindow(&g);
+        auto* grid = g.grdDataGrid;
+        const int date = grid->columnIndex(QStringLiteral("OrderDate"));
+        clickRow(grid, 1, date);
+        const QVariant before = db.scalar("select OrderDate from Orders where OrderID = 12");
+        g.cmdEdit->click();
+        grid->edit(grid->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        env.ui.clear();
+        g.cmdUpdate->click();
+        test::settle();
+        if (refused) {
+            QCOMPARE(env.ui.messages().size(), 1);
+            QVERIFY(g.IsEditing);
+            QVERIFY(g.cmdUpdate->isVisible());
+            QVERIFY(grid->isEditingCell());
+            auto* still = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY(still);
+            QCOMPARE(still->text(), typed);
+            QCOMPARE(db.scalar("select OrderDate from Orders where OrderID = 12"), before);
+        } else {
+            QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('|')));
+            QVERIFY(!g.IsEditing);
+            QVERIFY(g.cmdEdit->isVisible());
+            QVERIFY(!grid->isEditingCell());
+            QCOMPARE(db.count("Orders", "OrderID = 12 and OrderDate like ?", {storedLike}), 1);
+        }
+        QCOMPARE(g.adoPrimaryRS->absolutePosition(), 2);
+    }
+
+    // Edit, a cell typed, Cancel: the typing is dropped -- the next move
+    // stores nothing of it and says nothing -- and the first row is current.
+    void gridCancelDropsTheTypedCell_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a date, first row") << 0 << QStringLiteral("11/5/2026");
+        QTest::newRow("a date, second row") << 1 << QStringLiteral("11/5/2026");
+        QTest::newRow("not a date, first row") << 0 << QStringLiteral("notadate");
+    }
+    void gridCancelDropsTheTypedCell()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        ReceivablesDatabase& g = Forms::show<ReceivablesDatabase>();
+        test::settle();
+        QApplication::setActiveWindow(&g);
+        auto* grid = g.grdDataGrid;
+        const int date = grid->columnIndex(QStringLiteral("OrderDate"));
+        clickRow(grid, row, date);
+        const QString allDates = QStringLiteral(
+            "select group_concat(coalesce(OrderDate, ''), '|') from (select OrderDate from Orders order by OrderID)");
+        const QVariant before = db.scalar(allDates);
+        g.cmdEdit->click();
+        grid->edit(grid->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        env.ui.clear();
+        g.cmdCancel->click();
+        test::settle();
+        QVERIFY(!grid->isEditingCell());
+        QCOMPARE(g.adoPrimaryRS->absolutePosition(), 1);
+        grid->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        test::settle();
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('|')));
+        QCOMPARE(g.adoPrimaryRS->absolutePosition(), 2);
+        QCOMPARE(db.scalar(allDates), before);
     }
 };
 

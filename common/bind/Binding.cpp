@@ -27,11 +27,17 @@ QHash<const data::Recordset*, std::function<bool()>>& leaveChecks()
     return checks;
 }
 
-// The writers of text typed outside the bound controls, by holder.
-QHash<const QObject*, std::function<bool(data::Recordset*)>>& typingWriters()
+// Text typed outside the bound controls: its holder's writer and dropper.
+struct TypingHolder {
+    std::function<bool(data::Recordset*)> write;
+    std::function<void(data::Recordset*)> drop;
+};
+
+// The holders of text typed outside the bound controls.
+QHash<const QObject*, TypingHolder>& typingHolders()
 {
-    static QHash<const QObject*, std::function<bool(data::Recordset*)>> writers;
-    return writers;
+    static QHash<const QObject*, TypingHolder> holders;
+    return holders;
 }
 
 // Has the text typed for rs's current row outside the bound controls written.
@@ -39,11 +45,20 @@ bool typingWritten(data::Recordset* rs)
 {
     if (!rs->hasCurrent())
         return true;
-    const auto writers = typingWriters().values();
-    for (const auto& write : writers)
-        if (!write(rs))
+    const auto holders = typingHolders().values();
+    for (const auto& holder : holders)
+        if (!holder.write(rs))
             return false;
     return true;
+}
+
+// Forgets the text typed for rs's rows outside the bound controls.
+void typingDropped(data::Recordset* rs)
+{
+    const auto holders = typingHolders().values();
+    for (const auto& holder : holders)
+        if (holder.drop)
+            holder.drop(rs);
 }
 
 // Whether the owner's check of rs lets its current row be left. A check that
@@ -203,6 +218,13 @@ void Binder::refresh()
         show(item);
 }
 
+void Binder::discard()
+{
+    refresh();
+    if (m_rs)
+        typingDropped(m_rs);
+}
+
 void Binder::discard(QWidget* control)
 {
     for (auto& item : m_items)
@@ -322,17 +344,18 @@ QString typedBack(const QString& text, const QString& fmt)
     return key ? QString::number(*key) : text;
 }
 
-void setTypingWriter(QObject* holder, std::function<bool(data::Recordset*)> write)
+void setTypingWriter(QObject* holder, std::function<bool(data::Recordset*)> write,
+                     std::function<void(data::Recordset*)> drop)
 {
     if (!holder)
         return;
     if (!write) {
-        typingWriters().remove(holder);
+        typingHolders().remove(holder);
         return;
     }
-    if (!typingWriters().contains(holder))
-        QObject::connect(holder, &QObject::destroyed, [holder] { typingWriters().remove(holder); });
-    typingWriters().insert(holder, std::move(write));
+    if (!typingHolders().contains(holder))
+        QObject::connect(holder, &QObject::destroyed, [holder] { typingHolders().remove(holder); });
+    typingHolders().insert(holder, {std::move(write), std::move(drop)});
 }
 
 void setLeaveCheck(data::Recordset* rs, std::function<bool()> check)

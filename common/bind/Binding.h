@@ -46,8 +46,10 @@ public:
 
     // Shows the current row in every control and forgets what was typed.
     void refresh();
-    // Forgets what was typed and shows the stored values again.
-    void discard() { refresh(); }
+    // Forgets what was typed and shows the stored values again; text typed
+    // for the rows outside the bound controls (a data grid's open cell) is
+    // dropped as well.
+    void discard();
     // The same for one control: it shows its column's stored value again.
     void discard(QWidget* control);
     // Shows text in a bound box as a value of the row, not as typed: commit()
@@ -117,8 +119,11 @@ void setLeaveCheck(data::Recordset* rs, std::function<bool()> check);
 // returns false when the text is refused, having said why itself; the row
 // then stays current with the text still being typed. The writer goes with
 // its holder; it is asked about every recordset and answers true for rows
-// that are not its own.
-void setTypingWriter(QObject* holder, std::function<bool(data::Recordset*)> write);
+// that are not its own. The dropper, where there is one, forgets that text
+// when a binder of rs discards what was typed (Cancel, Refresh); it too is
+// asked about every recordset.
+void setTypingWriter(QObject* holder, std::function<bool(data::Recordset*)> write,
+                     std::function<void(data::Recordset*)> drop = {});
 
 // Stores what was typed into the rows that follow rs's current row (its child
 // recordsets, and theirs) before rs stores or leaves that row; on failure nothing

@@ -262,7 +262,17 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
     });
     // Whoever leaves the row (the window's moves, its other controls), the
     // cell being typed in it is written first, and a refused one holds the row.
-    setTypingWriter(this, [this](data::Recordset* rs) { return rs != dataSource() || writeTypedCell(); });
+    // What was typed is forgotten (Cancel, Refresh): the open cell closes
+    // without going into its row.
+    setTypingWriter(
+        this, [this](data::Recordset* rs) { return rs != dataSource() || writeTypedCell(); },
+        [this](data::Recordset* rs) {
+            if (rs != dataSource())
+                return;
+            m_holdClick = false;
+            if (QWidget* editor = openEditor())
+                closeEditor(editor, QAbstractItemDelegate::NoHint);
+        });
     connect(m_model, &RecordsetModel::cellWritten, this, [this] { emit afterColUpdate(); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         // Rows read again: what was picked among the old ones is not picked,
@@ -726,7 +736,10 @@ bool DataGrid::writeTypedCell()
     commitData(editor);
     m_writingCell = false;
     if (m_cellRefused) {
-        // Said; the cell stays open with what was typed.
+        // Said; the cell stays open with what was typed. The write put the
+        // delegate's filter back in front of the grid's: the grid's goes
+        // in front again, so that the next click is still the grid's to write.
+        watchEditor(editor);
         editor->setFocus();
         return false;
     }
@@ -737,12 +750,16 @@ bool DataGrid::writeTypedCell()
 bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     const bool opened = QTableView::edit(index, trigger, event);
-    if (QWidget* editor = opened ? openEditor() : nullptr) {
-        // Installed after the delegate's filter, this one sees the editor's events first.
-        editor->removeEventFilter(this);
-        editor->installEventFilter(this);
-    }
+    if (QWidget* editor = opened ? openEditor() : nullptr)
+        watchEditor(editor);
     return opened;
+}
+
+void DataGrid::watchEditor(QWidget* editor)
+{
+    // Installed after the delegate's filter, this one sees the editor's events first.
+    editor->removeEventFilter(this);
+    editor->installEventFilter(this);
 }
 
 bool DataGrid::eventFilter(QObject* watched, QEvent* event)

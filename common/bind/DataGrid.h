@@ -252,6 +252,8 @@ private:
     void deleteAsked();
     // The cell editor open in the grid, if any.
     QWidget* openEditor() const;
+    // The grid's filter goes in front of the others on the cell editor.
+    void watchEditor(QWidget* editor);
     bool m_allowDelete = false;
     std::function<void()> m_deleteKeyAction;
     bool m_picking = false;
