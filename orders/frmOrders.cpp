@@ -70,6 +70,7 @@ frmOrders::frmOrders()
       m_find(QStringLiteral("OrderID1"), QStringLiteral("Enter Order ID#"),
              QStringLiteral("Could not find the Order by ID#. "))
 {
+    setActivatesFromAnyWindow(true); // coming back from the picker brings the lines and sums afresh
     setWindowTitle(QStringLiteral("Customer Orders and POS"));
     setQuery(QStringLiteral("select * from Orders"));
     variant.saveFailure = patterns::SaveFailure::Plain;

@@ -12,6 +12,9 @@
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace vh;
@@ -594,6 +597,44 @@ private slots:
         f->Command4->click();
         f->cmdUpdate->click();
         QCOMPARE(stored(), (QStringList{"100.00", "100.00", "6.00", "131.00", "86.00"}));
+    }
+
+    // Coming back to the checkout from the product picker, a top-level window
+    // of the program, brings the order's lines and sums afresh: the line just
+    // entered in the picker shows, counted in the retail and wholesale sums.
+    void comingBackFromThePickerShowsTheLinesAndSumsAfresh()
+    {
+        QMdiArea area; // the main window's client area: the checkout is its child
+        area.resize(1200, 900);
+        area.show();
+        Forms::setMdiArea(&area);
+        const auto noArea = qScopeGuard([] { Forms::setMdiArea(nullptr); });
+        World t;
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f && f->subWindow());
+        QCOMPARE(f->DataGrid1->model()->rowCount(), 2);
+        QCOMPARE(f->Txtfields[19]->text(), QString("$80.00"));
+        QCOMPARE(f->Txtfields[18]->text(), QString("$60.00"));
+
+        // Add Products: 2 × Coffee ($10.00, wholesale $7.50) on order 5.
+        t.w->Command2->click();
+        test::settle();
+        auto* p = &Forms::get<orders::test>();
+        test::activate(p);
+        QCOMPARE(p->txtfields[5]->text(), QString("1"));
+        t.type(p->txtfields[3], "2");
+        t.type(p->txtfields[4], "0");
+        p->Command1->click();
+        test::settle();
+        QCOMPARE(t.db.count("OrderDetails", "OrderID = 5"), 3);
+        QCOMPARE(Forms::mdiArea()->activeSubWindow(), f->subWindow());
+
+        // Straight back to the main window, the checkout its active child.
+        test::activate(f);
+        QCOMPARE(Forms::mdiArea()->activeSubWindow(), f->subWindow());
+        QCOMPARE(f->DataGrid1->model()->rowCount(), 3);
+        QCOMPARE(f->Txtfields[19]->text(), QString("$100.00"));
+        QCOMPARE(f->Txtfields[18]->text(), QString("$75.00"));
     }
 
     // An order whose total was set elsewhere (the receivable detail window's

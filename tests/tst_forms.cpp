@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -82,12 +83,14 @@ class CountedChild : public Form {
     VH_FORM(CountedChild)
 public:
     static inline bool maximised = false;
+    static inline bool fromAnyWindow = false;
     int activations = 0;
     bool isMdiChild() const override { return true; }
 
 protected:
     void onLoad() override
     {
+        setActivatesFromAnyWindow(fromAnyWindow);
         if (maximised && subWindow())
             subWindow()->setWindowState(Qt::WindowMaximized);
     }
@@ -262,30 +265,39 @@ private slots:
     // comes to it from another window of the program: for a child window,
     // from another child window. A message box or a modal window closed over
     // it gives it the focus back without running it again; so does a
-    // separate top-level window for a child window.
+    // separate top-level window for a child window, unless the child window
+    // activates coming from any window of the program.
     void activationRunsComingFromAnotherWindow_data()
     {
         QTest::addColumn<bool>("child");
+        QTest::addColumn<bool>("fromAnyWindow");
         QTest::addColumn<QString>("away");
         QTest::addColumn<int>("more");
-        QTest::newRow("window, message box") << false << "message box" << 0;
-        QTest::newRow("window, modal window") << false << "modal window" << 0;
-        QTest::newRow("window, another window") << false << "another window" << 1;
-        QTest::newRow("window, main window") << false << "main window" << 1;
-        QTest::newRow("child, message box") << true << "message box" << 0;
-        QTest::newRow("child, modal window") << true << "modal window" << 0;
-        QTest::newRow("child, another child") << true << "another child" << 1;
-        QTest::newRow("child, another window") << true << "another window" << 0;
+        QTest::newRow("window, message box") << false << false << "message box" << 0;
+        QTest::newRow("window, modal window") << false << false << "modal window" << 0;
+        QTest::newRow("window, another window") << false << false << "another window" << 1;
+        QTest::newRow("window, main window") << false << false << "main window" << 1;
+        QTest::newRow("child, message box") << true << false << "message box" << 0;
+        QTest::newRow("child, modal window") << true << false << "modal window" << 0;
+        QTest::newRow("child, another child") << true << false << "another child" << 1;
+        QTest::newRow("child, another window") << true << false << "another window" << 0;
+        QTest::newRow("child from any window, message box") << true << true << "message box" << 0;
+        QTest::newRow("child from any window, modal window") << true << true << "modal window" << 0;
+        QTest::newRow("child from any window, another child") << true << true << "another child" << 1;
+        QTest::newRow("child from any window, another window") << true << true << "another window" << 1;
     }
     void activationRunsComingFromAnotherWindow()
     {
         QFETCH(bool, child);
+        QFETCH(bool, fromAnyWindow);
         QFETCH(QString, away);
         QFETCH(int, more);
         test::TestEnv env;
         MainWindow frame;
         test::activate(&frame.widget);
         CountedChild::maximised = false;
+        CountedChild::fromAnyWindow = fromAnyWindow;
+        const auto anyWindowBack = qScopeGuard([] { CountedChild::fromAnyWindow = false; });
         Form* f = child ? static_cast<Form*>(&Forms::show<CountedChild>()) : &Forms::show<CountedWindow>();
         const auto activations = [f, child] {
             return child ? static_cast<CountedChild*>(f)->activations : static_cast<CountedWindow*>(f)->activations;

@@ -84,6 +84,7 @@ const char* const kShownAnew = "vhShownAnew";
 // A window made active coming from another window of the program: its
 // activation runs with the activation change that follows.
 const char* const kActivationOwed = "vhActivationOwed";
+} // namespace
 
 // Tells each window, as it becomes active, whether the person comes to it from
 // another window of the program (or it is just shown): only then does its
@@ -110,12 +111,69 @@ protected:
             f->setProperty(kActivationOwed, fromAnother || f->property(kShownAnew).toBool());
             f->setProperty(kShownAnew, false);
         }
+        Forms::keepFocusInActiveChild(w);
+        if (!w->isModal() && lastActiveWindow() != w)
+            Forms::owePersonReturnsToActiveChild(w);
         if (!w->isModal())
             lastActiveWindow() = w;
         return false;
     }
 };
-} // namespace
+
+// The main window becomes active: the window system gives the focus back to the
+// widget that had it, or, with none, to the first widget in the tab order, which
+// would make the first child window the active one instead of the child the
+// person was in (or clicks on). With no focus widget, or one in another child
+// window, the focus goes to the active child window.
+void Forms::keepFocusInActiveChild(QWidget* window)
+{
+    QMdiArea* a = area();
+    if (!a || a->window() != window)
+        return;
+    QMdiSubWindow* sub = a->activeSubWindow();
+    if (!sub || !sub->isVisible())
+        return;
+    QWidget* focus = window->focusWidget();
+    if (focus) {
+        QWidget* p = focus;
+        while (p && !(qobject_cast<QMdiSubWindow*>(p) && p->parentWidget() && p->parentWidget()->parentWidget() == a))
+            p = p->parentWidget();
+        if (!p || p == sub)
+            return;
+    }
+    if (QWidget* inner = sub->widget() ? sub->widget()->focusWidget() : nullptr)
+        inner->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        sub->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// The person comes to the main window from another window of the program: the
+// active child window that activates coming from any window runs its
+// activation, once the area has settled which child is active (unless the
+// area's own switch to it runs it first).
+void Forms::owePersonReturnsToActiveChild(QWidget* window)
+{
+    QMdiArea* a = area();
+    if (!a || a->window() != window)
+        return;
+    QMdiSubWindow* sub = a->activeSubWindow() ? a->activeSubWindow() : a->currentSubWindow();
+    auto* f = sub ? qobject_cast<Form*>(sub->widget()) : nullptr;
+    if (!f || !f->m_fromAnyWindow || !f->m_loaded || f->m_unloading)
+        return;
+    f->setProperty(kActivationOwed, true);
+    QTimer::singleShot(0, f, [f] {
+        if (!f->property(kActivationOwed).toBool())
+            return;
+        f->setProperty(kActivationOwed, false);
+        QMdiArea* a = area();
+        if (!a || a->activeSubWindow() != f->m_sub || !f->m_loaded || f->m_unloading ||
+            !f->window()->isActiveWindow())
+            return;
+        lastActiveChild() = f->m_sub;
+        f->onActivate();
+        emit f->activated();
+    });
+}
 
 Form::Form(QWidget* parent) : QWidget(parent)
 {
@@ -298,9 +356,11 @@ void Forms::setMdiArea(QMdiArea* a)
         // leaves the same child active and runs nothing.
         const bool fromAnotherChild = lastActiveChild() != sub;
         lastActiveChild() = sub;
-        if (!fromAnotherChild && !f->property(kShownAnew).toBool())
+        const bool owed = f->property(kActivationOwed).toBool();
+        if (!fromAnotherChild && !owed && !f->property(kShownAnew).toBool())
             return;
         f->setProperty(kShownAnew, false);
+        f->setProperty(kActivationOwed, false);
         activatedWhileLoading().removeIf([f](const QPointer<Form>& p) { return p.isNull() || p == f; });
         if (!f->m_loaded) {
             activatedWhileLoading().append(f);

@@ -60,6 +60,12 @@ protected:
     virtual bool onQueryUnload() { return true; }
     // The window has really become the active window.
     virtual void onActivate() {}
+    // A child window's activation runs as it first shows and when the person
+    // switches to it from another child window. With this set it also runs
+    // when the person comes back to it from any other window of the program
+    // (a top-level window such as a chooser); a message box, a prompt or a
+    // modal window closed over it, or another program, still runs nothing.
+    void setActivatesFromAnyWindow(bool on) { m_fromAnyWindow = on; }
 
     // Where the registry places a top-level window the first time it shows it
     // (unless the window has placed itself): centred over its owner, centred
@@ -96,6 +102,7 @@ private:
     QPointer<QMdiSubWindow> m_sub;
     bool m_unloading = false;
     bool m_loaded = false;
+    bool m_fromAnyWindow = false;
     FirstPlace m_firstPlace = FirstPlace::OverOwner;
     QPoint m_designedPlace; // twips, with FirstPlace::AsDesigned
     QSize m_outer;          // pixels; empty without an outer size
@@ -183,6 +190,11 @@ private:
     static void attach(Form* form, const QString& name);
     static void placeOnFirstShow(Form* form);
     static void keepAboveTopMostOwner(Form* form);
+    // The person comes to window from another window of the program.
+    static void owePersonReturnsToActiveChild(QWidget* window);
+    // The main window becomes active: the focus stays in its active child.
+    static void keepFocusInActiveChild(QWidget* window);
+    friend class ActivationWatch;
 };
 
 } // namespace vh
