@@ -78,6 +78,24 @@ void clickRow(bind::DataGrid* g, int row, int column = 3)
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
 }
 
+// In the shown grid window: the OrderDate cell of row clicked (Edit pressed
+// first when asked), opened and typed over with text. Returns the cell's
+// editor, or null when the cell did not open.
+QLineEdit* typeOverOrderDate(ReceivablesDatabase& g, int row, const QString& text, bool editFirst)
+{
+    auto* grid = g.grdDataGrid;
+    clickRow(grid, row, grid->columnIndex(QStringLiteral("OrderDate")));
+    if (editFirst)
+        g.cmdEdit->click();
+    grid->edit(grid->currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor)
+        return nullptr;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    return editor;
+}
+
 void type(QLineEdit* box, const QString& text)
 {
     box->setFocus();
@@ -1383,14 +1401,9 @@ private slots:
         auto* grid = g.grdDataGrid;
         const int date = grid->columnIndex(QStringLiteral("OrderDate"));
         QVERIFY(date >= 0);
-        clickRow(grid, 1, date);
-        QCOMPARE(g.adoPrimaryRS->absolutePosition(), 2);
         const QVariant stored = db.scalar("select OrderDate from Orders where OrderID = 12");
-        grid->edit(grid->currentIndex());
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("notadate"));
+        QVERIFY(typeOverOrderDate(g, 1, QStringLiteral("notadate"), false));
+        QCOMPARE(g.adoPrimaryRS->absolutePosition(), 2);
         env.ui.clear();
         if (leave == "Down")
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -1456,15 +1469,8 @@ private slots:
         test::settle();
         QApplication::setActiveWindow(&g);
         auto* grid = g.grdDataGrid;
-        const int date = grid->columnIndex(QStringLiteral("OrderDate"));
-        clickRow(grid, 1, date);
         const QVariant before = db.scalar("select OrderDate from Orders where OrderID = 12");
-        g.cmdEdit->click();
-        grid->edit(grid->currentIndex());
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, typed);
+        QVERIFY(typeOverOrderDate(g, 1, typed, true));
         env.ui.clear();
         g.cmdUpdate->click();
         test::settle();
@@ -1508,17 +1514,10 @@ private slots:
         test::settle();
         QApplication::setActiveWindow(&g);
         auto* grid = g.grdDataGrid;
-        const int date = grid->columnIndex(QStringLiteral("OrderDate"));
-        clickRow(grid, row, date);
         const QString allDates = QStringLiteral(
             "select group_concat(coalesce(OrderDate, ''), '|') from (select OrderDate from Orders order by OrderID)");
         const QVariant before = db.scalar(allDates);
-        g.cmdEdit->click();
-        grid->edit(grid->currentIndex());
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, typed);
+        QVERIFY(typeOverOrderDate(g, row, typed, true));
         env.ui.clear();
         g.cmdCancel->click();
         test::settle();
