@@ -16,11 +16,13 @@
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 #include <QtTest>
 
 using namespace vh;
@@ -283,6 +285,69 @@ private slots:
     // The frame's title names the maximised window shown, the active one of
     // two, and nothing once the windows have closed. Every title is written
     // out, so a wrong caption of the frame or of a window fails.
+    // A top-level window without a minimise box is never left minimised, one
+    // without a maximise box never left maximised, whatever the window manager
+    // offers: the change is undone, and a window taken back from minimised is
+    // the active window again. A window that keeps the box, or a dialog that
+    // chose no boxes of its own, stays as the window manager put it.
+    void windowsStayInTheStatesTheirBoxesOffer_data()
+    {
+        QTest::addColumn<QString>("opener"); // the window it opens over, if any
+        QTest::addColumn<QString>("name");   // empty: a plain dialog
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("kept");
+        const int minimised = Qt::WindowMinimized;
+        const int maximised = Qt::WindowMaximized;
+        const int normal = Qt::WindowNoState;
+        QTest::newRow("report prompt, minimised") << "" << "Form2" << false << minimised << normal;
+        QTest::newRow("report prompt, maximised") << "" << "Form2" << false << maximised << normal;
+        QTest::newRow("employee chooser, minimised") << "EmpSched" << "Form3" << false << minimised << normal;
+        QTest::newRow("schedule list, modal, minimised")
+            << "EmpSched" << "frmEmpSchedule" << true << minimised << normal;
+        QTest::newRow("suppliers, maximised") << "" << "frmSuppliers" << false << maximised << normal;
+        QTest::newRow("suppliers, minimised") << "" << "frmSuppliers" << false << minimised << minimised;
+        QTest::newRow("calculator, maximised") << "" << "Calculator" << false << maximised << normal;
+        QTest::newRow("calculator, minimised") << "" << "Calculator" << false << minimised << minimised;
+        QTest::newRow("plain dialog, minimised") << "" << "" << false << minimised << minimised;
+    }
+    void windowsStayInTheStatesTheirBoxesOffer()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, name);
+        QFETCH(bool, modal);
+        QFETCH(int, asked);
+        QFETCH(int, kept);
+        Frame frame;
+        if (!opener.isEmpty())
+            frame.open(opener);
+        QDialog plain;
+        QWidget* w = &plain;
+        if (name.isEmpty()) {
+            plain.show();
+        } else if (modal) {
+            Forms::setModalHook([](Form*) {}); // stays shown, modal, when showModal returns
+            w = Forms::showModal(name);
+            Forms::setModalHook(nullptr);
+        } else {
+            w = frame.open(name);
+        }
+        test::settle();
+        QVERIFY(w && w->isVisible() && w->isWindow());
+        QCOMPARE(w->isModal(), modal);
+
+        // As the window manager does it: through the window system's window,
+        // another window becoming active.
+        w->windowHandle()->setWindowStates(Qt::WindowStates(asked));
+        if (asked == Qt::WindowMinimized)
+            frame.main.activateWindow();
+        test::settle();
+        QCOMPARE(int(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)), kept);
+        QVERIFY(w->isVisible());
+        if (asked == Qt::WindowMinimized && kept == Qt::WindowNoState)
+            QCOMPARE(QApplication::activeWindow(), w);
+    }
+
     void theTitleReadsWhatIsOpen()
     {
         Frame t;

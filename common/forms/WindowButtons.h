@@ -1,0 +1,21 @@
+#pragma once
+#include <QWidget>
+
+namespace vh {
+
+// The boxes a top-level window's title bar offers, as its flags say. A window
+// chooses them with Qt::CustomizeWindowHint, or, as a plain window (which is
+// given every box unless it names its own), by naming the ones it keeps; a
+// dialog without the hint (a message box, a plain QDialog) chose nothing.
+bool offersMinimise(const QWidget* window);
+bool offersMaximise(const QWidget* window);
+
+// Some window managers keep the minimise and maximise boxes a window asked not
+// to have (openbox by design), and a minimised modal window leaves the program
+// taking no click until the person finds it again. So a top-level window that
+// offers no minimise is never left minimised, and one that offers no maximise
+// never left maximised: the change is undone, queued after the window system's
+// own, and a window taken back from minimised comes forward again. Watches
+// every window of the program from its start; nothing to call.
+
+} // namespace vh
