@@ -113,8 +113,7 @@ Form1::Form1()
 void Form1::onLoad()
 {
     // A fixed-size dialog without minimise or maximise button, kept out of the taskbar.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_X11NetWmWindowTypeDialog);
+    setFixedDialogFlags(this);
     setFixedWidth(480);
     setFixedHeight(sizeHint().height());
 }

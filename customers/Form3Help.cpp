@@ -60,7 +60,7 @@ Form3Help::Form3Help()
 {
     setWindowTitle(QStringLiteral("Help with supplier screen."));
     // A fixed dialog frame: no minimise or maximise button, not in the task bar.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedDialogFlags(this);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);

@@ -11,8 +11,7 @@ Form5::Form5() : db(std::make_unique<data::Connection>()), adoPrimaryRS(std::mak
 {
     setWindowTitle(QStringLiteral("View Categories"));
     // A fixed border without minimise or maximise buttons, kept out of the taskbar.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_X11NetWmWindowTypeDialog);
+    setFixedDialogFlags(this);
 
     picker = new patterns::PickRecordByCombo(this);
     picker->setObjectName(QStringLiteral("PickRecordByCombo"));

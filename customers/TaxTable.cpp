@@ -70,7 +70,7 @@ TaxTable::TaxTable()
     setSizeTwips(5760, 2700);
     setFixedSize(size());
     // A fixed dialog border without minimise or maximise buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedDialogFlags(this);
 }
 
 bool TaxTable::beforeSave()

@@ -28,8 +28,7 @@ void showSchedules(data::Recordset& rows) { ShowReport(DataReport5(), rows); }
 Form7::Form7()
 {
     setWindowTitle(QStringLiteral("Employee Schedule Report"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_X11NetWmWindowTypeDialog);
+    setFixedDialogFlags(this);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));

@@ -53,7 +53,7 @@ frmEmpSchedule::frmEmpSchedule()
                       column("SaturdayTimeE", "Saturday End", 1350)},
       })
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedDialogFlags(this);
     setFirstPlace(2700, 1860);
 
     Label3 = new QLabel(this);

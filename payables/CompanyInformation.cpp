@@ -49,7 +49,7 @@ CompanyInformation::CompanyInformation()
     picStatBox->hide();
     setSizeTwips(kWidth, kHeight);
     setFixedSize(size());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedDialogFlags(this);
 }
 
 VH_REGISTER_FORM(CompanyInformation);

@@ -60,7 +60,7 @@ SuppliersAddress::SuppliersAddress()
     setSizeTwips(7200, kFieldsTop + 12 * kRowStep + 900);
     // A small fixed dialog: no minimise or maximise box, its designed size.
     setFixedSize(size());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedDialogFlags(this);
 }
 
 void SuppliersAddress::buildControls()

@@ -15,7 +15,7 @@ namespace vh::payables {
 frmfindpayablesreport::frmfindpayablesreport()
 {
     setWindowTitle(QStringLiteral("Payables reports"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedDialogFlags(this);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));

@@ -78,7 +78,7 @@ PP::PP()
     picStatBox->hide();
     setSizeTwips(kWidth, kHeight);
     setFixedSize(size());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedDialogFlags(this);
 }
 
 void PP::layoutStrips()

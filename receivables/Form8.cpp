@@ -33,7 +33,7 @@ QLabel* whiteLabel(QWidget* parent, const QString& name, const QString& text, co
 Form8::Form8()
 {
     setWindowTitle(QStringLiteral("Find Customer with Terms by OrderDates"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedDialogFlags(this);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(74, 80, 147));

@@ -8,11 +8,12 @@ namespace vh::patterns {
 MessageDialog::MessageDialog(const QString& caption, bool framed)
 {
     setWindowTitle(caption);
-    if (framed)
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    else
+    if (framed) {
+        setFixedDialogFlags(this);
+    } else {
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_X11NetWmWindowTypeDialog);
+        setAttribute(Qt::WA_X11NetWmWindowTypeDialog);
+    }
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
