@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QWindow>
 #include <QtTest>
 
 using namespace vh;
@@ -762,6 +763,33 @@ private slots:
         QCOMPARE(db.count("BusinessLedger"), 0);
         QVERIFY(!Forms::isLoaded(QStringLiteral("frmPostReceivables")));
         QCOMPARE(raw(db, "select AllTotal from Orders where OrderID = 112"), 792500LL);
+    }
+
+    // Post while the posting window is open and minimised brings it back,
+    // restored and active, and posts nothing more.
+    void postBringsAMinimisedPostingWindowBack()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        frmreceive1& d = showDetail();
+        d.Command2->click();
+        test::settle();
+        Form* posting = Forms::find(QStringLiteral("frmPostReceivables"));
+        QVERIFY(posting && posting->isVisible());
+        QCOMPARE(db.count("BusinessLedger"), 1);
+
+        posting->windowHandle()->setWindowStates(Qt::WindowMinimized);
+        test::activate(&d);
+        QVERIFY(posting->isMinimized());
+        d.Command2->click();
+        test::settle();
+        QCOMPARE(Forms::find(QStringLiteral("frmPostReceivables")), posting);
+        QVERIFY(posting->isVisible());
+        QVERIFY(!posting->isMinimized());
+        QCOMPARE(QApplication::activeWindow(), posting);
+        QCOMPARE(db.count("BusinessLedger"), 1);
+        QVERIFY(env.ui.messages().isEmpty());
     }
 
     // Compute writes the balance and every amount in the "Currency" form;

@@ -439,6 +439,9 @@ void Forms::showForm(Form* form)
         keepAboveTopMostOwner(form);
         placeOnFirstShow(form);
         form->show();
+        // An open window the person minimised comes back as it was.
+        if (form->isMinimized())
+            form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
         form->raise();
         form->activateWindow();
     }
