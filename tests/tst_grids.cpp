@@ -5,6 +5,7 @@
 #include "common/data/Connection.h"
 #include "common/forms/Form.h"
 #include "common/patterns/DatabaseGridForm.h"
+#include "common/patterns/RecordForm.h"
 #include "common/text/Formats.h"
 #include "customers/CustomersGrid.h"
 #include "customers/SuppliersDatabase.h"
@@ -13,6 +14,9 @@
 #include "support/TestEnv.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -656,6 +660,84 @@ private slots:
         test::settle();
         QVERIFY(!Forms::isLoaded(window));
         QCOMPARE(db.count(table), stored);
+    }
+
+    // A cell typed with a value its row refuses, ended with Enter or Tab:
+    // the refusal is said once, the cell stays open on its row with what was
+    // typed, and nothing is stored; a move away then is refused again.
+    void aRefusedCellEndedByAKeyStaysOpen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("moves"); // Next pressed first, to a record with rows in its grid
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        const int enter = Qt::Key_Return;
+        QTest::newRow("receivables grid, order date, Enter")
+            << "ReceivablesDatabase" << 0 << "Orders" << "OrderDate" << "notadate" << enter;
+        QTest::newRow("receivables grid, freight, keypad Enter")
+            << "ReceivablesDatabase" << 0 << "Orders" << "Freight" << "abc" << int(Qt::Key_Enter);
+        QTest::newRow("receivables grid, order date, Tab")
+            << "ReceivablesDatabase" << 0 << "Orders" << "OrderDate" << "notadate" << int(Qt::Key_Tab);
+        QTest::newRow("payroll grid, pay date, Enter") << "PayrollDatabase" << 0 << "Payroll" << "DatePaid" << "abc" << enter;
+        QTest::newRow("payroll history, pay date, Enter") << "frmPayroll" << 1 << "Payroll" << "DatePaid" << "abc" << enter;
+        QTest::newRow("payroll history, pay date, Shift+Tab")
+            << "frmPayroll" << 1 << "Payroll" << "DatePaid" << "abc" << int(Qt::Key_Backtab);
+        QTest::newRow("customers' orders, order date, Enter")
+            << "Customers" << 1 << "Orders" << "OrderDate" << "notadate" << enter;
+    }
+    void aRefusedCellEndedByAKeyStaysOpen()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, moves);
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        const QString storedSql =
+            QStringLiteral("select group_concat(coalesce(%1, ''), '|') from (select %1 from %2 order by rowid)").arg(column, table);
+        const QVariant stored = db.scalar(storedSql);
+        auto* w = qobject_cast<patterns::RecordForm*>(Forms::show(window));
+        QVERIFY(w);
+        QApplication::setActiveWindow(w);
+        test::settle();
+        for (int i = 0; i < moves; ++i)
+            w->cmdNext->click();
+        bind::DataGrid* grid = nullptr;
+        for (bind::DataGrid* g : w->findChildren<bind::DataGrid*>())
+            if (g->columnIndex(column) >= 0 && g->rows() > 0)
+                grid = g;
+        QVERIFY(grid);
+        const int c = grid->columnIndex(column);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, c));
+        QTest::keyClick(grid, typed.at(0).toLatin1());
+        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, typed.mid(1));
+        QCOMPARE(editor->text(), typed);
+        env.ui.clear();
+
+        QTest::keyClick(editor, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        test::settle();
+        for (int leave = 1; leave <= 2; ++leave) {
+            QCOMPARE(env.ui.messages().size(), leave);
+            QVERIFY2(env.ui.messages().last().contains(column), qPrintable(env.ui.messages().last()));
+            QVERIFY(grid->isEditingCell());
+            QVERIFY(editor);
+            QCOMPARE(QApplication::focusWidget(), editor.data());
+            QCOMPARE(editor->text(), typed);
+            QCOMPARE(grid->currentIndex().row(), 0);
+            QCOMPARE(grid->currentIndex().column(), c);
+            QCOMPARE(grid->dataSource()->currentIndex(), 0);
+            QCOMPARE(db.scalar(storedSql), stored);
+            if (leave == 1)
+                QTest::keyClick(editor, Qt::Key_Down); // a move away: refused again
+            test::settle();
+        }
     }
 
     // A data grid offers a screen reader only the columns it shows, in the

@@ -717,7 +717,8 @@ private slots:
     // leaves the row (a click on another row after Enter, or a move key while
     // the cell is still being typed), and the totals follow at once; a value
     // the database refuses (the pay's own number, a date that is none) is
-    // said, the row keeps what it stored.
+    // said at Enter and again at the click, the cell stays open with what was
+    // typed, and the row keeps what it stored.
     void payCellCorrectedInPlace_data()
     {
         QTest::addColumn<QString>("column");
@@ -762,12 +763,25 @@ private slots:
             f.cmdPrevious->click();
         } else {
             typeIntoCell(f, 0, column, typed);
+            if (stored.isEmpty()) {
+                // Refused at Enter: said once, the cell still being typed.
+                QCOMPARE(env.ui.messages().size(), 1);
+                QVERIFY(f.GrdDataGrid->isEditingCell());
+            }
             clickGridRow(f, 1);
         }
         if (stored.isEmpty()) {
-            QCOMPARE(env.ui.messages().size(), 1);
-            QVERIFY2(env.ui.messages().first().contains(refusal), qPrintable(env.ui.messages().first()));
+            // The click on another row is refused as well: the row stays
+            // current with the typing, and nothing is stored.
+            QCOMPARE(env.ui.messages().size(), 2);
+            for (const QString& m : env.ui.messages())
+                QVERIFY2(m.contains(refusal), qPrintable(m));
             QCOMPARE(storedPays(db), before);
+            QCOMPARE(f.payRows()->currentIndex(), 0);
+            QVERIFY(f.GrdDataGrid->isEditingCell());
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY(editor);
+            QCOMPARE(editor->text(), typed);
             QCOMPARE(f.GrdDataGrid->recordsetModel()->cellText(0, f.GrdDataGrid->columnIndex(column)), shownBefore);
         } else {
             QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join(" / ")));

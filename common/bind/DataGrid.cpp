@@ -726,7 +726,9 @@ void DataGrid::finishEditing()
     }
 }
 
-bool DataGrid::writeTypedCell()
+bool DataGrid::writeTypedCell() { return writeTypedCell(QAbstractItemDelegate::NoHint); }
+
+bool DataGrid::writeTypedCell(QAbstractItemDelegate::EndEditHint then)
 {
     QWidget* editor = openEditor();
     if (!editor || m_writingCell)
@@ -743,7 +745,7 @@ bool DataGrid::writeTypedCell()
         editor->setFocus();
         return false;
     }
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    closeEditor(editor, then);
     return true;
 }
 
@@ -774,6 +776,21 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
                 m_holdClick = true;
             return true;
         }
+    }
+    if (event->type() == QEvent::KeyPress && watched == openEditor()) {
+        // The keys that end the typing (Enter, Tab) write the cell here, not
+        // by the delegate, which would close it even when refused: a refused
+        // cell stays open with what was typed.
+        QAbstractItemDelegate::EndEditHint then = QAbstractItemDelegate::NoHint;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: then = QAbstractItemDelegate::SubmitModelCache; break;
+        case Qt::Key_Tab: then = QAbstractItemDelegate::EditNextItem; break;
+        case Qt::Key_Backtab: then = QAbstractItemDelegate::EditPreviousItem; break;
+        default: return QTableView::eventFilter(watched, event);
+        }
+        writeTypedCell(then);
+        return true;
     }
     return QTableView::eventFilter(watched, event);
 }

@@ -213,7 +213,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     // An opened cell editor is watched: a click in the grid that takes the
-    // focus from it writes the cell first (writeTypedCell).
+    // focus from it writes the cell first (writeTypedCell), and so do the keys
+    // that end the typing (Enter, Tab); refused, the cell stays open.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -250,6 +251,9 @@ private:
     QVariantList keyOf(const QList<int>& columns, int row) const;
     // The person's Delete key: the question, then the delete.
     void deleteAsked();
+    // writeTypedCell(), the written cell closed with the hint (a Tab goes on
+    // to the next cell).
+    bool writeTypedCell(QAbstractItemDelegate::EndEditHint then);
     // The cell editor open in the grid, if any.
     QWidget* openEditor() const;
     // The grid's filter goes in front of the others on the cell editor.
