@@ -23,6 +23,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -324,6 +325,43 @@ private slots:
             QVERIFY(f->window()->isActiveWindow());
             QCOMPARE(activations(), 1 + round * more);
         }
+    }
+    // A modal window stays modal while minimised and after it comes back:
+    // showing it modally ends only when it is closed. (A window without a
+    // minimise box comes back at once; one with the box stays minimised.)
+    void aMinimisedModalWindowStaysModalUntilClosed_data()
+    {
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("fixed dialog") << true;
+        QTest::newRow("with a minimise box") << false;
+    }
+    void aMinimisedModalWindowStaysModalUntilClosed()
+    {
+        QFETCH(bool, fixed);
+        test::TestEnv env;
+        MainWindow frame;
+        Probe& p = Forms::get<Probe>();
+        if (fixed)
+            setFixedDialogFlags(&p);
+        bool minimised = false;
+        bool modal = false;
+        bool closed = false;
+        QTimer::singleShot(0, &p, [&p, &minimised, &modal, &closed] {
+            p.windowHandle()->setWindowStates(Qt::WindowMinimized); // as the window manager does
+            test::settle();
+            test::settle();
+            minimised = p.isMinimized();
+            modal = QApplication::activeModalWidget() == &p;
+            QTimer::singleShot(0, &p, [&p, &closed] {
+                closed = true;
+                p.close();
+            });
+        });
+        Forms::showModal(&p);
+        QVERIFY2(closed, "showing it modally ended while it was open");
+        QVERIFY(!Forms::isLoaded(QStringLiteral("Probe")));
+        QCOMPARE(minimised, !fixed);
+        QVERIFY(modal);
     }
     void topLevelWindowsOpenOverTheMainWindow_data()
     {

@@ -224,7 +224,10 @@ void Form::changeEvent(QEvent* e)
 void Form::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
-    emit hidden();
+    // Minimised, the window is told it is hidden as well, yet it stays open
+    // (and a modal window modal).
+    if (!isVisible())
+        emit hidden();
 }
 
 void setFixedDialogFlags(QWidget* window)

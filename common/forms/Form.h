@@ -48,6 +48,7 @@ public:
 
 signals:
     void activated();
+    // Hidden (closed, unloaded or hidden), never only minimised.
     void hidden();
 
 protected:
