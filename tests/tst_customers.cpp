@@ -10,6 +10,10 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace vh;
@@ -550,6 +554,68 @@ private slots:
         QCOMPARE(t.w->grdDataGrid->currentIndex().row(), 0);
         QCOMPARE(t.w->grdDataGrid->currentIndex().column(), 0);
         QCOMPARE(t.w->CurrentOrderSelection().shipName, order);
+    }
+
+    // An order's cell typed with a value the order refuses, then one of the
+    // window's moves while it is typed -- a button clicked as a person does
+    // (the window's buttons take no focus: the click gives it to the window
+    // around the grid), or a key of the window's: the refusal is said once,
+    // the window stays on the customer, the cell stays open with the typing
+    // and nothing is stored.
+    void aMoveOverARefusedOrderCellKeepsTheTyping_data()
+    {
+        QTest::addColumn<QString>("move");
+        for (const char* move : {"Next", "Previous", "First", "Last", "Add", "Down key", "Page Up key", "End key"})
+            QTest::newRow(move) << QString::fromLatin1(move);
+    }
+    void aMoveOverARefusedOrderCellKeepsTheTyping()
+    {
+        QFETCH(QString, move);
+        QMdiArea area; // the main window's client area: the customer window is its child
+        area.resize(1400, 900);
+        area.show();
+        Forms::setMdiArea(&area);
+        const auto noArea = qScopeGuard([] { Forms::setMdiArea(nullptr); });
+        World t;
+        QVERIFY(t.w->subWindow());
+        test::activate(t.w);
+        t.w->cmdNext->click();
+        t.w->cmdNext->click();
+        QCOMPARE(t.shown(), QString("OBR")); // one order
+        const QString orderDates = QStringLiteral("select group_concat(OrderDate, '|') from Orders");
+        const QVariant stored = t.db.scalar(orderDates);
+        auto* g = t.w->grdDataGrid;
+        const int date = g->columnIndex(QStringLiteral("OrderDate"));
+        t.clickCell(0, date);
+        QTest::keyClick(g, 'n');
+        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("otadate"));
+        t.env.ui.clear();
+        if (move.endsWith(QStringLiteral(" key"))) {
+            const Qt::Key key = move.startsWith(QStringLiteral("Down")) ? Qt::Key_Down
+                                : move.startsWith(QStringLiteral("Page")) ? Qt::Key_PageUp
+                                                                          : Qt::Key_End;
+            QTest::keyClick(editor, key);
+        } else {
+            QPushButton* button = move == "Next"       ? t.w->cmdNext
+                                  : move == "Previous" ? t.w->cmdPrevious
+                                  : move == "First"    ? t.w->cmdFirst
+                                  : move == "Last"     ? t.w->cmdLast
+                                                       : t.w->cmdAdd;
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        test::settle();
+        QCOMPARE(t.env.ui.messages(),
+                 QStringList{"The value \"notadate\" cannot be stored in the field 'OrderDate': it takes a date "
+                             "(month/day/year)."});
+        QCOMPARE(t.shown(), QString("OBR"));
+        QVERIFY(!t.editing());
+        QVERIFY(g->isEditingCell());
+        QVERIFY(editor);
+        QCOMPARE(QApplication::focusWidget(), editor.data());
+        QCOMPARE(editor->text(), QStringLiteral("notadate"));
+        QCOMPARE(t.db.scalar(orderDates), stored);
     }
 
     // ------------------------------------------------------------ order grid

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -764,6 +765,31 @@ void DataGrid::watchEditor(QWidget* editor)
     editor->installEventFilter(this);
 }
 
+namespace {
+
+// Takes the press being delivered (the one whose focus change found the typed
+// cell refused) from the control under it, so that it does not go on to click
+// it; goes once the press is done with. Its release alone clicks nothing.
+class PressEater : public QObject {
+public:
+    explicit PressEater(QObject* app) : QObject(app)
+    {
+        app->installEventFilter(this);
+        QTimer::singleShot(0, this, [this] { deleteLater(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType() || event->type() != QEvent::MouseButtonPress)
+            return false;
+        qApp->removeEventFilter(this);
+        return true;
+    }
+};
+
+} // namespace
+
 bool DataGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && watched == openEditor() &&
@@ -774,6 +800,15 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
         if (to == this || to == viewport()) {
             if (!writeTypedCell())
                 m_holdClick = true;
+            return true;
+        }
+        if (to && to->isAncestorOf(this)) {
+            // A click on the window around the grid (a button that takes no
+            // focus: a move, Add, Save) gave the focus to the window: the cell
+            // is written here too. Refused, it keeps the focus and its typing,
+            // and the click goes no further.
+            if (!writeTypedCell())
+                new PressEater(qApp);
             return true;
         }
     }

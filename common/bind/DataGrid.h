@@ -214,7 +214,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     // An opened cell editor is watched: a click in the grid that takes the
     // focus from it writes the cell first (writeTypedCell), and so do the keys
-    // that end the typing (Enter, Tab); refused, the cell stays open.
+    // that end the typing (Enter, Tab) and a click on the window around the
+    // grid (a button that takes no focus); refused, the cell stays open and
+    // the click does nothing more.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
