@@ -1319,8 +1319,17 @@ private slots:
             test::settle(); // the editor hands its text over once back in the event loop
             QCOMPARE(env.ui.messages(),
                      QStringList{"The field 'PayrollID' is numbered by the database and cannot be changed."});
+            // The cell stays open with what was typed; typed back to the
+            // pay's own number, it closes and the row may be left.
+            QVERIFY(grid->isEditingCell());
+            QCOMPARE(editor->text(), QStringLiteral("99"));
+            editor->selectAll();
+            QTest::keyClick(editor, Qt::Key_1);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QVERIFY(!grid->isEditingCell());
             QTest::keyClick(grid, Qt::Key_Down);
             g.cmdFirst->click();
+            QCOMPARE(env.ui.messages().size(), 1);
             QCOMPARE(grid->recordsetModel()->cellText(0, id.column()), QStringLiteral("1"));
             QCOMPARE(rows(db, "Payroll", "PayrollID"), before);
             env.ui.clear();
