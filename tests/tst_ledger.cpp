@@ -606,6 +606,102 @@ private slots:
         QCOMPARE(db.count("BusinessLedger"), 3);
     }
 
+    // A key the window moves with, pressed in the account-type combo that
+    // kept the focus after a pick while browsing, moves once and picks
+    // nothing: of the rows passed over only the one picked for changes. With
+    // the list dropped down the list takes the key and the window stays; while
+    // editing the window does not move and the combo steps to the next name.
+    void keyInTheAccountTypeComboMovesOnce_data()
+    {
+        QTest::addColumn<QString>("mode"); // "browse", "dropped" (the list open), "edit"
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("position"); // the row shown after the keys
+        QTest::addColumn<QStringList>("stored"); // PaymentID:AccountType, once the row is stored
+        const QStringList picked{"1:Bank Fees", "2:Insurance", "3:Rent", "4:Supplies", "5:Utilities"};
+        const QStringList stepped{"1:Bank Fees", "2:Postage", "3:Rent", "4:Supplies", "5:Utilities"};
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("Down") << "browse" << int(Qt::Key_Down) << 0 << 1 << 3 << picked;
+        QTest::newRow("Down three times") << "browse" << int(Qt::Key_Down) << 0 << 3 << 5 << picked;
+        QTest::newRow("Up") << "browse" << int(Qt::Key_Up) << 0 << 1 << 1 << picked;
+        QTest::newRow("Page Down") << "browse" << int(Qt::Key_PageDown) << 0 << 1 << 3 << picked;
+        QTest::newRow("Page Up") << "browse" << int(Qt::Key_PageUp) << 0 << 1 << 1 << picked;
+        QTest::newRow("Home") << "browse" << int(Qt::Key_Home) << 0 << 1 << 1 << picked;
+        QTest::newRow("End") << "browse" << int(Qt::Key_End) << 0 << 1 << 5 << picked;
+        QTest::newRow("Ctrl+End") << "browse" << int(Qt::Key_End) << ctrl << 1 << 5 << picked;
+        QTest::newRow("Ctrl+Home") << "browse" << int(Qt::Key_Home) << ctrl << 1 << 1 << picked;
+        QTest::newRow("Ctrl+Down") << "browse" << int(Qt::Key_Down) << ctrl << 1 << 5 << picked;
+        QTest::newRow("Ctrl+Page Up") << "browse" << int(Qt::Key_PageUp) << ctrl << 1 << 1 << picked;
+        QTest::newRow("the list dropped: Down") << "dropped" << int(Qt::Key_Down) << 0 << 1 << 2 << stepped;
+        QTest::newRow("editing: Down") << "edit" << int(Qt::Key_Down) << 0 << 1 << 2 << stepped;
+    }
+    void keyInTheAccountTypeComboMovesOnce()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(int, presses);
+        QFETCH(int, position);
+        QFETCH(QStringList, stored);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntry(db, 1, "Bank Fees", "", "$12.00");
+        addEntry(db, 2, "Payroll", "", "$950.00");
+        addEntry(db, 3, "Rent", "", "$1,850.00");
+        addEntry(db, 4, "Supplies", "", "$64.10");
+        addEntry(db, 5, "Utilities", "", "$212.47");
+        for (const char* name : {"Freight", "Insurance", "Postage"})
+            db.insert("AccountType", {"AccountType"}, {name});
+        BusinessLedger& f = showLedger();
+        test::activate(f.window());
+        f.cmdFirst->click();
+        f.cmdNext->click();
+        QCOMPARE(f.adoPrimaryRS->value(QStringLiteral("PaymentID")).toInt(), 2);
+        // "Insurance" picked from the list as a person does; the combo keeps the focus.
+        QAbstractItemView* list = f.DataCombo1->view();
+        auto pressInList = [&](const QList<int>& keys) {
+            f.DataCombo1->showPopup();
+            test::settle();
+            QVERIFY(list->isVisible());
+            for (int k : keys)
+                QTest::keyClick(list, Qt::Key(k));
+            QTest::keyClick(list, Qt::Key_Return);
+            test::settle();
+            QVERIFY(!list->isVisible());
+        };
+        pressInList({Qt::Key_Home, Qt::Key_Down});
+        QCOMPARE(f.Text1->text(), QStringLiteral("Insurance"));
+        f.DataCombo1->setFocus();
+        QCOMPARE(QApplication::focusWidget(), f.DataCombo1);
+
+        if (mode == "dropped") {
+            pressInList(QList<int>(presses, key));
+        } else {
+            if (mode == "edit") {
+                f.cmdEdit->click();
+                f.DataCombo1->setFocus();
+            }
+            for (int i = 0; i < presses; ++i)
+                QTest::keyClick(f.DataCombo1, Qt::Key(key), Qt::KeyboardModifiers(mods));
+            test::settle();
+        }
+        QCOMPARE(f.adoPrimaryRS->absolutePosition(), position);
+        // The row shown is stored too: by Update while editing, else by a move.
+        if (mode == "edit")
+            f.cmdUpdate->click();
+        f.cmdFirst->click();
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('|')));
+        data::Recordset rs;
+        QVERIFY(rs.open(db.connection(), QStringLiteral("SELECT PaymentID, AccountType FROM BusinessLedger "
+                                                        "ORDER BY PaymentID")));
+        QStringList got;
+        for (int r = 0; r < rs.recordCount(); ++r)
+            got << rs.valueAt(r, 0).toString() + QLatin1Char(':') + rs.valueAt(r, 1).toString();
+        QCOMPARE(got, stored);
+        QCOMPARE(f.DataCombo1->currentText(), stored[1].mid(2)); // the pick shown
+    }
+
     // ------------------------------------------------------------ delete
 
     void deleteButtonAsksNothingTheXAsks()

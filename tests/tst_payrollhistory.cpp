@@ -713,6 +713,28 @@ private slots:
         QCOMPARE(f.GrdDataGrid->currentIndex().row(), f.GrdDataGrid->visibleRows() - 1);
     }
 
+    // A move key in the employee pick that kept the focus after a choice
+    // moves one employee, and the pick does not step to another one as well.
+    void keyInThePickMovesOneEmployee()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        frmPayroll& f = showHistory();
+        choose(f, 1); // O'Neil
+        f.cmdFirst->click();
+        QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("Adams"));
+        f.DataCombo1->setFocus();
+        QTest::keyClick(f.DataCombo1, Qt::Key_Down);
+        test::settle();
+        QCOMPARE(f.adoPrimaryRS->absolutePosition(), 2);
+        QCOMPARE(f.Txtfields[2]->text(), QStringLiteral("O'Neil"));
+        checkTotals(f, kONeil);
+        QCOMPARE(f.DataCombo1->currentIndex(), 1);
+        QCOMPARE(env.ui.beeps(), 0);
+        QVERIFY(env.ui.messages().isEmpty());
+    }
+
     // A pay cell is corrected in place as typed: stored exactly when the grid
     // leaves the row (a click on another row after Enter, or a move key while
     // the cell is still being typed), and the totals follow at once; a value

@@ -9,7 +9,9 @@
 #include "common/procs/ModifierKeys.h"
 #include "common/procs/Procs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -88,6 +90,16 @@ bool inDataGrid(const QWidget* focus, const QWidget* window)
     for (const QWidget* w = focus; w && w != window; w = w->parentWidget())
         if (qobject_cast<const bind::DataGrid*>(w))
             return true;
+    return false;
+}
+
+// Whether the focused control is a combo of the window with its list closed
+// (an open list is a window of its own and takes the keys before the map).
+bool inClosedCombo(const QWidget* focus, const QWidget* window)
+{
+    for (const QWidget* w = focus; w && w != window; w = w->parentWidget())
+        if (const auto* combo = qobject_cast<const QComboBox*>(w))
+            return !combo->view() || !combo->view()->isVisible();
     return false;
 }
 
@@ -814,8 +826,9 @@ bool RecordForm::eventFilter(QObject* watched, QEvent* e)
     // One key, one move: a focused grid never takes the key as well. Over the
     // window's own rows it would move them a second time; over other rows
     // (the record's child rows, a list to pick from) it would move on from
-    // where the record's move left it.
-    if (acted && inDataGrid(w, this))
+    // where the record's move left it. A closed combo neither: it would step
+    // to another entry, taken as a pick into the row the map just reached.
+    if (acted && (inDataGrid(w, this) || inClosedCombo(w, this)))
         return true;
     return false; // the key still reaches the control
 }
