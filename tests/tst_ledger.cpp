@@ -702,6 +702,57 @@ private slots:
         QCOMPARE(f.DataCombo1->currentText(), stored[1].mid(2)); // the pick shown
     }
 
+    // Save by its key (Alt+U) while a grid cell of the row is still being
+    // typed stores what was typed, as a click on the button does; a value the
+    // row refuses is said once, and the window stays editing with the cell
+    // open and its typing, and stores nothing.
+    void saveByItsKeyWritesTheCellBeingTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::newRow("a date") << "12/24/2026" << "2026-12-24";
+        QTest::newRow("not a date") << "abc" << "";
+    }
+    void saveByItsKeyWritesTheCellBeingTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntry(db, 1, "Rent", "", "$1,850.00", "12/1/2026");
+        BusinessLedger& f = showLedger();
+        test::activate(f.window());
+        f.cmdEdit->click();
+        bind::DataGrid* g = f.Grddatagrid;
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, g->columnIndex(QStringLiteral("TransactionDate"))));
+        QTest::keyClick(g, typed.at(0).toLatin1());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor && g->isEditingCell());
+        QTest::keyClicks(editor, typed.mid(1));
+        QCOMPARE(editor->text(), typed);
+        QTest::keyClick(editor, Qt::Key_U, Qt::AltModifier);
+        QVERIFY(f.cmdUpdate->isDown()); // the key reached the button
+        QTRY_VERIFY(!f.cmdUpdate->isDown());
+        test::settle();
+        if (!stored.isEmpty()) {
+            QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('|')));
+            QVERIFY(!f.IsEditing && f.cmdEdit->isVisible());
+            QVERIFY(!g->isEditingCell());
+            QCOMPARE(db.scalar("SELECT TransactionDate FROM BusinessLedger").toString(), stored);
+            QCOMPARE(f.txtFields[4]->text(), QStringLiteral("12/24/2026"));
+            return;
+        }
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY2(env.ui.lastMessage().text.contains(QStringLiteral("TransactionDate")),
+                 qPrintable(env.ui.lastMessage().text));
+        QVERIFY(f.IsEditing && f.cmdUpdate->isVisible());
+        QVERIFY(g->isEditingCell());
+        QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), editor);
+        QCOMPARE(editor->text(), typed);
+        QCOMPARE(db.scalar("SELECT TransactionDate FROM BusinessLedger").toString(), QStringLiteral("2026-12-01"));
+    }
+
     // ------------------------------------------------------------ delete
 
     void deleteButtonAsksNothingTheXAsks()

@@ -40,17 +40,9 @@ QHash<const QObject*, TypingHolder>& typingHolders()
     return holders;
 }
 
-// Has the text typed for rs's current row outside the bound controls written.
-bool typingWritten(data::Recordset* rs)
-{
-    if (!rs->hasCurrent())
-        return true;
-    const auto holders = typingHolders().values();
-    for (const auto& holder : holders)
-        if (!holder.write(rs))
-            return false;
-    return true;
-}
+// Has the text typed for rs's current row outside the bound controls written
+// before the row is left; with no current row there is no row to leave.
+bool typingWritten(data::Recordset* rs) { return !rs->hasCurrent() || writeTyping(rs); }
 
 // Forgets the text typed for rs's rows outside the bound controls.
 void typingDropped(data::Recordset* rs)
@@ -356,6 +348,17 @@ void setTypingWriter(QObject* holder, std::function<bool(data::Recordset*)> writ
     if (!typingHolders().contains(holder))
         QObject::connect(holder, &QObject::destroyed, [holder] { typingHolders().remove(holder); });
     typingHolders().insert(holder, {std::move(write), std::move(drop)});
+}
+
+bool writeTyping(data::Recordset* rs)
+{
+    if (!rs)
+        return true;
+    const auto holders = typingHolders().values();
+    for (const auto& holder : holders)
+        if (!holder.write(rs))
+            return false;
+    return true;
 }
 
 void setLeaveCheck(data::Recordset* rs, std::function<bool()> check)

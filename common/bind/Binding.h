@@ -125,6 +125,15 @@ void setLeaveCheck(data::Recordset* rs, std::function<bool()> check);
 void setTypingWriter(QObject* holder, std::function<bool(data::Recordset*)> write,
                      std::function<void(data::Recordset*)> drop = {});
 
+// Has the text typed for rs's rows outside the bound controls (a data grid's
+// cell still being typed over rs) written into them by the writers set with
+// setTypingWriter, as leaveRow does first; a record window's Save runs it
+// before its checks see the row, so that what Save checks and stores is what
+// the person sees typed, whichever way Save was reached (a click, a key).
+// False when a writer refused its text, having said why itself: the text
+// stays being typed and nothing else is written.
+bool writeTyping(data::Recordset* rs);
+
 // Stores what was typed into the rows that follow rs's current row (its child
 // recordsets, and theirs) before rs stores or leaves that row; on failure nothing
 // moves and *error says why.

@@ -40,8 +40,6 @@ bool DatabaseGridForm::beforeDelete()
     return false;
 }
 
-bool DatabaseGridForm::beforeSave() { return grdDataGrid->writeTypedCell(); }
-
 void DatabaseGridForm::afterRefresh() { grdDataGrid->setDataSource(adoPrimaryRS.get()); }
 
 void DatabaseGridForm::showGridOnly(const QColor& cells, const QColor& text)

@@ -26,9 +26,6 @@ protected:
     void afterRefresh() override;
     // Delete without a row says there is nothing to delete.
     bool beforeDelete() override;
-    // Update writes the cell being typed into its row first: a refused one
-    // is said, nothing is stored and the window stays as it was.
-    bool beforeSave() override;
     // A list kept in the grid alone: grey window, both strips hidden, the
     // grid over the whole window in cells of one colour, no rows added or
     // deleted in the grid itself.

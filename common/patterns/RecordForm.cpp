@@ -488,9 +488,15 @@ void RecordForm::editRecord()
 
 bool RecordForm::saveRecord()
 {
+    data::Recordset* rs = adoPrimaryRS.get();
+    // What is still being typed for the rows outside the boxes (a data grid's
+    // open cell over them) goes into its row before the checks see it, also
+    // when Save comes by its key and the cell is still open. A refusal is
+    // said by its writer; the window keeps its mode and the typing.
+    if (!bind::writeTyping(rs))
+        return false;
     if (!beforeSave())
         return false;
-    data::Recordset* rs = adoPrimaryRS.get();
     QString error;
     bool ok = bind::storeChildRows(rs, &error);
     if (ok && !m_binder->commit()) {

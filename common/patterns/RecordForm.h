@@ -205,8 +205,10 @@ public:
     // being left or the new row itself stopped it (a failure is reported).
     bool addRecord();
     void editRecord();
-    // Save: the window's checks (beforeSave), the write of the pending add
-    // or edit, then browse mode and afterSave. True when the row was stored;
+    // Save: the text still being typed for the rows outside the boxes (a
+    // data grid's open cell, bind::writeTyping), the window's checks
+    // (beforeSave), the write of the pending add or edit, then browse mode
+    // and afterSave. True when the row was stored;
     // a refusal is reported and the window keeps its mode and typed values.
     bool saveRecord();
     // Cancel: browse mode, what was typed dropped, back to the row shown
