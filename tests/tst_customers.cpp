@@ -618,6 +618,66 @@ private slots:
         QCOMPARE(t.db.scalar(orderDates), stored);
     }
 
+    // Cancel, Close and Refresh drop what was typed: clicked over a refused
+    // order cell, they act without a word and nothing is stored.
+    void aDroppingButtonOverARefusedOrderCellActs_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char* button : {"Cancel", "Close", "Refresh"})
+            QTest::newRow(button) << QString::fromLatin1(button);
+    }
+    void aDroppingButtonOverARefusedOrderCellActs()
+    {
+        QFETCH(QString, button);
+        QMdiArea area; // the main window's client area: the customer window is its child
+        area.resize(1400, 900);
+        area.show();
+        Forms::setMdiArea(&area);
+        const auto noArea = qScopeGuard([] { Forms::setMdiArea(nullptr); });
+        World t;
+        QVERIFY(t.w->subWindow());
+        test::activate(t.w);
+        t.w->cmdNext->click();
+        t.w->cmdNext->click();
+        QCOMPARE(t.shown(), QString("OBR")); // one order
+        const QString orderDate = QStringLiteral("select OrderDate from Orders where ShipName = 'OBrien mid jan'");
+        QCOMPARE(t.db.scalar(orderDate).toString(), QStringLiteral("2005-01-02"));
+        const QPointer<Customers> w = t.w;
+        auto* g = t.w->grdDataGrid;
+        const int date = g->columnIndex(QStringLiteral("OrderDate"));
+        if (button == QLatin1String("Cancel")) {
+            QTest::mouseClick(t.w->cmdEdit, Qt::LeftButton);
+            QVERIFY(t.editing());
+        }
+        t.clickCell(0, date);
+        QTest::keyClick(g, 'a');
+        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("bc"));
+        t.env.ui.clear();
+        QPushButton* b = button == QLatin1String("Cancel")  ? t.w->cmdCancel
+                         : button == QLatin1String("Close") ? t.w->cmdClose
+                                                            : t.w->cmdRefresh;
+        QVERIFY(b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
+        test::settle();
+        QCOMPARE(t.env.ui.messages(), QStringList{});
+        QVERIFY(!editor);
+        if (button == QLatin1String("Cancel")) {
+            // Cancel goes back to the first customer, its orders read afresh.
+            QVERIFY(w);
+            QVERIFY(!t.editing());
+            QVERIFY(!g->isEditingCell());
+            QCOMPARE(t.shown(), QString("ACME"));
+            QCOMPARE(t.gridColumn(date), (QStringList{"12/28/2004", "12/20/2004"}));
+        } else {
+            // Close unloads the window; Refresh loads it again.
+            QVERIFY(!w);
+            QCOMPARE(Forms::isLoaded<Customers>(), button == QLatin1String("Refresh"));
+        }
+        QCOMPARE(t.db.scalar(orderDate).toString(), QStringLiteral("2005-01-02"));
+    }
+
     // ------------------------------------------------------------ order grid
     void gridFollowsTheCustomer()
     {

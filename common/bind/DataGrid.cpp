@@ -270,9 +270,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
         [this](data::Recordset* rs) {
             if (rs != dataSource())
                 return;
-            m_holdClick = false;
-            if (QWidget* editor = openEditor())
-                closeEditor(editor, QAbstractItemDelegate::NoHint);
+            dropTypedCell();
         });
     connect(m_model, &RecordsetModel::cellWritten, this, [this] { emit afterColUpdate(); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
@@ -767,28 +765,77 @@ void DataGrid::watchEditor(QWidget* editor)
 
 namespace {
 
-// Takes the press being delivered (the one whose focus change found the typed
-// cell refused) from the control under it, so that it does not go on to click
-// it; goes once the press is done with. Its release alone clicks nothing.
-class PressEater : public QObject {
+const char kDropsTyping[] = "dropsTyping";
+
+// Whether the press goes to a button marked as dropping what was typed.
+bool pressDropsTyping(QObject* receiver)
+{
+    for (QObject* o = receiver; o && o->isWidgetType(); o = o->parent()) {
+        if (o->property(kDropsTyping).toBool())
+            return true;
+        if (static_cast<QWidget*>(o)->isWindow())
+            break;
+    }
+    return false;
+}
+
+// Decides, for the press whose focus change took the focus from the typed
+// cell to the window around the grid, what becomes of the cell: a press on a
+// button that drops what was typed (Cancel, Close, Refresh) closes it unwritten
+// and goes on; any other writes it, and refused, the cell keeps the focus and
+// its typing and the press is taken from the control under it (its release
+// alone clicks nothing). Without a press, the cell is written. Goes once done.
+class PressJudge : public QObject {
 public:
-    explicit PressEater(QObject* app) : QObject(app)
+    explicit PressJudge(DataGrid* grid) : QObject(qApp), m_grid(grid)
     {
-        app->installEventFilter(this);
-        QTimer::singleShot(0, this, [this] { deleteLater(); });
+        qApp->installEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (!m_done) {
+                m_done = true;
+                qApp->removeEventFilter(this);
+                if (m_grid)
+                    m_grid->writeTypedCell();
+            }
+            deleteLater();
+        });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!watched->isWidgetType() || event->type() != QEvent::MouseButtonPress)
+        if (m_done || !watched->isWidgetType() || event->type() != QEvent::MouseButtonPress)
             return false;
+        m_done = true;
         qApp->removeEventFilter(this);
-        return true;
+        if (!m_grid)
+            return false;
+        if (pressDropsTyping(watched)) {
+            m_grid->dropTypedCell();
+            return false;
+        }
+        return !m_grid->writeTypedCell();
     }
+
+private:
+    QPointer<DataGrid> m_grid;
+    bool m_done = false;
 };
 
 } // namespace
+
+void DataGrid::markDropsTyping(QWidget* button)
+{
+    if (button)
+        button->setProperty(kDropsTyping, true);
+}
+
+void DataGrid::dropTypedCell()
+{
+    m_holdClick = false;
+    if (QWidget* editor = openEditor())
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
 
 bool DataGrid::eventFilter(QObject* watched, QEvent* event)
 {
@@ -804,11 +851,9 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
         }
         if (to && to->isAncestorOf(this)) {
             // A click on the window around the grid (a button that takes no
-            // focus: a move, Add, Save) gave the focus to the window: the cell
-            // is written here too. Refused, it keeps the focus and its typing,
-            // and the click goes no further.
-            if (!writeTypedCell())
-                new PressEater(qApp);
+            // focus: a move, Add, Save, Cancel) gave the focus to the window:
+            // the press decides what becomes of the cell.
+            new PressJudge(this);
             return true;
         }
     }

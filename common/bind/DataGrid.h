@@ -195,6 +195,12 @@ public:
     // leave that row: a text the row refuses is said and the cell stays open
     // with it (false); written or nothing typed, true.
     bool writeTypedCell();
+    // Marks a window's button whose action drops what was typed (Cancel,
+    // Close, Refresh): a click on it while a cell is typed closes the cell
+    // without writing it, and the button goes on to act.
+    static void markDropsTyping(QWidget* button);
+    // Closes the cell being typed without writing it.
+    void dropTypedCell();
 
     QString lastError() const { return m_error; }
     RecordsetModel* recordsetModel() const { return m_model; }
@@ -216,7 +222,8 @@ protected:
     // focus from it writes the cell first (writeTypedCell), and so do the keys
     // that end the typing (Enter, Tab) and a click on the window around the
     // grid (a button that takes no focus); refused, the cell stays open and
-    // the click does nothing more.
+    // the click does nothing more. A click on a button marked as dropping
+    // what was typed (markDropsTyping) closes the cell unwritten instead.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

@@ -140,6 +140,10 @@ void RecordForm::buildStrips()
     cmdDelete = button(picButtons, "cmdDelete", QStringLiteral("&Delete"));
     cmdRefresh = button(picButtons, "cmdRefresh", QStringLiteral("&Refresh"));
     cmdClose = button(picButtons, "cmdClose", QStringLiteral("&Close"));
+    // Their actions drop what was typed: a click on one does not write a cell
+    // being typed in a grid first.
+    for (QPushButton* b : {cmdCancel, cmdRefresh, cmdClose})
+        bind::DataGrid::markDropsTyping(b);
     place(cmdAdd, 59, 0, kActionWidth, kStripHeight);
     place(cmdUpdate, 59, 0, kActionWidth, kStripHeight);
     place(cmdEdit, 1213, 0, kActionWidth, kStripHeight);

@@ -1,0 +1,133 @@
+// The record windows' buttons whose action drops what was typed (Cancel,
+// Close, Refresh), clicked with the mouse while a grid cell holds a value its
+// row refuses: the typing goes without a word and the button acts, inside the
+// main window's client area as the program runs them.
+#include "common/bind/DataGrid.h"
+#include "common/forms/Form.h"
+#include "ledger/BusinessLedger.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QtTest>
+
+using namespace vh;
+using ledger::BusinessLedger;
+
+namespace {
+
+// One window under test: its grid, the grid's date column, and the SQL that
+// reads the first row's date back and adds a row behind the window's back.
+// (A window of its own, outside the client area, keeps the focus in the cell
+// when its buttons are clicked: their own click drops the typing.)
+struct GridWindow {
+    patterns::RecordForm* form = nullptr;
+    bind::DataGrid* grid = nullptr;
+    QString dateColumn;
+    QString datesSql;
+    QString addRowSql;
+};
+
+GridWindow showWindow(const QString& name, test::TestDb& db)
+{
+    if (name == QLatin1String("ledger")) {
+        db.insert("BusinessLedger",
+                  {"PaymentID", "AccountType", "TransactionAmountNeg", "TransactionDate", "TransactionDescription"},
+                  {1, "Rent", "$1,850.00", "12/1/2026", "December rent"});
+        BusinessLedger& f = Forms::show<BusinessLedger>();
+        return {&f, f.Grddatagrid, QStringLiteral("TransactionDate"),
+                QStringLiteral("select TransactionDate from BusinessLedger where PaymentID = 1"),
+                QStringLiteral("insert into BusinessLedger (PaymentID, AccountType, TransactionAmountNeg, "
+                               "TransactionDate) values (2, 'Utilities', '$10.00', '12/2/2026')")};
+    }
+    return {};
+}
+
+} // namespace
+
+class TestGridButtons : public QObject {
+    Q_OBJECT
+private slots:
+    void aDroppingButtonClickedOverARefusedCellActs_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("shownDate");
+        QTest::addColumn<QString>("storedDate");
+        const struct {
+            const char* window;
+            const char* shown;
+            const char* stored;
+        } windows[] = {{"ledger", "12/1/2026", "2026-12-01"}};
+        for (const auto& w : windows)
+            for (const char* button : {"Cancel", "Close", "Refresh"})
+                QTest::addRow("%s %s", w.window, button) << QString::fromLatin1(w.window) << QString::fromLatin1(button)
+                                                         << QString::fromLatin1(w.shown) << QString::fromLatin1(w.stored);
+    }
+    void aDroppingButtonClickedOverARefusedCellActs()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(QString, shownDate);
+        QFETCH(QString, storedDate);
+        QMdiArea area; // the main window's client area: the record window is its child
+        area.resize(1400, 900);
+        area.show();
+        Forms::setMdiArea(&area);
+        const auto noArea = qScopeGuard([] { Forms::setMdiArea(nullptr); });
+        test::TestEnv env;
+        test::TestDb db(env);
+        GridWindow w = showWindow(window, db);
+        QVERIFY(w.form);
+        QVERIFY(w.form->subWindow());
+        test::activate(w.form);
+        const QVariant stored = db.scalar(w.datesSql);
+        QCOMPARE(stored.toString(), storedDate);
+        const QPointer<patterns::RecordForm> form = w.form;
+        bind::DataGrid* g = w.grid;
+        QCOMPARE(g->rows(), 1);
+
+        // Cancel shows while editing; Close and Refresh while browsing.
+        if (button == QLatin1String("Cancel"))
+            QTest::mouseClick(form->cmdEdit, Qt::LeftButton);
+        const QModelIndex date = g->model()->index(0, g->columnIndex(w.dateColumn));
+        QCOMPARE(date.data().toString(), shownDate);
+        g->setFocus();
+        g->setCurrentIndex(date);
+        QTest::keyClick(g, 'a');
+        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("bc"));
+        QCOMPARE(editor->text(), QStringLiteral("abc"));
+        db.exec(w.addRowSql); // only a reading of the rows again shows it
+        env.ui.clear();
+
+        QPushButton* b = button == QLatin1String("Cancel")  ? form->cmdCancel
+                         : button == QLatin1String("Close") ? form->cmdClose
+                                                            : form->cmdRefresh;
+        QVERIFY(b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
+        test::settle();
+
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QVERIFY(!editor);
+        if (button == QLatin1String("Close")) {
+            QVERIFY(!form);
+        } else {
+            QVERIFY(form);
+            QVERIFY(!g->isEditingCell());
+            QVERIFY(form->cmdEdit->isVisible()); // browsing
+            QVERIFY(!form->cmdCancel->isVisible());
+            QCOMPARE(g->model()->index(0, g->columnIndex(w.dateColumn)).data().toString(), shownDate);
+            QCOMPARE(g->rows(), button == QLatin1String("Refresh") ? 2 : 1);
+        }
+        QCOMPARE(db.scalar(w.datesSql), stored);
+    }
+};
+
+QTEST_MAIN(TestGridButtons)
+#include "tst_gridbuttons.moc"
