@@ -160,6 +160,7 @@ FrmInventory::FrmInventory()
 
     // Refresh is this window's third button that applies the amounts.
     disconnect(cmdRefresh, nullptr, this, nullptr);
+    bind::DataGrid::markDropsTyping(cmdRefresh, false);
     connect(cmdRefresh, &QPushButton::clicked, this, [this] { ApplyInventoryChange(); });
     connect(Command5, &QPushButton::clicked, this, [this] { ApplyInventoryChange(); });
     connect(Command4, &QPushButton::clicked, this, [this] { ApplyInventoryChange(); });

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QApplication>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace vh;
@@ -547,6 +548,42 @@ private slots:
         w.Command6->click();
         QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Beta"));
         QCOMPARE(env.ui.callsOf("input").last().text, QStringLiteral("To find an Item in inventory enter the stock # or item name"));
+    }
+
+    // This window's Refresh applies the amounts, which keeps what was typed:
+    // clicked over a refused quantity cell it says why once and the cell keeps
+    // its typing; nothing is applied or stored.
+    void applyingOverARefusedCellKeepsTheTyping()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"A", {"Apples", 2, 5}}});
+        QMdiArea area;
+        area.resize(1200, 700);
+        area.show();
+        Forms::setMdiArea(&area);
+        const auto noArea = qScopeGuard([] { Forms::setMdiArea(nullptr); });
+        FrmInventory& w = openInventory();
+        test::settle();
+        QVERIFY(w.subWindow());
+        test::activate(&w);
+        bind::DataGrid* g = w.DataGrid1;
+        const QModelIndex quantity = g->model()->index(0, g->columnIndex(QStringLiteral("Quantity")));
+        g->setFocus();
+        g->setCurrentIndex(quantity);
+        QTest::keyClick(g, 'a');
+        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("bc"));
+        env.ui.clear();
+        QTest::mouseClick(w.cmdRefresh, Qt::LeftButton);
+        test::settle();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY(editor);
+        QCOMPARE(QApplication::focusWidget(), editor.data());
+        QCOMPARE(editor->text(), QStringLiteral("abc"));
+        QCOMPARE(db.scalar(QStringLiteral("select Quantity from TblProducts where Item = 'A'")).toString(),
+                 QStringLiteral("2"));
     }
 
     void childWindowKeepsItsControlsFonts()

@@ -824,10 +824,10 @@ private:
 
 } // namespace
 
-void DataGrid::markDropsTyping(QWidget* button)
+void DataGrid::markDropsTyping(QWidget* button, bool drops)
 {
     if (button)
-        button->setProperty(kDropsTyping, true);
+        button->setProperty(kDropsTyping, drops);
 }
 
 void DataGrid::dropTypedCell()

@@ -197,8 +197,9 @@ public:
     bool writeTypedCell();
     // Marks a window's button whose action drops what was typed (Cancel,
     // Close, Refresh): a click on it while a cell is typed closes the cell
-    // without writing it, and the button goes on to act.
-    static void markDropsTyping(QWidget* button);
+    // without writing it, and the button goes on to act. A button given an
+    // action that keeps the typing is unmarked (drops false).
+    static void markDropsTyping(QWidget* button, bool drops = true);
     // Closes the cell being typed without writing it.
     void dropTypedCell();
 
