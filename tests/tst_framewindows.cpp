@@ -7,6 +7,7 @@
 #include "app/MDIForm1.h"
 #include "common/forms/Form.h"
 #include "common/procs/Procs.h"
+#include "common/ui/Ui.h"
 #include "customers/Customers.h"
 #include "employees/frmEmployee.h"
 #include "ledger/BusinessLedger.h"
@@ -16,14 +17,19 @@
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
+
+#include <functional>
+#include <map>
 
 using namespace vh;
 
@@ -310,6 +316,7 @@ private slots:
         QTest::newRow("calculator, maximised") << "" << "Calculator" << false << maximised << normal;
         QTest::newRow("calculator, minimised") << "" << "Calculator" << false << minimised << minimised;
         QTest::newRow("plain dialog, minimised") << "" << "" << false << minimised << minimised;
+        QTest::newRow("products, modal, minimised") << "" << "Products" << true << minimised << minimised;
     }
     void windowsStayInTheStatesTheirBoxesOffer()
     {
@@ -346,6 +353,50 @@ private slots:
         QVERIFY(w->isVisible());
         if (asked == Qt::WindowMinimized && kept == Qt::WindowNoState)
             QCOMPARE(QApplication::activeWindow(), w);
+    }
+
+    // The program's own message boxes and prompts, shown modally for real:
+    // minimised by the window manager, each comes back at once, in front.
+    void modalBoxesComeBackFromMinimised_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"message", "input", "save"})
+            QTest::newRow(kind) << kind;
+    }
+    void modalBoxesComeBackFromMinimised()
+    {
+        QFETCH(QString, kind);
+        Frame frame;
+        Form* suppliers = frame.open("frmSuppliers");
+        QVERIFY(suppliers);
+        suppliers->activateWindow();
+        test::settle();
+        ui::setServices(nullptr); // the real dialogs
+        const std::map<QString, std::function<void()>> ask{
+            {"message", [] { ui::msgBox(" You MUST enter the Company Name."); }},
+            {"input", [] { ui::inputBox("Name?"); }},
+            {"save", [&frame] { ui::saveFileName("Save", "*.csv", frame.env.folder()); }},
+        };
+        bool aDialog = false;
+        int kept = -1;
+        bool inFront = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            aDialog = qobject_cast<QDialog*>(box);
+            box->windowHandle()->setWindowStates(Qt::WindowMinimized); // as the window manager does
+            frame.main.activateWindow();
+            test::settle();
+            kept = int(box->windowState() & Qt::WindowMinimized);
+            inFront = QApplication::activeWindow() == box;
+            box->close();
+        });
+        ask.at(kind)();
+        ui::setServices(&frame.env.ui);
+        QVERIFY(aDialog);
+        QCOMPARE(kept, int(Qt::WindowNoState));
+        QVERIFY(inFront);
     }
 
     void theTitleReadsWhatIsOpen()

@@ -16,7 +16,12 @@ bool choseItsBoxes(const QWidget* window)
 Qt::WindowStates refusedStates(const QWidget* window)
 {
     Qt::WindowStates refused;
-    if (!offersMinimise(window))
+    // A modal window without its own minimise box (a message box, a prompt,
+    // a file dialog) is not left minimised either: minimised, the window
+    // manager hides the windows it is over with it, and nothing else of the
+    // program takes a click.
+    const bool modalWithoutMinimise = window->isModal() && !(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    if (!offersMinimise(window) || modalWithoutMinimise)
         refused |= Qt::WindowMinimized;
     if (!offersMaximise(window))
         refused |= Qt::WindowMaximized;

@@ -13,8 +13,9 @@ bool offersMaximise(const QWidget* window);
 // Some window managers keep the minimise and maximise boxes a window asked not
 // to have (openbox by design), and a minimised modal window leaves the program
 // taking no click until the person finds it again. So a top-level window that
-// offers no minimise is never left minimised, and one that offers no maximise
-// never left maximised: the change is undone, queued after the window system's
+// offers no minimise is never left minimised, nor is a modal window (a message
+// box, a prompt, any modal dialog) whose flags hold no minimise box, and one
+// that offers no maximise never left maximised: the change is undone, queued after the window system's
 // own, and a window taken back from minimised comes forward again. Watches
 // every window of the program from its start; nothing to call.
 
