@@ -4,6 +4,7 @@
 // main window's client area as the program runs them.
 #include "common/bind/DataGrid.h"
 #include "common/forms/Form.h"
+#include "common/data/Recordset.h"
 #include "ledger/BusinessLedger.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
@@ -126,6 +127,84 @@ private slots:
             QCOMPARE(g->rows(), button == QLatin1String("Refresh") ? 2 : 1);
         }
         QCOMPARE(db.scalar(w.datesSql), stored);
+    }
+
+    // The record windows whose Delete asks nothing, with a refused cell open
+    // in the current row: the typing goes with the row, which is deleted
+    // without a word, and the next row becomes current.
+    void anUnconfirmedDeleteOverARefusedCellDeletesTheRow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("byKey"); // Alt+D, else a click on Delete
+        for (bool byKey : {false, true}) {
+            const char* how = byKey ? "Alt+D" : "click";
+            QTest::addRow("ledger, %s", how) << "BusinessLedger" << "BusinessLedger" << "TransactionID"
+                                             << "TransactionDate" << byKey;
+            QTest::addRow("receivables grid, %s", how) << "ReceivablesDatabase" << "Orders" << "OrderID"
+                                                       << "OrderDate" << byKey;
+        }
+    }
+    void anUnconfirmedDeleteOverARefusedCellDeletesTheRow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, table);
+        QFETCH(QString, key);
+        QFETCH(QString, column);
+        QFETCH(bool, byKey);
+        QMdiArea area;
+        area.resize(1400, 900);
+        area.show();
+        Forms::setMdiArea(&area);
+        const auto noArea = qScopeGuard([] { Forms::setMdiArea(nullptr); });
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        db.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        const int before = db.count(table);
+        QVERIFY(before >= 2);
+        auto* form = qobject_cast<patterns::RecordForm*>(Forms::show(window));
+        QVERIFY(form);
+        test::activate(form);
+        bind::DataGrid* g = nullptr;
+        for (bind::DataGrid* each : form->findChildren<bind::DataGrid*>())
+            if (each->dataSource() == form->adoPrimaryRS.get())
+                g = each;
+        QVERIFY(g);
+        data::Recordset* rs = g->dataSource();
+        QVERIFY(rs->moveFirst());
+        const QVariant deleted = rs->value(key), next = [&] {
+            rs->moveNext();
+            const QVariant v = rs->value(key);
+            rs->moveFirst();
+            return v;
+        }();
+        QVERIFY(deleted != next);
+        const int c = g->columnIndex(column);
+        QVERIFY(c >= 0);
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(rs->currentIndex(), c));
+        QTest::keyClick(g, 'a');
+        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("bc"));
+        env.ui.clear();
+
+        if (byKey) {
+            QTest::keyClick(editor, Qt::Key_D, Qt::AltModifier);
+            QVERIFY(form->cmdDelete->isDown()); // the key reached the button
+            QTRY_VERIFY(!form->cmdDelete->isDown());
+        } else
+            QTest::mouseClick(form->cmdDelete, Qt::LeftButton);
+        test::settle();
+
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QCOMPARE(db.count(table), before - 1);
+        QVERIFY(!g->isEditingCell());
+        QCOMPARE(db.count(table, key + QStringLiteral(" = ?"), {deleted}), 0);
+        QCOMPARE(rs->value(key), next);
+        QCOMPARE(g->currentIndex().row(), rs->currentIndex());
     }
 };
 

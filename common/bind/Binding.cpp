@@ -361,6 +361,12 @@ bool writeTyping(data::Recordset* rs)
     return true;
 }
 
+void dropTyping(data::Recordset* rs)
+{
+    if (rs)
+        typingDropped(rs);
+}
+
 void setLeaveCheck(data::Recordset* rs, std::function<bool()> check)
 {
     if (!rs)

@@ -133,6 +133,9 @@ void setTypingWriter(QObject* holder, std::function<bool(data::Recordset*)> writ
 // False when a writer refused its text, having said why itself: the text
 // stays being typed and nothing else is written.
 bool writeTyping(data::Recordset* rs);
+// Has that text forgotten by the droppers set with setTypingWriter, as a
+// binder's discard does: a row deleted goes with what was typed into it.
+void dropTyping(data::Recordset* rs);
 
 // Stores what was typed into the rows that follow rs's current row (its child
 // recordsets, and theirs) before rs stores or leaves that row; on failure nothing

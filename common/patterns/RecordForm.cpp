@@ -322,6 +322,9 @@ void RecordForm::onLoad()
             box->setSelectAllOnFocus(variant.selectAllOnFocus);
     if (!variant.hasEdit)
         cmdEdit->hide();
+    // A Delete that asks nothing takes the current row with what was typed
+    // into it: a grid cell being typed in it is dropped, not written first.
+    bind::DataGrid::markDropsTyping(cmdDelete, variant.deleteKind == DeleteKind::Unconfirmed);
     if (variant.topMost)
         MakeTopMost(this);
 
@@ -592,6 +595,10 @@ bool RecordForm::deleteCurrent()
         backToFirst();
         return true;
     }
+    // Asked nothing, the row goes with a grid cell still being typed in it,
+    // however Delete was reached.
+    if (variant.deleteKind == DeleteKind::Unconfirmed)
+        bind::dropTyping(rs);
     if (!rs->del()) {
         // The database refused (for example rows of another table refer to
         // this one): say why and stay on the row, or show the window's own
