@@ -2,6 +2,7 @@
 // Close, Refresh), clicked with the mouse while a grid cell holds a value its
 // row refuses: the typing goes without a word and the button acts, inside the
 // main window's client area as the program runs them.
+#include "app/CloseLists.h"
 #include "common/bind/DataGrid.h"
 #include "common/forms/Form.h"
 #include "common/data/Recordset.h"
@@ -205,6 +206,42 @@ private slots:
         QCOMPARE(db.count(table, key + QStringLiteral(" = ?"), {deleted}), 0);
         QCOMPARE(rs->value(key), next);
         QCOMPARE(g->currentIndex().row(), rs->currentIndex());
+    }
+
+    // A side-bar switch while a grid cell holds a value its row refuses: the
+    // switch goes ahead without a word, the window closes with the typing
+    // unwritten, as its Close does.
+    void aSideBarSwitchOverARefusedCellClosesTheWindowUnwritten()
+    {
+        QMdiArea area;
+        area.resize(1400, 900);
+        area.show();
+        Forms::setMdiArea(&area);
+        const auto noArea = qScopeGuard([] { Forms::setMdiArea(nullptr); });
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        const QString datesSql = QStringLiteral("select group_concat(coalesce(TransactionDate, ''), '|') from "
+                                                "(select TransactionDate from BusinessLedger order by rowid)");
+        const QVariant stored = db.scalar(datesSql);
+        auto* form = qobject_cast<BusinessLedger*>(Forms::show(QStringLiteral("BusinessLedger")));
+        QVERIFY(form && form->subWindow());
+        test::activate(form);
+        bind::DataGrid* g = form->Grddatagrid;
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, g->columnIndex(QStringLiteral("TransactionDate"))));
+        QTest::keyClick(g, 'a');
+        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("bc"));
+        env.ui.clear();
+
+        app::SwitchModule(*app::sideBarArea(QStringLiteral("Picture3")));
+        test::settle();
+
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('|')));
+        QVERIFY(Forms::isLoaded(QStringLiteral("Customers")));
+        QVERIFY(!Forms::isLoaded(QStringLiteral("BusinessLedger")));
+        QCOMPARE(db.scalar(datesSql), stored);
     }
 };
 

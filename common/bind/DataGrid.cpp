@@ -9,6 +9,8 @@
 #include "common/ui/Ui.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -839,6 +841,22 @@ void DataGrid::dropTypedCell()
 
 bool DataGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut && watched == openEditor()) {
+        // The focus went to another window of the main window, or its own
+        // window stopped being the active one (the side bar showing another
+        // area's window): the cell stays open, unwritten, as
+        // it does when another window of the desktop takes the focus. Closed
+        // with its window, it goes unwritten as on Close; kept, the typing
+        // is still there when the person comes back.
+        QWidget* own = this;
+        while (own && !own->isWindow() && !qobject_cast<QMdiSubWindow*>(own))
+            own = own->parentWidget();
+        QWidget* to = QApplication::focusWidget();
+        auto* sub = qobject_cast<QMdiSubWindow*>(own);
+        if (sub && (to ? to != sub && !sub->isAncestorOf(to)
+                       : !(sub->windowState() & Qt::WindowActive)))
+            return true;
+    }
     if (event->type() == QEvent::FocusOut && watched == openEditor() &&
         static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
         // A click in the grid took the focus: the typed cell is written here,
