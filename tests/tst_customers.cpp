@@ -679,6 +679,63 @@ private slots:
     }
 
     // ------------------------------------------------------------ order grid
+    // Save, clicked or by its key, with an order cell typed with a value its
+    // row refuses: the refusal is said once, before any of Save's checks
+    // speak (a box shown would take the focus from the cell), nothing is
+    // stored, the window stays editing and the cell stays open with the typing.
+    void saveOverARefusedOrderCellStoresNothing_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("click") << false;
+        QTest::newRow("Alt+S") << true;
+    }
+    void saveOverARefusedOrderCellStoresNothing()
+    {
+        QFETCH(bool, byKey);
+        QMdiArea area; // the main window's client area: the customer window is its child
+        area.resize(1400, 900);
+        area.show();
+        Forms::setMdiArea(&area);
+        const auto noArea = qScopeGuard([] { Forms::setMdiArea(nullptr); });
+        World t;
+        QVERIFY(t.w->subWindow());
+        test::activate(t.w);
+        t.w->cmdNext->click();
+        t.w->cmdNext->click();
+        QCOMPARE(t.shown(), QString("OBR")); // one order
+        const QString title = QStringLiteral("select ContactTitle from Customers where CustomerID = 'OBR'");
+        const QString orderDate = QStringLiteral("select OrderDate from Orders where ShipName = 'OBrien mid jan'");
+        QTest::mouseClick(t.w->cmdEdit, Qt::LeftButton);
+        QVERIFY(t.editing());
+        t.type(2, QStringLiteral("Boss"));
+        t.type(16, QStringLiteral("6011-A")); // Save's checks would warn about the card
+        auto* g = t.w->grdDataGrid;
+        const int date = g->columnIndex(QStringLiteral("OrderDate"));
+        t.clickCell(0, date);
+        QTest::keyClick(g, 'n');
+        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("otadate"));
+        t.env.ui.clear();
+        QVERIFY(t.w->cmdUpdate->isVisible());
+        if (byKey)
+            QTest::keyClick(editor, Qt::Key_S, Qt::AltModifier);
+        else
+            QTest::mouseClick(t.w->cmdUpdate, Qt::LeftButton);
+        test::settle();
+        QTest::qWait(200); // a key's click comes when the button's press has been shown
+        test::settle();
+        QCOMPARE(t.env.ui.messages(),
+                 QStringList{"The value \"notadate\" cannot be stored in the field 'OrderDate': it takes a date "
+                             "(month/day/year)."});
+        QCOMPARE(t.db.scalar(title).toString(), QStringLiteral("Buyer"));
+        QCOMPARE(t.db.scalar(orderDate).toString(), QStringLiteral("2005-01-02"));
+        QVERIFY(t.editing());
+        QVERIFY(g->isEditingCell());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("notadate"));
+    }
+
     void gridFollowsTheCustomer()
     {
         World t;

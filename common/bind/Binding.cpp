@@ -358,6 +358,12 @@ bool writeTyping(data::Recordset* rs)
     for (const auto& holder : holders)
         if (!holder.write(rs))
             return false;
+    // The rows that follow rs's current row (a grid of its orders) are
+    // stored with it: what is typed into them is written before any check
+    // runs, as a box a check shows would take the focus from the typing.
+    for (data::Recordset* child : rs->children())
+        if (!writeTyping(child))
+            return false;
     return true;
 }
 

@@ -125,8 +125,9 @@ void setLeaveCheck(data::Recordset* rs, std::function<bool()> check);
 void setTypingWriter(QObject* holder, std::function<bool(data::Recordset*)> write,
                      std::function<void(data::Recordset*)> drop = {});
 
-// Has the text typed for rs's rows outside the bound controls (a data grid's
-// cell still being typed over rs) written into them by the writers set with
+// Has the text typed for rs's rows and for the rows that follow its current
+// row (its child recordsets, and theirs) outside the bound controls (a data
+// grid's cell still being typed over them) written into them by the writers set with
 // setTypingWriter, as leaveRow does first; a record window's Save runs it
 // before its checks see the row, so that what Save checks and stores is what
 // the person sees typed, whichever way Save was reached (a click, a key).
