@@ -117,6 +117,10 @@ frmOrders1::frmOrders1() : Txtfields(txtFields)
     }());
     setSizeTwips(5775, 3735);
 
+    // Close unloads the window and Refresh loads it again: a cell still
+    // being typed goes with them.
+    for (QPushButton* b : {Command5, Command6})
+        bind::DataGrid::markDropsTyping(b);
     connect(Command5, &QPushButton::clicked, this, [this] { unloadMe(); });
     connect(Command6, &QPushButton::clicked, this, [this] { patterns::reloadForm(this); });
     connect(Command7, &QPushButton::clicked, this, [this] { returnToStock(); });

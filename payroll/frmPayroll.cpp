@@ -360,6 +360,10 @@ void frmPayroll::buildWindow()
     connect(Command9, &QPushButton::clicked, this, [this] { setTaxes(); });
     connect(Command5, &QPushButton::clicked, this, [this] { reportDates(); });
     connect(Command3, &QPushButton::clicked, this, [this] { refreshRecords(); });
+    // Refresh reads the window again and Close unloads it: a pay cell still
+    // being typed goes with them.
+    for (QPushButton* b : {Command3, Command4})
+        bind::DataGrid::markDropsTyping(b);
     connect(Command4, &QPushButton::clicked, this, [this] { closeWindow(); });
     connect(GrdDataGrid, &bind::DataGrid::click, this, [this] { ShowTaxableIncome(); });
     connect(GrdDataGrid, &bind::DataGrid::afterDelete, this, [this] { showEmployee(); });

@@ -89,6 +89,10 @@ Form8::Form8()
     DataGrid1->setGeometry(tw(240), tw(1950), tw(6000), tw(2385));
 
     connect(Command1, &QPushButton::clicked, this, &Form8::getCustomers);
+    // Refresh reads the rows again and Close unloads the window: a cell
+    // still being typed goes with them.
+    for (QPushButton* b : {Command2, Command4})
+        bind::DataGrid::markDropsTyping(b);
     connect(Command4, &QPushButton::clicked, this, &Form8::refresh);
     connect(Command3, &QPushButton::clicked, this, &Form8::clearDates);
     connect(Command2, &QPushButton::clicked, this, [this] {

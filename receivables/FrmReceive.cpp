@@ -208,6 +208,10 @@ void FrmReceive::buildWindow()
     connect(DataCombo1, &patterns::DataCombo::clicked, this, [this] { pickCustomer(); });
     connect(Command4, &QPushButton::clicked, this, [this] { invoiceAll(); });
     connect(Command5, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("frminvoicereport")); });
+    // Refresh loads the window again and Close unloads it: a cell still
+    // being typed goes with them.
+    for (QPushButton* b : {Command1, Command2})
+        bind::DataGrid::markDropsTyping(b);
     connect(Command1, &QPushButton::clicked, this, [this] { refreshWindow(); });
     connect(Command2, &QPushButton::clicked, this, [this] { closeReceivables(); });
     connect(Command8, &QPushButton::clicked, this, [this] { saveCustomer(); });

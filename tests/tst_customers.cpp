@@ -736,6 +736,55 @@ private slots:
         QCOMPARE(editor->text(), QStringLiteral("notadate"));
     }
 
+    // A button of the window that takes the focus (Find, Find Ordered),
+    // pressed while an order cell holds a value its row refuses: the refusal
+    // is said once, the button does nothing, the cell keeps its typing and
+    // the focus, and nothing is stored.
+    void aFocusableButtonOverARefusedOrderCellDoesNothing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Find") << "Find";
+        QTest::newRow("Find Ordered") << "Find Ordered";
+    }
+    void aFocusableButtonOverARefusedOrderCellDoesNothing()
+    {
+        QFETCH(QString, button);
+        QMdiArea area; // the main window's client area: the customer window is its child
+        area.resize(1400, 900);
+        area.show();
+        Forms::setMdiArea(&area);
+        const auto noArea = qScopeGuard([] { Forms::setMdiArea(nullptr); });
+        World t;
+        QVERIFY(t.w->subWindow());
+        test::activate(t.w);
+        t.w->cmdNext->click();
+        t.w->cmdNext->click();
+        QCOMPARE(t.shown(), QString("OBR")); // one order
+        const QString orderDate = QStringLiteral("select OrderDate from Orders where ShipName = 'OBrien mid jan'");
+        auto* g = t.w->grdDataGrid;
+        const int date = g->columnIndex(QStringLiteral("OrderDate"));
+        t.clickCell(0, date);
+        QTest::keyClick(g, 'n');
+        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("otadate"));
+        t.env.ui.clear();
+        QPushButton* b = button == QLatin1String("Find") ? t.w->Command3 : t.w->Command9;
+        QCOMPARE(b->text(), button);
+        QVERIFY(b->focusPolicy() & Qt::ClickFocus);
+        QTest::mouseClick(b, Qt::LeftButton);
+        test::settle();
+        QCOMPARE(t.env.ui.messages(),
+                 QStringList{"The value \"notadate\" cannot be stored in the field 'OrderDate': it takes a date "
+                             "(month/day/year)."});
+        QCOMPARE(t.shown(), QString("OBR"));
+        QVERIFY(g->isEditingCell());
+        QVERIFY(editor);
+        QCOMPARE(QApplication::focusWidget(), editor.data());
+        QCOMPARE(editor->text(), QStringLiteral("notadate"));
+        QCOMPARE(t.db.scalar(orderDate).toString(), QStringLiteral("2005-01-02"));
+    }
+
     void gridFollowsTheCustomer()
     {
         World t;

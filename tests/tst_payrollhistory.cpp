@@ -637,6 +637,54 @@ private slots:
 
     // Add hands over to payroll entry (the tax settings loaded hidden); Set
     // Taxes and Rpt Dates open theirs beside the history; Clear empties the dates.
+    // A button of the window that takes the focus, pressed while a pay cell
+    // holds a value its row refuses: one that acts on what was typed (Set
+    // Taxes) has the cell written, and refused, the cell keeps its typing and
+    // the focus and the button does nothing; Close drops the typing without a
+    // word and closes. Nothing is stored either way.
+    void aFocusableButtonOverARefusedPayCell_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("drops");
+        QTest::newRow("Set Taxes") << "Set Taxes" << false;
+        QTest::newRow("Close") << "Close" << true;
+    }
+    void aFocusableButtonOverARefusedPayCell()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, drops);
+        test::TestEnv env;
+        test::TestDb db(env);
+        fixture(db);
+        frmPayroll& f = showHistory();
+        const QPointer<frmPayroll> w = &f;
+        f.cmdNext->click(); // O'Neil, four pay rows
+        const QStringList before = storedPays(db);
+        typeIntoCell(f, 0, "DatePaid", "abc", false);
+        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QPushButton* b = button == QLatin1String("Close") ? f.Command4 : f.Command9;
+        QVERIFY(b->focusPolicy() & Qt::ClickFocus);
+        env.ui.clear();
+        QTest::mouseClick(b, Qt::LeftButton);
+        test::settle();
+        QCOMPARE(storedPays(db), before);
+        if (drops) {
+            QCOMPARE(env.ui.messages(), QStringList{});
+            QVERIFY(!w);
+            QVERIFY(!Forms::isLoaded("frmPayroll"));
+            return;
+        }
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY2(env.ui.messages().first().contains("DatePaid"), qPrintable(env.ui.messages().first()));
+        QVERIFY(!Forms::isLoaded("PP") || !Forms::find("PP")->isVisible());
+        QVERIFY(w);
+        QVERIFY(f.GrdDataGrid->isEditingCell());
+        QVERIFY(editor);
+        QCOMPARE(QApplication::focusWidget(), editor.data());
+        QCOMPARE(editor->text(), QStringLiteral("abc"));
+    }
+
     void buttonsOpenTheirWindows()
     {
         test::TestEnv env;

@@ -874,6 +874,17 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
             new PressJudge(this);
             return true;
         }
+        QWidget* own = this;
+        while (own && !own->isWindow() && !qobject_cast<QMdiSubWindow*>(own))
+            own = own->parentWidget();
+        if (to && own && own->isAncestorOf(to) && !isAncestorOf(to)) {
+            // A control of the grid's own window that takes the focus (Find,
+            // Clear, a focusable Close): its press decides as well, so that
+            // a refused cell keeps its typing and the focus, and a control
+            // marked as dropping the typing closes it unwritten and acts.
+            new PressJudge(this);
+            return true;
+        }
     }
     if (event->type() == QEvent::KeyPress && watched == openEditor()) {
         // The keys that end the typing (Enter, Tab) write the cell here, not
