@@ -740,6 +740,59 @@ private slots:
         }
     }
 
+    // A grid window of its own made inactive by another window (the main
+    // window's side bar clicked) leaves a refused cell open and unwritten,
+    // without a word: the typing is there when the person comes back, and a
+    // move away is refused then.
+    void aRefusedCellStaysOpenWhileItsWindowIsInactive()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        const QString storedSql =
+            QStringLiteral("select group_concat(coalesce(OrderDate, ''), '|') from (select OrderDate from Orders order by rowid)");
+        const QVariant stored = db.scalar(storedSql);
+        auto* w = qobject_cast<patterns::RecordForm*>(Forms::show(QStringLiteral("ReceivablesDatabase")));
+        QVERIFY(w);
+        QVERIFY(w->isWindow());
+        QApplication::setActiveWindow(w);
+        test::settle();
+        auto* grid = w->findChild<bind::DataGrid*>();
+        QVERIFY(grid);
+        const int c = grid->columnIndex(QStringLiteral("OrderDate"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, c));
+        QTest::keyClick(grid, 'n');
+        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("otadate"));
+        env.ui.clear();
+
+        QWidget other;
+        other.resize(200, 100);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        test::settle();
+        QVERIFY(!w->isActiveWindow());
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('|')));
+        QVERIFY(grid->isEditingCell());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("notadate"));
+        QCOMPARE(db.scalar(storedSql), stored);
+
+        QApplication::setActiveWindow(w);
+        test::settle();
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("notadate"));
+        QTest::keyClick(editor, Qt::Key_Down);
+        test::settle();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY2(env.ui.messages().first().contains(QStringLiteral("OrderDate")), qPrintable(env.ui.messages().first()));
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("notadate"));
+        QCOMPARE(grid->dataSource()->currentIndex(), 0);
+        QCOMPARE(db.scalar(storedSql), stored);
+    }
+
     // A data grid offers a screen reader only the columns it shows, in the
     // order it shows them: a key column it hides for the program is not read.
     void aDataGridIsReadByTheColumnsItShows_data()

@@ -856,6 +856,12 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
         if (sub && (to ? to != sub && !sub->isAncestorOf(to)
                        : !(sub->windowState() & Qt::WindowActive)))
             return true;
+        // A window of its own (the grid windows beside the main window)
+        // that another window of the program or the desktop made inactive:
+        // the same, whatever took the activation.
+        if (own && own->isWindow() && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason
+            && !own->isActiveWindow())
+            return true;
     }
     if (event->type() == QEvent::FocusOut && watched == openEditor() &&
         static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
