@@ -13,7 +13,6 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QtTest>
 
 using namespace vh;
@@ -38,6 +37,20 @@ void addFixture(test::TestDb& db)
     db.insert("Orders", oc, {"ZEN", "Zen feb", "1/20/2005", "2/1/2005", "$7.50"});           // 4
     db.insert("Orders", oc, {"OBR", "OBrien mid jan", "1/2/2005", "1/14/2005", "$1.00"});    // 5
 }
+
+// The main window's client area, so that the customer window opens as its
+// child (the window's buttons then take no focus from a grid cell, as in the
+// program). Declared before the World, it outlives the windows.
+struct FrameArea {
+    QMdiArea area;
+    FrameArea()
+    {
+        area.resize(1400, 900);
+        area.show();
+        Forms::setMdiArea(&area);
+    }
+    ~FrameArea() { Forms::setMdiArea(nullptr); }
+};
 
 struct World {
     test::TestEnv env;
@@ -67,6 +80,27 @@ struct World {
     {
         auto* g = w->grdDataGrid;
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, column)).center());
+    }
+    // Makes the window active and moves it to the customer with one order (OBR).
+    bool activeOnOneOrderCustomer()
+    {
+        test::activate(w);
+        w->cmdNext->click();
+        w->cmdNext->click();
+        return shown() == QStringLiteral("OBR");
+    }
+    // Types text into the order grid's cell as a person does: a click on the
+    // cell, the first key opens it, the rest goes into the open cell. Returns
+    // the cell's editor (null when none opened); the messages so far are cleared.
+    QPointer<QLineEdit> typeIntoCell(int row, int column, const QString& text)
+    {
+        clickCell(row, column);
+        QTest::keyClick(w->grdDataGrid, text.at(0).toLatin1());
+        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (editor)
+            QTest::keyClicks(editor, text.mid(1));
+        env.ui.clear();
+        return editor;
     }
     void type(int box, const QString& text)
     {
@@ -571,27 +605,16 @@ private slots:
     void aMoveOverARefusedOrderCellKeepsTheTyping()
     {
         QFETCH(QString, move);
-        QMdiArea area; // the main window's client area: the customer window is its child
-        area.resize(1400, 900);
-        area.show();
-        Forms::setMdiArea(&area);
-        const auto noArea = qScopeGuard([] { Forms::setMdiArea(nullptr); });
+        FrameArea frame;
         World t;
         QVERIFY(t.w->subWindow());
-        test::activate(t.w);
-        t.w->cmdNext->click();
-        t.w->cmdNext->click();
-        QCOMPARE(t.shown(), QString("OBR")); // one order
+        QVERIFY(t.activeOnOneOrderCustomer());
         const QString orderDates = QStringLiteral("select group_concat(OrderDate, '|') from Orders");
         const QVariant stored = t.db.scalar(orderDates);
         auto* g = t.w->grdDataGrid;
         const int date = g->columnIndex(QStringLiteral("OrderDate"));
-        t.clickCell(0, date);
-        QTest::keyClick(g, 'n');
-        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        const QPointer<QLineEdit> editor = t.typeIntoCell(0, date, QStringLiteral("notadate"));
         QVERIFY(editor);
-        QTest::keyClicks(editor, QStringLiteral("otadate"));
-        t.env.ui.clear();
         if (move.endsWith(QStringLiteral(" key"))) {
             const Qt::Key key = move.startsWith(QStringLiteral("Down")) ? Qt::Key_Down
                                 : move.startsWith(QStringLiteral("Page")) ? Qt::Key_PageUp
@@ -629,17 +652,10 @@ private slots:
     void aDroppingButtonOverARefusedOrderCellActs()
     {
         QFETCH(QString, button);
-        QMdiArea area; // the main window's client area: the customer window is its child
-        area.resize(1400, 900);
-        area.show();
-        Forms::setMdiArea(&area);
-        const auto noArea = qScopeGuard([] { Forms::setMdiArea(nullptr); });
+        FrameArea frame;
         World t;
         QVERIFY(t.w->subWindow());
-        test::activate(t.w);
-        t.w->cmdNext->click();
-        t.w->cmdNext->click();
-        QCOMPARE(t.shown(), QString("OBR")); // one order
+        QVERIFY(t.activeOnOneOrderCustomer());
         const QString orderDate = QStringLiteral("select OrderDate from Orders where ShipName = 'OBrien mid jan'");
         QCOMPARE(t.db.scalar(orderDate).toString(), QStringLiteral("2005-01-02"));
         const QPointer<Customers> w = t.w;
@@ -649,12 +665,8 @@ private slots:
             QTest::mouseClick(t.w->cmdEdit, Qt::LeftButton);
             QVERIFY(t.editing());
         }
-        t.clickCell(0, date);
-        QTest::keyClick(g, 'a');
-        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        const QPointer<QLineEdit> editor = t.typeIntoCell(0, date, QStringLiteral("abc"));
         QVERIFY(editor);
-        QTest::keyClicks(editor, QStringLiteral("bc"));
-        t.env.ui.clear();
         QPushButton* b = button == QLatin1String("Cancel")  ? t.w->cmdCancel
                          : button == QLatin1String("Close") ? t.w->cmdClose
                                                             : t.w->cmdRefresh;
@@ -692,17 +704,10 @@ private slots:
     void saveOverARefusedOrderCellStoresNothing()
     {
         QFETCH(bool, byKey);
-        QMdiArea area; // the main window's client area: the customer window is its child
-        area.resize(1400, 900);
-        area.show();
-        Forms::setMdiArea(&area);
-        const auto noArea = qScopeGuard([] { Forms::setMdiArea(nullptr); });
+        FrameArea frame;
         World t;
         QVERIFY(t.w->subWindow());
-        test::activate(t.w);
-        t.w->cmdNext->click();
-        t.w->cmdNext->click();
-        QCOMPARE(t.shown(), QString("OBR")); // one order
+        QVERIFY(t.activeOnOneOrderCustomer());
         const QString title = QStringLiteral("select ContactTitle from Customers where CustomerID = 'OBR'");
         const QString orderDate = QStringLiteral("select OrderDate from Orders where ShipName = 'OBrien mid jan'");
         QTest::mouseClick(t.w->cmdEdit, Qt::LeftButton);
@@ -711,12 +716,8 @@ private slots:
         t.type(16, QStringLiteral("6011-A")); // Save's checks would warn about the card
         auto* g = t.w->grdDataGrid;
         const int date = g->columnIndex(QStringLiteral("OrderDate"));
-        t.clickCell(0, date);
-        QTest::keyClick(g, 'n');
-        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        const QPointer<QLineEdit> editor = t.typeIntoCell(0, date, QStringLiteral("notadate"));
         QVERIFY(editor);
-        QTest::keyClicks(editor, QStringLiteral("otadate"));
-        t.env.ui.clear();
         QVERIFY(t.w->cmdUpdate->isVisible());
         if (byKey)
             QTest::keyClick(editor, Qt::Key_S, Qt::AltModifier);
@@ -749,26 +750,15 @@ private slots:
     void aFocusableButtonOverARefusedOrderCellDoesNothing()
     {
         QFETCH(QString, button);
-        QMdiArea area; // the main window's client area: the customer window is its child
-        area.resize(1400, 900);
-        area.show();
-        Forms::setMdiArea(&area);
-        const auto noArea = qScopeGuard([] { Forms::setMdiArea(nullptr); });
+        FrameArea frame;
         World t;
         QVERIFY(t.w->subWindow());
-        test::activate(t.w);
-        t.w->cmdNext->click();
-        t.w->cmdNext->click();
-        QCOMPARE(t.shown(), QString("OBR")); // one order
+        QVERIFY(t.activeOnOneOrderCustomer());
         const QString orderDate = QStringLiteral("select OrderDate from Orders where ShipName = 'OBrien mid jan'");
         auto* g = t.w->grdDataGrid;
         const int date = g->columnIndex(QStringLiteral("OrderDate"));
-        t.clickCell(0, date);
-        QTest::keyClick(g, 'n');
-        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        const QPointer<QLineEdit> editor = t.typeIntoCell(0, date, QStringLiteral("notadate"));
         QVERIFY(editor);
-        QTest::keyClicks(editor, QStringLiteral("otadate"));
-        t.env.ui.clear();
         QPushButton* b = button == QLatin1String("Find") ? t.w->Command3 : t.w->Command9;
         QCOMPARE(b->text(), button);
         QVERIFY(b->focusPolicy() & Qt::ClickFocus);
