@@ -781,6 +781,16 @@ bool pressDropsTyping(QObject* receiver)
     return false;
 }
 
+// The window the grid stands in: its own top-level window, or its window
+// inside the main window's area.
+QWidget* gridWindow(QWidget* grid)
+{
+    QWidget* own = grid;
+    while (own && !own->isWindow() && !qobject_cast<QMdiSubWindow*>(own))
+        own = own->parentWidget();
+    return own;
+}
+
 // Decides, for the press whose focus change took the focus from the typed
 // cell to the window around the grid, what becomes of the cell: a press on a
 // button that drops what was typed (Cancel, Close, Refresh) closes it unwritten
@@ -848,9 +858,7 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
         // it does when another window of the desktop takes the focus. Closed
         // with its window, it goes unwritten as on Close; kept, the typing
         // is still there when the person comes back.
-        QWidget* own = this;
-        while (own && !own->isWindow() && !qobject_cast<QMdiSubWindow*>(own))
-            own = own->parentWidget();
+        QWidget* own = gridWindow(this);
         QWidget* to = QApplication::focusWidget();
         auto* sub = qobject_cast<QMdiSubWindow*>(own);
         if (sub && (to ? to != sub && !sub->isAncestorOf(to)
@@ -873,21 +881,14 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
                 m_holdClick = true;
             return true;
         }
-        if (to && to->isAncestorOf(this)) {
-            // A click on the window around the grid (a button that takes no
-            // focus: a move, Add, Save, Cancel) gave the focus to the window:
-            // the press decides what becomes of the cell.
-            new PressJudge(this);
-            return true;
-        }
-        QWidget* own = this;
-        while (own && !own->isWindow() && !qobject_cast<QMdiSubWindow*>(own))
-            own = own->parentWidget();
-        if (to && own && own->isAncestorOf(to) && !isAncestorOf(to)) {
-            // A control of the grid's own window that takes the focus (Find,
-            // Clear, a focusable Close): its press decides as well, so that
-            // a refused cell keeps its typing and the focus, and a control
-            // marked as dropping the typing closes it unwritten and acts.
+        // A click on the window around the grid (a button that takes no
+        // focus: a move, Add, Save, Cancel) gave the focus to the window, or
+        // a control of the grid's own window took it (Find, Clear, a focusable
+        // Close): the press decides what becomes of the cell, so that a
+        // refused cell keeps its typing and the focus, and a control marked as
+        // dropping the typing closes it unwritten and acts.
+        QWidget* own = gridWindow(this);
+        if (to && (to->isAncestorOf(this) || (own && own->isAncestorOf(to) && !isAncestorOf(to)))) {
             new PressJudge(this);
             return true;
         }
