@@ -1,8 +1,10 @@
 // The record windows' buttons whose action drops what was typed (Cancel,
 // Close, Refresh), clicked with the mouse while a grid cell holds a value its
 // row refuses: the typing goes without a word and the button acts, inside the
-// main window's client area as the program runs them.
+// main window's client area as the program runs them; and their access keys
+// there, which share letters with the main window's menu titles.
 #include "app/CloseLists.h"
+#include "app/MDIForm1.h"
 #include "common/bind/DataGrid.h"
 #include "common/forms/Form.h"
 #include "common/data/Recordset.h"
@@ -10,11 +12,14 @@
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace vh;
@@ -242,6 +247,75 @@ private slots:
         QVERIFY(Forms::isLoaded(QStringLiteral("Customers")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("BusinessLedger")));
         QCOMPARE(db.scalar(datesSql), stored);
+    }
+    // Inside the main window, a child window's own access key and a menu title
+    // of the main window can give the same letter ("&Delete" and
+    // "&Documents"): the child window holding the focus presses its button,
+    // at the first press; a letter no control of it gives still opens the menu.
+    void aChildWindowsAccessKeyWinsOverTheMenuBar_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("button"); // pressed; empty: none, the menu opens
+        QTest::addColumn<QString>("menu");   // the menu bar's title opened, or empty
+        QTest::addColumn<bool>("asks");      // the button asks first (answered No)
+        QTest::newRow("ledger, Alt+D") << "BusinessLedger" << int(Qt::Key_D) << "cmdDelete" << "" << false;
+        QTest::newRow("customers, Alt+D") << "Customers" << int(Qt::Key_D) << "cmdDelete" << "" << true;
+        QTest::newRow("schedules, Alt+D") << "EmpSched" << int(Qt::Key_D) << "cmdDelete" << "" << true;
+        QTest::newRow("ledger, Alt+A") << "BusinessLedger" << int(Qt::Key_A) << "cmdAdd" << "" << false;
+        QTest::newRow("ledger, Alt+F") << "BusinessLedger" << int(Qt::Key_F) << "" << "&File" << false;
+    }
+    void aChildWindowsAccessKeyWinsOverTheMenuBar()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, key);
+        QFETCH(QString, button);
+        QFETCH(QString, menu);
+        QFETCH(bool, asks);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        app::MDIForm1 frame;
+        frame.resize(1400, 900);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        Form* form = Forms::show(window);
+        QVERIFY(form && form->subWindow());
+        test::activate(form);
+        QWidget* focus = nullptr;
+        for (QWidget* w : form->findChildren<QWidget*>())
+            if (!focus && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+                && (qobject_cast<QLineEdit*>(w) || qobject_cast<bind::DataGrid*>(w)))
+                focus = w;
+        QVERIFY(focus);
+        focus->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focus);
+        const QList<QAbstractButton*> buttons = form->findChildren<QAbstractButton*>();
+        QList<std::shared_ptr<QSignalSpy>> clicks;
+        for (QAbstractButton* b : buttons)
+            clicks << std::make_shared<QSignalSpy>(b, &QAbstractButton::clicked);
+        env.ui.clear();
+        if (asks)
+            env.ui.answer(ui::Answer::No);
+
+        QTest::keyClick(focus, Qt::Key(key), Qt::AltModifier);
+        QMenu* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(opened ? opened->title() : QString(), menu);
+        if (opened)
+            opened->close();
+        test::settle();
+
+        const auto pressed = [&] {
+            QStringList names;
+            for (int i = 0; i < buttons.size(); ++i)
+                if (clicks[i]->count())
+                    names << buttons[i]->objectName();
+            return names;
+        };
+        QTRY_COMPARE(pressed(), button.isEmpty() ? QStringList{} : QStringList{button});
+        QTest::qWait(200); // and no other button, when the press has ended
+        QCOMPARE(pressed(), button.isEmpty() ? QStringList{} : QStringList{button});
+        if (Forms::isLoaded(window))
+            Forms::unload(window);
     }
 };
 
