@@ -2,7 +2,7 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${VARNHOLT_BUILD_DIR:-$ROOT/build}"
-PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev libsqlite3-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 fonts-liberation ccache xvfb xauth poppler-utils"
+PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev libsqlite3-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 fonts-liberation ccache xvfb xauth openbox libxcb1-dev poppler-utils"
 
 ensure_packages() {
   local missing=()

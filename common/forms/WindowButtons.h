@@ -16,7 +16,10 @@ bool offersMaximise(const QWidget* window);
 // offers no minimise is never left minimised, nor is a modal window (a message
 // box, a prompt, any modal dialog) whose flags hold no minimise box, and one
 // that offers no maximise never left maximised: the change is undone, queued after the window system's
-// own, and a window taken back from minimised comes forward again. Watches
-// every window of the program from its start; nothing to call.
+// own, and a window taken back from minimised comes forward again. Under X,
+// one without a maximise box is not left maximised along one axis either (which
+// Qt does not report as maximised): the window manager is asked to take the
+// axis back as soon as it sets it. Watches every window of the program from
+// its start; nothing to call.
 
 } // namespace vh
