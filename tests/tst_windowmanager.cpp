@@ -3,12 +3,16 @@
 // manager does to a window beyond the states Qt reports. Openbox's maximise
 // button also maximises one axis alone (middle click: vertically, right click:
 // horizontally), which is asked for here as openbox's button asks for it.
+// Openbox minimises a window together with the windows it owns, from the owner
+// down, whichever of them is minimised; a window's box activates the window as
+// it is pressed, which is done here before the window is minimised.
 #include "common/forms/Form.h"
 #include "common/forms/WindowButtons.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -81,6 +85,22 @@ void maximiseAxis(xcb_window_t window, const QString& axis)
     e.data.data32[1] = atom(axis == QLatin1String("vertical") ? "_NET_WM_STATE_MAXIMIZED_VERT"
                                                               : "_NET_WM_STATE_MAXIMIZED_HORZ");
     e.data.data32[3] = 1; // an application's request
+    xcb_send_event(connection(), false, root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(connection());
+}
+
+// Asks the window manager to bring a window forward, as its list of windows
+// (or a task bar) does: a minimised window is restored.
+void activateFromWindowList(xcb_window_t window)
+{
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = window;
+    e.type = atom("_NET_ACTIVE_WINDOW");
+    e.data.data32[0] = 2; // a pager's request
     xcb_send_event(connection(), false, root(),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&e));
@@ -188,6 +208,66 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), before, 10000);
         }
         QVERIFY(!w->isMaximized());
+    }
+
+    // A window without a minimise box that goes down with its owner when the
+    // owner is minimised stays down with it, and both come back when the owner
+    // is restored from the window manager's list; minimised by itself (its
+    // owner goes with it) it is put back, and its owner with it.
+    void ownedWindowGoesDownWithItsOwner_data()
+    {
+        QTest::addColumn<QString>("opener"); // the control of the Suppliers window that opens it
+        QTest::addColumn<QString>("owned");
+        QTest::addColumn<bool>("byOwner"); // the owner's minimise, or the owned window's own
+        QTest::newRow("help, suppliers minimised") << "Picture2" << "Form3Help" << true;
+        QTest::newRow("sales tax, suppliers minimised") << "Command7" << "TaxTable" << true;
+        QTest::newRow("help minimised itself") << "Picture2" << "Form3Help" << false;
+    }
+    void ownedWindowGoesDownWithItsOwner()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, owned);
+        QFETCH(bool, byOwner);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        QWidget* owner = Forms::show(QStringLiteral("frmSuppliers"));
+        QVERIFY(owner);
+        waitUntilSettled(owner);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), owner, 10000);
+        auto* control = owner->findChild<QWidget*>(opener);
+        QVERIFY(control);
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->click();
+        else
+            QTest::mouseClick(control, Qt::LeftButton);
+        QWidget* w = Forms::find(owned);
+        QVERIFY(w && w->isVisible());
+        waitUntilSettled(w);
+        QCOMPARE(w->windowHandle()->transientParent(), owner->windowHandle());
+        QVERIFY(!offersMinimise(w));
+        QVERIFY(offersMinimise(owner));
+
+        QList<Qt::WindowStates> seen;
+        connect(w->windowHandle(), &QWindow::windowStateChanged, w, [&seen](Qt::WindowState s) { seen << s; });
+        QWidget* pressed = byOwner ? owner : w;
+        pressed->activateWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), pressed, 10000);
+        pressed->showMinimized();
+        QTRY_VERIFY_WITH_TIMEOUT(seen.contains(Qt::WindowMinimized), 10000);
+        if (byOwner) {
+            QTRY_VERIFY_WITH_TIMEOUT(owner->isMinimized(), 10000);
+            QTest::qWait(500);
+            QVERIFY(owner->isMinimized());
+            QVERIFY(w->isMinimized());
+
+            activateFromWindowList(owner->winId());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!owner->isMinimized() && !w->isMinimized(), 10000);
+        QTest::qWait(500);
+        QVERIFY(!owner->isMinimized());
+        QVERIFY(!w->isMinimized());
+        QVERIFY(owner->isVisible());
+        QVERIFY(w->isVisible());
     }
 };
 

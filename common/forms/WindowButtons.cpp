@@ -1,9 +1,11 @@
 #include "common/forms/WindowButtons.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -36,6 +38,37 @@ Qt::WindowStates refusedStates(const QWidget* window)
     return refused;
 }
 
+// The window a window is kept above (its transient parent): a dialog's parent
+// widget's window, or the window it was opened over.
+QWidget* ownerOf(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    const QWindow* parent = handle ? handle->transientParent() : nullptr;
+    if (!parent)
+        return nullptr;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (QWidget* top : tops)
+        if (top != window && top->windowHandle() == parent)
+            return top;
+    return nullptr;
+}
+
+// Openbox minimises a window together with the windows it owns, the owner
+// first, whichever of them is minimised (its box, a keyboard shortcut or a
+// request), and restores them together too; putting an owned window back
+// brings its owner back with it. Whose minimise it was shows only in the
+// window that was active as they went down: a box activates its window as it
+// is pressed. So a modeless window that offers no minimise, minimised while
+// not the active window together with an owner that is left minimised, went
+// down with its owner and stays down until the owner comes back.
+bool wentDownWithItsOwner(const QWidget* window)
+{
+    if (window->isModal() || !window->isMinimized())
+        return false;
+    const QWidget* owner = ownerOf(window);
+    return owner && owner->isMinimized() && !(refusedStates(owner) & Qt::WindowMinimized);
+}
+
 class StateKeeper : public QObject {
 public:
     using QObject::QObject;
@@ -46,16 +79,22 @@ protected:
         if (e->type() != QEvent::WindowStateChange || !watched->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(watched);
-        if (w->isWindow() && (w->windowState() & refusedStates(w)))
-            QMetaObject::invokeMethod(w, [w] { putBack(w); }, Qt::QueuedConnection);
+        if (w->isWindow() && (w->windowState() & refusedStates(w))) {
+            // Read as the state arrives: the window manager moves the focus
+            // on as soon as the window is down.
+            const bool activeAsItWent = QApplication::activeWindow() == w;
+            QMetaObject::invokeMethod(w, [w, activeAsItWent] { putBack(w, activeAsItWent); }, Qt::QueuedConnection);
+        }
         return false;
     }
 
 private:
-    static void putBack(QWidget* w)
+    static void putBack(QWidget* w, bool activeAsItWent)
     {
         const Qt::WindowStates state = w->windowState();
-        const Qt::WindowStates refused = state & refusedStates(w);
+        Qt::WindowStates refused = state & refusedStates(w);
+        if (!activeAsItWent && wentDownWithItsOwner(w))
+            refused &= ~Qt::WindowMinimized;
         if (!refused)
             return;
         w->setWindowState(state & ~refused);

@@ -16,7 +16,9 @@ bool offersMaximise(const QWidget* window);
 // offers no minimise is never left minimised, nor is a modal window (a message
 // box, a prompt, any modal dialog) whose flags hold no minimise box, and one
 // that offers no maximise never left maximised: the change is undone, queued after the window system's
-// own, and a window taken back from minimised comes forward again. Under X,
+// own, and a window taken back from minimised comes forward again. A modeless
+// window the window manager minimises along with its owner, which is left
+// minimised, goes down and comes back with the owner. Under X,
 // one without a maximise box is not left maximised along one axis either (which
 // Qt does not report as maximised): the window manager is asked to take the
 // axis back as soon as it sets it. Watches every window of the program from
