@@ -2,12 +2,14 @@
 // Close, Refresh), clicked with the mouse while a grid cell holds a value its
 // row refuses: the typing goes without a word and the button acts, inside the
 // main window's client area as the program runs them; and their access keys
-// there, which share letters with the main window's menu titles.
+// there, which share letters with the main window's menu titles, and an
+// Alt+letter no access key takes.
 #include "app/CloseLists.h"
 #include "app/MDIForm1.h"
 #include "common/bind/DataGrid.h"
 #include "common/forms/Form.h"
 #include "common/data/Recordset.h"
+#include "common/bind/TextBox.h"
 #include "ledger/BusinessLedger.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -259,11 +262,18 @@ private slots:
         QTest::addColumn<QString>("button"); // pressed; empty: none, the menu opens
         QTest::addColumn<QString>("menu");   // the menu bar's title opened, or empty
         QTest::addColumn<bool>("asks");      // the button asks first (answered No)
-        QTest::newRow("ledger, Alt+D") << "BusinessLedger" << int(Qt::Key_D) << "cmdDelete" << "" << false;
-        QTest::newRow("customers, Alt+D") << "Customers" << int(Qt::Key_D) << "cmdDelete" << "" << true;
-        QTest::newRow("schedules, Alt+D") << "EmpSched" << int(Qt::Key_D) << "cmdDelete" << "" << true;
-        QTest::newRow("ledger, Alt+A") << "BusinessLedger" << int(Qt::Key_A) << "cmdAdd" << "" << false;
-        QTest::newRow("ledger, Alt+F") << "BusinessLedger" << int(Qt::Key_F) << "" << "&File" << false;
+        QTest::addColumn<QString>("opened"); // a menu of the menu bar open before the key
+        const char* none = "";
+        QTest::newRow("ledger, Alt+D") << "BusinessLedger" << int(Qt::Key_D) << "cmdDelete" << none << false << none;
+        QTest::newRow("customers, Alt+D") << "Customers" << int(Qt::Key_D) << "cmdDelete" << none << true << none;
+        QTest::newRow("schedules, Alt+D") << "EmpSched" << int(Qt::Key_D) << "cmdDelete" << none << true << none;
+        QTest::newRow("ledger, Alt+A") << "BusinessLedger" << int(Qt::Key_A) << "cmdAdd" << none << false << none;
+        QTest::newRow("ledger, Alt+F") << "BusinessLedger" << int(Qt::Key_F) << none << "&File" << false << none;
+        // A menu open has the keys: nothing behind it is pressed.
+        QTest::newRow("ledger, File open, Alt+D")
+            << "BusinessLedger" << int(Qt::Key_D) << none << "*" << false << "&File";
+        QTest::newRow("ledger, File open, Alt+A")
+            << "BusinessLedger" << int(Qt::Key_A) << none << "*" << false << "&File";
     }
     void aChildWindowsAccessKeyWinsOverTheMenuBar()
     {
@@ -272,6 +282,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, menu);
         QFETCH(bool, asks);
+        QFETCH(QString, opened);
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
         app::MDIForm1 frame;
@@ -297,11 +308,20 @@ private slots:
         if (asks)
             env.ui.answer(ui::Answer::No);
 
-        QTest::keyClick(focus, Qt::Key(key), Qt::AltModifier);
-        QMenu* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QCOMPARE(opened ? opened->title() : QString(), menu);
-        if (opened)
-            opened->close();
+        if (!opened.isEmpty()) {
+            for (QAction* a : frame.menuBar()->actions())
+                if (a->text() == opened)
+                    frame.menuBar()->setActiveAction(a);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+        }
+
+        QWidget* popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : focus, Qt::Key(key), Qt::AltModifier);
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu != QLatin1String("*"))
+            QCOMPARE(open ? open->title() : QString(), menu);
+        while (QWidget* p = QApplication::activePopupWidget())
+            p->close();
         test::settle();
 
         const auto pressed = [&] {
@@ -314,6 +334,67 @@ private slots:
         QTRY_COMPARE(pressed(), button.isEmpty() ? QStringList{} : QStringList{button});
         QTest::qWait(200); // and no other button, when the press has ended
         QCOMPARE(pressed(), button.isEmpty() ? QStringList{} : QStringList{button});
+        if (Forms::isLoaded(window))
+            Forms::unload(window);
+    }
+    // An Alt+letter that no access key takes types nothing: not into a box
+    // (a number box or a text box, in a child window or a window of its
+    // own), nor into a grid cell; a letter without Alt still types.
+    void anAltLetterNothingTakesTypesNothing_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("column"); // the box's column, or empty: the grid
+        QTest::addColumn<bool>("editing");   // Edit pressed first
+        QTest::addColumn<bool>("withAlt");
+        QTest::newRow("ledger payment number") << "BusinessLedger" << "PaymentID" << false << true;
+        QTest::newRow("ledger description, editing") << "BusinessLedger" << "TransactionDescription" << true << true;
+        QTest::newRow("ledger grid cell") << "BusinessLedger" << "" << false << true;
+        QTest::newRow("suppliers city") << "frmSuppliers" << "City" << false << true;
+        QTest::newRow("ledger description, no Alt") << "BusinessLedger" << "TransactionDescription" << true << false;
+    }
+    void anAltLetterNothingTakesTypesNothing()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, column);
+        QFETCH(bool, editing);
+        QFETCH(bool, withAlt);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        app::MDIForm1 frame;
+        frame.resize(1400, 900);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        auto* form = qobject_cast<patterns::RecordForm*>(Forms::show(window));
+        QVERIFY(form);
+        test::activate(form);
+        if (editing)
+            QTest::mouseClick(form->cmdEdit, Qt::LeftButton);
+        QWidget* target = nullptr;
+        if (column.isEmpty()) {
+            for (bind::DataGrid* g : form->findChildren<bind::DataGrid*>())
+                if (g->isVisible())
+                    target = g;
+        } else {
+            for (bind::TextBox* b : form->txtFields)
+                if (b && b->dataField() == column)
+                    target = b;
+        }
+        QVERIFY(target);
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        auto* box = qobject_cast<QLineEdit*>(target);
+        if (box)
+            box->end(false);
+        const QString before = box ? box->text() : QString();
+
+        QTest::keyClick(target, Qt::Key_Q, withAlt ? Qt::AltModifier : Qt::NoModifier);
+        test::settle();
+
+        if (box)
+            QCOMPARE(box->text(), withAlt ? before : before + QLatin1Char('q'));
+        else
+            QVERIFY(!static_cast<bind::DataGrid*>(target)->isEditingCell());
+        QCOMPARE(env.ui.messages(), QStringList{});
         if (Forms::isLoaded(window))
             Forms::unload(window);
     }
