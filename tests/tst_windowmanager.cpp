@@ -219,15 +219,20 @@ private slots:
         QTest::addColumn<QString>("opener"); // the control of the Suppliers window that opens it
         QTest::addColumn<QString>("owned");
         QTest::addColumn<bool>("byOwner"); // the owner's minimise, or the owned window's own
-        QTest::newRow("help, suppliers minimised") << "Picture2" << "Form3Help" << true;
-        QTest::newRow("sales tax, suppliers minimised") << "Command7" << "TaxTable" << true;
-        QTest::newRow("help minimised itself") << "Picture2" << "Form3Help" << false;
+        QTest::addColumn<bool>("ownerClosed"); // the owner closed while down, not restored
+        QTest::newRow("help, suppliers minimised") << "Picture2" << "Form3Help" << true << false;
+        QTest::newRow("sales tax, suppliers minimised") << "Command7" << "TaxTable" << true << false;
+        QTest::newRow("help minimised itself") << "Picture2" << "Form3Help" << false << false;
+        // The side bar's close list unloads Suppliers but not the tax window:
+        // it comes back rather than stay down with no owner to restore it.
+        QTest::newRow("sales tax, suppliers minimised and closed") << "Command7" << "TaxTable" << true << true;
     }
     void ownedWindowGoesDownWithItsOwner()
     {
         QFETCH(QString, opener);
         QFETCH(QString, owned);
         QFETCH(bool, byOwner);
+        QFETCH(bool, ownerClosed);
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
         QWidget* owner = Forms::show(QStringLiteral("frmSuppliers"));
@@ -260,6 +265,15 @@ private slots:
             QVERIFY(owner->isMinimized());
             QVERIFY(w->isMinimized());
 
+            if (ownerClosed) {
+                Forms::unload(QStringLiteral("frmSuppliers"));
+                QTRY_VERIFY_WITH_TIMEOUT(!w->isMinimized(), 10000);
+                QTest::qWait(500);
+                QVERIFY(!w->isMinimized());
+                QVERIFY(w->isVisible());
+                Forms::unload(owned);
+                return;
+            }
             activateFromWindowList(owner->winId());
         }
         QTRY_VERIFY_WITH_TIMEOUT(!owner->isMinimized() && !w->isMinimized(), 10000);

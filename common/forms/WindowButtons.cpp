@@ -76,7 +76,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (e->type() != QEvent::WindowStateChange || !watched->isWidgetType())
+        if (!watched->isWidgetType())
+            return false;
+        if (e->type() == QEvent::Hide && !e->spontaneous())
+            bringBackWhatWentDownWith(static_cast<QWidget*>(watched));
+        if (e->type() != QEvent::WindowStateChange)
             return false;
         auto* w = static_cast<QWidget*>(watched);
         if (w->isWindow() && (w->windowState() & refusedStates(w))) {
@@ -89,6 +93,19 @@ protected:
     }
 
 private:
+    // A window the program hides or closes (not the window manager's own hide
+    // of a minimise) leaves what went down with it without an owner to bring
+    // it back: it comes back at once.
+    static void bringBackWhatWentDownWith(QWidget* owner)
+    {
+        if (!owner->isWindow())
+            return;
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        for (QWidget* w : tops)
+            if (w != owner && w->isMinimized() && (refusedStates(w) & Qt::WindowMinimized) && ownerOf(w) == owner)
+                QMetaObject::invokeMethod(w, [w] { putBack(w, true); }, Qt::QueuedConnection);
+    }
+
     static void putBack(QWidget* w, bool activeAsItWent)
     {
         const Qt::WindowStates state = w->windowState();

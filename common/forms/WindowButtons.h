@@ -18,7 +18,8 @@ bool offersMaximise(const QWidget* window);
 // that offers no maximise never left maximised: the change is undone, queued after the window system's
 // own, and a window taken back from minimised comes forward again. A modeless
 // window the window manager minimises along with its owner, which is left
-// minimised, goes down and comes back with the owner. Under X,
+// minimised, goes down and comes back with the owner; should the program hide
+// or close the owner meanwhile, it comes back at once. Under X,
 // one without a maximise box is not left maximised along one axis either (which
 // Qt does not report as maximised): the window manager is asked to take the
 // axis back as soon as it sets it. Watches every window of the program from
