@@ -266,11 +266,19 @@ private slots:
             QVERIFY(w->isMinimized());
 
             if (ownerClosed) {
+                // The person works on in another window (the main window, as
+                // the side bar's switch leaves it): it keeps the keyboard.
+                QWidget working;
+                working.resize(300, 200);
+                working.show();
+                working.activateWindow();
+                QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &working, 10000);
                 Forms::unload(QStringLiteral("frmSuppliers"));
                 QTRY_VERIFY_WITH_TIMEOUT(!w->isMinimized(), 10000);
                 QTest::qWait(500);
                 QVERIFY(!w->isMinimized());
                 QVERIFY(w->isVisible());
+                QCOMPARE(QApplication::activeWindow(), &working);
                 Forms::unload(owned);
                 return;
             }

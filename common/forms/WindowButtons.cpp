@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <QtGui/qguiapplication_platform.h>
@@ -95,7 +96,8 @@ protected:
 private:
     // A window the program hides or closes (not the window manager's own hide
     // of a minimise) leaves what went down with it without an owner to bring
-    // it back: it comes back at once.
+    // it back: it comes back at once, behind the window the person is working
+    // in, which keeps the keyboard.
     static void bringBackWhatWentDownWith(QWidget* owner)
     {
         if (!owner->isWindow())
@@ -103,7 +105,17 @@ private:
         const QWidgetList tops = QApplication::topLevelWidgets();
         for (QWidget* w : tops)
             if (w != owner && w->isMinimized() && (refusedStates(w) & Qt::WindowMinimized) && ownerOf(w) == owner)
-                QMetaObject::invokeMethod(w, [w] { putBack(w, true); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(w, [w] { bringBack(w); }, Qt::QueuedConnection);
+    }
+
+    static void bringBack(QWidget* w)
+    {
+        if (!w->isMinimized())
+            return;
+        const QPointer<QWidget> working = QApplication::activeWindow();
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        if (working && working != w)
+            working->activateWindow();
     }
 
     static void putBack(QWidget* w, bool activeAsItWent)
