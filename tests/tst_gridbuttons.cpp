@@ -57,6 +57,32 @@ GridWindow showWindow(const QString& name, test::TestDb& db)
     return {};
 }
 
+// The example data and the running program's main window, one of its windows
+// shown and active inside it; the window is unloaded at the end.
+struct InTheFrame {
+    test::TestEnv env;
+    test::TestDb db{env, test::TestDb::ExampleData};
+    app::MDIForm1 frame;
+    QPointer<Form> form;
+
+    bool show(const QString& window)
+    {
+        frame.resize(1400, 900);
+        frame.show();
+        if (!QTest::qWaitForWindowExposed(&frame))
+            return false;
+        form = Forms::show(window);
+        if (form)
+            test::activate(form);
+        return form;
+    }
+    ~InTheFrame()
+    {
+        if (form)
+            Forms::unload(form.data());
+    }
+};
+
 } // namespace
 
 class TestGridButtons : public QObject {
@@ -283,15 +309,11 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(bool, asks);
         QFETCH(QString, opened);
-        test::TestEnv env;
-        test::TestDb db(env, test::TestDb::ExampleData);
-        app::MDIForm1 frame;
-        frame.resize(1400, 900);
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        Form* form = Forms::show(window);
-        QVERIFY(form && form->subWindow());
-        test::activate(form);
+        InTheFrame t;
+        QVERIFY(t.show(window));
+        Form* form = t.form;
+        QVERIFY(form->subWindow());
+        app::MDIForm1& frame = t.frame;
         QWidget* focus = nullptr;
         for (QWidget* w : form->findChildren<QWidget*>())
             if (!focus && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
@@ -304,9 +326,9 @@ private slots:
         QList<std::shared_ptr<QSignalSpy>> clicks;
         for (QAbstractButton* b : buttons)
             clicks << std::make_shared<QSignalSpy>(b, &QAbstractButton::clicked);
-        env.ui.clear();
+        t.env.ui.clear();
         if (asks)
-            env.ui.answer(ui::Answer::No);
+            t.env.ui.answer(ui::Answer::No);
 
         if (!opened.isEmpty()) {
             for (QAction* a : frame.menuBar()->actions())
@@ -334,8 +356,6 @@ private slots:
         QTRY_COMPARE(pressed(), button.isEmpty() ? QStringList{} : QStringList{button});
         QTest::qWait(200); // and no other button, when the press has ended
         QCOMPARE(pressed(), button.isEmpty() ? QStringList{} : QStringList{button});
-        if (Forms::isLoaded(window))
-            Forms::unload(window);
     }
     // An Alt+letter that no access key takes types nothing: not into a box
     // (a number box or a text box, in a child window or a window of its
@@ -358,15 +378,10 @@ private slots:
         QFETCH(QString, column);
         QFETCH(bool, editing);
         QFETCH(bool, withAlt);
-        test::TestEnv env;
-        test::TestDb db(env, test::TestDb::ExampleData);
-        app::MDIForm1 frame;
-        frame.resize(1400, 900);
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        auto* form = qobject_cast<patterns::RecordForm*>(Forms::show(window));
+        InTheFrame t;
+        QVERIFY(t.show(window));
+        auto* form = qobject_cast<patterns::RecordForm*>(t.form.data());
         QVERIFY(form);
-        test::activate(form);
         if (editing)
             QTest::mouseClick(form->cmdEdit, Qt::LeftButton);
         QWidget* target = nullptr;
@@ -394,9 +409,7 @@ private slots:
             QCOMPARE(box->text(), withAlt ? before : before + QLatin1Char('q'));
         else
             QVERIFY(!static_cast<bind::DataGrid*>(target)->isEditingCell());
-        QCOMPARE(env.ui.messages(), QStringList{});
-        if (Forms::isLoaded(window))
-            Forms::unload(window);
+        QCOMPARE(t.env.ui.messages(), QStringList{});
     }
 };
 
