@@ -851,64 +851,70 @@ void DataGrid::dropTypedCell()
 
 bool DataGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && watched == openEditor()) {
-        // The focus went to another window of the main window, or its own
-        // window stopped being the active one (the side bar showing another
-        // area's window): the cell stays open, unwritten, as
-        // it does when another window of the desktop takes the focus. Closed
-        // with its window, it goes unwritten as on Close; kept, the typing
-        // is still there when the person comes back.
-        QWidget* own = gridWindow(this);
-        QWidget* to = QApplication::focusWidget();
-        auto* sub = qobject_cast<QMdiSubWindow*>(own);
-        if (sub && (to ? to != sub && !sub->isAncestorOf(to)
-                       : !(sub->windowState() & Qt::WindowActive)))
+    if (watched == openEditor()) {
+        if (event->type() == QEvent::FocusOut && editorFocusLost(static_cast<QFocusEvent*>(event)->reason()))
             return true;
-        // A window of its own (the grid windows beside the main window)
-        // that another window of the program or the desktop made inactive:
-        // the same, whatever took the activation.
-        if (own && own->isWindow() && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason
-            && !own->isActiveWindow())
+        if (event->type() == QEvent::KeyPress && typingEndedByKey(static_cast<QKeyEvent*>(event)->key()))
             return true;
-    }
-    if (event->type() == QEvent::FocusOut && watched == openEditor() &&
-        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
-        // A click in the grid took the focus: the typed cell is written here,
-        // not by the delegate, which would close it even when refused.
-        QWidget* to = QApplication::focusWidget();
-        if (to == this || to == viewport()) {
-            if (!writeTypedCell())
-                m_holdClick = true;
-            return true;
-        }
-        // A click on the window around the grid (a button that takes no
-        // focus: a move, Add, Save, Cancel) gave the focus to the window, or
-        // a control of the grid's own window took it (Find, Clear, a focusable
-        // Close): the press decides what becomes of the cell, so that a
-        // refused cell keeps its typing and the focus, and a control marked as
-        // dropping the typing closes it unwritten and acts.
-        QWidget* own = gridWindow(this);
-        if (to && (to->isAncestorOf(this) || (own && own->isAncestorOf(to) && !isAncestorOf(to)))) {
-            new PressJudge(this);
-            return true;
-        }
-    }
-    if (event->type() == QEvent::KeyPress && watched == openEditor()) {
-        // The keys that end the typing (Enter, Tab) write the cell here, not
-        // by the delegate, which would close it even when refused: a refused
-        // cell stays open with what was typed.
-        QAbstractItemDelegate::EndEditHint then = QAbstractItemDelegate::NoHint;
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: then = QAbstractItemDelegate::SubmitModelCache; break;
-        case Qt::Key_Tab: then = QAbstractItemDelegate::EditNextItem; break;
-        case Qt::Key_Backtab: then = QAbstractItemDelegate::EditPreviousItem; break;
-        default: return QTableView::eventFilter(watched, event);
-        }
-        writeTypedCell(then);
-        return true;
     }
     return QTableView::eventFilter(watched, event);
+}
+
+bool DataGrid::editorFocusLost(Qt::FocusReason reason)
+{
+    QWidget* own = gridWindow(this);
+    QWidget* to = QApplication::focusWidget();
+    // The focus went to another window of the main window, or its own
+    // window stopped being the active one (the side bar showing another
+    // area's window): the cell stays open, unwritten, as it does when
+    // another window of the desktop takes the focus. Closed with its window,
+    // it goes unwritten as on Close; kept, the typing is still there when
+    // the person comes back.
+    auto* sub = qobject_cast<QMdiSubWindow*>(own);
+    if (sub && (to ? to != sub && !sub->isAncestorOf(to) : !(sub->windowState() & Qt::WindowActive)))
+        return true;
+    // A window of its own (the grid windows beside the main window) that
+    // another window of the program or the desktop made inactive: the same,
+    // whatever took the activation.
+    if (own && own->isWindow() && reason == Qt::ActiveWindowFocusReason && !own->isActiveWindow())
+        return true;
+    if (reason != Qt::MouseFocusReason)
+        return false;
+    // A click in the grid took the focus: the typed cell is written here,
+    // not by the delegate, which would close it even when refused.
+    if (to == this || to == viewport()) {
+        if (!writeTypedCell())
+            m_holdClick = true;
+        return true;
+    }
+    // A click on the window around the grid (a button that takes no
+    // focus: a move, Add, Save, Cancel) gave the focus to the window, or
+    // a control of the grid's own window took it (Find, Clear, a focusable
+    // Close): the press decides what becomes of the cell, so that a
+    // refused cell keeps its typing and the focus, and a control marked as
+    // dropping the typing closes it unwritten and acts.
+    if (to && (to->isAncestorOf(this) || (own && own->isAncestorOf(to) && !isAncestorOf(to)))) {
+        new PressJudge(this);
+        return true;
+    }
+    return false;
+}
+
+bool DataGrid::typingEndedByKey(int key)
+{
+    // The keys that end the typing (Enter, Tab) write the cell here, not
+    // by the delegate, which would close it even when refused: a refused
+    // cell stays open with what was typed.
+    QAbstractItemDelegate::EndEditHint then = QAbstractItemDelegate::NoHint;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: then = QAbstractItemDelegate::SubmitModelCache; break;
+    case Qt::Key_Tab: then = QAbstractItemDelegate::EditNextItem; break;
+    case Qt::Key_Backtab: then = QAbstractItemDelegate::EditPreviousItem; break;
+    default: return false;
+    }
+    writeTypedCell(then);
+    return true;
 }
 
 // Whether a key moves the current cell to another row (while a cell is typed).

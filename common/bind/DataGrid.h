@@ -264,6 +264,13 @@ private:
     // writeTypedCell(), the written cell closed with the hint (a Tab goes on
     // to the next cell).
     bool writeTypedCell(QAbstractItemDelegate::EndEditHint then);
+    // The open cell's editor lost the focus for the reason given: true when
+    // the grid has dealt with it (the cell kept open, written, or left to the
+    // press that took the focus), false to let the delegate close it.
+    bool editorFocusLost(Qt::FocusReason reason);
+    // Enter and Tab end the typing in the open cell: written, and closed
+    // unless refused. False for any other key.
+    bool typingEndedByKey(int key);
     // The cell editor open in the grid, if any.
     QWidget* openEditor() const;
     // The grid's filter goes in front of the others on the cell editor.
