@@ -3,6 +3,7 @@
 #include "common/forms/Form.h"
 #include "customers/Customers.h"
 #include "customers/Form1.h"
+#include "support/FrameArea.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -38,19 +39,9 @@ void addFixture(test::TestDb& db)
     db.insert("Orders", oc, {"OBR", "OBrien mid jan", "1/2/2005", "1/14/2005", "$1.00"});    // 5
 }
 
-// The main window's client area, so that the customer window opens as its
-// child (the window's buttons then take no focus from a grid cell, as in the
-// program). Declared before the World, it outlives the windows.
-struct FrameArea {
-    QMdiArea area;
-    FrameArea()
-    {
-        area.resize(1400, 900);
-        area.show();
-        Forms::setMdiArea(&area);
-    }
-    ~FrameArea() { Forms::setMdiArea(nullptr); }
-};
+// What an order cell says of a date it cannot take.
+const QString kNotADate = QStringLiteral(
+    "The value \"notadate\" cannot be stored in the field 'OrderDate': it takes a date (month/day/year).");
 
 struct World {
     test::TestEnv env;
@@ -101,6 +92,11 @@ struct World {
             QTest::keyClicks(editor, text.mid(1));
         env.ui.clear();
         return editor;
+    }
+    // Types text into the first order's Order Date cell.
+    QPointer<QLineEdit> typeIntoOrderDate(const QString& text)
+    {
+        return typeIntoCell(0, w->grdDataGrid->columnIndex(QStringLiteral("OrderDate")), text);
     }
     void type(int box, const QString& text)
     {
@@ -605,15 +601,14 @@ private slots:
     void aMoveOverARefusedOrderCellKeepsTheTyping()
     {
         QFETCH(QString, move);
-        FrameArea frame;
+        test::FrameArea frame;
         World t;
         QVERIFY(t.w->subWindow());
         QVERIFY(t.activeOnOneOrderCustomer());
         const QString orderDates = QStringLiteral("select group_concat(OrderDate, '|') from Orders");
         const QVariant stored = t.db.scalar(orderDates);
         auto* g = t.w->grdDataGrid;
-        const int date = g->columnIndex(QStringLiteral("OrderDate"));
-        const QPointer<QLineEdit> editor = t.typeIntoCell(0, date, QStringLiteral("notadate"));
+        const QPointer<QLineEdit> editor = t.typeIntoOrderDate(QStringLiteral("notadate"));
         QVERIFY(editor);
         if (move.endsWith(QStringLiteral(" key"))) {
             const Qt::Key key = move.startsWith(QStringLiteral("Down")) ? Qt::Key_Down
@@ -630,8 +625,7 @@ private slots:
         }
         test::settle();
         QCOMPARE(t.env.ui.messages(),
-                 QStringList{"The value \"notadate\" cannot be stored in the field 'OrderDate': it takes a date "
-                             "(month/day/year)."});
+                 QStringList{kNotADate});
         QCOMPARE(t.shown(), QString("OBR"));
         QVERIFY(!t.editing());
         QVERIFY(g->isEditingCell());
@@ -652,7 +646,7 @@ private slots:
     void aDroppingButtonOverARefusedOrderCellActs()
     {
         QFETCH(QString, button);
-        FrameArea frame;
+        test::FrameArea frame;
         World t;
         QVERIFY(t.w->subWindow());
         QVERIFY(t.activeOnOneOrderCustomer());
@@ -665,7 +659,7 @@ private slots:
             QTest::mouseClick(t.w->cmdEdit, Qt::LeftButton);
             QVERIFY(t.editing());
         }
-        const QPointer<QLineEdit> editor = t.typeIntoCell(0, date, QStringLiteral("abc"));
+        const QPointer<QLineEdit> editor = t.typeIntoOrderDate(QStringLiteral("abc"));
         QVERIFY(editor);
         QPushButton* b = button == QLatin1String("Cancel")  ? t.w->cmdCancel
                          : button == QLatin1String("Close") ? t.w->cmdClose
@@ -704,7 +698,7 @@ private slots:
     void saveOverARefusedOrderCellStoresNothing()
     {
         QFETCH(bool, byKey);
-        FrameArea frame;
+        test::FrameArea frame;
         World t;
         QVERIFY(t.w->subWindow());
         QVERIFY(t.activeOnOneOrderCustomer());
@@ -715,8 +709,7 @@ private slots:
         t.type(2, QStringLiteral("Boss"));
         t.type(16, QStringLiteral("6011-A")); // Save's checks would warn about the card
         auto* g = t.w->grdDataGrid;
-        const int date = g->columnIndex(QStringLiteral("OrderDate"));
-        const QPointer<QLineEdit> editor = t.typeIntoCell(0, date, QStringLiteral("notadate"));
+        const QPointer<QLineEdit> editor = t.typeIntoOrderDate(QStringLiteral("notadate"));
         QVERIFY(editor);
         QVERIFY(t.w->cmdUpdate->isVisible());
         if (byKey)
@@ -727,8 +720,7 @@ private slots:
         QTest::qWait(200); // a key's click comes when the button's press has been shown
         test::settle();
         QCOMPARE(t.env.ui.messages(),
-                 QStringList{"The value \"notadate\" cannot be stored in the field 'OrderDate': it takes a date "
-                             "(month/day/year)."});
+                 QStringList{kNotADate});
         QCOMPARE(t.db.scalar(title).toString(), QStringLiteral("Buyer"));
         QCOMPARE(t.db.scalar(orderDate).toString(), QStringLiteral("2005-01-02"));
         QVERIFY(t.editing());
@@ -750,14 +742,13 @@ private slots:
     void aFocusableButtonOverARefusedOrderCellDoesNothing()
     {
         QFETCH(QString, button);
-        FrameArea frame;
+        test::FrameArea frame;
         World t;
         QVERIFY(t.w->subWindow());
         QVERIFY(t.activeOnOneOrderCustomer());
         const QString orderDate = QStringLiteral("select OrderDate from Orders where ShipName = 'OBrien mid jan'");
         auto* g = t.w->grdDataGrid;
-        const int date = g->columnIndex(QStringLiteral("OrderDate"));
-        const QPointer<QLineEdit> editor = t.typeIntoCell(0, date, QStringLiteral("notadate"));
+        const QPointer<QLineEdit> editor = t.typeIntoOrderDate(QStringLiteral("notadate"));
         QVERIFY(editor);
         QPushButton* b = button == QLatin1String("Find") ? t.w->Command3 : t.w->Command9;
         QCOMPARE(b->text(), button);
@@ -765,8 +756,7 @@ private slots:
         QTest::mouseClick(b, Qt::LeftButton);
         test::settle();
         QCOMPARE(t.env.ui.messages(),
-                 QStringList{"The value \"notadate\" cannot be stored in the field 'OrderDate': it takes a date "
-                             "(month/day/year)."});
+                 QStringList{kNotADate});
         QCOMPARE(t.shown(), QString("OBR"));
         QVERIFY(g->isEditingCell());
         QVERIFY(editor);

@@ -11,6 +11,7 @@
 #include "common/data/Recordset.h"
 #include "common/bind/TextBox.h"
 #include "ledger/BusinessLedger.h"
+#include "support/FrameArea.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -55,6 +56,20 @@ GridWindow showWindow(const QString& name, test::TestDb& db)
                                "TransactionDate) values (2, 'Utilities', '$10.00', '12/2/2026')")};
     }
     return {};
+}
+
+// Types "abc" into the grid's cell as a person does: the cell current, the
+// first key opens it, the rest goes into the open cell. The cell's editor, or
+// null when none opened.
+QPointer<QLineEdit> typeIntoCell(bind::DataGrid* g, const QModelIndex& cell)
+{
+    g->setFocus();
+    g->setCurrentIndex(cell);
+    QTest::keyClick(g, 'a');
+    const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (editor)
+        QTest::keyClicks(editor, QStringLiteral("bc"));
+    return editor;
 }
 
 // The example data and the running program's main window, one of its windows
@@ -110,11 +125,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, shownDate);
         QFETCH(QString, storedDate);
-        QMdiArea area; // the main window's client area: the record window is its child
-        area.resize(1400, 900);
-        area.show();
-        Forms::setMdiArea(&area);
-        const auto noArea = qScopeGuard([] { Forms::setMdiArea(nullptr); });
+        test::FrameArea frame; // the record window is a child of the main window's client area
         test::TestEnv env;
         test::TestDb db(env);
         GridWindow w = showWindow(window, db);
@@ -132,12 +143,8 @@ private slots:
             QTest::mouseClick(form->cmdEdit, Qt::LeftButton);
         const QModelIndex date = g->model()->index(0, g->columnIndex(w.dateColumn));
         QCOMPARE(date.data().toString(), shownDate);
-        g->setFocus();
-        g->setCurrentIndex(date);
-        QTest::keyClick(g, 'a');
-        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        const QPointer<QLineEdit> editor = typeIntoCell(g, date);
         QVERIFY(editor);
-        QTest::keyClicks(editor, QStringLiteral("bc"));
         QCOMPARE(editor->text(), QStringLiteral("abc"));
         db.exec(w.addRowSql); // only a reading of the rows again shows it
         env.ui.clear();
@@ -189,11 +196,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, column);
         QFETCH(bool, byKey);
-        QMdiArea area;
-        area.resize(1400, 900);
-        area.show();
-        Forms::setMdiArea(&area);
-        const auto noArea = qScopeGuard([] { Forms::setMdiArea(nullptr); });
+        test::FrameArea frame;
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
         db.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
@@ -218,12 +221,8 @@ private slots:
         QVERIFY(deleted != next);
         const int c = g->columnIndex(column);
         QVERIFY(c >= 0);
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(rs->currentIndex(), c));
-        QTest::keyClick(g, 'a');
-        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        const QPointer<QLineEdit> editor = typeIntoCell(g, g->model()->index(rs->currentIndex(), c));
         QVERIFY(editor);
-        QTest::keyClicks(editor, QStringLiteral("bc"));
         env.ui.clear();
 
         if (byKey) {
@@ -247,11 +246,7 @@ private slots:
     // unwritten, as its Close does.
     void aSideBarSwitchOverARefusedCellClosesTheWindowUnwritten()
     {
-        QMdiArea area;
-        area.resize(1400, 900);
-        area.show();
-        Forms::setMdiArea(&area);
-        const auto noArea = qScopeGuard([] { Forms::setMdiArea(nullptr); });
+        test::FrameArea frame;
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
         const QString datesSql = QStringLiteral("select group_concat(coalesce(TransactionDate, ''), '|') from "
@@ -261,12 +256,9 @@ private slots:
         QVERIFY(form && form->subWindow());
         test::activate(form);
         bind::DataGrid* g = form->Grddatagrid;
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(0, g->columnIndex(QStringLiteral("TransactionDate"))));
-        QTest::keyClick(g, 'a');
-        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        const QPointer<QLineEdit> editor =
+            typeIntoCell(g, g->model()->index(0, g->columnIndex(QStringLiteral("TransactionDate"))));
         QVERIFY(editor);
-        QTest::keyClicks(editor, QStringLiteral("bc"));
         env.ui.clear();
 
         app::SwitchModule(*app::sideBarArea(QStringLiteral("Picture3")));

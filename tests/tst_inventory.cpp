@@ -6,6 +6,7 @@
 #include "customers/rules/InventoryCsv.h"
 #include "customers/rules/Stock.h"
 #include "common/text/Text.h"
+#include "support/FrameArea.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -558,11 +559,7 @@ private slots:
         test::TestEnv env;
         test::TestDb db(env);
         addItems(db, {{"A", {"Apples", 2, 5}}});
-        QMdiArea area;
-        area.resize(1200, 700);
-        area.show();
-        Forms::setMdiArea(&area);
-        const auto noArea = qScopeGuard([] { Forms::setMdiArea(nullptr); });
+        test::FrameArea frame({1200, 700});
         FrmInventory& w = openInventory();
         test::settle();
         QVERIFY(w.subWindow());
@@ -617,10 +614,7 @@ private slots:
         test::TestEnv env;
         test::TestDb db(env);
         addItems(db, {{"A", {"", 2, 5}}});
-        QMdiArea area;
-        area.resize(1200, 700);
-        area.show();
-        Forms::setMdiArea(&area);
+        test::FrameArea frame({1200, 700});
         FrmInventory& w = openInventory();
         test::settle();
         QVERIFY(w.width() > tw(11400));
@@ -637,7 +631,6 @@ private slots:
         }
         Forms::unload(&w);
         test::settle();
-        Forms::setMdiArea(nullptr);
     }
 
     // ------------------------------------------------------------ export
