@@ -815,8 +815,7 @@ private slots:
 
     // The person's Delete key takes a stored row only after a question, once:
     // the grid's own ("Delete the Current Record", Yes and No), or the
-    // window's action when it has one. The key the program sends after its
-    // own question deletes without asking again.
+    // window's action when it has one.
     void theDeleteKeyAsksBeforeItDeletes()
     {
         Rows r(kShippers);
@@ -851,20 +850,13 @@ private slots:
         QCOMPARE(r.db.count("Shippers", "CompanyName = 'Harbor Line Freight' or CompanyName = 'Fourth Freight'"), 2);
         QCOMPARE(g.text(1), QStringLiteral("Fourth Freight")); // the row after the deleted ones
 
-        // The program's Delete key, sent after its own question: no second one.
-        r.env.ui.clear();
-        clickRow(g, 1);
-        QKeyEvent sent(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QCoreApplication::sendEvent(&g, &sent);
-        QVERIFY(r.env.ui.messages().isEmpty());
-        QCOMPARE(r.db.count("Shippers"), 1);
-
         // A window's own delete action stands for the grid's question.
+        r.env.ui.clear();
         int asked = 0;
         g.setDeleteKeyAction([&asked] { ++asked; });
         QTest::keyClick(&g, Qt::Key_Delete);
         QCOMPARE(asked, 1);
-        QCOMPARE(r.db.count("Shippers"), 1);
+        QCOMPARE(r.db.count("Shippers"), 2);
         QVERIFY(r.env.ui.messages().isEmpty());
     }
 

@@ -794,11 +794,8 @@ void DataGrid::mouseReleaseEvent(QMouseEvent* e)
 void DataGrid::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier && state() != EditingState) {
-        // The person's key asks first; a key the program sends deletes.
-        if (m_allowDelete && e->spontaneous())
+        if (m_allowDelete)
             deleteAsked();
-        else if (m_allowDelete)
-            deleteSelectedRows();
         e->accept();
         return;
     }

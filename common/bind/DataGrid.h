@@ -11,8 +11,8 @@ namespace vh::bind {
 // The data grid: a table view over one recordset whose current row is the
 // grid's current row (a click makes that row current for the boxes bound to
 // the same recordset, too). Cell edits are stored when the row is left; the
-// Delete key deletes the selected rows when deleting is allowed, the person's
-// key only after a question.
+// Delete key deletes the selected rows when deleting is allowed, after a
+// question.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -115,8 +115,7 @@ public:
     // takes one: with an action set, the key runs it (the window's delete
     // button, which asks the window's own question and deletes); without,
     // the grid asks "Delete the Current Record" (Yes, No) and deletes the
-    // selected rows on Yes. A Delete key the program sends (after its own
-    // question was answered) deletes without asking again.
+    // selected rows on Yes.
     void setDeleteKeyAction(std::function<void()> action) { m_deleteKeyAction = std::move(action); }
     static const QString kDeleteQuestion;
 
