@@ -1,7 +1,8 @@
 // The record windows' buttons whose action drops what was typed (Cancel,
 // Close, Refresh), clicked with the mouse while a grid cell holds a value its
 // row refuses: the typing goes without a word and the button acts, inside the
-// main window's client area as the program runs them; and their access keys
+// main window's client area as the program runs them; a click beside the grid
+// that presses no button, which writes the cell; and their access keys
 // there, which share letters with the main window's menu titles, and an
 // Alt+letter no access key takes.
 #include "app/CloseLists.h"
@@ -16,6 +17,7 @@
 #include "support/TestEnv.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -169,6 +171,78 @@ private slots:
             QCOMPARE(g->rows(), button == QLatin1String("Refresh") ? 2 : 1);
         }
         QCOMPARE(db.scalar(w.datesSql), stored);
+    }
+
+    // A click on the window around the grid that presses no button -- its
+    // background (a caption there) or a box of the window -- writes the cell
+    // typed: a text the row takes closes the cell and shows in it, one it
+    // refuses is said once and the cell keeps it and the focus, nothing
+    // stored.
+    void aClickBesideTheGridWritesTheCell_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("where"); // "caption" or "box"
+        QTest::addColumn<bool>("refused");
+        for (const char* where : {"caption", "box"}) {
+            QTest::addRow("%s, a date", where) << "12/5/2026" << where << false;
+            QTest::addRow("%s, not a date", where) << "abc" << where << true;
+        }
+    }
+    void aClickBesideTheGridWritesTheCell()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, where);
+        QFETCH(bool, refused);
+        test::FrameArea frame;
+        test::TestEnv env;
+        test::TestDb db(env);
+        GridWindow w = showWindow(QStringLiteral("ledger"), db);
+        QVERIFY(w.form && w.form->subWindow());
+        test::activate(w.form);
+        const QVariant stored = db.scalar(w.datesSql);
+        bind::DataGrid* g = w.grid;
+        const QModelIndex date = g->model()->index(0, g->columnIndex(w.dateColumn));
+        g->setFocus();
+        g->setCurrentIndex(date);
+        QTest::keyClick(g, typed.at(0).toLatin1());
+        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, typed.mid(1));
+        QCOMPARE(editor->text(), typed);
+        env.ui.clear();
+
+        QWidget* box = nullptr;
+        for (bind::TextBox* b : w.form->txtFields)
+            if (b && b->dataField() == QLatin1String("TransactionDescription"))
+                box = b;
+        QVERIFY(box);
+        if (where == QLatin1String("box")) {
+            QTest::mouseClick(box, Qt::LeftButton);
+        } else {
+            QLabel* caption = nullptr;
+            for (QLabel* l : w.form->findChildren<QLabel*>())
+                if (!caption && l->isVisible() && l->text() == QLatin1String("Description:"))
+                    caption = l;
+            QVERIFY(caption);
+            QTest::mouseClick(caption, Qt::LeftButton);
+        }
+        test::settle();
+
+        QCOMPARE(db.scalar(w.datesSql), stored);
+        if (refused) {
+            QCOMPARE(env.ui.messages().size(), 1);
+            QVERIFY2(env.ui.messages().first().contains(w.dateColumn), qPrintable(env.ui.messages().first()));
+            QVERIFY(g->isEditingCell());
+            QVERIFY(editor);
+            QCOMPARE(editor->text(), typed);
+            QCOMPARE(QApplication::focusWidget(), editor.data());
+            return;
+        }
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QVERIFY(!g->isEditingCell());
+        QCOMPARE(g->model()->index(0, g->columnIndex(w.dateColumn)).data().toString(), typed);
+        if (where == QLatin1String("box"))
+            QCOMPARE(QApplication::focusWidget(), box);
     }
 
     // The record windows whose Delete asks nothing, with a refused cell open

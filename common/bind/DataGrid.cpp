@@ -1,6 +1,7 @@
 #include "common/bind/DataGrid.h"
 
 #include "common/bind/Binding.h"
+#include "common/bind/CellTyping.h"
 #include "common/bind/GridReading.h"
 #include "common/bind/MoneyColumns.h"
 #include "common/forms/Fonts.h"
@@ -8,16 +9,12 @@
 #include "common/text/Text.h"
 #include "common/ui/Ui.h"
 
-#include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -55,7 +52,8 @@ protected:
 
 } // namespace
 
-DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetModel(this))
+DataGrid::DataGrid(QWidget* parent)
+    : QTableView(parent), m_model(new RecordsetModel(this)), m_typing(new CellTyping(this))
 {
     auto* header = new FittedHeader(Qt::Horizontal, this);
     header->setSectionsClickable(true);  // as the table view's own header
@@ -70,10 +68,8 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &DataGrid::onCurrentChanged);
     connect(this, &QTableView::doubleClicked, this, [this] { emit dblClick(); });
-    connect(m_model, &RecordsetModel::writeFailed, this, [this](const QString& e) {
-        m_cellRefused = true;
-        report(e);
-    });
+    setItemDelegate(m_typing);
+    connect(m_model, &RecordsetModel::writeFailed, this, [this](const QString& e) { report(e); });
     // Whoever leaves the row (the window's moves, its other controls), the
     // cell being typed in it is written first, and a refused one holds the row.
     // What was typed is forgotten (Cancel, Refresh): the open cell closes
@@ -520,213 +516,19 @@ void DataGrid::deleteAsked()
         deleteSelectedRows();
 }
 
-QWidget* DataGrid::openEditor() const
-{
-    if (state() != EditingState)
-        return nullptr;
-    for (QWidget* w : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->isVisible())
-            return w;
-    return nullptr;
-}
-
 void DataGrid::finishEditing()
 {
-    if (QWidget* w = openEditor()) {
+    if (QWidget* w = m_typing->openEditor()) {
         commitData(w);
         closeEditor(w, QAbstractItemDelegate::NoHint);
     }
 }
 
-bool DataGrid::writeTypedCell() { return writeTypedCell(QAbstractItemDelegate::NoHint); }
+bool DataGrid::writeTypedCell() { return m_typing->write(); }
 
-bool DataGrid::writeTypedCell(QAbstractItemDelegate::EndEditHint then)
-{
-    QWidget* editor = openEditor();
-    if (!editor || m_writingCell)
-        return true;
-    m_writingCell = true;
-    m_cellRefused = false;
-    commitData(editor);
-    m_writingCell = false;
-    if (m_cellRefused) {
-        // Said; the cell stays open with what was typed. The write put the
-        // delegate's filter back in front of the grid's: the grid's goes
-        // in front again, so that the next click is still the grid's to write.
-        watchEditor(editor);
-        editor->setFocus();
-        return false;
-    }
-    closeEditor(editor, then);
-    return true;
-}
+void DataGrid::dropTypedCell() { m_typing->drop(); }
 
-bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
-{
-    const bool opened = QTableView::edit(index, trigger, event);
-    if (QWidget* editor = opened ? openEditor() : nullptr)
-        watchEditor(editor);
-    return opened;
-}
-
-void DataGrid::watchEditor(QWidget* editor)
-{
-    // Installed after the delegate's filter, this one sees the editor's events first.
-    editor->removeEventFilter(this);
-    editor->installEventFilter(this);
-}
-
-namespace {
-
-const char kDropsTyping[] = "dropsTyping";
-
-// Whether the press goes to a button marked as dropping what was typed.
-bool pressDropsTyping(QObject* receiver)
-{
-    for (QObject* o = receiver; o && o->isWidgetType(); o = o->parent()) {
-        if (o->property(kDropsTyping).toBool())
-            return true;
-        if (static_cast<QWidget*>(o)->isWindow())
-            break;
-    }
-    return false;
-}
-
-// The window the grid stands in: its own top-level window, or its window
-// inside the main window's area.
-QWidget* gridWindow(QWidget* grid)
-{
-    QWidget* own = grid;
-    while (own && !own->isWindow() && !qobject_cast<QMdiSubWindow*>(own))
-        own = own->parentWidget();
-    return own;
-}
-
-// Decides, for the press whose focus change took the focus from the typed
-// cell to the window around the grid, what becomes of the cell: a press on a
-// button that drops what was typed (Cancel, Close, Refresh) closes it unwritten
-// and goes on; any other writes it, and refused, the cell keeps the focus and
-// its typing and the press is taken from the control under it (its release
-// alone clicks nothing). Without a press, the cell is written. Goes once done.
-class PressJudge : public QObject {
-public:
-    explicit PressJudge(DataGrid* grid) : QObject(qApp), m_grid(grid)
-    {
-        qApp->installEventFilter(this);
-        QTimer::singleShot(0, this, [this] {
-            if (!m_done) {
-                m_done = true;
-                qApp->removeEventFilter(this);
-                if (m_grid)
-                    m_grid->writeTypedCell();
-            }
-            deleteLater();
-        });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (m_done || !watched->isWidgetType() || event->type() != QEvent::MouseButtonPress)
-            return false;
-        m_done = true;
-        qApp->removeEventFilter(this);
-        if (!m_grid)
-            return false;
-        if (pressDropsTyping(watched)) {
-            m_grid->dropTypedCell();
-            return false;
-        }
-        return !m_grid->writeTypedCell();
-    }
-
-private:
-    QPointer<DataGrid> m_grid;
-    bool m_done = false;
-};
-
-} // namespace
-
-void DataGrid::markDropsTyping(QWidget* button, bool drops)
-{
-    if (button)
-        button->setProperty(kDropsTyping, drops);
-}
-
-void DataGrid::dropTypedCell()
-{
-    m_holdClick = false;
-    if (QWidget* editor = openEditor())
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-}
-
-bool DataGrid::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == openEditor()) {
-        if (event->type() == QEvent::FocusOut && editorFocusLost(static_cast<QFocusEvent*>(event)->reason()))
-            return true;
-        if (event->type() == QEvent::KeyPress && typingEndedByKey(static_cast<QKeyEvent*>(event)->key()))
-            return true;
-    }
-    return QTableView::eventFilter(watched, event);
-}
-
-bool DataGrid::editorFocusLost(Qt::FocusReason reason)
-{
-    QWidget* own = gridWindow(this);
-    QWidget* to = QApplication::focusWidget();
-    // The focus went to another window of the main window, or its own
-    // window stopped being the active one (the side bar showing another
-    // area's window): the cell stays open, unwritten, as it does when
-    // another window of the desktop takes the focus. Closed with its window,
-    // it goes unwritten as on Close; kept, the typing is still there when
-    // the person comes back.
-    auto* sub = qobject_cast<QMdiSubWindow*>(own);
-    if (sub && (to ? to != sub && !sub->isAncestorOf(to) : !(sub->windowState() & Qt::WindowActive)))
-        return true;
-    // A window of its own (the grid windows beside the main window) that
-    // another window of the program or the desktop made inactive: the same,
-    // whatever took the activation.
-    if (own && own->isWindow() && reason == Qt::ActiveWindowFocusReason && !own->isActiveWindow())
-        return true;
-    if (reason != Qt::MouseFocusReason)
-        return false;
-    // A click in the grid took the focus: the typed cell is written here,
-    // not by the delegate, which would close it even when refused.
-    if (to == this || to == viewport()) {
-        if (!writeTypedCell())
-            m_holdClick = true;
-        return true;
-    }
-    // A click on the window around the grid (a button that takes no
-    // focus: a move, Add, Save, Cancel) gave the focus to the window, or
-    // a control of the grid's own window took it (Find, Clear, a focusable
-    // Close): the press decides what becomes of the cell, so that a
-    // refused cell keeps its typing and the focus, and a control marked as
-    // dropping the typing closes it unwritten and acts.
-    if (to && (to->isAncestorOf(this) || (own && own->isAncestorOf(to) && !isAncestorOf(to)))) {
-        new PressJudge(this);
-        return true;
-    }
-    return false;
-}
-
-bool DataGrid::typingEndedByKey(int key)
-{
-    // The keys that end the typing (Enter, Tab) write the cell here, not
-    // by the delegate, which would close it even when refused: a refused
-    // cell stays open with what was typed.
-    QAbstractItemDelegate::EndEditHint then = QAbstractItemDelegate::NoHint;
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: then = QAbstractItemDelegate::SubmitModelCache; break;
-    case Qt::Key_Tab: then = QAbstractItemDelegate::EditNextItem; break;
-    case Qt::Key_Backtab: then = QAbstractItemDelegate::EditPreviousItem; break;
-    default: return false;
-    }
-    writeTypedCell(then);
-    return true;
-}
+void DataGrid::markDropsTyping(QWidget* button, bool drops) { CellTyping::markDropsTyping(button, drops); }
 
 // Whether a key moves the current cell to another row (while a cell is typed).
 static bool leavesTheRow(const QKeyEvent* e)
@@ -750,10 +552,10 @@ void DataGrid::mousePressEvent(QMouseEvent* e)
     const QModelIndex at = indexAt(e->pos());
     // A press while a cell is typed: the cell goes into its row first (as the
     // press took the focus from it); refused, nothing moves.
-    const bool held = std::exchange(m_holdClick, false);
+    const bool held = m_typing->takeHeldClick();
     if (held || (at.isValid() && at.row() != currentIndex().row() && !writeTypedCell())) {
         m_pressedOnCell = false;
-        if (QWidget* editor = openEditor())
+        if (QWidget* editor = m_typing->openEditor())
             editor->setFocus();
         e->accept();
         return;

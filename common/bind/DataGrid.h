@@ -8,6 +8,8 @@
 
 namespace vh::bind {
 
+class CellTyping;
+
 // The data grid: a table view over one recordset whose current row is the
 // grid's current row (a click makes that row current for the boxes bound to
 // the same recordset, too). Cell edits are stored when the row is left; the
@@ -126,11 +128,13 @@ public:
     void finishEditing();
     // Writes the cell being typed into its row before the grid or its rows
     // leave that row: a text the row refuses is said and the cell stays open
-    // with it (false); written or nothing typed, true.
+    // with it (false); written or nothing typed, true. What becomes of a
+    // typed cell otherwise is the grid's delegate's (CellTyping).
     bool writeTypedCell();
     // Marks a window's button whose action drops what was typed (Cancel,
-    // Close, Refresh): a click on it while a cell is typed closes the cell
-    // without writing it, and the button goes on to act. A button given an
+    // Close, Refresh): a press on it that takes the focus from a typed cell
+    // closes the cell without writing it, and the button goes on to act. A
+    // button given an
     // action that keeps the typing is unmarked (drops false).
     static void markDropsTyping(QWidget* button, bool drops = true);
     // Closes the cell being typed without writing it.
@@ -152,14 +156,6 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
-    // An opened cell editor is watched: a click in the grid that takes the
-    // focus from it writes the cell first (writeTypedCell), and so do the keys
-    // that end the typing (Enter, Tab) and a click on the window around the
-    // grid (a button that takes no focus); refused, the cell stays open and
-    // the click does nothing more. A click on a button marked as dropping
-    // what was typed (markDropsTyping) closes the cell unwritten instead.
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     // The reader is told of the current and the picked cells by its own
@@ -182,6 +178,7 @@ private:
     // Hides the undeclared columns and puts the declared ones in order.
     void applyColumnOrder();
     RecordsetModel* m_model;
+    CellTyping* m_typing;  // what becomes of a typed cell
     ColumnSpecs m_declared;       // the columns declared by name
     QStringList m_shownOrder;     // the only columns shown, in order; empty: all
     QStringList m_settingsFor;    // the columns the settings by index were made for
@@ -194,20 +191,6 @@ private:
     QVariantList keyOf(const QList<int>& columns, int row) const;
     // The person's Delete key: the question, then the delete.
     void deleteAsked();
-    // writeTypedCell(), the written cell closed with the hint (a Tab goes on
-    // to the next cell).
-    bool writeTypedCell(QAbstractItemDelegate::EndEditHint then);
-    // The open cell's editor lost the focus for the reason given: true when
-    // the grid has dealt with it (the cell kept open, written, or left to the
-    // press that took the focus), false to let the delegate close it.
-    bool editorFocusLost(Qt::FocusReason reason);
-    // Enter and Tab end the typing in the open cell: written, and closed
-    // unless refused. False for any other key.
-    bool typingEndedByKey(int key);
-    // The cell editor open in the grid, if any.
-    QWidget* openEditor() const;
-    // The grid's filter goes in front of the others on the cell editor.
-    void watchEditor(QWidget* editor);
     bool m_allowDelete = false;
     std::function<void()> m_deleteKeyAction;
     bool m_picking = false;
@@ -218,9 +201,6 @@ private:
     bool m_pressedOnCell = false;
     bool m_leaveRefused = false; // the current row could not be left
     bool m_movesKeepChanges = false;
-    bool m_cellRefused = false;   // the last typed cell written was refused
-    bool m_writingCell = false;
-    bool m_holdClick = false;     // the press taking the focus found the cell refused
     QString m_error;
     QMetaObject::Connection m_currentConn;
 };
