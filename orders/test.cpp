@@ -92,6 +92,9 @@ void test::buildControls()
     grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
     lblGridCaption->setBuddy(grdDataGrid);
     bind::makeReadOnly(*grdDataGrid);
+    // Tab goes on from the grid to the next control rather than through its
+    // cells, which would make the next product current on the way.
+    grdDataGrid->setTabKeyNavigation(false);
     // The grid shows these product columns only, none typed into.
     auto shown = [](const char* column, const char* caption, int widthTwips) {
         return bind::ColumnSpec{.name = QLatin1String(column), .caption = QLatin1String(caption),

@@ -487,6 +487,37 @@ private slots:
         QCOMPARE(p->StockReturnCell(), QString("-2.5"));
     }
 
+    // Tab from the quantity box goes on through the boxes into the product
+    // grid and out of it to the next control, never to another product: the
+    // Enter button then enters the product that was current.
+    void tabPastTheProductGridKeepsTheProduct()
+    {
+        World t([](test::TestDb& db) { db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"}); });
+        orders::test* p = openPicker(t, 0);
+        QVERIFY(p);
+        test::activate(p);
+        QCOMPARE(p->txtfields[5]->text(), QString("1"));
+        World::type(p->txtfields[3], "2");
+        QCOMPARE(QApplication::focusWidget(), p->txtfields[3]);
+        QStringList shown;
+        bool inGrid = false;
+        for (int tabs = 0; tabs < 30 && !(inGrid && QApplication::focusWidget() != p->grdDataGrid); ++tabs) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            inGrid = inGrid || QApplication::focusWidget() == p->grdDataGrid;
+            shown << p->txtfields[5]->text();
+        }
+        QVERIFY(inGrid);
+        QVERIFY(QApplication::focusWidget() != p->grdDataGrid);
+        QCOMPARE(shown, QStringList(shown.size(), QStringLiteral("1")));
+        p->Command1->click();
+        test::settle();
+        QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
+        QCOMPARE(t.db.count("OrderDetails"), 1);
+        QCOMPARE(t.db.count("OrderDetails", "OrderID = 1 and ProductID = 1 and Quantity = 2"), 1);
+        QCOMPARE(t.stock(1), 8.0);
+        QCOMPARE(t.stock(10), 10.0);
+    }
+
     // The line keeps the prices the picker shows, to the cent, not the
     // catalogue's finer figures.
     void theLineStoresThePricesAsThePickerShowsThem()
