@@ -209,14 +209,6 @@ void Documents::saveDocument(const QString& title)
     doc->setWindowTitle(fullPath(path));
 }
 
-QMenu* Documents::createMenu(QWidget* parent)
-{
-    auto* menu = new QMenu(QStringLiteral("&Documents"), parent);
-    menu->setObjectName(QStringLiteral("mnuView"));
-    fillMenu(menu);
-    return menu;
-}
-
 void Documents::fillMenu(QMenu* menu)
 {
     auto add = [&](const char* name, const QString& caption, void (Documents::*slot)()) {

@@ -50,9 +50,8 @@ public:
     Form* activeChild() const;
     frmDocument* activeDocument() const;
 
-    // The "&Documents" menu: NewDocument, Close, Open, Copy, Cut, Paste,
+    // Fills the "&Documents" menu: NewDocument, Close, Open, Copy, Cut, Paste,
     // PrintSetup, Print, SaveAs, Save (each action named after its control).
-    QMenu* createMenu(QWidget* parent);
     void fillMenu(QMenu* menu);
     // The Window menu's "&New Window".
     QAction* createNewWindowAction(QObject* parent);

@@ -34,14 +34,6 @@ const EntryDesign kEntries[8] = {
 
 } // namespace
 
-QString Frmdatabases::viewOf(const QString& label)
-{
-    for (const EntryDesign& d : kEntries)
-        if (label == QLatin1String(d.label))
-            return QString::fromLatin1(d.view);
-    return QString();
-}
-
 Frmdatabases::Frmdatabases()
 {
     setWindowTitle(QStringLiteral("Databases"));

@@ -26,9 +26,6 @@ public:
     QWidget* entries[8];
     QLabel* pictures[8];
 
-    // The window each label shows, by label.
-    static QString viewOf(const QString& label);
-
 protected:
     void onLoad() override;
 };

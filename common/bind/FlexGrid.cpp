@@ -209,15 +209,6 @@ void FlexGrid::setCols(int cols)
     changed();
 }
 
-void FlexGrid::setFixedRows(int fixedRows)
-{
-    for (Column& c : m_cols)
-        materialize(c);
-    m_fixedRows = std::clamp(fixedRows, 0, m_rowCount);
-    headingsChanged();
-    changed();
-}
-
 void FlexGrid::setContent(const QStringList& header, std::vector<std::vector<QString>> columns)
 {
     const int dataRows = columns.empty() ? 0 : int(columns.front().size());

@@ -40,7 +40,6 @@ public:
     int fixedCols() const { return 0; }
     void setRows(int rows);
     void setCols(int cols);
-    void setFixedRows(int fixedRows);
 
     // Replaces the whole content: the fixed row shows the header texts, then
     // one row per entry of the columns (all columns the same length). The

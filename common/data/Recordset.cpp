@@ -825,18 +825,6 @@ StoredCell Recordset::storedAt(int index, int column) const
     return r.at == Row::kNotStored || stateOf(r) == EditState::New ? StoredCell() : m_store.cell(r.at, column);
 }
 
-void Recordset::storedRowAt(int index, std::vector<StoredCell>* cells) const
-{
-    cells->assign(size_t(columnCount()), StoredCell());
-    if (index < 0 || index >= int(m_rows.size()))
-        return;
-    const Row& r = m_rows[size_t(index)];
-    if (r.at == Row::kNotStored || stateOf(r) == EditState::New)
-        return;
-    // The hidden rowid cells lie after the columns: the first columnCount() are the row's.
-    m_store.cells(r.at, columnCount(), cells->data());
-}
-
 void Recordset::storedCellsAt(int index, const std::vector<int>& columns, StoredCell* cells) const
 {
     const int n = int(columns.size());
@@ -846,18 +834,6 @@ void Recordset::storedCellsAt(int index, const std::vector<int>& columns, Stored
         return;
     }
     m_store.cells(r->at, columns.data(), n, cells);
-}
-
-QVariant Recordset::originalValue(int column) const
-{
-    if (!hasCurrent() || column < 0 || column >= columnCount())
-        return QVariant();
-    const Row& r = m_rows[size_t(m_pos)];
-    if (stateOf(r) == EditState::Edited)
-        return editOf(r)->original[size_t(column)];
-    if (stateOf(r) == EditState::New)
-        return QVariant();
-    return cellValue(r, column);
 }
 
 } // namespace vh::data

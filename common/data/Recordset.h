@@ -136,7 +136,6 @@ public:
     QVariant value(int column) const;
     QVariant value(const QString& column) const;
     QVariant valueAt(int index, int column) const;
-    QVariant originalValue(int column) const; // as read (before pending changes)
     // The current row's own number in the first table of the query (its rowid,
     // the key of a table without a key column); 0 without a current row or for
     // a new row not yet stored.
@@ -145,9 +144,6 @@ public:
     // last stored), before pending changes; a Null cell for a new row. Its text
     // points into the recordset and stays valid until the rows change.
     StoredCell storedAt(int index, int column) const;
-    // Every cell of row index as storedAt gives them, columnCount() of them, at
-    // once: for passes over many rows and columns.
-    void storedRowAt(int index, std::vector<StoredCell>* cells) const;
     // The cells of row index for the columns asked for (ascending, each one of the
     // recordset's), as storedAt gives them, in one pass over the row.
     void storedCellsAt(int index, const std::vector<int>& columns, StoredCell* cells) const;

@@ -21,10 +21,6 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
     setTabChangesFocus(false);
 }
 
-QString RichTextBox::textRTF() const { return QString::fromLatin1(write(*document())); }
-
-bool RichTextBox::setTextRTF(const QString& rtf, QString* error) { return read(*document(), rtf, error); }
-
 QString RichTextBox::selRTF() const { return QString::fromLatin1(writeSelection(textCursor())); }
 
 void RichTextBox::setSelRTF(const QString& rtf)

@@ -14,9 +14,6 @@ class RichTextBox : public QTextEdit {
 public:
     explicit RichTextBox(QWidget* parent = nullptr);
 
-    // The whole content as RTF markup, and its replacement.
-    QString textRTF() const;
-    bool setTextRTF(const QString& rtf, QString* error = nullptr);
     // The selection as RTF markup; inserting markup in place of the selection
     // (text that is not RTF goes in as plain text).
     QString selRTF() const;
