@@ -517,12 +517,6 @@ void frmPayroll::ShowTaxableIncome()
 
 // ---------------------------------------------------------------- moves
 
-void frmPayroll::beforeKeyMap()
-{
-    // A pay cell being typed goes into its row when the key's move leaves the
-    // employee (the grid writes it first, and a refused one holds the row).
-}
-
 bool frmPayroll::keyMap(int key, Qt::KeyboardModifiers mods)
 {
     m_stayedOnEnd = false;

@@ -84,7 +84,6 @@ protected:
     bool openRecordset(QString* error) override;
     bool beforeMove() override;
     void afterMove() override;
-    void beforeKeyMap() override;
     bool keyMap(int key, Qt::KeyboardModifiers mods) override;
     void layoutStrips() override;
     void resizeEvent(QResizeEvent* e) override;

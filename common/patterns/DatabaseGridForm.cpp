@@ -128,11 +128,4 @@ bool DatabaseGridForm::keyMap(int key, Qt::KeyboardModifiers mods)
     }
 }
 
-void DatabaseGridForm::beforeKeyMap()
-{
-    // A cell being typed goes into its row when the map's move leaves the row
-    // (the grid writes it, and a refused one holds the row); a key that
-    // closes the window drops it with the window's other typing.
-}
-
 } // namespace vh::patterns

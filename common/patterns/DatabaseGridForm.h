@@ -39,7 +39,6 @@ protected:
     void onLoad() override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void beforeKeyMap() override;
     // The record window's keys in browse mode; while editing, Home, End, the
     // arrows and the page keys are taken and do nothing.
     bool keyMap(int key, Qt::KeyboardModifiers mods) override;
