@@ -1,9 +1,11 @@
 #pragma once
-// The recordset's own pieces, shared by its three sources: the row cache
-// (Recordset.cpp: reading, columns, moves, values), the row writer
-// (RecordsetWriter.cpp: pending changes, stores with their check and the
-// tables' store rules, cancels, deletes) and child rows (RecordsetChildren.cpp).
-// Not for use outside the recordset.
+// The recordset's own pieces, shared by its sources: the row cache
+// (Recordset.cpp: reading, values), the query's shape (RecordsetQuery.cpp:
+// columns, base tables, the hidden rowids), moves (RecordsetMoves.cpp:
+// position, bookmarks, find), the row writer (RecordsetWriter.cpp: pending
+// changes, stores with their check and the tables' store rules, cancels,
+// deletes) and child rows (RecordsetChildren.cpp). Not for use outside the
+// recordset.
 #include "common/data/Recordset.h"
 
 #include <QByteArray>
