@@ -412,8 +412,7 @@ private slots:
     void makedbCreatesOnceAndKeepsTheUsersRows()
     {
         const QString tool = QCoreApplication::applicationDirPath() + "/../makedb";
-        if (!QFileInfo(tool).isExecutable())
-            QSKIP("makedb is not built beside the tests");
+        QVERIFY2(QFileInfo(tool).isExecutable(), "makedb is not built beside the tests");
         test::TestEnv env;
         const QString path = env.file("Varnholt2.mdb");
         auto run = [&] {

@@ -200,8 +200,7 @@ private slots:
     void makedbBringsAnOlderDatabaseUp()
     {
         const QString tool = QCoreApplication::applicationDirPath() + "/../makedb";
-        if (!QFileInfo(tool).isExecutable())
-            QSKIP("makedb is not built beside the tests");
+        QVERIFY2(QFileInfo(tool).isExecutable(), "makedb is not built beside the tests");
         test::TestEnv env;
         makeFirstRelease(env);
         QMap<QString, QStringList> before;
