@@ -22,7 +22,6 @@
 #include "common/data/Connection.h"
 #include "common/forms/Form.h"
 #include "common/ui/Ui.h"
-#include "support/StandIns.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -926,7 +925,7 @@ private slots:
         run(name, false);
     }
 
-    void childWindow_data() { windows(); }
+    void childWindow_data() { windows(Kind::Child); }
     // The child windows once more inside the main window's client area.
     void childWindow()
     {
@@ -938,7 +937,7 @@ private slots:
     // the database past the busy wait, so that its rows do not open, and then
     // driven while the other program lets go of the database and takes it
     // again now and then.
-    void gridWindowLockedAtLoad_data() { windows(); }
+    void gridWindowLockedAtLoad_data() { windows(Kind::WithGrid); }
     void gridWindowLockedAtLoad()
     {
         QFETCH(QString, name);
@@ -984,8 +983,6 @@ private slots:
                     test::settle();
                     continue;
                 }
-                if (qobject_cast<test::StandIn*>(form.data()))
-                    continue;
                 if (!form->isVisible() || (form->subWindow() && !form->subWindow()->isVisible()))
                     Forms::showForm(form);
                 else if (form->subWindow())
@@ -1069,11 +1066,50 @@ private:
         return qEnvironmentVariableIntValue("VARNHOLT_MONKEY_EMPTY") ? test::TestDb::Empty : test::TestDb::ExampleData;
     }
 
-    static void windows()
+    // Every registered window, or those of a kind: the windows that open in
+    // the main window's client area, or that hold a data grid.
+    enum class Kind { Any, Child, WithGrid };
+    static void windows(Kind kind = Kind::Any)
     {
         QTest::addColumn<QString>("name");
-        for (const QString& name : Forms::registeredNames())
+        const QStringList names = kind == Kind::Child      ? windowKinds().children
+                                  : kind == Kind::WithGrid ? windowKinds().withGrid
+                                                           : Forms::registeredNames();
+        QVERIFY(!names.isEmpty());
+        for (const QString& name : names)
             QTest::newRow(qPrintable(name)) << name;
+    }
+
+    // Whether a window is a child window or holds a data grid shows only once it
+    // is made: each is made once, hidden, over the database the hunts start
+    // from, anything it asks answered at random.
+    struct WindowKinds {
+        QStringList children;
+        QStringList withGrid;
+    };
+    static const WindowKinds& windowKinds()
+    {
+        static const WindowKinds kinds = [] {
+            WindowKinds k;
+            test::TestEnv env;
+            test::TestDb db(env, content());
+            QRandomGenerator rng(1);
+            MonkeyUi mui(rng);
+            Monkey monkey(rng, mui);
+            startHunt(env, db, mui, monkey);
+            for (const QString& name : Forms::registeredNames()) {
+                const QPointer<Form> form = Forms::load(name);
+                if (form && form->isMdiChild())
+                    k.children << name;
+                if (form && form->findChild<bind::DataGrid*>())
+                    k.withGrid << name;
+                test::TestEnv::unloadAll();
+            }
+            test::settle();
+            endHunt(env);
+            return k;
+        }();
+        return kinds;
     }
 
     static void run(const QString& name, bool inMainWindow, bool lockedAtLoad = false)
@@ -1130,19 +1166,6 @@ private:
 
             QPointer<Form> form = Forms::show(name);
             QVERIFY2(form, qPrintable(name + QStringLiteral(" did not load")));
-            const bool standIn = qobject_cast<test::StandIn*>(form.data()) != nullptr;
-            const bool gridless = lockedAtLoad && !form->findChild<bind::DataGrid*>();
-            if (standIn || (inMainWindow && !form->isMdiChild()) || gridless) {
-                if (locked)
-                    other.exec(QStringLiteral("ROLLBACK"));
-                test::TestEnv::unloadAll();
-                delete main;
-                if (standIn)
-                    QSKIP("a stand-in, not a window of the program");
-                if (gridless)
-                    QSKIP("no data grid");
-                QSKIP("not a child window");
-            }
             for (int i = 0; i < steps; ++i) {
                 if (locking && rng.bounded(12) == 0) {
                     if (!locked)
