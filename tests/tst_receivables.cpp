@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(raw(db, "select Totals from Customers where CustomerID = 'BBB'"), 2502500LL);
     }
 
-    void pickAndFindShowTheCustomersSums()
+    void aPickShowsTheCustomersSums()
     {
         test::TestEnv env;
         test::TestDb db(env);
@@ -380,17 +380,63 @@ private slots:
         QCOMPARE(w.txtFields[12]->text(), QStringLiteral("Brook's Hardware"));
         QCOMPARE(w.txtFields[37]->text(), QStringLiteral("$250.25"));
         QVERIFY(w.Text1->text().isEmpty());
-        // The find by business name: an apostrophe is matched as typed; a miss names the text and stays.
-        w.cmdFirst->click();
-        env.ui.answerText(QStringLiteral("k's h"));
-        w.Command7->click();
-        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("BBB"));
-        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$200.25"));
-        QCOMPARE(env.ui.callsOf("input").last().text, QStringLiteral("Enter Business Name."));
-        env.ui.answerText(QStringLiteral("Zed")).answer(Answer::Ok);
-        w.Command7->click();
-        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Could not find the Business by Name. Zed"));
-        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("BBB"));
+    }
+
+    // A typed find goes to the first record whose text holds what was typed,
+    // as typed, and shows its figures: the business name in the accounts
+    // receivable window (an apostrophe matches itself), the order number in
+    // the detail window (from the last order, 12 finds 112 first). A miss
+    // names the text and stays.
+    void aFindGoesToTheFirstRecordHoldingTheText_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("fromLast");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("found"); // the key of the record found
+        QTest::addColumn<int>("box");       // a box with a figure of it
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("missed");
+        QTest::addColumn<QString>("missMessage");
+        QTest::newRow("business name") << "FrmReceive" << "Command7" << false << "Enter Business Name." << "k's h" << "BBB"
+                                       << 1 /* the balance owed */ << "$200.25" << "Zed"
+                                       << "Could not find the Business by Name. Zed";
+        QTest::newRow("order number") << "frmreceive1" << "Command1" << true << "Enter an Order ID Number # " << "12"
+                                      << "112" << 4 /* the order's total */ << "$100.00" << "99"
+                                      << "Could not find the customers order. 99";
+    }
+    void aFindGoesToTheFirstRecordHoldingTheText()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(bool, fromLast);
+        QFETCH(QString, prompt);
+        QFETCH(QString, typed);
+        QFETCH(QString, found);
+        QFETCH(int, box);
+        QFETCH(QString, figure);
+        QFETCH(QString, missed);
+        QFETCH(QString, missMessage);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        auto* w = qobject_cast<patterns::RecordForm*>(Forms::show(window));
+        QVERIFY(w);
+        QApplication::setActiveWindow(w);
+        test::settle();
+        auto* find = w->findChild<QPushButton*>(button);
+        QVERIFY(find);
+        (fromLast ? w->cmdLast : w->cmdFirst)->click();
+        env.ui.answerText(typed);
+        find->click();
+        QCOMPARE(w->txtFields[13]->text(), found);
+        QCOMPARE(w->txtFields[box]->text(), figure);
+        QCOMPARE(env.ui.callsOf("input").last().text, prompt);
+        env.ui.answerText(missed).answer(Answer::Ok);
+        find->click();
+        QCOMPARE(env.ui.lastMessage().text, missMessage);
+        QCOMPARE(w->txtFields[13]->text(), found);
     }
 
     // A pick shows the customer's orders from the first and selects the last
@@ -1157,26 +1203,6 @@ private slots:
         d.cmdUpdate->click();
         QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('|')));
         QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 9223372036854775800LL);
-    }
-
-    // The typed find matches the order number anywhere in its text copy (12
-    // finds 112 first); a miss names the text and stays.
-    void findByOrderIdContains()
-    {
-        test::TestEnv env;
-        test::TestDb db(env);
-        addFixture(db, 0);
-        db.exec("update Orders set OrderID1 = OrderID");
-        frmreceive1& d = showDetail();
-        d.cmdLast->click();
-        env.ui.answerText(QStringLiteral("12"));
-        d.Command1->click();
-        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
-        QCOMPARE(env.ui.callsOf("input").last().text, QStringLiteral("Enter an Order ID Number # "));
-        env.ui.answerText(QStringLiteral("99")).answer(Answer::Ok);
-        d.Command1->click();
-        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("Could not find the customers order. 99"));
-        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
     }
 
     // The flag labels follow the stored dates of the row shown; they stay hidden.
