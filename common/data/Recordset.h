@@ -155,6 +155,10 @@ public:
     bool setValue(int column, const QVariant& value);
     bool setValue(const QString& column, const QVariant& value);
     bool setValueAt(int index, int column, const QVariant& value);
+    // The value setValue would write into column for in, converted and checked
+    // as it would be, without writing it; false with *error when it would be
+    // refused.
+    bool convertForColumn(int column, const QVariant& in, QVariant* out, QString* error = nullptr) const;
 
     // Editing.
     EditState editState() const;                  // of the current row

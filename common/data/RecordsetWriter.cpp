@@ -67,8 +67,7 @@ bool Recordset::setValueAt(int index, int column, const QVariant& value)
         return fail(QStringLiteral("The field '%1' cannot be changed in this list.").arg(col.name));
     QVariant converted;
     QString error;
-    if (!convertForWrite(col.kind, col.size, col.name, value, &converted, &error,
-                         numberBounds(col.baseTable, col.baseColumn)))
+    if (!convertForColumn(column, value, &converted, &error))
         return fail(error);
     Row& r = m_rows[size_t(index)];
     Edit* e = editOf(r);
@@ -84,6 +83,17 @@ bool Recordset::setValueAt(int index, int column, const QVariant& value)
     e->dirty[size_t(column)] = 1;
     emit rowChanged(index);
     return true;
+}
+
+bool Recordset::convertForColumn(int column, const QVariant& in, QVariant* out, QString* error) const
+{
+    if (column < 0 || column >= columnCount()) {
+        if (error)
+            *error = QStringLiteral("The list has no such field.");
+        return false;
+    }
+    const Column& col = m_cols[size_t(column)];
+    return convertForWrite(col.kind, col.size, col.name, in, out, error, numberBounds(col.baseTable, col.baseColumn));
 }
 
 EditState Recordset::editState() const { return hasCurrent() ? stateOf(m_rows[size_t(m_pos)]) : EditState::None; }

@@ -1,0 +1,73 @@
+#include "common/data/RowRules.h"
+
+#include "common/data/Recordset.h"
+#include "common/data/StoreRules.h"
+
+#include <QHash>
+
+#include <vector>
+
+namespace vh::data {
+namespace {
+
+struct Registered {
+    QStringList columns;
+    RowRule rule;
+};
+
+// Filled by static initialisers before main(); read afterwards only.
+QHash<QString, std::vector<Registered>>& rowRules()
+{
+    static QHash<QString, std::vector<Registered>> byTable;
+    return byTable;
+}
+
+QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+// The rule run on a row as stored: its columns read back by its rowid, in
+// the write's transaction.
+bool storedRowPasses(Connection& db, const QString& table, const Registered& r, qint64 rowid, QString* error)
+{
+    QStringList columns;
+    for (const QString& c : r.columns)
+        columns << quoted(c);
+    Recordset row;
+    if (!row.open(db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns.join(QLatin1String(", ")), quoted(table)),
+                  {rowid}, CursorMode::ForwardOnly)) {
+        if (error)
+            *error = row.lastError();
+        return false;
+    }
+    if (!row.hasCurrent())
+        return true; // the write took the row away (a rule of its own deleted it)
+    const QString refusal = r.rule(db, [&row](const QString& column) { return row.value(column); }, rowid);
+    if (refusal.isEmpty())
+        return true;
+    if (error)
+        *error = refusal;
+    return false;
+}
+
+} // namespace
+
+bool addRowRule(const QString& table, const QStringList& columns, RowRule rule)
+{
+    Registered r{columns, std::move(rule)};
+    rowRules()[table.toLower()].push_back(r);
+    return addStoreRule(
+        table, [table, r](Connection& db, qint64 rowid, QString* error) { return storedRowPasses(db, table, r, rowid, error); },
+        columns);
+}
+
+QString rowRefusal(Connection& db, const QString& table, const RowValues& row, qint64 rowid)
+{
+    const auto found = rowRules().constFind(table.toLower());
+    if (found == rowRules().constEnd())
+        return {};
+    for (const Registered& r : *found)
+        if (QString refusal = r.rule(db, row, rowid); !refusal.isEmpty())
+            return refusal;
+    return {};
+}
+
+} // namespace vh::data
