@@ -69,6 +69,9 @@ const QString BusinessLedger::kNoAccountType =
 const QString BusinessLedger::kNoDate = QStringLiteral(" You must enter a date.");
 const QString BusinessLedger::kHint =
     QStringLiteral("Click Add button to create a new entry.\rClick Refresh button after deleting any entries.");
+const QString BusinessLedger::kPayrollSaveWaits =
+    QStringLiteral("Payroll entry cannot save while its employee is being chosen. Choose the employee or "
+                   "cancel in payroll entry, then open the ledger again.");
 const QString BusinessLedger::kPayrollUnsaved =
     QStringLiteral("Payroll entry holds changes that are not saved. The payroll windows close when the ledger "
                    "opens.\r\rYes: save them first. No: drop them. Cancel: keep payroll entry open and do not open "
@@ -259,14 +262,18 @@ void BusinessLedger::resizeEvent(QResizeEvent* e)
 bool BusinessLedger::closePayrollWindows()
 {
     auto* entry = qobject_cast<patterns::RecordForm*>(Forms::find(kPayrollEntry));
-    const bool unsaved = entry && (entry->IsAdding || entry->IsEditing || entry->binder().isDirty() ||
-                                   entry->adoPrimaryRS->hasPendingChanges());
-    if (unsaved) {
+    if (entry && entry->holdsUnsavedChanges()) {
         switch (ui::msgBox(kPayrollUnsaved, ui::Buttons::YesNoCancel, ui::Icon::Question, appName())) {
         case ui::Answer::Yes:
-            // Saved with payroll entry's own checks; a save it refuses keeps it open.
-            entry->cmdUpdate->click();
-            if (entry->IsAdding || entry->IsEditing || entry->binder().isDirty())
+            // Saved as its Save button saves, with payroll entry's own checks;
+            // a save it refuses has said why, and payroll entry stays open
+            // with what was typed. While its Save waits for the employee
+            // chooser nothing can be saved: that is said.
+            if (!entry->cmdUpdate->isEnabled()) {
+                ui::msgBox(kPayrollSaveWaits, ui::Buttons::Ok, ui::Icon::None, appName());
+                return false;
+            }
+            if (!entry->saveRecord())
                 return false;
             break;
         case ui::Answer::No:

@@ -57,6 +57,7 @@ public:
     static const QString kNoDate;
     static const QString kHint;
     static const QString kPayrollUnsaved;
+    static const QString kPayrollSaveWaits;
 
 protected:
     // A new row's amount boxes are empty until Save fills them; the totals

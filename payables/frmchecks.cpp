@@ -395,19 +395,6 @@ void frmchecks::afterSave(bool)
     showStoredWords();
 }
 
-bool frmchecks::holdsUnsavedChanges()
-{
-    // Typing into a stored check is editing it; so is an amount typed and not saved.
-    if (RecordForm::holdsUnsavedChanges() || binder().isDirty() ||
-        adoPrimaryRS->editState() != data::EditState::None)
-        return true;
-    if (TxtNumber->text().trimmed().isEmpty())
-        return false;
-    const auto typed = checkAmount(TxtNumber->text());
-    const QVariant stored = adoPrimaryRS->hasCurrent() ? adoPrimaryRS->value(QStringLiteral("Amount")) : QVariant();
-    return !typed || stored.isNull() || text::toCurrency(stored) != typed;
-}
-
 void frmchecks::plainSave()
 {
     m_plainSave = true;

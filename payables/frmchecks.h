@@ -50,7 +50,6 @@ public:
 
     // Handlers.
     void SetBrowseButtons(bool browse) override;
-    bool holdsUnsavedChanges() override;
     void plainSave();         // Command3
     void findByName();       // cmdfind
     void post();              // Command6

@@ -389,16 +389,6 @@ void frmreceive1::onLoad()
     for (const auto& t : ticks)
         binder().bind(Chkfields[t.check], QLatin1String(t.column));
     binder().refresh();
-    // Typing into the boxes (they take it in browse mode too) is a change
-    // not yet saved until Save, a Cancel or another order shown.
-    for (QLineEdit* box : txtfields)
-        if (box)
-            connect(box, &QLineEdit::textEdited, this, [this] { m_typed = true; });
-    for (QCheckBox* box : Chkfields)
-        if (box)
-            connect(box, &QCheckBox::clicked, this, [this] { m_typed = true; });
-    connect(adoPrimaryRS.get(), &data::Recordset::currentChanged, this, [this] { m_typed = false; });
-    connect(adoPrimaryRS.get(), &data::Recordset::rowsChanged, this, [this] { m_typed = false; });
     if (adoPrimaryRS->isOpen())
         DataGrid1->setDataSource(adoPrimaryRS->child(QStringLiteral("ChildCMD")));
     runFlags();
@@ -609,17 +599,6 @@ void frmreceive1::printInvoice()
     });
 }
 
-bool frmreceive1::holdsUnsavedChanges()
-{
-    // What the window itself writes into its boxes (today's date, the
-    // balance, the amounts in their money form) is not a change of the
-    // person's; what was typed or ticked since the order was shown or saved is.
-    return RecordForm::holdsUnsavedChanges() || m_typed ||
-           (adoPrimaryRS && adoPrimaryRS->editState() != data::EditState::None);
-}
-
-void frmreceive1::afterSave(bool) { m_typed = false; }
-
 void frmreceive1::post() { Forms::show(QStringLiteral("frmPostReceivables")); }
 
 bool frmreceive1::beforeSave()
@@ -672,7 +651,6 @@ void frmreceive1::saveRefused(const QString& description)
 
 void frmreceive1::afterCancel()
 {
-    m_typed = false;
     // After a refused save (another window changed the order meanwhile) the
     // orders are read again, so the window shows them as stored and the
     // next save of the order does not meet the same refusal.

@@ -26,7 +26,6 @@ class frmreceive1 : public patterns::RecordForm {
 public:
     // The boxes take typing in browse mode too: a box typed and not saved
     // (or a change pending in the row) is unsaved, and Post refuses it.
-    bool holdsUnsavedChanges() override;
     frmreceive1();
     ~frmreceive1() override;
     bool isMdiChild() const override { return true; }
@@ -83,7 +82,6 @@ protected:
     void afterEdit() override;
     void saveRefused(const QString& description) override;
     void afterCancel() override;
-    void afterSave(bool added) override;
     bool beforeSave() override;
     bool beforeMove() override;
     void afterMove() override;
@@ -110,7 +108,6 @@ private:
     FlagInputs flagInputs() const;
 
     bool m_saveRefused = false; // since the last Cancel
-    bool m_typed = false;       // a box typed or ticked since the order was shown or saved
     bool m_reopening = false;   // opening the accounts receivable window again
     patterns::FindBookmark FindBookmark;
     patterns::FindByLike m_findOrder;

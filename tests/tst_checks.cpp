@@ -12,6 +12,7 @@
 #include "support/Typing.h"
 
 #include <QApplication>
+#include <QTableView>
 #include <QtTest>
 
 using namespace vh;
@@ -793,8 +794,10 @@ private slots:
     }
 
     // Post refuses a check shown with changes not saved, as the other
-    // windows that post do: typed boxes, a typed amount that is not the one
-    // stored. Nothing is posted.
+    // windows that post do: typed boxes of the check. The amount entry box
+    // is not the check's (only the amount Save of a check being added stores
+    // it), so whatever it holds Post takes the check as stored. Nothing is
+    // posted when refused.
     void postRefusesUnsavedEdits_data()
     {
         QTest::addColumn<QString>("box"); // payto, memo, amount
@@ -802,7 +805,8 @@ private slots:
         QTest::addColumn<bool>("posted");
         QTest::newRow("payee typed") << "payto" << "Someone Else" << false;
         QTest::newRow("memo typed") << "memo" << "another memo" << false;
-        QTest::newRow("amount typed, not saved") << "amount" << "55.55" << false;
+        QTest::newRow("payee typed back as stored") << "payto" << "Cascade Coffee Roasters" << true;
+        QTest::newRow("another amount in the entry box") << "amount" << "55.55" << true;
         QTest::newRow("amount typed as stored") << "amount" << "500" << true;
         QTest::newRow("nothing typed") << "" << "" << true;
     }
@@ -831,6 +835,51 @@ private slots:
         if (posted)
             QCOMPARE(db.scalar("SELECT TransactionAmountNeg FROM BusinessLedger").toLongLong(), 5000000);
         QCOMPARE(storedOf(db, "Payto", 1001).toString(), QStringLiteral("Cascade Coffee Roasters"));
+    }
+
+    // A check added and saved keeps its amount in the entry box; shown again
+    // after a move (or a click in the grid) it holds no change, and Post
+    // posts it.
+    void aSavedCheckPostsAfterAMove_data()
+    {
+        QTest::addColumn<bool>("byGrid");
+        QTest::newRow("First") << false;
+        QTest::newRow("a click in the grid") << true;
+    }
+    void aSavedCheckPostsAfterAMove()
+    {
+        QFETCH(bool, byGrid);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
+        frmchecks& w = showChecks();
+        startCheck(w, QStringLiteral("2001"));
+        w.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QCOMPARE(w.TxtNumber->text(), QStringLiteral("55.55"));
+        QCOMPARE(storedOf(db, "Amount", 2001).toLongLong(), 555500);
+        if (byGrid) {
+            QTableView* grid = w.Grddatagrid;
+            const int row = test::shownRow(*grid, 0).contains(QStringLiteral("1001")) ? 0 : 1;
+            QVERIFY(test::shownRow(*grid, row).contains(QStringLiteral("1001")));
+            int column = 0;
+            while (grid->isColumnHidden(column))
+                ++column;
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(grid->model()->index(row, column)).center());
+        } else {
+            w.cmdFirst->click();
+        }
+        test::settle();
+        QCOMPARE(w.txtFields[frmchecks::bCheck]->text(), QStringLiteral("1001"));
+        QVERIFY(!w.holdsUnsavedChanges());
+        w.Command6->click();
+        test::settle();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QVERIFY(Forms::isLoaded("frmpostchecks"));
+        QCOMPARE(db.count("BusinessLedger"), 1);
+        QCOMPARE(db.scalar("SELECT PaymentID FROM BusinessLedger").toLongLong(), 1001);
+        QCOMPARE(db.scalar("SELECT TransactionAmountNeg FROM BusinessLedger").toLongLong(), 5000000);
     }
 
     void postStoresOneDebitRow()

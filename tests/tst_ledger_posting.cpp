@@ -273,13 +273,18 @@ private slots:
         QVERIFY(env.ui.messages().isEmpty());
     }
 
-    // Only a saved entry in browse mode posts, and what posts is what is stored.
+    // Only a stored entry without changes posts, and what posts is what is
+    // stored: an add under way, or a box typed over with another value, is
+    // refused; Edit pressed with nothing changed, or what the window writes
+    // into its boxes itself, is no change.
     void unsavedEntriesAreRefused_data()
     {
         QTest::addColumn<QString>("state");
         QTest::newRow("adding") << "adding";
-        QTest::newRow("editing") << "editing";
-        QTest::newRow("typed, not saved") << "typed";
+        QTest::newRow("editing, a box typed") << "editing typed";
+        QTest::newRow("browsing, a box typed") << "browsing typed";
+        QTest::newRow("editing, nothing changed") << "editing";
+        QTest::newRow("written by the window, not saved") << "typed";
         QTest::newRow("no entry shown") << "empty";
         QTest::newRow("source not open") << "closed";
     }
@@ -295,20 +300,24 @@ private slots:
             auto* source = qobject_cast<patterns::RecordForm*>(Forms::show("frmPayroll2"));
             if (state == "adding")
                 source->cmdAdd->click();
-            if (state == "editing")
+            if (state.startsWith("editing"))
                 source->cmdEdit->click();
             if (state == "typed")
                 source->txtFields[1]->setText("$9,999.00");
+            if (state.endsWith(" typed")) {
+                source->txtFields[1]->selectAll();
+                QTest::keyClicks(source->txtFields[1], "9999");
+            }
         }
         Forms::show("frmPost");
         test::settle();
-        if (state == "typed") {
-            // Browse mode on a stored row: the stored amount posts, not the typed one.
+        if (state == "typed" || state == "editing") {
+            // A stored row without changes: the stored amount posts.
             QVERIFY(env.ui.messages().isEmpty());
             QCOMPARE(db.scalar("SELECT TransactionAmountNeg FROM BusinessLedger").toLongLong(), 7132500);
             return;
         }
-        const bool unsaved = state == "adding" || state == "editing";
+        const bool unsaved = state == "adding" || state.endsWith(" typed");
         QCOMPARE(env.ui.messages(), QStringList{unsaved ? PostingForm::kSaveFirst : PostingForm::kNothingShown});
         QVERIFY(!Forms::isLoaded("frmPost"));
         QCOMPARE(db.count("BusinessLedger"), 0);

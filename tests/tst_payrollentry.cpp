@@ -1,10 +1,13 @@
 // Payroll entry with its employee chooser, the payroll tax settings and the
 // payroll grid, driven as a person would: the stored rows are read back and
 // compared with the pay calculation.
+#include "app/CloseLists.h"
 #include "app/Frmdatabases.h"
+#include "app/MDIForm1.h"
 #include "common/data/Recordset.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
+#include "ledger/BusinessLedger.h"
 #include "payroll/PP.h"
 #include "payroll/rules/PayCalculation.h"
 #include "payroll/PayrollDatabase.h"
@@ -15,6 +18,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QtTest>
 
 #include <functional>
@@ -200,6 +204,61 @@ qint64 browsedWeeks(test::TestDb& db)
 class TestPayrollEntry : public QObject {
     Q_OBJECT
 private slots:
+    // Payroll entry opened from payroll history's Add shows a stored pay row
+    // with what its own load writes into its boxes (the tax settings, the
+    // allowance count): no change, so opening the ledger asks nothing. A box
+    // the person typed over is one: asked, and Yes saves it before the
+    // ledger opens.
+    void payrollEntryIsAskedForOnlyWhenChanged_data()
+    {
+        QTest::addColumn<QString>("route"); // the side bar's ledger picture, or File > BusinessLedger
+        QTest::addColumn<QString>("typed"); // into the hours worked; "=" types the stored hours back
+        QTest::newRow("opened, side bar") << "side bar" << "";
+        QTest::newRow("opened, File menu") << "menu" << "";
+        QTest::newRow("hours typed back as stored") << "side bar" << "=";
+        QTest::newRow("hours typed, Yes") << "side bar" << "41";
+        QTest::newRow("hours typed, Yes, File menu") << "menu" << "41";
+    }
+    void payrollEntryIsAskedForOnlyWhenChanged()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, typed);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        app::MDIForm1 main;
+        main.show();
+        app::SwitchModule(*app::sideBarArea(QStringLiteral("Picture7")));
+        test::settle();
+        auto* history = qobject_cast<patterns::RecordForm*>(Forms::find("frmPayroll"));
+        QVERIFY(history);
+        history->findChild<QPushButton*>(QStringLiteral("Command2"))->click(); // "Add "
+        test::settle();
+        auto* entry = qobject_cast<frmPayroll2*>(Forms::find("frmPayroll2"));
+        QVERIFY(entry && entry->isVisible() && !entry->IsAdding && entry->adoPrimaryRS->hasCurrent());
+        const qint64 payroll = entry->adoPrimaryRS->value(QStringLiteral("PayrollID")).toLongLong();
+        const double stored = entry->adoPrimaryRS->value(QStringLiteral("HoursWorked")).toDouble();
+        bind::TextBox* hours = entry->txtFields[Box::Hours];
+        QVERIFY(!hours->isReadOnly());
+        if (!typed.isEmpty()) {
+            hours->setFocus();
+            hours->selectAll();
+            QTest::keyClicks(hours, typed == "=" ? hours->text() : typed);
+        }
+        const bool changed = !typed.isEmpty() && typed != "=";
+        if (changed)
+            env.ui.answer(Answer::Yes);
+        if (route == "menu")
+            Forms::show(QStringLiteral("BusinessLedger"));
+        else
+            app::SwitchModule(*app::sideBarArea(QStringLiteral("Picture14")));
+        test::settle();
+        QCOMPARE(env.ui.messages(), changed ? QStringList{ledger::BusinessLedger::kPayrollUnsaved} : QStringList{});
+        QVERIFY(Forms::isLoaded("BusinessLedger"));
+        QVERIFY(!Forms::isLoaded("frmPayroll2"));
+        QCOMPARE(db.scalar("SELECT HoursWorked FROM Payroll WHERE PayrollID = ?", {payroll}).toDouble(),
+                 changed ? typed.toDouble() : stored);
+    }
+
     // ------------------------------------------------------------ a pay run
 
     // ADD → chooser → Enter → period, hours → Compute: the stored row holds the

@@ -771,14 +771,15 @@ private slots:
     // ------------------------------------------------------------ receivable detail window
 
     // Post posts the stored entry only: in browse mode as in edit mode, an
-    // amount typed and not saved refuses it and posts nothing.
+    // amount typed and not saved refuses it and posts nothing; Edit pressed
+    // with nothing changed is no change.
     void postRefusesWhatIsNotSaved_data()
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<bool>("posts");
         QTest::newRow("browse, nothing typed") << "browse" << true;
         QTest::newRow("browse, starting balance typed") << "typed" << false;
-        QTest::newRow("edit mode") << "edit" << false;
+        QTest::newRow("edit mode, nothing changed") << "edit" << true;
         QTest::newRow("edit mode, typed") << "edit typed" << false;
     }
     void postRefusesWhatIsNotSaved()

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace vh::bind {
 namespace {
 // Every live binder, so that a move from anywhere can have their typed text written.
@@ -115,20 +117,31 @@ void Binder::add(QWidget* control, Kind kind, const QString& column, const QStri
             if (i.control == control)
                 i.dirty = true;
     };
+    // Only the person's own changes are edits: the signals below are not
+    // sent for what the program sets.
+    auto markEdited = [this, control] { this->markEdited(control); };
     switch (kind) {
     case Kind::Text:
         connect(static_cast<QLineEdit*>(control), &QLineEdit::textChanged, this, markDirty);
+        connect(static_cast<QLineEdit*>(control), &QLineEdit::textEdited, this, markEdited);
         break;
     case Kind::Memo:
         connect(static_cast<MemoBox*>(control), &QPlainTextEdit::textChanged, this, markDirty);
+        connect(static_cast<MemoBox*>(control), &MemoBox::edited, this, markEdited);
         break;
     case Kind::Check:
         connect(static_cast<QCheckBox*>(control), &QCheckBox::stateChanged, this, markDirty);
+        connect(static_cast<QCheckBox*>(control), &QCheckBox::clicked, this, markEdited);
         break;
-    case Kind::Combo:
-        connect(static_cast<QComboBox*>(control), &QComboBox::currentTextChanged, this, markDirty);
-        connect(static_cast<QComboBox*>(control), &QComboBox::editTextChanged, this, markDirty);
+    case Kind::Combo: {
+        auto* combo = static_cast<QComboBox*>(control);
+        connect(combo, &QComboBox::currentTextChanged, this, markDirty);
+        connect(combo, &QComboBox::editTextChanged, this, markDirty);
+        connect(combo, &QComboBox::activated, this, markEdited);
+        if (combo->lineEdit())
+            connect(combo->lineEdit(), &QLineEdit::textEdited, this, markEdited);
         break;
+    }
     }
     connect(control, &QObject::destroyed, this, [this, control] {
         m_items.removeIf([control](const Item& i) { return i.control.isNull() || i.control == control; });
@@ -143,9 +156,13 @@ void Binder::bind(QComboBox* box, const QString& column) { add(box, Kind::Combo,
 
 void Binder::unbind(QWidget* control)
 {
-    for (const auto& i : m_items)
-        if (i.control == control)
-            disconnect(control, nullptr, this, nullptr);
+    for (const auto& i : m_items) {
+        if (i.control != control)
+            continue;
+        disconnect(control, nullptr, this, nullptr);
+        if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+            disconnect(combo->lineEdit(), nullptr, this, nullptr);
+    }
     m_items.removeIf([control](const Item& i) { return i.control == control; });
 }
 
@@ -201,6 +218,7 @@ void Binder::show(Item& item)
     }
     }
     item.dirty = false;
+    item.edited = false;
     m_showing = was;
 }
 
@@ -232,7 +250,7 @@ void Binder::showText(QLineEdit* box, const QString& text)
     m_showing = was;
     for (auto& item : m_items)
         if (item.control == box)
-            item.dirty = false;
+            item.dirty = item.edited = false;
 }
 
 bool Binder::isDirty() const
@@ -249,6 +267,65 @@ bool Binder::isDirty(QWidget* control) const
         if (item.control == control)
             return item.dirty;
     return false;
+}
+
+void Binder::markEdited(QWidget* control)
+{
+    if (m_showing)
+        return;
+    for (auto& item : m_items)
+        if (item.control == control)
+            item.dirty = item.edited = true;
+}
+
+QVariant Binder::typedValue(const Item& item) const
+{
+    switch (item.kind) {
+    case Kind::Text: return typedBack(static_cast<QLineEdit*>(item.control.data())->text(), item.format);
+    case Kind::Memo: return static_cast<MemoBox*>(item.control.data())->text();
+    case Kind::Check: return static_cast<QCheckBox*>(item.control.data())->isChecked();
+    case Kind::Combo: return static_cast<QComboBox*>(item.control.data())->currentText();
+    }
+    return {};
+}
+
+bool Binder::convertedValue(const Item& item, QVariant* out) const
+{
+    return m_rs && item.columnIndex >= 0 && m_rs->convertForColumn(item.columnIndex, typedValue(item), out);
+}
+
+bool Binder::showsOtherValue(const Item& item) const
+{
+    if (!item.control || !m_rs || !m_rs->hasCurrent())
+        return false;
+    QVariant typed;
+    if (!convertedValue(item, &typed))
+        return true; // text the column cannot take is a change
+    const QVariant stored = valueOf(item);
+    // An emptied box and an empty or missing value are the same nothing.
+    const auto empty = [](const QVariant& v) {
+        return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+    };
+    if (empty(typed) || empty(stored))
+        return empty(typed) != empty(stored);
+    return typed != stored;
+}
+
+bool Binder::holdsChanges() const
+{
+    return std::any_of(m_items.cbegin(), m_items.cend(),
+                       [this](const Item& item) { return item.edited && showsOtherValue(item); });
+}
+
+QVariant Binder::valueToStore(const QString& column) const
+{
+    for (const auto& item : m_items) {
+        if (!item.dirty || !item.control || item.column.compare(column, Qt::CaseInsensitive) != 0)
+            continue;
+        QVariant converted;
+        return convertedValue(item, &converted) ? converted : typedValue(item);
+    }
+    return m_rs && m_rs->hasCurrent() ? m_rs->value(column) : QVariant();
 }
 
 QList<QWidget*> Binder::dirtyControls() const
@@ -276,19 +353,12 @@ bool Binder::commit()
             ok = false;
             break;
         }
-        QVariant v;
-        switch (item.kind) {
-        case Kind::Text: v = typedBack(static_cast<QLineEdit*>(item.control.data())->text(), item.format); break;
-        case Kind::Memo: v = static_cast<MemoBox*>(item.control.data())->text(); break;
-        case Kind::Check: v = static_cast<QCheckBox*>(item.control.data())->isChecked(); break;
-        case Kind::Combo: v = static_cast<QComboBox*>(item.control.data())->currentText(); break;
-        }
-        if (!m_rs->setValue(item.columnIndex, v)) {
+        if (!m_rs->setValue(item.columnIndex, typedValue(item))) {
             m_error = m_rs->lastError();
             ok = false;
             break;
         }
-        item.dirty = false;
+        item.dirty = item.edited = false;
     }
     m_showing = was;
     return ok;

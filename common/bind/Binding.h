@@ -60,11 +60,25 @@ public:
     // no current row) is success.
     bool commit();
     QString lastError() const { return m_error; }
-    // Whether a control holds text that is not yet in the row.
+    // Whether a control holds text that is not yet in the row: typed, or
+    // written by the program (a copy, a figure) to be stored with it.
     bool isDirty() const;
     bool isDirty(QWidget* control) const;
     // The controls that hold such text.
     QList<QWidget*> dirtyControls() const;
+    // Whether the person changed a control (typed, pasted, ticked, picked)
+    // since the row was shown, and it now shows a value other than the row's.
+    // What the program writes into a control by itself (a load, a format, a
+    // copy, a figure) never counts; a value typed back to the row's does not
+    // either.
+    bool holdsChanges() const;
+    // A control the program wrote for the person (a pick from a list or a
+    // calendar, a button that clears it) counts as changed by the person.
+    void markEdited(QWidget* control);
+    // The value the control bound to column would store (converted as the
+    // column takes it), or the row's own value when no control holds a change
+    // for it. Text that does not convert comes back as typed.
+    QVariant valueToStore(const QString& column) const;
 
     // Commits every binder that follows rs.
     static bool commitAll(data::Recordset* rs, QString* error);
@@ -77,12 +91,18 @@ private:
         QString column;
         QString format;
         int columnIndex = -1;
-        bool dirty = false;
+        bool dirty = false;  // differs from the row's value: commit writes it
+        bool edited = false; // and the person changed it
     };
     void add(QWidget* control, Kind kind, const QString& column, const QString& format);
     void show(Item& item);
     void resolveColumns();
     QVariant valueOf(const Item& item) const;
+    // What the control holds, as commit() would write it (before conversion).
+    QVariant typedValue(const Item& item) const;
+    // The control's value converted for its column; false when it does not convert.
+    bool convertedValue(const Item& item, QVariant* out) const;
+    bool showsOtherValue(const Item& item) const;
 
     QPointer<data::Recordset> m_rs;
     QList<Item> m_items;

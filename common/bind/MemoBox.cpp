@@ -18,7 +18,12 @@ MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
     setScrollBars(ScrollBars::None);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { cutToMaxLength(); });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        const bool typed = !m_cutting;
+        cutToMaxLength();
+        if (typed)
+            emit edited();
+    });
 }
 
 QString MemoBox::text() const

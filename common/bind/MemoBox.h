@@ -47,6 +47,11 @@ public:
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int n);
 
+signals:
+    // The person changed the text (typing, a paste, a cut, an undo); never
+    // emitted for the program's setText.
+    void edited();
+
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

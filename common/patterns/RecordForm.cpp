@@ -670,9 +670,19 @@ bool RecordForm::readRowsNotRead(QString* error)
 
 void RecordForm::closeWindow() { unloadMe(); }
 
-bool RecordForm::holdsUnsavedChanges()
+bool RecordForm::holdsUnsavedChanges() const
 {
-    return IsAdding || IsEditing || (adoPrimaryRS && adoPrimaryRS->editState() == data::EditState::New);
+    if (IsAdding)
+        return true;
+    const data::Recordset* rs = adoPrimaryRS.get();
+    if (rs && rs->isOpen() && rs->editState() != data::EditState::None)
+        return true;
+    return m_binder->holdsChanges();
+}
+
+data::RowValues RecordForm::rowAsTyped() const
+{
+    return [this](const QString& column) { return m_binder->valueToStore(column); };
 }
 
 bool RecordForm::runMove(const std::function<bool()>& move)

@@ -4,6 +4,7 @@
 #include "common/bind/TextBox.h"
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
+#include "common/data/RowRules.h"
 #include "common/forms/Form.h"
 #include "common/ui/Ui.h"
 
@@ -241,10 +242,19 @@ public:
 
     const RecordVariants& variants() const { return variant; }
 
-    // Whether the row shown holds changes that are not stored: an add or edit
-    // under way, a new row. A window that takes typing without Edit counts what
-    // was typed as well.
-    virtual bool holdsUnsavedChanges();
+    // Whether the window holds changes that are not stored, the one question
+    // every guard asks (a Post's "save first", a question before the window
+    // goes): an add under way, values written into the row and not stored,
+    // or a bound box the person changed to another value than the row's.
+    // Boxes that are not the row's (finds, entry boxes of their own) and what
+    // the window writes into its boxes by itself (a load, a format, a copy)
+    // never count; nor does Edit pressed with nothing changed.
+    bool holdsUnsavedChanges() const;
+    // The values the row would be stored with: each column as its bound box
+    // shows it, where the box holds a change, else as the row holds it. What
+    // a window's checks judge, by the rules of the row's table
+    // (data::rowRefusal).
+    data::RowValues rowAsTyped() const;
 
 protected:
     // --- what a window says in its constructor ---

@@ -1,0 +1,210 @@
+// Every record window answers one question, whether it holds changes that are
+// not stored, and every guard asks it: a window just opened, saved or moved
+// holds none, so its Post is not refused for an unsaved entry and its Close
+// asks nothing.
+#include "app/MDIForm1.h"
+#include "common/forms/Form.h"
+#include "common/patterns/RecordForm.h"
+#include "customers/Customers.h"
+#include "ledger/parts/PostingForm.h"
+#include "support/TestDb.h"
+#include "support/TestEnv.h"
+
+#include <QAbstractItemView>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace vh;
+using vh::patterns::RecordForm;
+
+namespace {
+
+// Answers every question as a person who turns it down would, and keeps
+// what each message said.
+class RecordingUi : public ui::Services {
+public:
+    QStringList said;
+    ui::Answer messageBox(const QString& text, ui::Buttons buttons, ui::Icon, const QString&, ui::TextAlign) override
+    {
+        said << text;
+        switch (buttons) {
+        case ui::Buttons::Ok: return ui::Answer::Ok;
+        case ui::Buttons::YesNo: return ui::Answer::No;
+        case ui::Buttons::AbortRetryIgnore: return ui::Answer::Ignore;
+        default: return ui::Answer::Cancel;
+        }
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    bool printDialog(QPrinter&, const QString&) override { return false; }
+    bool pageSetup(QPrinter&) override { return false; }
+    bool openUrl(const QUrl&) override { return true; }
+    void setClipboardText(const QString& text) override { m_clipboard = text; }
+    QString clipboardText() override { return m_clipboard; }
+    void beep() override {}
+
+private:
+    QString m_clipboard;
+};
+
+// The program over the example data with its main window shown. Undone in
+// this order however the test ends: the windows unload, the main window
+// goes, the test's own services come back.
+struct World {
+    test::TestEnv env;
+    test::TestDb db{env, test::TestDb::ExampleData};
+    RecordingUi recording;
+    struct Services {
+        test::TestEnv& env;
+        ~Services()
+        {
+            test::TestEnv::unloadAll();
+            ui::setServices(&env.ui);
+        }
+    } services{env};
+    std::unique_ptr<app::MDIForm1> main;
+
+    World()
+    {
+        ui::setServices(&recording);
+        main = std::make_unique<app::MDIForm1>();
+        main->show();
+        test::settle();
+    }
+};
+
+// The checkout and the receipt open over an order picked in the Customers window.
+bool pickAnOrder()
+{
+    auto& customers = Forms::show<customers::Customers>();
+    test::settle();
+    QAbstractItemView* orders = customers.grdDataGrid;
+    for (int i = 0; i < 50 && orders->model()->rowCount() == 0 && !customers.adoPrimaryRS->eof(); ++i) {
+        customers.moveNext();
+        test::settle();
+    }
+    if (orders->model()->rowCount() == 0)
+        return false;
+    orders->setCurrentIndex(orders->model()->index(0, 4));
+    test::settle();
+    return !customers.CurrentOrderSelection().isEmpty();
+}
+
+RecordForm* openRecordWindow(const QString& name)
+{
+    QPointer<Form> form = Forms::show(name);
+    test::settle();
+    if (form && form->inherits("vh::ledger::PostingForm"))
+        return nullptr; // posts as it opens
+    if ((!form || !form->isVisible()) && pickAnOrder()) {
+        form = Forms::show(name);
+        test::settle();
+    }
+    auto* record = qobject_cast<RecordForm*>(form.data());
+    return record && record->isVisible() ? record : nullptr;
+}
+
+QPushButton* postButton(RecordForm* f)
+{
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+        if (b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String("Post"), Qt::CaseInsensitive) == 0)
+            return b;
+    return nullptr;
+}
+
+bool usable(const QPushButton* b) { return b && b->isVisible() && b->isEnabled(); }
+
+} // namespace
+
+class TestRecordGuards : public QObject {
+    Q_OBJECT
+private slots:
+    void aWindowOpenedSavedOrMovedHoldsNoChanges_data()
+    {
+        QTest::addColumn<QString>("window");
+        World world;
+        for (const QString& name : Forms::registeredNames()) {
+            if (openRecordWindow(name))
+                QTest::newRow(qPrintable(name)) << name;
+            test::TestEnv::unloadAll();
+        }
+    }
+    void aWindowOpenedSavedOrMovedHoldsNoChanges()
+    {
+        QFETCH(QString, window);
+        World world;
+        QPointer<RecordForm> f = openRecordWindow(window);
+        QVERIFY(f);
+        QStringList& said = world.recording.said;
+
+        // No guard fires where nothing is unsaved: the question is not, and a
+        // Post is not refused for an entry to save first.
+        const auto holdsNothing = [&](const char* after) {
+            QVERIFY2(f, qPrintable(window + QStringLiteral(" went after ") + QLatin1String(after)));
+            QVERIFY2(!f->holdsUnsavedChanges(),
+                     qPrintable(window + QStringLiteral(" holds changes after ") + QLatin1String(after)));
+            QPushButton* post = postButton(f);
+            if (!usable(post))
+                return;
+            said.clear();
+            post->click();
+            test::settle();
+            QVERIFY2(!said.contains(ledger::PostingForm::kSaveFirst),
+                     qPrintable(window + QStringLiteral(": Post refused after ") + QLatin1String(after)));
+            // The posting window (or its refusal) is done with; the entry stays.
+            for (Form* open : Forms::loadedForms())
+                if (open->inherits("vh::ledger::PostingForm"))
+                    Forms::unload(open->formName());
+            test::settle();
+            if (f)
+                test::activate(f);
+        };
+
+        // An entry window that opens on a new row (product entry, a new
+        // order) is adding from the start: that is a change, asked about.
+        const bool opensAdding = f->IsAdding || f->adoPrimaryRS->editState() == data::EditState::New;
+        if (!opensAdding) {
+            holdsNothing("opening");
+            if (QTest::currentTestFailed())
+                return;
+        }
+
+        if (!opensAdding && f->adoPrimaryRS->isOpen() && f->adoPrimaryRS->recordCount() > 1 && usable(f->cmdNext)) {
+            f->cmdNext->click();
+            test::settle();
+            holdsNothing("a move");
+            if (QTest::currentTestFailed())
+                return;
+        }
+
+        if (!opensAdding && usable(f->cmdEdit) && f->adoPrimaryRS->hasCurrent()) {
+            f->cmdEdit->click();
+            test::settle();
+            if (usable(f->cmdUpdate)) {
+                f->cmdUpdate->click();
+                test::settle();
+                // A save the example row does not pass (a check of the window's)
+                // leaves the window editing; only a stored row is looked at.
+                if (f && !f->IsEditing && !f->IsAdding) {
+                    holdsNothing("Save");
+                    if (QTest::currentTestFailed())
+                        return;
+                } else if (f) {
+                    f->cmdCancel->click();
+                    test::settle();
+                }
+            }
+        }
+
+        said.clear();
+        if (f)
+            f->closeWindow();
+        test::settle();
+        QVERIFY2(said.isEmpty(), qPrintable(window + QStringLiteral(" asked on Close: ") + said.join(QLatin1String(" | "))));
+    }
+};
+
+QTEST_MAIN(TestRecordGuards)
+#include "tst_recordguards.moc"
