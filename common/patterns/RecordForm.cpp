@@ -6,17 +6,10 @@
 #include "common/forms/Icons.h"
 #include "common/data/ProgramFolder.h"
 #include "common/patterns/ReloadForm.h"
-#include "common/procs/ModifierKeys.h"
 #include "common/procs/Procs.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
-#include <QPointer>
-#include <QKeyEvent>
 #include <QResizeEvent>
-
-#include <algorithm>
 
 namespace vh::patterns {
 
@@ -47,8 +40,6 @@ constexpr int kBoxWidth = 3375;
 constexpr int kBoxHeight = 285;
 constexpr int kRowStep = 340;
 
-const QString kRowsNotRead = QStringLiteral("The rows of this window could not be read when it opened. "
-                                            "Refresh reads them again.");
 const QString kSaveFailed = QStringLiteral("You must have something to add. Please enter or click cancel.");
 
 QFont boxFont() { return boldFont(8.25); }
@@ -64,43 +55,6 @@ void setUpBox(Box* box, const FieldSpec& f)
     box->setFont(boxFont());
     if (f.maxLength > 0)
         box->setMaxLength(f.maxLength);
-}
-
-// Keys that move the caret inside a multi-line box; in a single-line box the
-// key map moves the record with them.
-bool movesTheCaret(const QWidget* focus, int key)
-{
-    if (!qobject_cast<const bind::MemoBox*>(focus))
-        return false;
-    switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End: return true;
-    default: return false;
-    }
-}
-
-// Whether the focused control is a data grid of the window, or the cell being
-// typed in one.
-bool inDataGrid(const QWidget* focus, const QWidget* window)
-{
-    for (const QWidget* w = focus; w && w != window; w = w->parentWidget())
-        if (qobject_cast<const bind::DataGrid*>(w))
-            return true;
-    return false;
-}
-
-// Whether the focused control is a combo of the window with its list closed
-// (an open list is a window of its own and takes the keys before the map).
-bool inClosedCombo(const QWidget* focus, const QWidget* window)
-{
-    for (const QWidget* w = focus; w && w != window; w = w->parentWidget())
-        if (const auto* combo = qobject_cast<const QComboBox*>(w))
-            return !combo->view() || !combo->view()->isVisible();
-    return false;
 }
 
 } // namespace
@@ -669,195 +623,5 @@ bool RecordForm::readRowsNotRead(QString* error)
 }
 
 void RecordForm::closeWindow() { unloadMe(); }
-
-bool RecordForm::holdsUnsavedChanges() const
-{
-    if (IsAdding)
-        return true;
-    const data::Recordset* rs = adoPrimaryRS.get();
-    if (rs && rs->isOpen() && rs->editState() != data::EditState::None)
-        return true;
-    return m_binder->holdsChanges();
-}
-
-data::RowValues RecordForm::rowAsTyped() const
-{
-    return [this](const QString& column) { return m_binder->valueToStore(column); };
-}
-
-bool RecordForm::runMove(const std::function<bool()>& move)
-{
-    data::Recordset* rs = adoPrimaryRS.get();
-    if (!rs->isOpen()) {
-        // Nothing to move over: said once, with what brings the rows.
-        ReportError(kRowsNotRead);
-        return false;
-    }
-    if (!leaveRecord())
-        return false;
-    if (!move()) {
-        if (!variant.silentMoves)
-            ReportError(rs->lastError());
-        return false;
-    }
-    return true;
-}
-
-bool RecordForm::readyToLeaveRecord()
-{
-    if (IsEditing || IsAdding)
-        return saveRecord();
-    return leaveRecord();
-}
-
-bool RecordForm::leaveRecord()
-{
-    QString error;
-    if (bind::leaveRow(adoPrimaryRS.get(), &error))
-        return true;
-    ReportError(error);
-    return false;
-}
-
-bool RecordForm::rowMayBeLeft()
-{
-    // A change only Save stores does not count: leaving drops it.
-    const auto savedOnlyBySave = [this](QWidget* box) {
-        return std::any_of(m_savedOnlyBySave.cbegin(), m_savedOnlyBySave.cend(),
-                           [box](const QPointer<QWidget>& b) { return b == box; });
-    };
-    const QList<QWidget*> typed = m_binder->dirtyControls();
-    const bool changed = adoPrimaryRS->editState() != data::EditState::None ||
-                         !std::all_of(typed.cbegin(), typed.cend(), savedOnlyBySave);
-    if (changed && !rowChecks())
-        return false;
-    for (const auto& box : m_savedOnlyBySave)
-        if (box)
-            m_binder->discard(box);
-    return true;
-}
-
-void RecordForm::storedOnlyBySave(QWidget* box) { m_savedOnlyBySave << box; }
-
-bool RecordForm::runButtonMove(const std::function<bool()>& move)
-{
-    if (!beforeMove())
-        return false;
-    const bool moved = runMove(move);
-    if (moved)
-        afterMove();
-    return moved;
-}
-
-void RecordForm::moveFirst()
-{
-    m_lastMove = Move::First;
-    runButtonMove([this] { return adoPrimaryRS->moveFirst(); });
-}
-
-void RecordForm::moveLast()
-{
-    m_lastMove = Move::Last;
-    runButtonMove([this] { return adoPrimaryRS->moveLast(); });
-}
-
-void RecordForm::moveNext()
-{
-    m_lastMove = Move::Next;
-    runButtonMove([this] {
-        data::Recordset* rs = adoPrimaryRS.get();
-        if (!rs->eof() && !rs->moveNext())
-            return false;
-        if (rs->eof() && rs->recordCount() > 0) {
-            ui::beep();
-            return rs->moveLast();
-        }
-        return true;
-    });
-}
-
-void RecordForm::movePrevious()
-{
-    m_lastMove = Move::Previous;
-    runButtonMove([this] {
-        data::Recordset* rs = adoPrimaryRS.get();
-        if (!rs->bof() && !rs->movePrevious())
-            return false;
-        if (rs->bof() && rs->recordCount() > 0) {
-            ui::beep();
-            return rs->moveFirst();
-        }
-        return true;
-    });
-}
-
-// ---------------------------------------------------------------- keys
-
-bool RecordForm::keyMap(int key, Qt::KeyboardModifiers mods)
-{
-    if (IsEditing || IsAdding)
-        return false;
-    const bool toAnEnd = ctrlAlone(mods);
-    switch (key) {
-    case Qt::Key_Escape: closeWindow(); return true;
-    case Qt::Key_End: moveLast(); return true;
-    case Qt::Key_Home: moveFirst(); return true;
-    case Qt::Key_Up:
-    case Qt::Key_PageUp:
-        toAnEnd ? moveFirst() : movePrevious();
-        return true;
-    case Qt::Key_Down:
-    case Qt::Key_PageDown:
-        toAnEnd ? moveLast() : moveNext();
-        return true;
-    default: return false;
-    }
-}
-
-bool RecordForm::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress || !watched->isWidgetType() || isUnloading())
-        return Form::eventFilter(watched, e);
-    auto* w = static_cast<QWidget*>(watched);
-    if (w != this && !isAncestorOf(w))
-        return false;
-    // A key reaches the focused control first and then climbs to its
-    // parents; the map acts once, on its first delivery.
-    QWidget* focus = focusWidget();
-    const bool focusInside = focus && (focus == this || isAncestorOf(focus)) && focus->isVisible();
-    const QWidget* first = focusInside ? focus : this;
-    if (w != first)
-        return false;
-    if (!variant.keyPreview && first != this)
-        return false; // without key preview the window sees keys only when no control has the focus
-    auto* ke = static_cast<QKeyEvent*>(e);
-    if (movesTheCaret(w, ke->key()))
-        return false;
-    const QPointer<QWidget> target(w);
-    switch (ke->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_End:
-    case Qt::Key_Home:
-    case Qt::Key_Up:
-    case Qt::Key_PageUp:
-    case Qt::Key_Down:
-    case Qt::Key_PageDown:
-        if (!IsEditing && !IsAdding)
-            beforeKeyMap();
-        break;
-    default: break;
-    }
-    const bool acted = keyMap(ke->key(), ke->modifiers());
-    if (acted && (!target || isUnloading()))
-        return true; // the window has gone with its controls
-    // One key, one move: a focused grid never takes the key as well. Over the
-    // window's own rows it would move them a second time; over other rows
-    // (the record's child rows, a list to pick from) it would move on from
-    // where the record's move left it. A closed combo neither: it would step
-    // to another entry, taken as a pick into the row the map just reached.
-    if (acted && (inDataGrid(w, this) || inClosedCombo(w, this)))
-        return true;
-    return false; // the key still reaches the control
-}
 
 } // namespace vh::patterns
