@@ -253,7 +253,8 @@ private slots:
         QVERIFY(offersMinimise(owner));
 
         QList<Qt::WindowStates> seen;
-        connect(w->windowHandle(), &QWindow::windowStateChanged, w, [&seen](Qt::WindowState s) { seen << s; });
+        QObject watching; // gone before seen, and the watch with it, however the test returns
+        connect(w->windowHandle(), &QWindow::windowStateChanged, &watching, [&seen](Qt::WindowState s) { seen << s; });
         QWidget* pressed = byOwner ? owner : w;
         pressed->activateWindow();
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), pressed, 10000);
