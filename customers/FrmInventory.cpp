@@ -1,6 +1,8 @@
 #include "customers/FrmInventory.h"
 
+#include "common/bind/Binding.h"
 #include "common/bind/ReadOnlyGrid.h"
+#include "common/data/RowRules.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/InstallationSettings.h"
 #include "common/patterns/MaximisedChild.h"
@@ -17,9 +19,6 @@
 
 namespace vh::customers {
 namespace {
-const QString kSaveFailed = QStringLiteral(
-    "You have not entered any new information or have a duplicate entry ( each stock Item must have a different "
-    "Name or #). Enter now, or cancel.");
 using text::formats::money;
 
 QLabel* label(QWidget* parent, const QString& text, const char* name)
@@ -291,17 +290,9 @@ void FrmInventory::RereadInventory()
 
 bool FrmInventory::writePendingItem(QString* error)
 {
-    data::Recordset* rs = adoPrimaryRS.get();
-    if (!rs->hasCurrent())
-        return true;
-    if (!binder().commit()) {
-        *error = binder().lastError();
-        return false;
-    }
-    if (rs->editState() == data::EditState::None || rs->update())
-        return true;
-    *error = rs->lastError();
-    return false;
+    // Written as leaving the item writes it: the item's checks first, which
+    // say why they refuse (an empty *error), then its changes stored.
+    return bind::leaveRow(adoPrimaryRS.get(), error);
 }
 
 void FrmInventory::ApplyInventoryChange()
@@ -323,7 +314,8 @@ void FrmInventory::ApplyInventoryChange()
     QString error;
     if (!writePendingItem(&error)) {
         // The item keeps what was typed; the list is not read again.
-        saveRefused(error);
+        if (!error.isEmpty())
+            saveRefused(error);
         emptyAmounts();
         return;
     }
@@ -359,35 +351,27 @@ void FrmInventory::afterSave(bool)
 
 bool FrmInventory::rowChecks()
 {
-    if (!nameEmptyOrTaken())
+    const QString refusal = itemRefusal();
+    if (refusal.isEmpty())
         return true;
-    ui::msgBox(kSaveFailed);
+    ReportError(refusal);
     return false;
 }
 
 void FrmInventory::saveRefused(const QString& description)
 {
-    // An empty or duplicate name gets the window's own text; any other
-    // refusal (the item changed by another window, a busy database) the
-    // database's description.
-    if (nameEmptyOrTaken())
-        ui::msgBox(kSaveFailed);
-    else
-        ReportError(description);
+    // An empty or duplicate name gets the item's own refusal, also where the
+    // database refused it first; any other refusal (the item changed by
+    // another window, a busy database) the database's description.
+    const QString refusal = itemRefusal();
+    ReportError(refusal.isEmpty() ? description : refusal);
 }
 
-bool FrmInventory::nameEmptyOrTaken()
+QString FrmInventory::itemRefusal()
 {
-    const QString name = txtFields[0]->text();
-    if (name.trimmed().isEmpty())
-        return true;
     if (!db->isOpen())
-        return false;
-    const QVariant id = adoPrimaryRS->hasCurrent() ? adoPrimaryRS->value(QStringLiteral("ItemID")) : QVariant();
-    const auto n = db->scalar(QStringLiteral("SELECT count(*) FROM TblProducts WHERE Item = ? COLLATE NOCASE "
-                                             "AND (? IS NULL OR ItemID <> ?)"),
-                              {name, id, id});
-    return n && n->toLongLong() > 0;
+        return {};
+    return data::rowRefusal(*db, QStringLiteral("TblProducts"), rowAsTyped(), adoPrimaryRS->rowId());
 }
 
 void FrmInventory::afterCancel()

@@ -50,7 +50,7 @@ protected:
     void showPosition() override {}
     void afterAdd() override;
     // An empty or taken name is refused with Save's own text before anything
-    // is written, by Save and by leaving the item alike.
+    // is written, by Save, by leaving the item and by the amounts alike.
     bool beforeSave() override { return rowChecks(); }
     bool rowChecks() override;
     void afterSave(bool added) override;
@@ -68,9 +68,9 @@ private:
     void showTotals();
     bool openTotal(std::unique_ptr<data::Recordset>& rs, bind::DataGrid* grid, const QString& sql);
     bool writePendingItem(QString* error);
-    // Whether the item's name is empty or another item has it already: the
-    // refusals this window explains with its own text.
-    bool nameEmptyOrTaken();
+    // The item's refusal by the inventory's rules (customers/rules/RowChecks:
+    // a name neither blank nor another item's) as typed, or an empty text.
+    QString itemRefusal();
     void emptyAmounts();
     void runFind(const patterns::FindByLike& find);
 

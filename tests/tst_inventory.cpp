@@ -340,6 +340,104 @@ private slots:
         QCOMPARE(db.count("TblProducts", "Item = 'Drill' AND ifnull(Description, '') = ''"), 1);
         QCOMPARE(db.count("TblProducts"), 2);
     }
+    // A name that is blank, empty or another item's is refused by every path
+    // that stores the item, typed into the box or into the list's cell: Save's
+    // text once, nothing stored (the amounts neither), the typing kept and
+    // the item still current. The inventory's rule refuses it where the rows
+    // are written, too.
+    void badNameIsRefusedByEveryPath_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("where"); // "box" or "cell"
+        QTest::addColumn<QString>("path");
+        const QStringList boxPaths{"Save", "Next", "list click", "Refresh", "Deduct", "Add Quantity"};
+        for (const QString& path : boxPaths) {
+            QTest::addRow("blanks in the box, %s", qPrintable(path)) << "   " << "box" << path;
+            QTest::addRow("emptied box, %s", qPrintable(path)) << "" << "box" << path;
+            QTest::addRow("another item's in the box, %s", qPrintable(path)) << "SAW" << "box" << path;
+        }
+        for (const char* path : {"Next", "Refresh", "Deduct", "Add Quantity"})
+            QTest::addRow("blanks in the cell, %s", path) << "   " << "cell" << path;
+    }
+    void badNameIsRefusedByEveryPath()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, where);
+        QFETCH(QString, path);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Drill", {"", 10, "$2.00"}}, {"Saw", {"", 1, "$5.00"}}});
+        test::FrameArea frame({1200, 700});
+        FrmInventory& w = openInventory();
+        test::settle();
+        test::activate(&w);
+        QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Drill"));
+        bind::DataGrid* g = w.DataGrid1;
+        const QModelIndex itemCell = g->model()->index(0, g->columnIndex(QStringLiteral("Item")));
+        if (where == "box") {
+            w.txtFields[0]->setFocus();
+            w.txtFields[0]->selectAll();
+            QTest::keyClick(w.txtFields[0], Qt::Key_Delete);
+            QTest::keyClicks(w.txtFields[0], typed);
+            if (path == "Deduct" || path == "Add Quantity")
+                type(w.txtFields[path == "Deduct" ? 4 : 5], QStringLiteral("3"));
+        } else {
+            g->setFocus();
+            g->setCurrentIndex(itemCell);
+            g->edit(itemCell);
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, typed);
+        }
+        if (path == "Save")
+            w.cmdUpdate->click();
+        else if (path == "Next")
+            w.cmdNext->click();
+        else if (path == "list click")
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 1)).center());
+        else if (path == "Refresh")
+            QTest::mouseClick(w.cmdRefresh, Qt::LeftButton);
+        else if (path == "Deduct")
+            QTest::mouseClick(w.Command5, Qt::LeftButton);
+        else
+            QTest::mouseClick(w.Command4, Qt::LeftButton);
+        test::settle();
+        QCOMPARE(env.ui.messages(),
+                 QStringList{"You have not entered any new information or have a duplicate entry ( each stock Item "
+                             "must have a different Name or #). Enter now, or cancel."});
+        if (where == "box") {
+            QCOMPARE(w.txtFields[0]->text(), typed);
+        } else {
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QCOMPARE(editor ? editor->text() : g->recordsetModel()->cellText(0, itemCell.column()), typed);
+        }
+        QCOMPARE(w.adoPrimaryRS->currentIndex(), 0);
+        // Nothing stored: the item keeps its name and its quantity.
+        QCOMPARE(db.count("TblProducts", "Item = 'Drill' AND Quantity = 10"), 1);
+        QCOMPARE(db.count("TblProducts"), 2);
+    }
+    // The inventory's rule where the rows are written: a blank name is
+    // refused whatever stores it, with Save's text; a row stored blank by an
+    // earlier build can still be changed in its other columns.
+    void storedRowsKeepTheNameRule()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addItems(db, {{"Drill", {"", 10, "$2.00"}}});
+        db.exec("INSERT INTO TblProducts (Item, Quantity) VALUES ('  ', 1)");
+        data::Recordset rs;
+        QVERIFY(rs.open(db.connection(), QStringLiteral("SELECT Item, Quantity FROM TblProducts ORDER BY ItemID")));
+        QVERIFY(rs.setValue(QStringLiteral("Item"), QStringLiteral(" \t ")));
+        QVERIFY(!rs.update());
+        QVERIFY(rs.lastError().startsWith("You have not entered any new information or have a duplicate entry"));
+        rs.cancelUpdate();
+        QCOMPARE(db.count("TblProducts", "Item = 'Drill'"), 1);
+        QVERIFY(rs.moveNext());
+        QVERIFY(rs.setValue(QStringLiteral("Quantity"), 4));
+        QVERIFY2(rs.update(), qPrintable(rs.lastError()));
+        QCOMPARE(db.count("TblProducts", "Item = '  ' AND Quantity = 4"), 1);
+    }
     // A quantity typed or pasted into the Quantity box is stored as typed, or
     // refused with the field named and nothing stored.
     void quantityBoxStoresWhatWasTyped_data()

@@ -1,0 +1,97 @@
+#include "customers/rules/RowChecks.h"
+
+#include "common/data/Connection.h"
+
+#include <vector>
+
+namespace vh::customers {
+namespace {
+
+enum class Need {
+    Value,            // anything but nothing or empty text (blanks are text)
+    NotBlank,         // a value that is not all blanks
+    NotBlankOfItsOwn, // NotBlank, and no other row's, letter case aside
+    ValueOfItsOwn,    // Value, and no other row's, letter case aside
+};
+
+struct Check {
+    QString column;
+    Need need;
+    QString refusal;
+};
+
+struct TableChecks {
+    QString table;
+    std::vector<Check> checks; // in the order the table's window tests them
+};
+
+const TableChecks& inventoryItems()
+{
+    static const TableChecks t{
+        QStringLiteral("TblProducts"),
+        {{QStringLiteral("Item"), Need::NotBlankOfItsOwn,
+          QStringLiteral("You have not entered any new information or have a duplicate entry ( each stock Item must "
+                         "have a different Name or #). Enter now, or cancel.")}}};
+    return t;
+}
+
+QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+bool isText(const QVariant& v) { return v.typeId() == QMetaType::QString; }
+bool isNothing(const QVariant& v) { return !v.isValid() || v.isNull() || (isText(v) && v.toString().isEmpty()); }
+bool isBlank(const QVariant& v) { return isNothing(v) || (isText(v) && v.toString().trimmed().isEmpty()); }
+
+// Whether another row of the table holds the value in the column. A question
+// the database cannot answer is no refusal: the write then says why itself.
+bool heldByAnotherRow(data::Connection& db, const QString& table, const QString& column, const QVariant& value,
+                      qint64 rowid)
+{
+    if (!db.isOpen())
+        return false;
+    const auto n = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? COLLATE NOCASE AND rowid <> ?")
+                                 .arg(quoted(table), quoted(column)),
+                             {value.toString(), rowid});
+    return n && n->toLongLong() > 0;
+}
+
+bool passes(data::Connection& db, const QString& table, const Check& c, const data::RowValues& row, qint64 rowid)
+{
+    const QVariant v = row(c.column);
+    switch (c.need) {
+    case Need::Value: return !isNothing(v);
+    case Need::NotBlank: return !isBlank(v);
+    case Need::NotBlankOfItsOwn: return !isBlank(v) && !heldByAnotherRow(db, table, c.column, v, rowid);
+    case Need::ValueOfItsOwn: return !isNothing(v) && !heldByAnotherRow(db, table, c.column, v, rowid);
+    }
+    return true;
+}
+
+QString refusal(const TableChecks& t, data::Connection& db, const data::RowValues& row, qint64 rowid,
+                const QStringList& only)
+{
+    for (const Check& c : t.checks)
+        if ((only.isEmpty() || only.contains(c.column, Qt::CaseInsensitive)) && !passes(db, t.table, c, row, rowid))
+            return c.refusal;
+    return {};
+}
+
+// Each check is a row rule of its own column, in the table's order.
+bool registerChecks(const TableChecks& t)
+{
+    for (const Check& c : t.checks)
+        data::addRowRule(t.table, {c.column}, [&t, &c](data::Connection& db, const data::RowValues& row, qint64 rowid) {
+            return passes(db, t.table, c, row, rowid) ? QString() : c.refusal;
+        });
+    return true;
+}
+
+[[maybe_unused]] const bool registered = registerChecks(inventoryItems());
+
+} // namespace
+
+QString inventoryItemRefusal(data::Connection& db, const data::RowValues& row, qint64 rowid, const QStringList& only)
+{
+    return refusal(inventoryItems(), db, row, rowid, only);
+}
+
+} // namespace vh::customers
