@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -738,6 +739,50 @@ private slots:
                 QTest::keyClick(editor, Qt::Key_Down); // a move away: refused again
             test::settle();
         }
+    }
+
+    // A cell typed with a text its row takes, ended with Enter or Tab: the
+    // text goes into the row without a word; Enter closes the cell where it
+    // is, Tab (Shift+Tab) opens the next (previous) cell of the row.
+    void aCellEndedByAKeyIsWritten_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("step"); // the column the key ends on, from the typed one
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << 1;
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << -1;
+    }
+    void aCellEndedByAKeyIsWritten()
+    {
+        QFETCH(int, key);
+        QFETCH(int, step);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        auto* w = qobject_cast<patterns::RecordForm*>(Forms::show(QStringLiteral("ReceivablesDatabase")));
+        QVERIFY(w);
+        QApplication::setActiveWindow(w);
+        test::settle();
+        auto* grid = w->findChild<bind::DataGrid*>();
+        QVERIFY(grid);
+        const int c = grid->columnIndex(QStringLiteral("ShipName"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, c));
+        QTest::keyClick(grid, 'H');
+        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Harbor Typed"));
+        env.ui.clear();
+
+        QTest::keyClick(editor, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        test::settle();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        QVERIFY(!editor);
+        QCOMPARE(grid->text(QStringLiteral("ShipName")), QStringLiteral("Harbor Typed"));
+        QCOMPARE(grid->dataSource()->currentIndex(), 0);
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(grid->horizontalHeader()->visualIndex(grid->currentIndex().column()), grid->horizontalHeader()->visualIndex(c) + step);
+        QCOMPARE(grid->isEditingCell(), step != 0);
     }
 
     // A grid window of its own made inactive by another window (the main
