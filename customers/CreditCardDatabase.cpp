@@ -1,8 +1,9 @@
 #include "customers/CreditCardDatabase.h"
 
-#include <QResizeEvent>
+#include "common/forms/Fonts.h"
+#include "customers/rules/RowChecks.h"
 
-#include <functional>
+#include <QResizeEvent>
 
 namespace vh::customers {
 namespace {
@@ -15,23 +16,6 @@ constexpr int kHeight = 3345;
 constexpr int kFieldsTop = 120;
 constexpr int kGridTop = kFieldsTop + 4 * 340 + 60;
 constexpr int kCaptionHeight = 255;
-
-// The data grid of this window: when its current row changes, the row it
-// leaves is handed to the window before the grid moves the recordset (an
-// open cell editor has been written into the row by then).
-class CardGrid : public bind::DataGrid {
-public:
-    using DataGrid::DataGrid;
-    std::function<void()> rowLeft;
-
-protected:
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
-    {
-        bind::DataGrid::currentChanged(current, previous);
-        if (rowLeft && previous.isValid() && current.isValid() && current.row() != previous.row())
-            rowLeft();
-    }
-};
 
 } // namespace
 
@@ -73,9 +57,8 @@ CreditCardDatabase::CreditCardDatabase() : Txtfields(txtFields)
     cp.setColor(QPalette::WindowText, Qt::white);
     lblGridCaption->setPalette(cp);
 
-    auto* grid = new CardGrid(this);
+    auto* grid = new bind::DataGrid(this);
     grid->setObjectName(QStringLiteral("Grddatagrid"));
-    grid->rowLeft = [this] { storeChangedRow(); };
     grid->setAllowAddNew(false);
     grid->setAllowDelete(false);
     grid->setAllowUpdate(true);
@@ -99,35 +82,16 @@ void CreditCardDatabase::onLoad()
     layoutGrid();
 }
 
-bool CreditCardDatabase::storeChangedRow()
+bool CreditCardDatabase::rowChecks()
 {
-    data::Recordset* rs = adoPrimaryRS.get();
-    if (!rs->isOpen() || !rs->hasCurrent() || rs->editState() == data::EditState::None)
+    // A changed row keeps the customer file's rule in the columns this window
+    // shows (its customer ID), said as the Customers window says it, before
+    // anything is written; the row stays current with what was typed.
+    const QString refusal = customerRefusal(*db, rowAsTyped(), adoPrimaryRS->rowId(), adoPrimaryRS->columnNames());
+    if (refusal.isEmpty())
         return true;
-    if (rs->update())
-        return true;
-    // Refused (a key that already exists, a relation that forbids the
-    // change): the row shows what is stored, and the user is told why.
-    const QString why = rs->lastError();
-    rs->cancelUpdate();
-    binder().refresh();
-    ReportError(why);
+    ui::msgBox(refusal, ui::Buttons::Ok, ui::Icon::None, appName());
     return false;
-}
-
-bool CreditCardDatabase::beforeMove()
-{
-    // The grid's row goes to the database first; a refusal is shown and the
-    // move goes on.
-    Grddatagrid->finishEditing();
-    storeChangedRow();
-    return true;
-}
-
-void CreditCardDatabase::beforeKeyMap()
-{
-    // A cell being typed goes into its row before the key map moves away.
-    Grddatagrid->finishEditing();
 }
 
 void CreditCardDatabase::layoutGrid()

@@ -4,6 +4,7 @@
 #include "common/bind/Binding.h"
 #include "common/bind/ReadOnlyGrid.h"
 #include "common/data/DayRange.h"
+#include "common/data/RowRules.h"
 #include "common/forms/ClickLabel.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Icons.h"
@@ -602,22 +603,13 @@ void Customers::afterEdit() { lockColumns({kOrderCopyColumn, kCustomerColumn}, t
 
 bool Customers::rowChecks()
 {
-    const struct {
-        int box;
-        const char* message;
-    } required[] = {
-        {0, "You must fill in Company Name."},
-        {1, "You must fill in Contact Name"},
-        {2, "You must fill in Contact Title."},
-        {3, "You must create a unique customer ID. No duplicates allowed."},
-    };
-    for (const auto& r : required) {
-        if (txtfields[r.box]->text().isEmpty()) {
-            ui::msgBox(QString::fromLatin1(r.message), ui::Buttons::Ok, ui::Icon::None, appName());
-            return false;
-        }
-    }
-    return true;
+    // The customer file's rule (customers/rules/RowChecks), in Save's order.
+    const QString refusal =
+        data::rowRefusal(*db, QStringLiteral("Customers"), rowAsTyped(), adoPrimaryRS->rowId());
+    if (refusal.isEmpty())
+        return true;
+    ui::msgBox(refusal, ui::Buttons::Ok, ui::Icon::None, appName());
+    return false;
 }
 
 bool Customers::beforeSave()

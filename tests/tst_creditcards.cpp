@@ -3,6 +3,7 @@
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -36,6 +37,20 @@ void clickRow(bind::DataGrid* g, int row, int col = 0)
 {
     const QRect r = g->visualRect(g->model()->index(row, col));
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// Leaves the grid's current row: another row clicked, the Last or Next
+// button, or the Down key in the cell being typed.
+void leave(CreditCardDatabase& w, const QString& how)
+{
+    if (how == "click")
+        clickRow(w.Grddatagrid, 2);
+    else if (how == "last")
+        w.cmdLast->click();
+    else if (how == "next")
+        w.cmdNext->click();
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
 }
 
 QString stored(test::TestDb& db, const QString& column, const QString& id)
@@ -118,40 +133,52 @@ private slots:
         QCOMPARE(w.lblStatus->text(), QStringLiteral("Record: 2"));
     }
 
-    void refusedWriteIsReportedAndTheRowKeepsItsStoredValues_data()
+    // A customer ID that is empty or another customer's is refused by the
+    // customer file's rule, in the Customers window's words, however the row
+    // is left: nothing is written, the row stays current and keeps what was
+    // typed, and once put right it is stored.
+    void refusedRowKeepsTheTyping_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("a key that already exists") << "BRKWD";
-        QTest::newRow("an empty key") << "";
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"click", "last", "next", "down"}) {
+            QTest::addRow("another customer's key, %s", how) << "BRKWD" << how;
+            QTest::addRow("another's in other letters, %s", how) << "brkwd" << how;
+            QTest::addRow("an empty key, %s", how) << "" << how;
+        }
     }
-    void refusedWriteIsReportedAndTheRowKeepsItsStoredValues()
+    void refusedRowKeepsTheTyping()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, how);
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
         const int customers = db.count("Customers");
         auto& w = Forms::show<CreditCardDatabase>();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        typeIntoCell(w.Grddatagrid, 0, 0, typed);
-        env.ui.answer(ui::Answer::Ok);
-        clickRow(w.Grddatagrid, 2);
-        QCOMPARE(env.ui.callsOf("message").size(), 1);
+        bind::DataGrid* g = w.Grddatagrid;
+        typeIntoCell(g, 0, 0, typed);
+        typeIntoCell(g, 0, 2, QStringLiteral("4000 0001"));
+        leave(w, how);
+        QCOMPARE(env.ui.messages(), QStringList{"You must create a unique customer ID. No duplicates allowed."});
         const test::UiCall box = env.ui.lastMessage();
-        QVERIFY2(!box.text.isEmpty(), "the database's description");
         QCOMPARE(box.buttons, ui::Buttons::Ok);
         QCOMPARE(box.icon, ui::Icon::None);
-        // Nothing changed in the database, and the row shows what is stored.
+        QCOMPARE(box.title, QStringLiteral("Varnholt"));
+        // Nothing written; the row is still current and shows what was typed.
         QCOMPARE(db.count("Customers"), customers);
-        QCOMPARE(db.count("Customers", "CustomerID = ?", {"ALDER"}), 1);
-        QCOMPARE(w.Grddatagrid->recordsetModel()->cellText(0, 0), QStringLiteral("ALDER"));
-        QCOMPARE(w.adoPrimaryRS->editState(), data::EditState::None);
-        QCOMPARE(w.adoPrimaryRS->absolutePosition(), 3);
-        QCOMPARE(w.Txtfields[0]->text(), QStringLiteral("CEDAR"));
-        // The window goes on working: a later change is stored.
-        typeIntoCell(w.Grddatagrid, 2, 1, QStringLiteral("New Holder"));
-        w.cmdFirst->click();
-        QCOMPARE(stored(db, "CardholdersName", "CEDAR"), QStringLiteral("New Holder"));
-        QCOMPARE(w.Txtfields[0]->text(), QStringLiteral("ALDER"));
+        QCOMPARE(stored(db, "CreditCardNumber", "ALDER"), QStringLiteral("4111 1111 1111 1111"));
+        QCOMPARE(w.adoPrimaryRS->absolutePosition(), 1);
+        QCOMPARE(g->currentIndex().row(), 0);
+        QCOMPARE(g->recordsetModel()->cellText(0, 0), typed);
+        QCOMPARE(g->recordsetModel()->cellText(0, 2), QStringLiteral("4000 0001"));
+        // Put right, the row is stored as it is left.
+        env.ui.clear();
+        typeIntoCell(g, 0, 0, QStringLiteral("ALDR3"));
+        leave(w, how);
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('\n')));
+        QCOMPARE(stored(db, "CreditCardNumber", "ALDR3"), QStringLiteral("4000 0001"));
+        QVERIFY(w.adoPrimaryRS->absolutePosition() != 1);
     }
 
     void aNewKeyIsStoredWithTheCustomersOrders()

@@ -222,6 +222,52 @@ private slots:
         QVERIFY(!t.w->Command6->isVisible());
     }
 
+    // A customer the customer file's rule refuses is refused the same way
+    // by every path that stores it from this window: Save, a move and a find
+    // while editing, in Save's words; nothing is stored and the typing stays.
+    void everyPathKeepsTheCustomerRule_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("path");
+        const QString id = QStringLiteral("You must create a unique customer ID. No duplicates allowed.");
+        for (const char* path : {"Save", "Next", "Find"}) {
+            QTest::addRow("company emptied, %s", path) << 0 << "" << "You must fill in Company Name." << path;
+            QTest::addRow("title emptied, %s", path) << 2 << "" << "You must fill in Contact Title." << path;
+            QTest::addRow("another's ID, %s", path) << 3 << "OBR" << id << path;
+            QTest::addRow("another's ID in other letters, %s", path) << 3 << "obr" << id << path;
+            QTest::addRow("ID emptied, %s", path) << 3 << "" << id << path;
+        }
+    }
+    void everyPathKeepsTheCustomerRule()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, path);
+        World t;
+        QCOMPARE(t.shown(), QString("ACME"));
+        t.w->cmdEdit->click();
+        t.type(box, typed);
+        if (path == "Save") {
+            t.w->cmdUpdate->click();
+        } else if (path == "Next") {
+            t.w->cmdNext->click();
+        } else {
+            t.env.ui.answerText("zenith");
+            t.w->Command3->click();
+        }
+        QCOMPARE(t.env.ui.messages(), QStringList{message});
+        QCOMPARE(t.env.ui.lastMessage().title, QString("Varnholt"));
+        QCOMPARE(t.env.ui.lastMessage().icon, ui::Icon::None);
+        QVERIFY(t.w->IsEditing);
+        QCOMPARE(t.w->txtfields[box]->text(), typed);
+        QCOMPARE(t.w->adoPrimaryRS->rowId(), t.db.scalar("select rowid from Customers where CustomerID = 'ACME'").toLongLong());
+        QCOMPARE(t.db.count("Customers"), 4);
+        QCOMPARE(t.db.count("Customers", "CustomerID = 'ACME' AND CompanyName = 'Acme Tools' AND ContactTitle = 'Owner'"), 1);
+    }
+
     void duplicateKeyKeepsEditing_data()
     {
         QTest::addColumn<QString>("id");
@@ -235,9 +281,7 @@ private slots:
         t.newCustomer({"Twin Co", "Tina", "Boss", id});
         t.type(16, "1234");
         t.w->cmdUpdate->click();
-        const QStringList msgs = t.env.ui.messages();
-        QCOMPARE(msgs.size(), 1);
-        QVERIFY2(!msgs[0].isEmpty() && !msgs[0].startsWith("You must"), qPrintable(msgs[0]));
+        QCOMPARE(t.env.ui.messages(), QStringList{"You must create a unique customer ID. No duplicates allowed."});
         QVERIFY(t.w->IsAdding);
         QCOMPARE(t.w->txtfields[0]->text(), QString("Twin Co"));
         QCOMPARE(t.shown(), id);

@@ -35,6 +35,18 @@ const TableChecks& inventoryItems()
     return t;
 }
 
+const TableChecks& customers()
+{
+    static const TableChecks t{
+        QStringLiteral("Customers"),
+        {{QStringLiteral("CompanyName"), Need::Value, QStringLiteral("You must fill in Company Name.")},
+         {QStringLiteral("ContactName"), Need::Value, QStringLiteral("You must fill in Contact Name")},
+         {QStringLiteral("ContactTitle"), Need::Value, QStringLiteral("You must fill in Contact Title.")},
+         {QStringLiteral("CustomerID"), Need::ValueOfItsOwn,
+          QStringLiteral("You must create a unique customer ID. No duplicates allowed.")}}};
+    return t;
+}
+
 QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
 bool isText(const QVariant& v) { return v.typeId() == QMetaType::QString; }
@@ -85,13 +97,18 @@ bool registerChecks(const TableChecks& t)
     return true;
 }
 
-[[maybe_unused]] const bool registered = registerChecks(inventoryItems());
+[[maybe_unused]] const bool registered = registerChecks(inventoryItems()) && registerChecks(customers());
 
 } // namespace
 
 QString inventoryItemRefusal(data::Connection& db, const data::RowValues& row, qint64 rowid, const QStringList& only)
 {
     return refusal(inventoryItems(), db, row, rowid, only);
+}
+
+QString customerRefusal(data::Connection& db, const data::RowValues& row, qint64 rowid, const QStringList& only)
+{
+    return refusal(customers(), db, row, rowid, only);
 }
 
 } // namespace vh::customers

@@ -25,4 +25,8 @@ namespace vh::customers {
 QString inventoryItemRefusal(data::Connection& db, const data::RowValues& row, qint64 rowid,
                              const QStringList& only = {});
 
+// Customers: the company name, the contact name, the contact title, then a
+// customer ID no other customer has, letter case aside. Blanks are text.
+QString customerRefusal(data::Connection& db, const data::RowValues& row, qint64 rowid, const QStringList& only = {});
+
 } // namespace vh::customers
