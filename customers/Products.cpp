@@ -5,6 +5,7 @@
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "customers/frmSuppliers.h"
+#include "customers/rules/RowChecks.h"
 #include "customers/rules/Stock.h"
 
 #include <QHeaderView>
@@ -45,28 +46,6 @@ const BoxMessage kNumberMessages[] = {
     {kUnitsOnOrder, " You must enter a numeric value for Units on Order"},
     {kReorderLevel, " You must enter a numeric value for Reorder-Level."},
 };
-
-// The required boxes, in the order they are tested.
-const BoxMessage kRequiredMessages[] = {
-    {kCategoryId,
-     " You must enter a category from category list. If the Category does not exist, you must create it first. "},
-    {kProductName,
-     " You must enter a Product Name None or Zero (0) as applicable , but do not leave any blank fields."},
-    {kQuantityPerUnit,
-     " You must enter Quantity per unit. Enter None or Zero (0) as applicable , but do not leave any blank fields."},
-    {kUnitPrice,
-     " You must enter Unit Price. Enter None or Zero (0) as applicable , but do not leave any blank fields."},
-    {kUnitsInStock, " You must enter units you are placing in stock. Enter None or Zero (0) as applicable , but do "
-                    "not leave any blank fields."},
-    {kUnitsOnOrder, " You must enter units on order if any. Enter None or Zero (0) as applicable , but do not leave "
-                    "any blank fields."},
-    {kReorderLevel,
-     " You must enter reorder level. Enter None or Zero (0) as applicable , but do not leave any blank fields."},
-};
-
-const QString kNoSupplier = QStringLiteral(
-    " There is no supplier for this product. Show the supplier in the Suppliers window (save a new supplier "
-    "first), then click update again.");
 
 // Layout (twips).
 constexpr int kLabelLeft = 120;
@@ -294,17 +273,16 @@ void Products::CheckProductNumbers()
 
 bool Products::rowChecks()
 {
-    for (const BoxMessage& m : kRequiredMessages) {
-        if (txtFields[m.box]->text().isEmpty()) {
-            ui::msgBox(QString::fromLatin1(m.text), ui::Buttons::OkCancel, ui::Icon::Question, appName());
-            return false;
-        }
-    }
-    if (txtFields[kSupplierId]->text().trimmed().isEmpty()) {
-        ui::msgBox(kNoSupplier, ui::Buttons::Ok, ui::Icon::Exclamation, appName());
-        return false;
-    }
-    return true;
+    // The products' rule (customers/rules/RowChecks): a required box left
+    // empty is asked about, a product without a supplier warned of.
+    const QString refusal = data::rowRefusal(*db, QStringLiteral("Products"), rowAsTyped(), adoPrimaryRS->rowId());
+    if (refusal.isEmpty())
+        return true;
+    if (refusesTheSupplier(refusal))
+        ui::msgBox(refusal, ui::Buttons::Ok, ui::Icon::Exclamation, appName());
+    else
+        ui::msgBox(refusal, ui::Buttons::OkCancel, ui::Icon::Question, appName());
+    return false;
 }
 
 bool Products::beforeSave()

@@ -75,22 +75,12 @@ TaxTable::TaxTable()
 
 bool TaxTable::beforeSave()
 {
-    // Only emptiness is tested, in this order; a zero passes.
-    static const struct {
-        int box;
-        const char* message;
-    } kRequired[] = {
-        {1, "You must enter Sales  State Tax Rate. Enter 0 if none."},
-        {2, "You must enter Sales City Tax Rate. Enter 0 if none."},
-        {3, "You must enter Sales County Tax Rate. Enter 0 if none."},
-    };
-    for (const auto& r : kRequired) {
-        if (txtFields[r.box]->text().isEmpty()) {
-            ui::msgBox(QString::fromLatin1(r.message));
-            return false;
-        }
-    }
-    return true;
+    // The rates' rule (customers/rules/RowChecks): each rate typed, 0 for none.
+    const QString refusal = data::rowRefusal(*db, QStringLiteral("TaxTable"), rowAsTyped(), adoPrimaryRS->rowId());
+    if (refusal.isEmpty())
+        return true;
+    ui::msgBox(refusal);
+    return false;
 }
 
 VH_REGISTER_FORM(TaxTable);

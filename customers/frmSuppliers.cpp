@@ -1,6 +1,7 @@
 #include "customers/frmSuppliers.h"
 
 #include "common/bind/Binding.h"
+#include "common/data/RowRules.h"
 #include "common/forms/ClickLabel.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Icons.h"
@@ -350,6 +351,10 @@ void frmSuppliers::restock()
     txtfields[14]->setText(quantity);
     if (!hasProduct)
         return;
+    // What was typed into the product's other cells and not stored yet (a
+    // row its rules refused) goes in with the restock, or stays typed.
+    const bool typedBefore = rows->editState() != data::EditState::None;
+    const QString storedQuantity = grdDataGrid->text(kColCurrentQuantity);
     if (!grdDataGrid->setText(kColCurrentQuantity, quantity)) {
         ReportError(grdDataGrid->lastError());
         return;
@@ -357,7 +362,10 @@ void frmSuppliers::restock()
     // Stored at once, as the grid stores a typed cell when it leaves the row.
     if (!rows->update()) {
         ReportError(rows->lastError());
-        rows->cancelUpdate();
+        if (typedBefore)
+            grdDataGrid->setText(kColCurrentQuantity, storedQuantity);
+        else
+            rows->cancelUpdate();
         takeCurrentProduct();
     }
 }
@@ -393,11 +401,12 @@ bool frmSuppliers::beforeMove()
 
 bool frmSuppliers::beforeSave()
 {
-    if (txtfields[1]->text().isEmpty()) {
-        ui::msgBox(QStringLiteral(" You MUST enter the Company Name."), ui::Buttons::Ok, ui::Icon::None, appName());
-        return false;
-    }
-    return true;
+    // The suppliers' rule (customers/rules/RowChecks): a company name.
+    const QString refusal = data::rowRefusal(*db, QStringLiteral("Suppliers"), rowAsTyped(), adoPrimaryRS->rowId());
+    if (refusal.isEmpty())
+        return true;
+    ui::msgBox(refusal, ui::Buttons::Ok, ui::Icon::None, appName());
+    return false;
 }
 
 void frmSuppliers::afterSave(bool)

@@ -97,8 +97,11 @@ private slots:
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QStringList>("columns"); // a new row's own values
         QTest::addColumn<QVariantList>("values");
+        // A product holds what product entry requires (the products' row rule).
         QTest::newRow("Products") << "Products" << "ProductID1" << "ProductID" << ""
-                                  << QStringList{"ProductName"} << QVariantList{"Mugs"};
+                                  << QStringList{"ProductName", "CategoryID", "SupplierID", "QuantityPerUnit",
+                                                 "UnitPrice", "UnitsInStock", "UnitsOnOrder", "ReorderLevel"}
+                                  << QVariantList{"Mugs", 1, 1, 6, "$2.00", 10, 0, 2};
         QTest::newRow("Orders") << "Orders" << "OrderID1" << "OrderID" << "" << QStringList{"CustomerID"}
                                 << QVariantList{"C1"};
         QTest::newRow("Suppliers") << "Suppliers" << "SupplierID1" << "SupplierID" << ""
@@ -128,6 +131,8 @@ private slots:
         test::TestDb db(env);
         db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"}, {"C1", "C", "c", "t"});
         db.insert("Employees", {"EmployeeID", "LastName"}, {1, "First"});
+        db.insert("Categories", {"CategoryName"}, {"Cups"});
+        db.insert("Suppliers", {"CompanyName"}, {"Potter"});
         Connection c;
         QVERIFY(c.openWorkingDatabase());
         Recordset rs;

@@ -168,6 +168,28 @@ private slots:
         QCOMPARE(p.txtFields[Name]->text(), box == Name ? QString() : QStringLiteral("Hand Saw"));
     }
 
+    // With no supplier on screen (none saved yet) a complete product is not
+    // stored: the products' rule warns of it after the required boxes.
+    void aProductWithoutASupplierIsNotStored()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert(QStringLiteral("Categories"), {QStringLiteral("CategoryName")}, {QStringLiteral("Hardware")});
+        Products& p = showProducts();
+        QVERIFY(p.txtFields[Supplier]->text().isEmpty());
+        fill(p, {{Category, "1"}});
+        p.cmdUpdate->click();
+        QCOMPARE(env.ui.messages(),
+                 QStringList{" There is no supplier for this product. Show the supplier in the Suppliers window (save "
+                             "a new supplier first), then click update again."});
+        QCOMPARE(env.ui.lastMessage().buttons, Buttons::Ok);
+        QCOMPARE(env.ui.lastMessage().icon, Icon::Exclamation);
+        QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Varnholt"));
+        QCOMPARE(products(db), 0);
+        QVERIFY(p.IsAdding);
+        QCOMPARE(p.txtFields[Name]->text(), QStringLiteral("Hand Saw"));
+    }
+
     void blanksPassTheRequiredTest()
     {
         test::TestEnv env;

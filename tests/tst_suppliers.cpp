@@ -583,6 +583,96 @@ private slots:
                  QStringLiteral("Dark Roast 1 lb"));
     }
 
+    // A product's row keeps the products' rule wherever the suppliers window
+    // stores it: an emptied name or quantity per unit typed into the grid is
+    // refused with product entry's text, once, by leaving the product, moving
+    // the supplier, Save or a restock; nothing is stored and the typing stays.
+    void productGridKeepsTheProductRule_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("path");
+        const QString name = QStringLiteral(
+            " You must enter a Product Name None or Zero (0) as applicable , but do not leave any blank fields.");
+        const QString perUnit = QStringLiteral(" You must enter Quantity per unit. Enter None or Zero (0) as "
+                                               "applicable , but do not leave any blank fields.");
+        for (const char* path : {"another product", "Next supplier", "Down key", "Save", "restock"}) {
+            QTest::addRow("name, %s", path) << 2 << name << path;
+            QTest::addRow("quantity per unit, %s", path) << 3 << perUnit << path;
+        }
+    }
+    void productGridKeepsTheProductRule()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, message);
+        QFETCH(QString, path);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        frmSuppliers& f = showSuppliers();
+        bind::DataGrid* g = f.grdDataGrid;
+        if (path == "Save") {
+            f.cmdEdit->click();
+            typeInto(f.txtfields[6], QStringLiteral("Salem"));
+        }
+        const QModelIndex cell = g->model()->index(0, column);
+        g->setFocus();
+        g->setCurrentIndex(cell);
+        g->edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClick(editor, Qt::Key_Return);
+        test::settle();
+        QVERIFY(env.ui.messages().isEmpty());
+        if (path == "another product") {
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 2)).center());
+        } else if (path == "Next supplier") {
+            f.cmdNext->click();
+        } else if (path == "Down key") {
+            QTest::keyClick(g, Qt::Key_Down);
+        } else if (path == "Save") {
+            f.cmdUpdate->click();
+        } else {
+            typeInto(f.txtfields[15], QStringLiteral("5"));
+            f.Command8->click();
+        }
+        test::settle();
+        QCOMPARE(env.ui.messages(), QStringList{message});
+        QCOMPARE(env.ui.lastMessage().buttons, Buttons::Ok);
+        // Nothing stored, the restock neither; the supplier and the product
+        // are still current, the cell still empty as typed.
+        QCOMPARE(db.count(QStringLiteral("Products"), QStringLiteral("ProductID = 1 AND ProductName = 'House Blend "
+                                                                    "Coffee 1 lb' AND QuantityPerUnit = 12")),
+                 1);
+        QCOMPARE(stock(db, 1).toDouble(), 120.0);
+        QCOMPARE(db.count(QStringLiteral("Products"), QStringLiteral("ProductName IS NULL OR QuantityPerUnit IS NULL")),
+                 0);
+        QCOMPARE(company(f), QStringLiteral("Cascade Coffee Roasters"));
+        QCOMPARE(g->currentIndex().row(), 0);
+        QCOMPARE(g->model()->index(0, column).data().toString(), QString());
+        QCOMPARE(g->text(11), QStringLiteral("120"));
+        QCOMPARE(f.IsEditing, path == "Save");
+    }
+
+    // A product an earlier build stored without a quantity per unit can still
+    // be changed in its other cells; the rule judges what a write changes.
+    void olderProductWithoutAValueTakesOtherChanges()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        db.exec(QStringLiteral("update Products set QuantityPerUnit = NULL where ProductID = 1"));
+        frmSuppliers& f = showSuppliers();
+        typeIntoCell(f.grdDataGrid, 0, 2, QStringLiteral("Dark Roast 1 lb"));
+        typeInto(f.txtfields[15], QStringLiteral("5"));
+        f.Command8->click();
+        f.cmdNext->click();
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('\n')));
+        QCOMPARE(db.scalar(QStringLiteral("select ProductName from Products where ProductID = 1")).toString(),
+                 QStringLiteral("Dark Roast 1 lb"));
+        QCOMPARE(stock(db, 1).toDouble(), 125.0);
+    }
+
     void refreshShowsProductsAddedElsewhere()
     {
         test::TestEnv env;

@@ -25,6 +25,10 @@ struct TableChecks {
     std::vector<Check> checks; // in the order the table's window tests them
 };
 
+const QString kNoSupplier = QStringLiteral(
+    " There is no supplier for this product. Show the supplier in the Suppliers window (save a new supplier "
+    "first), then click update again.");
+
 const TableChecks& inventoryItems()
 {
     static const TableChecks t{
@@ -44,6 +48,56 @@ const TableChecks& customers()
          {QStringLiteral("ContactTitle"), Need::Value, QStringLiteral("You must fill in Contact Title.")},
          {QStringLiteral("CustomerID"), Need::ValueOfItsOwn,
           QStringLiteral("You must create a unique customer ID. No duplicates allowed.")}}};
+    return t;
+}
+
+const TableChecks& products()
+{
+    static const TableChecks t{
+        QStringLiteral("Products"),
+        {{QStringLiteral("CategoryID"), Need::Value,
+          QStringLiteral(" You must enter a category from category list. If the Category does not exist, you must "
+                         "create it first. ")},
+         {QStringLiteral("ProductName"), Need::Value,
+          QStringLiteral(" You must enter a Product Name None or Zero (0) as applicable , but do not leave any blank "
+                         "fields.")},
+         {QStringLiteral("QuantityPerUnit"), Need::Value,
+          QStringLiteral(" You must enter Quantity per unit. Enter None or Zero (0) as applicable , but do not leave "
+                         "any blank fields.")},
+         {QStringLiteral("UnitPrice"), Need::Value,
+          QStringLiteral(" You must enter Unit Price. Enter None or Zero (0) as applicable , but do not leave any "
+                         "blank fields.")},
+         {QStringLiteral("UnitsInStock"), Need::Value,
+          QStringLiteral(" You must enter units you are placing in stock. Enter None or Zero (0) as applicable , but "
+                         "do not leave any blank fields.")},
+         {QStringLiteral("UnitsOnOrder"), Need::Value,
+          QStringLiteral(" You must enter units on order if any. Enter None or Zero (0) as applicable , but do not "
+                         "leave any blank fields.")},
+         {QStringLiteral("ReorderLevel"), Need::Value,
+          QStringLiteral(" You must enter reorder level. Enter None or Zero (0) as applicable , but do not leave any "
+                         "blank fields.")},
+         {QStringLiteral("SupplierID"), Need::NotBlank, kNoSupplier}}};
+    return t;
+}
+
+const TableChecks& suppliers()
+{
+    static const TableChecks t{
+        QStringLiteral("Suppliers"),
+        {{QStringLiteral("CompanyName"), Need::Value, QStringLiteral(" You MUST enter the Company Name.")}}};
+    return t;
+}
+
+const TableChecks& salesTaxRates()
+{
+    static const TableChecks t{
+        QStringLiteral("TaxTable"),
+        {{QStringLiteral("SalesTaxState"), Need::Value,
+          QStringLiteral("You must enter Sales  State Tax Rate. Enter 0 if none.")},
+         {QStringLiteral("SalesTaxCity"), Need::Value,
+          QStringLiteral("You must enter Sales City Tax Rate. Enter 0 if none.")},
+         {QStringLiteral("SalesTaxCounty"), Need::Value,
+          QStringLiteral("You must enter Sales County Tax Rate. Enter 0 if none.")}}};
     return t;
 }
 
@@ -97,7 +151,9 @@ bool registerChecks(const TableChecks& t)
     return true;
 }
 
-[[maybe_unused]] const bool registered = registerChecks(inventoryItems()) && registerChecks(customers());
+[[maybe_unused]] const bool registered = registerChecks(inventoryItems()) && registerChecks(customers()) &&
+                                         registerChecks(products()) && registerChecks(suppliers()) &&
+                                         registerChecks(salesTaxRates());
 
 } // namespace
 
@@ -109,6 +165,23 @@ QString inventoryItemRefusal(data::Connection& db, const data::RowValues& row, q
 QString customerRefusal(data::Connection& db, const data::RowValues& row, qint64 rowid, const QStringList& only)
 {
     return refusal(customers(), db, row, rowid, only);
+}
+
+QString productRefusal(data::Connection& db, const data::RowValues& row, qint64 rowid, const QStringList& only)
+{
+    return refusal(products(), db, row, rowid, only);
+}
+
+bool refusesTheSupplier(const QString& refusal) { return refusal == kNoSupplier; }
+
+QString supplierRefusal(data::Connection& db, const data::RowValues& row, qint64 rowid, const QStringList& only)
+{
+    return refusal(suppliers(), db, row, rowid, only);
+}
+
+QString salesTaxRatesRefusal(data::Connection& db, const data::RowValues& row, qint64 rowid, const QStringList& only)
+{
+    return refusal(salesTaxRates(), db, row, rowid, only);
 }
 
 } // namespace vh::customers

@@ -29,4 +29,19 @@ QString inventoryItemRefusal(data::Connection& db, const data::RowValues& row, q
 // customer ID no other customer has, letter case aside. Blanks are text.
 QString customerRefusal(data::Connection& db, const data::RowValues& row, qint64 rowid, const QStringList& only = {});
 
+// Products (product entry's Update): the category, the name, the quantity per
+// unit, the unit price, the units in stock, the units on order and the
+// reorder level, then the supplier.
+QString productRefusal(data::Connection& db, const data::RowValues& row, qint64 rowid, const QStringList& only = {});
+// Whether a refusal of productRefusal is the missing supplier's, which
+// product entry shows as a warning rather than as a question.
+bool refusesTheSupplier(const QString& refusal);
+
+// Suppliers: the company name (a blank is a name).
+QString supplierRefusal(data::Connection& db, const data::RowValues& row, qint64 rowid, const QStringList& only = {});
+
+// TaxTable: the state, city and county sales-tax rates (0 for none).
+QString salesTaxRatesRefusal(data::Connection& db, const data::RowValues& row, qint64 rowid,
+                             const QStringList& only = {});
+
 } // namespace vh::customers
