@@ -339,8 +339,12 @@ QWidget* Customers::buildFields()
     g->setColumnMinimumWidth(3, 16);
 
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-        if (index >= 0)
-            txtfields[11]->setText(Combo1->itemText(index));
+        if (index < 0)
+            return;
+        // The person's pick: a change of the row, until Save stores it or
+        // leaving the customer drops it.
+        txtfields[11]->setText(Combo1->itemText(index));
+        binder().markEdited(txtfields[11]);
     });
     return box;
 }

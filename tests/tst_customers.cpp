@@ -500,6 +500,7 @@ private slots:
         t.w->Combo1->setCurrentIndex(visa);
         emit t.w->Combo1->activated(visa);
         QCOMPARE(t.w->txtfields[11]->text(), QString("VISA"));
+        QVERIFY(t.w->holdsUnsavedChanges());
         t.type(9, "555-0199");
         if (way == QLatin1String("Next")) {
             t.w->cmdNext->click();
@@ -517,6 +518,7 @@ private slots:
         QCOMPARE(t.db.scalar("select TypePayments from Customers where CustomerID = 'ACME'").toString(), QString());
         QCOMPARE(t.db.scalar("select Phone from Customers where CustomerID = 'ACME'").toString(), QString("555-0199"));
         QVERIFY(t.env.ui.messages().isEmpty());
+        QVERIFY(!t.w->holdsUnsavedChanges());
     }
 
     void deleteCustomer_data()
