@@ -107,6 +107,24 @@ void activateFromWindowList(xcb_window_t window)
     xcb_flush(connection());
 }
 
+// Asks the window manager to minimise a window, as the window's minimise box,
+// a keyboard shortcut or a task bar does: the window manager minimises it (and
+// under openbox the windows it owns and its owner with it), and the program
+// learns of it only from the window manager.
+void minimiseThroughTheWindowManager(xcb_window_t window)
+{
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = window;
+    e.type = atom("WM_CHANGE_STATE");
+    e.data.data32[0] = 3; // IconicState
+    xcb_send_event(connection(), false, root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(connection());
+}
+
 // Records the maximised axes of a window each time the window manager changes
 // its _NET_WM_STATE, read as the change arrives: installed after the program's
 // own filters, it runs before them, so it sees a state even if the program
@@ -137,12 +155,14 @@ private:
 };
 
 // Waits until the window is managed and has stopped moving (a window that sets
-// its inside once the frame is known resizes once more after it shows).
+// its inside once the frame is known resizes once more after it shows). The
+// frame is read from the window system's window: a widget's own frame
+// geometry is brought up to date only as the window next moves or resizes.
 void waitUntilSettled(QWidget* w)
 {
     QVERIFY(QTest::qWaitForWindowExposed(w, 10000));
     QTRY_VERIFY_WITH_TIMEOUT(!property(w->winId(), atom("WM_STATE"), atom("WM_STATE")).isEmpty(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(w->frameGeometry() != w->geometry(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->windowHandle()->frameMargins().isNull(), 10000);
     QRect last;
     for (int still = 0, i = 0; still < 5 && i < 200; ++i) {
         QTest::qWait(50);
@@ -194,6 +214,8 @@ private slots:
         QVERIFY(w && w->isWindow());
         QCOMPARE(offersMaximise(w), kept);
         waitUntilSettled(w);
+        if (QTest::currentTestFailed())
+            return;
         const QRect before = w->geometry();
 
         StateWatch watch(w->winId());
@@ -212,8 +234,11 @@ private slots:
 
     // A window without a minimise box that goes down with its owner when the
     // owner is minimised stays down with it, and both come back when the owner
-    // is restored from the window manager's list; minimised by itself (its
-    // owner goes with it) it is put back, and its owner with it.
+    // is restored from the window manager's list; minimised by itself while it
+    // is the active window, as a press on its own box leaves it (openbox takes
+    // its owner down first), it is put back at once, and its owner with it.
+    // Each is minimised through the window manager, as the boxes do: the
+    // program learns of it as the person's minimise, not as its own.
     void ownedWindowGoesDownWithItsOwner_data()
     {
         QTest::addColumn<QString>("opener"); // the control of the Suppliers window that opens it
@@ -223,6 +248,7 @@ private slots:
         QTest::newRow("help, suppliers minimised") << "Picture2" << "Form3Help" << true << false;
         QTest::newRow("sales tax, suppliers minimised") << "Command7" << "TaxTable" << true << false;
         QTest::newRow("help minimised itself") << "Picture2" << "Form3Help" << false << false;
+        QTest::newRow("sales tax minimised itself") << "Command7" << "TaxTable" << false << false;
         // The side bar's close list unloads Suppliers but not the tax window:
         // it comes back rather than stay down with no owner to restore it.
         QTest::newRow("sales tax, suppliers minimised and closed") << "Command7" << "TaxTable" << true << true;
@@ -238,6 +264,8 @@ private slots:
         QWidget* owner = Forms::show(QStringLiteral("frmSuppliers"));
         QVERIFY(owner);
         waitUntilSettled(owner);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), owner, 10000);
         auto* control = owner->findChild<QWidget*>(opener);
         QVERIFY(control);
@@ -248,6 +276,8 @@ private slots:
         QWidget* w = Forms::find(owned);
         QVERIFY(w && w->isVisible());
         waitUntilSettled(w);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(w->windowHandle()->transientParent(), owner->windowHandle());
         QVERIFY(!offersMinimise(w));
         QVERIFY(offersMinimise(owner));
@@ -258,7 +288,7 @@ private slots:
         QWidget* pressed = byOwner ? owner : w;
         pressed->activateWindow();
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), pressed, 10000);
-        pressed->showMinimized();
+        minimiseThroughTheWindowManager(pressed->winId());
         QTRY_VERIFY_WITH_TIMEOUT(seen.contains(Qt::WindowMinimized), 10000);
         if (byOwner) {
             QTRY_VERIFY_WITH_TIMEOUT(owner->isMinimized(), 10000);
