@@ -375,6 +375,44 @@ private slots:
         QVERIFY(!c.inTransaction());
     }
 
+    // A store rule over named columns runs when a write changes one of them,
+    // whatever its kind (an amount of money to another amount too), and not
+    // for a value written again as it was or for another column.
+    void aRuleOfColumnsRunsWhenOneOfThemChanges_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("an amount to another") << "SalesPrice" << QVariant::fromValue(Currency::fromCents(600)) << 1;
+        QTest::newRow("an amount typed to another") << "SalesPrice" << QVariant("$6.00") << 1;
+        QTest::newRow("the same amount") << "SalesPrice" << QVariant::fromValue(Currency::fromCents(500)) << 0;
+        QTest::newRow("the same amount typed") << "SalesPrice" << QVariant("5") << 0;
+        QTest::newRow("an amount emptied") << "SalesPrice" << QVariant() << 1;
+        QTest::newRow("another column") << "ProductName" << QVariant("Tea") << 0;
+    }
+    void aRuleOfColumnsRunsWhenOneOfThemChanges()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(int, runs);
+        static int ran = 0;
+        static const bool registered = addStoreRule(
+            QStringLiteral("Products"), [](Connection&, qint64, QString*) { return ++ran > 0; },
+            {QStringLiteral("SalesPrice")});
+        QVERIFY(registered);
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert(QStringLiteral("Products"), {"ProductName", "SalesPrice"}, {"Coffee", "$5.00"});
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(rs.open(c, QStringLiteral("select ProductName, SalesPrice from Products")));
+        ran = 0;
+        QVERIFY(rs.setValue(column, value));
+        QVERIFY2(rs.update(), qPrintable(rs.lastError()));
+        QCOMPARE(ran, runs);
+    }
+
     void findTreatsEveryCharacterAsPlain_data()
     {
         QTest::addColumn<QString>("column");

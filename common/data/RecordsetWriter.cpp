@@ -438,8 +438,12 @@ QStringList Recordset::changedColumns(const Row& r, int t) const
             continue;
         const QVariant& now = e.values[size_t(c)];
         const QVariant& then = e.original[size_t(c)];
+        // Values of one kind compare as that kind (two amounts of money have
+        // no text form, so their texts would always match); only values of
+        // different kinds compare by their texts.
         const bool same = now.isNull() == then.isNull() &&
-                          (now.isNull() || now == then || now.toString() == then.toString());
+                          (now.isNull() || now == then ||
+                           (now.metaType() != then.metaType() && now.toString() == then.toString()));
         if (!same)
             changed << col.baseColumn;
     }
