@@ -3,6 +3,7 @@
 #include "common/forms/Fonts.h"
 #include "customers/Customers.h"
 #include "common/patterns/NamedControls.h"
+#include "orders/rules/OrderRow.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -71,27 +72,27 @@ Orders::Orders() : txtfields(txtFields)
     variant.saveFailure = patterns::SaveFailure::Plain;
     setQuery(QStringLiteral("select * from Orders"));
     addFields({
-        {.index = 100, .column = QStringLiteral("CustomerID"), .caption = QStringLiteral("CustomerID:"),
+        {.index = CustomerID, .column = QStringLiteral("CustomerID"), .caption = QStringLiteral("CustomerID:"),
          .locked = true, .grey = true},
-        {.index = 0, .column = QStringLiteral("EmployeeID"), .caption = QStringLiteral("Employee:")},
-        {.index = 2, .column = QStringLiteral("ShipName"), .caption = QStringLiteral("ShipName:")},
-        {.index = 3, .column = QStringLiteral("ShippedDate"), .caption = QStringLiteral("ShippedDate:")},
-        {.index = 5, .column = QStringLiteral("OrderDate"), .caption = QStringLiteral("OrderDate:")},
-        {.index = 6, .column = QStringLiteral("RequiredDate"), .caption = QStringLiteral("RequiredDate:")},
-        {.index = 7, .column = QStringLiteral("ShipAddress"), .caption = QStringLiteral("ShipAddress:")},
-        {.index = 8, .column = QStringLiteral("ShipCity"), .caption = QStringLiteral("ShipCity:")},
-        {.index = 9, .column = QStringLiteral("ShipRegion"), .caption = QStringLiteral("ShipRegion:")},
-        {.index = 10, .column = QStringLiteral("ShipPostalCode"), .caption = QStringLiteral("ShipPostalCode:")},
-        {.index = 11, .column = QStringLiteral("ShipCountry"), .caption = QStringLiteral("ShipCountry:")},
-        {.index = 1, .column = QStringLiteral("ShipVia"), .caption = QStringLiteral("ShipVia:")},
-        {.index = 13, .column = QStringLiteral("Freight"), .caption = QStringLiteral("Freight:"),
+        {.index = EmployeeID, .column = QStringLiteral("EmployeeID"), .caption = QStringLiteral("Employee:")},
+        {.index = ShipName, .column = QStringLiteral("ShipName"), .caption = QStringLiteral("ShipName:")},
+        {.index = ShippedDate, .column = QStringLiteral("ShippedDate"), .caption = QStringLiteral("ShippedDate:")},
+        {.index = OrderDate, .column = QStringLiteral("OrderDate"), .caption = QStringLiteral("OrderDate:")},
+        {.index = RequiredDate, .column = QStringLiteral("RequiredDate"), .caption = QStringLiteral("RequiredDate:")},
+        {.index = ShipAddress, .column = QStringLiteral("ShipAddress"), .caption = QStringLiteral("ShipAddress:")},
+        {.index = ShipCity, .column = QStringLiteral("ShipCity"), .caption = QStringLiteral("ShipCity:")},
+        {.index = ShipRegion, .column = QStringLiteral("ShipRegion"), .caption = QStringLiteral("ShipRegion:")},
+        {.index = ShipPostalCode, .column = QStringLiteral("ShipPostalCode"), .caption = QStringLiteral("ShipPostalCode:")},
+        {.index = ShipCountry, .column = QStringLiteral("ShipCountry"), .caption = QStringLiteral("ShipCountry:")},
+        {.index = ShipVia, .column = QStringLiteral("ShipVia"), .caption = QStringLiteral("ShipVia:")},
+        {.index = Freight, .column = QStringLiteral("Freight"), .caption = QStringLiteral("Freight:"),
          .numeric = QStringLiteral("Real")},
-        {.index = 4, .column = QStringLiteral("OrderID"), .caption = QStringLiteral("OrderID:"), .locked = true},
-        {.index = 12, .column = QStringLiteral("CreditCardNumber"), .locked = true},
+        {.index = OrderID, .column = QStringLiteral("OrderID"), .caption = QStringLiteral("OrderID:"), .locked = true},
+        {.index = CreditCardNumber, .column = QStringLiteral("CreditCardNumber"), .locked = true},
     });
-    txtfields[4]->hide();
-    lblLabels[4]->hide();
-    txtfields[12]->hide();
+    txtfields[OrderID]->hide();
+    lblLabels[OrderID]->hide();
+    txtfields[CreditCardNumber]->hide();
 
     // The two lists lie under their boxes so that only the drop-down button shows.
     auto list = [this](int box, const char* name) {
@@ -107,17 +108,17 @@ Orders::Orders() : txtfields(txtFields)
         });
         return combo;
     };
-    DataCombo1 = list(1, "DataCombo1");
-    DataCombo2 = list(0, "DataCombo2");
+    DataCombo1 = list(ShipVia, "DataCombo1");
+    DataCombo2 = list(EmployeeID, "DataCombo2");
     // The boxes are read by their captions, the lists beside them by what they list.
     DataCombo1->setAccessibleName(QStringLiteral("Shippers List"));
     DataCombo2->setAccessibleName(QStringLiteral("Employees List"));
 
-    for (int box : {100, 2, 5})
+    for (int box : {CustomerID, ShipName, OrderDate})
         markRequired(this, lblLabels[box]);
     // Command2 stands on the ShipName row between the label's text and the box.
     Command2 = copyButton(this, "Command2");
-    const QRect nameBox = txtfields[2]->geometry();
+    const QRect nameBox = txtfields[ShipName]->geometry();
     Command2->setGeometry(nameBox.x() - tw(360), nameBox.y(), tw(330), nameBox.height());
     connect(Command2, &QPushButton::clicked, this, [this] { copyShipTo(); });
 
@@ -210,34 +211,30 @@ void Orders::checkCustomer()
     }
     if (!addRecord())
         return;
-    txtfields[100]->setText(c.customerId);
-    txtfields[12]->setText(c.creditCardNumber);
+    txtfields[CustomerID]->setText(c.customerId);
+    txtfields[CreditCardNumber]->setText(c.creditCardNumber);
 }
 
 void Orders::copyShipTo()
 {
     const customers::OrderCustomer c = Forms::get<customers::Customers>().NewOrderCustomer();
-    txtfields[7]->setText(c.address);
-    txtfields[8]->setText(c.city);
-    txtfields[9]->setText(c.region);
-    txtfields[10]->setText(c.postalCode);
-    txtfields[11]->setText(c.country);
-    txtfields[2]->setText(c.companyName);
+    txtfields[ShipAddress]->setText(c.address);
+    txtfields[ShipCity]->setText(c.city);
+    txtfields[ShipRegion]->setText(c.region);
+    txtfields[ShipPostalCode]->setText(c.postalCode);
+    txtfields[ShipCountry]->setText(c.country);
+    txtfields[ShipName]->setText(c.companyName);
 }
 
 bool Orders::beforeSave()
 {
-    const auto refuse = [](const QString& text) {
-        ui::msgBox(text, ui::Buttons::OkCancel, ui::Icon::Question, QString());
-        return false;
-    };
-    if (txtfields[2]->text().isEmpty())
-        return refuse(QStringLiteral(" You must fill in the ship to name !"));
-    if (txtfields[5]->text().isEmpty())
-        return refuse(QStringLiteral(" You must fill in the date of this order !"));
-    if (txtfields[13]->text().isEmpty())
-        return refuse(QStringLiteral(" You must enter a freight amount. Enter $0.00 if there is no amount!"));
-    return true;
+    // The order's own rule, in its order; said as a question, whichever
+    // button is chosen the order stays to be completed.
+    const QString refusal = orderRowRefusal(rowAsTyped());
+    if (refusal.isEmpty())
+        return true;
+    ui::msgBox(refusal, ui::Buttons::OkCancel, ui::Icon::Question, QString());
+    return false;
 }
 
 void Orders::afterSave(bool added)

@@ -22,7 +22,12 @@ class Orders : public patterns::RecordForm {
 public:
     Orders();
 
-    // The boxes by their design numbers (0–13 and 100).
+    // The boxes by their design numbers, each named as the column it shows.
+    enum Box {
+        EmployeeID = 0, ShipVia = 1, ShipName = 2, ShippedDate = 3, OrderID = 4, OrderDate = 5, RequiredDate = 6,
+        ShipAddress = 7, ShipCity = 8, ShipRegion = 9, ShipPostalCode = 10, ShipCountry = 11, CreditCardNumber = 12,
+        Freight = 13, CustomerID = 100,
+    };
     QVector<bind::TextBox*>& txtfields;
 
     patterns::DataCombo* DataCombo1 = nullptr; // shippers, under txtfields(1)

@@ -42,11 +42,12 @@ struct World {
         const QStringList pc{"ProductID", "ProductName", "SalesPrice", "WholesalePrice", "StartingQuantity"};
         db.insert("Products", pc, {1, "Coffee", "$10.00", "$7.50", 10});
         db.insert("Products", pc, {7, "Hammer", "$20.00", "$15.00", 10});
-        const QStringList oc{"OrderID", "OrderID1", "CustomerID", "ShipName", "Freight", "CreditCardNumber"};
-        db.insert("Orders", oc, {2, "2", "ACME", "two", "$1.00", ""});
-        db.insert("Orders", oc, {4, "15", "ACME", "four", "$1.00", ""});
-        db.insert("Orders", oc, {5, "5", "ACME", "five", "$5.00", "4111 1111"});
-        db.insert("Orders", oc, {15, "15", "ACME", "fifteen", "", ""});
+        const QStringList oc{"OrderID", "OrderID1", "CustomerID", "ShipName", "OrderDate", "Freight",
+                             "CreditCardNumber"};
+        db.insert("Orders", oc, {2, "2", "ACME", "two", "2026-11-02", "$1.00", ""});
+        db.insert("Orders", oc, {4, "15", "ACME", "four", "2026-11-04", "$1.00", ""});
+        db.insert("Orders", oc, {5, "5", "ACME", "five", "2026-11-05", "$5.00", "4111 1111"});
+        db.insert("Orders", oc, {15, "15", "ACME", "fifteen", "2026-11-15", "", ""});
         const QStringList lc{"OrderID", "ProductID", "ProductName", "Quantity", "SalesPrice", "WholesalePrice",
                              "Discount", "EntryKey"};
         db.insert("OrderDetails", lc, {5, 7, "Hammer", 3, "$20.00", "$15.00", 0, Q_INT64_C(4611686018427387905)});
@@ -703,8 +704,9 @@ private slots:
                                              << QStringList{"79.00", "145.75", "-45.75", "100.75"};
         QTest::newRow("79, next order") << "618000" << "79" << "Next" << ""
                                         << QStringList{"79.00", "145.75", "-45.75", "100.75"};
+        // An order must hold a freight: Save says so and stores nothing.
         QTest::newRow("cleared, Tab, Save") << "618000" << "" << "Tab" << "$66.75"
-                                            << QStringList{"-", "66.75", "33.25", "21.75"};
+                                            << QStringList{"12.50", "79.25", "20.75", "34.25"};
         QTest::newRow("no subtotal: the total stays") << "" << "79" << "Tab" << "$79.25"
                                                       << QStringList{"79.00", "79.25", "20.75", "34.25"};
     }
@@ -737,7 +739,10 @@ private slots:
             f->Command9->click();
             QCOMPARE(f->Txtfields[4]->text(), QString("4"));
         }
-        QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
+        QCOMPARE(t.env.ui.messages(),
+                 freight.isEmpty()
+                     ? QStringList{" You must enter a freight amount. Enter $0.00 if there is no amount!"}
+                     : QStringList{});
         QStringList got;
         for (const char* c : {"Freight", "AllTotal", "Change", "BalanceOwed"})
             got << t.storedMoney(c, 2);

@@ -496,7 +496,7 @@ private slots:
         QTest::newRow("negative currency") << "Freight" << QVariant("($5.00)") << true << QVariant(-50000LL);
         QTest::newRow("currency rounded to 4 places") << "Freight" << QVariant("12.345678") << true << QVariant(123457LL);
         QTest::newRow("currency from double") << "Freight" << QVariant(0.1) << true << QVariant(1000LL);
-        QTest::newRow("empty currency is NULL") << "Freight" << QVariant("") << true << QVariant();
+        QTest::newRow("empty currency is NULL") << "Paid1" << QVariant("") << true << QVariant();
         QTest::newRow("empty percent is NULL") << "SalesTaxPercentState" << QVariant("") << true << QVariant();
         QTest::newRow("percent") << "SalesTaxPercentState" << QVariant("6.5") << true << QVariant(6.5);
         QTest::newRow("typed date") << "OrderDate" << QVariant("3/5/2024") << true << QVariant("2024-03-05");
@@ -522,7 +522,9 @@ private slots:
         test::TestEnv env;
         test::TestDb db(env);
         db.insert("Customers", {"CustomerID", "CompanyName", "ContactName", "ContactTitle"}, {"ALDER", "A", "B", "C"});
-        const qint64 id = db.insert("Orders", {"CustomerID"}, {"ALDER"});
+        // A whole order: the order's own rule takes every change tried here.
+        const qint64 id = db.insert("Orders", {"CustomerID", "ShipName", "OrderDate", "Freight"},
+                                    {"ALDER", "A", "2024-01-02", "$1.00"});
         Connection c;
         QVERIFY(c.openWorkingDatabase());
         Recordset rs;
@@ -975,6 +977,8 @@ private slots:
         // A new child row gets its parent's key.
         QVERIFY(orders->addNew());
         QVERIFY(orders->setValue("ShipName", "Walk-in"));
+        QVERIFY(orders->setValue("OrderDate", "3/5/2024"));
+        QVERIFY(orders->setValue("Freight", "0"));
         QVERIFY2(orders->update(), qPrintable(orders->lastError()));
         QCOMPARE(db.count("Orders", "CustomerID='ALDER'"), 3);
         QVERIFY(!orders->value("OrderID").isNull());

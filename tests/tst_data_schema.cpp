@@ -102,8 +102,9 @@ private slots:
                                   << QStringList{"ProductName", "CategoryID", "SupplierID", "QuantityPerUnit",
                                                  "UnitPrice", "UnitsInStock", "UnitsOnOrder", "ReorderLevel"}
                                   << QVariantList{"Mugs", 1, 1, 6, "$2.00", 10, 0, 2};
-        QTest::newRow("Orders") << "Orders" << "OrderID1" << "OrderID" << "" << QStringList{"CustomerID"}
-                                << QVariantList{"C1"};
+        QTest::newRow("Orders") << "Orders" << "OrderID1" << "OrderID" << ""
+                                << QStringList{"CustomerID", "ShipName", "OrderDate", "Freight"}
+                                << QVariantList{"C1", "C", "3/5/2024", "0"};
         QTest::newRow("Suppliers") << "Suppliers" << "SupplierID1" << "SupplierID" << ""
                                    << QStringList{"CompanyName"} << QVariantList{"Acme"};
         QTest::newRow("Supplier (bills)") << "Supplier" << "SupplierID1" << "BusinessID" << ""

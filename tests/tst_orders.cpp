@@ -11,8 +11,10 @@
 #include "orders/OrderDetails.h"
 #include "orders/rules/OrderLines.h"
 #include "orders/Orders.h"
+#include "orders/frmOrders.h"
 #include "orders/frmOrders1.h"
 #include "orders/test.h"
+#include "receivables/ReceivablesDatabase.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -202,6 +204,31 @@ void clickLine(bind::DataGrid* g, int row)
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, 2)).center());
 }
 
+// Two whole orders of Acme, 1 and 2: a ship-to name, a date and a freight each.
+void addTwoWholeOrders(test::TestDb& db)
+{
+    const QStringList oc{"OrderID", "CustomerID", "ShipName", "ShipCity", "OrderDate", "Freight"};
+    db.insert("Orders", oc, {1, "ACME", "first", "Salem", "2024-03-05", "$7.50"});
+    db.insert("Orders", oc, {2, "ACME", "second", "Salem", "2024-03-06", "$2.00"});
+}
+
+// A grid cell typed over (emptied for an empty text) and ended with Enter, as
+// a person types it; the row is not left.
+void typeCell(bind::DataGrid* g, int row, const QString& column, const QString& text)
+{
+    const QModelIndex i = g->model()->index(row, g->columnIndex(column));
+    g->scrollTo(i);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+    g->setCurrentIndex(i);
+    g->edit(i);
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != g);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
 void enterLine(orders::test* p, const QString& quantity, const QString& discount)
 {
     World::type(p->txtfields[3], quantity);
@@ -303,6 +330,130 @@ private slots:
         o->cmdUpdate->click();
         test::settle();
         QCOMPARE(t.db.count("Orders", "Freight = 0"), 1);
+    }
+
+    // An order without a ship-to name, a date or a freight is refused the same
+    // way on every path that writes one: the new-order window's Save, the
+    // checkout's Save and its move to another order, the Customers window's
+    // order grid, the receivables grid (a cell typed empty, or a row added
+    // without it). The message is the new-order window's text, nothing is
+    // stored and what was typed stays.
+    void anOrderWithoutItsRequiredValuesIsRefusedOnEveryPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("message");
+        const std::pair<const char*, const char*> rules[] = {
+            {"ShipName", " You must fill in the ship to name !"},
+            {"OrderDate", " You must fill in the date of this order !"},
+            {"Freight", " You must enter a freight amount. Enter $0.00 if there is no amount!"}};
+        for (const char* path : {"new order", "checkout Save", "checkout next order", "Customers order grid",
+                                 "receivables grid", "receivables grid Add"})
+            for (const auto& [column, message] : rules)
+                QTest::addRow("%s, %s", path, column) << path << column << message;
+    }
+    void anOrderWithoutItsRequiredValuesIsRefusedOnEveryPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, column);
+        QFETCH(QString, message);
+        World t(addTwoWholeOrders);
+        const QString everyOrder = "select group_concat(OrderID || ':' || coalesce(ShipName, '-') || ':' || "
+                                   "coalesce(OrderDate, '-') || ':' || coalesce(Freight, '-') || ':' || "
+                                   "coalesce(ShipCity, '-'), '|') from Orders";
+        const QVariant before = t.db.scalar(everyOrder);
+        if (path == "new order") {
+            orders::Orders* o = openNewOrder(t);
+            QVERIFY(o);
+            o->Command1->click();
+            World::type(o->txtfields[orders::Orders::OrderDate], "3/7/2024");
+            World::type(o->txtfields[orders::Orders::Freight], "5");
+            const int box = column == "ShipName"    ? orders::Orders::ShipName
+                            : column == "OrderDate" ? orders::Orders::OrderDate
+                                                    : orders::Orders::Freight;
+            World::type(o->txtfields[box], "");
+            t.env.ui.clear();
+            t.env.ui.answer(ui::Answer::Ok);
+            o->cmdUpdate->click();
+            QCOMPARE(t.env.ui.messages(), QStringList{message});
+            QCOMPARE(t.env.ui.lastMessage().buttons, ui::Buttons::OkCancel);
+            QCOMPARE(t.env.ui.lastMessage().icon, ui::Icon::Question);
+            QVERIFY(o->IsAdding);
+            QCOMPARE(o->txtfields[orders::Orders::ShipCity]->text(), QString("Salem"));
+            o->cmdCancel->click();
+        } else if (path.startsWith("checkout")) {
+            t.selectOrderRow(0);
+            t.w->Command4->click();
+            test::settle();
+            auto* f = World::shown<orders::frmOrders>();
+            QVERIFY(f);
+            test::activate(f);
+            QCOMPARE(f->Txtfields[orders::frmOrders::OrderID]->text(), QString("1"));
+            const int box = column == "ShipName"    ? orders::frmOrders::ShipName
+                            : column == "OrderDate" ? orders::frmOrders::OrderDate
+                                                    : orders::frmOrders::Freight;
+            World::type(f->Txtfields[orders::frmOrders::ShipCity], "Bend");
+            World::type(f->Txtfields[box], "");
+            t.env.ui.clear();
+            (path.endsWith("Save") ? f->cmdUpdate : f->Command9)->click();
+            QCOMPARE(t.env.ui.messages(), QStringList{message});
+            QCOMPARE(f->Txtfields[orders::frmOrders::OrderID]->text(), QString("1"));
+            QCOMPARE(f->Txtfields[box]->text(), QString());
+            QCOMPARE(f->Txtfields[orders::frmOrders::ShipCity]->text(), QString("Bend"));
+            QVERIFY(f->holdsUnsavedChanges());
+        } else if (path == "Customers order grid") {
+            auto* g = t.w->grdDataGrid;
+            typeCell(g, 0, column, QString());
+            t.env.ui.clear();
+            clickLine(g, 1);
+            test::settle();
+            QCOMPARE(t.env.ui.messages(), QStringList{message});
+            QCOMPARE(g->currentIndex().row(), 0);
+            QCOMPARE(g->model()->index(0, g->columnIndex(column)).data().toString(), QString());
+        } else {
+            auto& r = Forms::show<receivables::ReceivablesDatabase>();
+            test::settle();
+            QApplication::setActiveWindow(&r);
+            auto* g = r.grdDataGrid;
+            int row = 0;
+            if (path.endsWith("Add")) {
+                r.cmdAdd->click();
+                row = 2;
+                typeCell(g, row, "CustomerID", "ACME");
+                for (const QString& other : {QString("ShipName"), QString("OrderDate"), QString("Freight")})
+                    if (other != column)
+                        typeCell(g, row, other, other == "ShipName" ? "third" : other == "OrderDate" ? "3/8/2024" : "1");
+            } else {
+                typeCell(g, row, column, QString());
+            }
+            t.env.ui.clear();
+            clickLine(g, row == 0 ? 1 : 0);
+            test::settle();
+            QCOMPARE(t.env.ui.messages(), QStringList{message});
+            QCOMPARE(g->currentIndex().row(), row);
+            QCOMPARE(g->model()->rowCount(), path.endsWith("Add") ? 3 : 2);
+            QCOMPARE(g->model()->index(row, g->columnIndex(column)).data().toString(), QString());
+            r.closeWindow();
+        }
+        QCOMPARE(t.db.scalar(everyOrder), before);
+    }
+
+    // An order an earlier build stored without a date or a freight is held
+    // only to what is changed in it: its ship-to name changed in a grid is
+    // stored, with nothing said.
+    void anOlderOrderWithoutAFreightCanStillBeRenamed()
+    {
+        World t([](test::TestDb& db) {
+            db.insert("Orders", {"OrderID", "CustomerID", "ShipName"}, {1, "ACME", "first"});
+            db.insert("Orders", {"OrderID", "CustomerID", "ShipName"}, {2, "ACME", "second"});
+        });
+        auto* g = t.w->grdDataGrid;
+        typeCell(g, 0, "ShipName", "renamed");
+        t.env.ui.clear();
+        clickLine(g, 1);
+        test::settle();
+        QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
+        QCOMPARE(t.db.count("Orders", "ShipName = 'renamed' and OrderDate is null and Freight is null"), 1);
     }
 
     void aValueTheColumnCannotTakeIsRefusedAndKept_data()

@@ -238,8 +238,9 @@ private slots:
         QTest::addColumn<QString>("freight");     // typed; "-": nothing typed
         QTest::addColumn<QStringList>("printed"); // Freight, Change, Total Order
         QTest::addColumn<QString>("saved");       // AllTotal stored by Save after
+        // Save refuses an order without a freight: the stored total stays.
         QTest::newRow("freight cleared") << 1004000LL << 196000LL << ""
-                                         << QStringList{"", "$24.60", "$95.40"} << "95.40";
+                                         << QStringList{"", "$24.60", "$95.40"} << "100.40";
         QTest::newRow("freight 7.50") << 1004000LL << 196000LL << "7.50"
                                       << QStringList{"$7.50", "$17.10", "$102.90"} << "102.90";
         QTest::newRow("a total set elsewhere") << 1200000LL << 0LL << "-"
@@ -288,6 +289,10 @@ private slots:
         QCOMPARE(boxes(), shown);
         QCOMPARE(t.db.scalar(row).toString(), stored);
         f->cmdUpdate->click();
+        QCOMPARE(t.env.ui.messages(),
+                 freight.isEmpty()
+                     ? QStringList{" You must enter a freight amount. Enter $0.00 if there is no amount!"}
+                     : QStringList{});
         QCOMPARE(QString::number(t.db.scalar("select AllTotal from Orders where OrderID = 5").toLongLong() / 10000.0,
                                  'f', 2),
                  saved);

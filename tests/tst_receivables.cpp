@@ -44,6 +44,8 @@ void addFixture(test::TestDb& db, int extraOrdersOfAaa = 3)
     db.insert("Orders", kOrderCols, {40, "", "BBB", "Brook's Hardware", "11/4/2026", "$50.25", "$50.25", "True"});
     for (int i = 0; i < extraOrdersOfAaa; ++i)
         db.insert("Orders", kOrderCols.mid(2), {"AAA", "Alder Cafe", "11/5/2026", "$10.00", "$2.50", "False"});
+    // Whole orders, as the new-order window stores them: a freight too.
+    db.exec("update Orders set Freight = 0");
 }
 
 FrmReceive& showReceivables()
@@ -215,7 +217,8 @@ private slots:
         QVERIFY(customers.open(c, QStringLiteral("select * from Customers order by CustomerID")));
         data::Recordset* orders =
             customers.addChild(QStringLiteral("ChildCMD"),
-                               QStringLiteral("select OrderID, CustomerID, AllTotal, BalanceOwed from Orders order by OrderID"),
+                               QStringLiteral("select OrderID, CustomerID, ShipName, OrderDate, Freight, AllTotal, "
+                                              "BalanceOwed from Orders order by OrderID"),
                                QStringLiteral("CustomerID"), QStringLiteral("CustomerID"));
         QVERIFY(orders);
         QCOMPARE(orders->recordCount(), 4);
@@ -229,6 +232,9 @@ private slots:
             break;
         case 4:
             QVERIFY(orders->addNew());
+            QVERIFY(orders->setValue("ShipName", "Alder Cafe"));
+            QVERIFY(orders->setValue("OrderDate", "11/6/2026"));
+            QVERIFY(orders->setValue("Freight", "0"));
             QVERIFY(orders->setValue("AllTotal", QVariant::fromValue(dollars("$5.00"))));
             QVERIFY2(orders->update(), qPrintable(orders->lastError()));
             break;
@@ -1358,6 +1364,8 @@ private slots:
         };
         typeCell(3, 1, QStringLiteral("CCC"));
         typeCell(3, 2, QStringLiteral("Cedar Books"));
+        typeCell(3, grid->columnIndex(QStringLiteral("OrderDate")), QStringLiteral("11/7/2026"));
+        typeCell(3, grid->columnIndex(QStringLiteral("Freight")), QStringLiteral("0"));
         typeCell(3, 18, QStringLiteral("12.5"));
         clickRow(grid, 0, 2);
         QCOMPARE(db.count("Orders", "CustomerID = 'CCC' and ShipName = 'Cedar Books' and AllTotal = 125000"), 1);
