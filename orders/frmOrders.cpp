@@ -452,6 +452,12 @@ void frmOrders::onActivate()
     if (m_refused || !adoPrimaryRS->isOpen())
         return;
     goToSelectedOrder();
+    // Another window may have stored the order meanwhile (a grid its freight,
+    // and so its total): an order holding nothing unstored shows as stored.
+    data::Recordset* rs = adoPrimaryRS.get();
+    if (rs->hasCurrent() && rs->editState() == data::EditState::None && !binder().isDirty()
+        && !rs->unchangedSinceRead() && rs->resync())
+        showHeaderFreight();
     // Another window may have added or given back lines meanwhile: the sums and
     // the grid follow the stored lines.
     writeLineSums();

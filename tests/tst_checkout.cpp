@@ -9,6 +9,7 @@
 #include "orders/rules/OrderLines.h"
 #include "orders/frmOrders.h"
 #include "orders/test.h"
+#include "receivables/ReceivablesDatabase.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -129,6 +130,33 @@ QString described(const orders::CheckoutInput& in)
                        money(in.keptSubtotal), number(in.rates.state), number(in.rates.city),
                        number(in.rates.county), money(in.freight), money(in.tendered), money(in.storedTotal)}
         .join(' ');
+}
+
+// A grid cell typed over and ended with Enter, then another row clicked: the
+// row typed in is left, and stored.
+void typeCellAndLeave(bind::DataGrid* g, int row, const QString& column, const QString& text)
+{
+    const QModelIndex i = g->model()->index(row, g->columnIndex(column));
+    g->scrollTo(i);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+    g->edit(i);
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != g);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    const QModelIndex other = g->model()->index(row == 0 ? 1 : 0, g->columnIndex(column));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
+    test::settle();
+}
+
+// The row of a grid that shows the order.
+int rowOfOrder(bind::DataGrid* g, int orderId)
+{
+    for (int row = 0; row < g->model()->rowCount(); ++row)
+        if (g->model()->index(row, g->columnIndex("OrderID")).data().toString() == QString::number(orderId))
+            return row;
+    return -1;
 }
 
 void highlightLine(frmOrders* f, int row)
@@ -748,6 +776,61 @@ private slots:
             got << t.storedMoney(c, 2);
         QCOMPARE(got, stored);
         QCOMPARE(t.storedMoney("TaxTotal", 2), QString("4.95")); // the taxes are not worked out again
+    }
+
+    // A freight changed in a grid that stores orders (the receivables grid,
+    // the Customers window's order grid) counts in the order's stored total,
+    // change and balance owed, as the checkout counts it; the checkout then
+    // shows the order so, and its Save keeps it.
+    void aFreightChangedInAGridCountsInTheTotal_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("receivables grid") << "receivables grid";
+        QTest::newRow("Customers window's order grid") << "Customers";
+    }
+    void aFreightChangedInAGridCountsInTheTotal()
+    {
+        QFETCH(QString, grid);
+        World t;
+        frmOrders* f = t.checkout(5);
+        QVERIFY(f);
+        f->Check2->click();
+        f->Command4->click(); // retail: $80.00 + $4.80 tax + $5.00 freight
+        t.type(f->Txtfields[frmOrders::AmountTendered], "100");
+        f->Command17->click();
+        f->cmdUpdate->click();
+        QCOMPARE(t.storedMoney("AllTotal"), QString("89.80"));
+        t.env.ui.clear();
+        bind::DataGrid* g = nullptr;
+        if (grid == "Customers") {
+            test::activate(t.w);
+            g = t.w->grdDataGrid;
+        } else {
+            auto& r = Forms::show<receivables::ReceivablesDatabase>();
+            test::settle();
+            QApplication::setActiveWindow(&r);
+            g = r.grdDataGrid;
+        }
+        const int row = rowOfOrder(g, 5);
+        QVERIFY(row >= 0);
+        typeCellAndLeave(g, row, "Freight", "6");
+        QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
+        QStringList stored;
+        for (const char* c : {"Freight", "AllTotal", "Change", "BalanceOwed"})
+            stored << t.storedMoney(c);
+        QCOMPARE(stored, (QStringList{"6.00", "90.80", "9.20", "90.80"}));
+        if (grid != "Customers")
+            QCOMPARE(g->model()->index(row, g->columnIndex("AllTotal")).data().toString(), QString("$90.80"));
+        t.selectOrder(5); // the checkout goes to the order selected there
+        t.backTo(f);
+        QCOMPARE(f->Txtfields[frmOrders::Freight]->text(), QString("$6.00"));
+        QCOMPARE(f->Txtfields[frmOrders::TotalsFreight]->text(), QString("$6.00"));
+        QCOMPARE(f->Txtfields[frmOrders::AllTotal]->text(), QString("$90.80"));
+        QCOMPARE(f->Txtfields[frmOrders::Change]->text(), QString("$9.20"));
+        f->cmdUpdate->click();
+        QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
+        QCOMPARE(t.storedMoney("AllTotal"), QString("90.80"));
+        QCOMPARE(t.storedMoney("Freight"), QString("6.00"));
     }
 
     // Retail or Wholesale Total is highlighted by the person's click alone, and

@@ -380,6 +380,84 @@ private slots:
 
     // Every checked-out example order stores what the calculation gives for its
     // lines, rates and freight; the balance owed follows from the total.
+    // An order's tax total, total, change and balance owed follow every store
+    // of its row that changes what they are worked out from, as the checkout
+    // works them out (each amount at its whole cents), whatever writes it; a
+    // total typed over elsewhere (a starting balance) stays until one of its
+    // inputs changes. Each row: the columns written (a name and a value, "-"
+    // for none), then the stored TaxTotal, AllTotal, Change and BalanceOwed.
+    void theOrdersFiguresFollowEveryStore_data()
+    {
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QStringList>("figures");
+        QTest::newRow("freight") << QStringList{"Freight", "$6.00"}
+                                 << QStringList{"$4.80", "$90.80", "$9.20", "$70.80"};
+        QTest::newRow("freight in half cents") << QStringList{"Freight", "6.005"}
+                                               << QStringList{"$4.80", "$90.81", "$9.19", "$70.81"};
+        QTest::newRow("subtotal: the taxes stay") << QStringList{"SubTotal", "$100.00"}
+                                                  << QStringList{"$4.80", "$109.80", "($9.80)", "$89.80"};
+        QTest::newRow("a tax") << QStringList{"SalesTaxCity", "$1.00"}
+                               << QStringList{"$5.80", "$90.80", "$9.20", "$70.80"};
+        QTest::newRow("every tax emptied") << QStringList{"SalesTaxState", "-"}
+                                           << QStringList{"-", "$85.00", "$15.00", "$65.00"};
+        QTest::newRow("the tax total") << QStringList{"TaxTotal", "$10.00"}
+                                       << QStringList{"$10.00", "$95.00", "$5.00", "$75.00"};
+        QTest::newRow("the amount tendered") << QStringList{"AmountTendered", "$120.00"}
+                                             << QStringList{"$4.80", "$89.80", "$30.20", "$69.80"};
+        QTest::newRow("the total typed over") << QStringList{"AllTotal", "$150.00"}
+                                              << QStringList{"$4.80", "$150.00", "$10.20", "$130.00"};
+        QTest::newRow("no subtotal: the total stays") << QStringList{"SubTotal", "-", "Freight", "$6.00"}
+                                                      << QStringList{"$4.80", "$89.80", "$10.20", "$69.80"};
+        QTest::newRow("another column") << QStringList{"ShipCity", "Bend"}
+                                        << QStringList{"$4.80", "$89.80", "$10.20", "$69.80"};
+    }
+    void theOrdersFiguresFollowEveryStore()
+    {
+        QFETCH(QStringList, written);
+        QFETCH(QStringList, figures);
+        test::TestEnv env;
+        test::TestDb db(env);
+        const qint64 order = emptyOrder(db);
+        db.exec("update Orders set ShipName = 'Acme', OrderDate = '2024-03-05', SubTotal = 800000, "
+                "RetailTotal = 800000, SalesTaxPercentState = 6, SalesTaxState = 48000, TaxTotal = 48000, "
+                "Freight = 50000, AllTotal = 898000, AmountTendered = 1000000, Change = 102000, "
+                "PaidOnAccount = 200000, BalanceOwed = 698000");
+        data::Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        data::Recordset rs;
+        QVERIFY(rs.open(c, "select * from Orders where OrderID = ?", {order}));
+        for (int i = 0; i < written.size(); i += 2)
+            QVERIFY(rs.setValue(written[i], written[i + 1] == "-" ? QVariant() : QVariant(written[i + 1])));
+        QVERIFY2(rs.update(), qPrintable(rs.lastError()));
+        QStringList got;
+        for (const char* column : {"TaxTotal", "AllTotal", "Change", "BalanceOwed"}) {
+            const QVariant v = db.scalar(QStringLiteral("select %1 from Orders").arg(column));
+            got << (v.isNull() ? QStringLiteral("-") : shown(Currency::fromRaw(v.toLongLong())));
+            // The row read back holds what is stored.
+            QCOMPARE(rs.value(QLatin1String(column)).isNull(), v.isNull());
+        }
+        QCOMPARE(got, figures);
+    }
+
+    // A total beyond money's range is refused as such: nothing is stored.
+    void aTotalBeyondMoneysRangeIsRefused()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        const qint64 order = emptyOrder(db);
+        db.exec("update Orders set ShipName = 'Acme', OrderDate = '2024-03-05', SubTotal = 800000, "
+                "TaxTotal = 0, Freight = 0, AllTotal = 800000");
+        data::Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        data::Recordset rs;
+        QVERIFY(rs.open(c, "select * from Orders where OrderID = ?", {order}));
+        QVERIFY(rs.setValue("Freight", QVariant::fromValue(Currency::max())));
+        QVERIFY(!rs.update());
+        QVERIFY2(rs.lastError().startsWith("The order's Total Order is out of range"), qPrintable(rs.lastError()));
+        QCOMPARE(db.scalar("select Freight from Orders").toLongLong(), 0);
+        QCOMPARE(db.scalar("select AllTotal from Orders").toLongLong(), 800000);
+    }
+
     void theExampleOrdersAgreeWithTheCalculation()
     {
         test::TestEnv env;
