@@ -2,6 +2,7 @@
 // each all or nothing, and the checkout's deletion of a line with the order's
 // new totals, read back from the database.
 #include "common/data/Connection.h"
+#include "common/data/Recordset.h"
 #include "common/text/Currency.h"
 #include "orders/rules/DeleteLine.h"
 #include "orders/rules/OrderLines.h"
@@ -241,6 +242,48 @@ private slots:
         // Given back, the stock is exactly what it was.
         QVERIFY2(service.giveBack({e.lineKey, t.order, 10, e.entryKey}), qPrintable(service.lastError()));
         QVERIFY2(t.stock(10) == 10.0, exactly(t.stock(10), 10.0).constData());
+    }
+
+    // The bounds are the rows' own rules: a line's quantity and discount and a
+    // product's discount written by any path (here a recordset, as a window's
+    // grid or boxes write) are held to them, and a refusal stores nothing.
+    void theBoundsAreTheRowsOwnRules_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("refusal"); // "": stored
+        const QString quantity = QStringLiteral("The quantity must be a number above 0");
+        const QString discount = QStringLiteral("The discount must be a percent from 0 to 100");
+        QTest::newRow("a line's quantity 0") << "OrderDetails" << "Quantity" << QVariant(0) << quantity;
+        QTest::newRow("a line's quantity 2.5") << "OrderDetails" << "Quantity" << QVariant(2.5) << QString();
+        QTest::newRow("a line's discount 150") << "OrderDetails" << "Discount" << QVariant(150) << discount;
+        QTest::newRow("a line's discount emptied") << "OrderDetails" << "Discount" << QVariant() << QString();
+        QTest::newRow("a product's discount -1") << "Products" << "Discount" << QVariant(-1) << discount;
+        QTest::newRow("a product's discount 50") << "Products" << "Discount" << QVariant(50) << QString();
+    }
+    void theBoundsAreTheRowsOwnRules()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(QString, refusal);
+        World t;
+        const qint64 line = t.enter(10, 2, 5);
+        const QString row = QStringLiteral("select %1 from %2 where rowid = ?").arg(column, table);
+        const qint64 rowid = table == "Products" ? 10 : line;
+        const QVariant before = t.db.scalar(row, {rowid});
+        data::Recordset rs;
+        QVERIFY(rs.open(t.c, QStringLiteral("select * from %1 where rowid = ?").arg(table), {rowid}));
+        QVERIFY(rs.setValue(column, value));
+        const bool stored = rs.update();
+        QCOMPARE(stored, refusal.isEmpty());
+        if (stored) {
+            QCOMPARE(t.db.scalar(row, {rowid}).toDouble(), value.toDouble());
+            return;
+        }
+        QVERIFY2(rs.lastError().startsWith(refusal), qPrintable(rs.lastError()));
+        QCOMPARE(t.db.scalar(row, {rowid}), before);
     }
 
     // Another program enters a line at the same moment: this line waits for the

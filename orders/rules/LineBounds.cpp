@@ -28,7 +28,37 @@ QString refused(const QString& rule, const QString& typed)
     return QStringLiteral("%1 (\"%2\" was typed). Nothing was entered.").arg(rule, text::typedPiece(typed));
 }
 
+// A stored number's refusal; none for an empty value.
+QString storedRefusal(const QVariant& value, std::optional<QString> (*refusal)(double))
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    bool isNumber = false;
+    const double number = value.toDouble(&isNumber);
+    return refusal(isNumber ? number : std::nan("")).value_or(QString());
+}
+
+const bool registered =
+    data::addRowRule(QStringLiteral("OrderDetails"), {QStringLiteral("Quantity"), QStringLiteral("Discount")},
+                     [](data::Connection&, const data::RowValues& row, qint64) { return lineRowRefusal(row); })
+    && data::addRowRule(QStringLiteral("Products"), {QStringLiteral("Discount")},
+                        [](data::Connection&, const data::RowValues& row, qint64) {
+                            return productDiscountRefusal(row);
+                        });
+
 } // namespace
+
+QString lineRowRefusal(const data::RowValues& row)
+{
+    if (QString why = storedRefusal(row(QStringLiteral("Quantity")), &quantityRefusal); !why.isEmpty())
+        return why;
+    return storedRefusal(row(QStringLiteral("Discount")), &discountRefusal);
+}
+
+QString productDiscountRefusal(const data::RowValues& row)
+{
+    return storedRefusal(row(QStringLiteral("Discount")), &discountRefusal);
+}
 
 std::optional<QString> quantityRefusal(double quantity)
 {

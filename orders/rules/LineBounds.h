@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/RowRules.h"
+
 #include <QString>
 
 #include <optional>
@@ -22,5 +24,14 @@ std::optional<QString> discountRefusal(const QString& typed);
 // The same checks on stored numbers.
 std::optional<QString> quantityRefusal(double quantity);
 std::optional<QString> discountRefusal(double discount);
+
+// The bounds as rules of the rows that store them: an order line's quantity
+// and discount (OrderDetails) and the discount a product keeps for its next
+// line (Products), registered as the tables' row rules (data::addRowRule) over
+// those columns, so every path that writes one keeps its bounds. An empty
+// value is not judged. The refusal as above; an empty text when the row may be
+// stored.
+QString lineRowRefusal(const data::RowValues& row);
+QString productDiscountRefusal(const data::RowValues& row);
 
 } // namespace vh::orders

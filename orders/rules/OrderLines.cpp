@@ -3,6 +3,7 @@
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/data/SqlFunction.h"
+#include "common/data/StoreRules.h"
 #include "orders/rules/LineBounds.h"
 
 namespace vh::orders {
@@ -48,10 +49,15 @@ bool OrderLines::fail(const QString& message)
 bool OrderLines::enter(const NewOrderLine& line, EnteredLine* entered)
 {
     m_error.clear();
-    if (const auto why = quantityRefusal(line.quantity))
-        return fail(*why);
-    if (const auto why = discountRefusal(line.discount))
-        return fail(*why);
+    // The line's own rule first, on what it would store; the stored line is
+    // held to it again below, as every write of a line is.
+    const QString refusal = lineRowRefusal([&line](const QString& column) {
+        return column == QLatin1String("Quantity") ? QVariant(line.quantity)
+               : column == QLatin1String("Discount") ? QVariant(line.discount)
+                                                      : QVariant();
+    });
+    if (!refusal.isEmpty())
+        return fail(refusal);
     if (!m_db.begin())
         return fail(m_db.lastError());
     const auto order = m_db.scalar(QStringLiteral("SELECT 1 FROM Orders WHERE OrderID = ?"), {line.orderId});
@@ -92,12 +98,19 @@ bool OrderLines::enter(const NewOrderLine& line, EnteredLine* entered)
     if (m_db.changes() == 0)
         return fail(QStringLiteral("Product %1 no longer exists; the line was not added.").arg(line.productId));
     const qint64 key = m_db.lastInsertRowId();
+    QString refused;
+    if (!data::applyStoreRules(m_db, QStringLiteral("OrderDetails"), key, &refused))
+        return fail(refused);
     if (!storeStock(line.productId, *left))
-        return fail(m_db.lastError());
-    if (line.discountIsProducts
-        && !m_db.exec(QStringLiteral("UPDATE Products SET Discount = ? WHERE ProductID = ?"),
-                      {line.discount, line.productId}, data::Operation::Update))
-        return fail(m_db.lastError());
+        return fail(m_error);
+    if (line.discountIsProducts) {
+        const QStringList discount{QStringLiteral("Discount")};
+        if (!m_db.exec(QStringLiteral("UPDATE Products SET Discount = ? WHERE ProductID = ?"),
+                       {line.discount, line.productId}, data::Operation::Update))
+            return fail(m_db.lastError());
+        if (!data::applyStoreRules(m_db, QStringLiteral("Products"), line.productId, &refused, &discount))
+            return fail(refused);
+    }
     EnteredLine stored;
     if (entered) {
         data::Statement read(m_db, QStringLiteral("SELECT UnitsInStock, EntryKey FROM OrderDetails WHERE rowid = ?"));
@@ -114,8 +127,14 @@ bool OrderLines::enter(const NewOrderLine& line, EnteredLine* entered)
 
 bool OrderLines::storeStock(qint64 productId, double stock)
 {
-    return m_db.exec(QStringLiteral("UPDATE Products SET StartingQuantity = ? WHERE ProductID = ?"), {stock, productId},
-                     data::Operation::Update);
+    // The product's key is its rowid; its rules see the stock changed.
+    const QStringList changed{QStringLiteral("StartingQuantity")};
+    if (!m_db.exec(QStringLiteral("UPDATE Products SET StartingQuantity = ? WHERE ProductID = ?"), {stock, productId},
+                   data::Operation::Update)) {
+        m_error = m_db.lastError();
+        return false;
+    }
+    return data::applyStoreRules(m_db, QStringLiteral("Products"), productId, &m_error, &changed);
 }
 
 bool OrderLines::giveBack(const LineOnOrder& line, ReturnedLine* returned)
@@ -148,7 +167,7 @@ bool OrderLines::giveBack(const LineOnOrder& line, ReturnedLine* returned)
     if (!back)
         return fail(QStringLiteral("The stock of product %1 cannot be worked out; the line was kept.").arg(r.productId));
     if (!storeStock(r.productId, *back))
-        return fail(m_db.lastError());
+        return fail(m_error);
     if (!m_db.exec(QStringLiteral("DELETE FROM OrderDetails WHERE rowid = ?"), {lineKey}, data::Operation::Delete))
         return fail(m_db.lastError());
     r.stockNow = *back;

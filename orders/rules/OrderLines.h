@@ -85,7 +85,8 @@ public:
 
 private:
     bool fail(const QString& message);
-    // Writes a product's stock on hand, inside the caller's transaction.
+    // Writes a product's stock on hand, inside the caller's transaction, held
+    // to the product's rules; false with lastError() saying why not.
     bool storeStock(qint64 productId, double stock);
     data::Connection& m_db;
     QString m_error;
