@@ -23,9 +23,10 @@ AccountType::AccountType()
     setQuery(QStringLiteral("select AccountTypeID,AccountType from AccountType"));
     setFieldsTop(240);
     addFields({
-        {.index = 0, .column = QStringLiteral("AccountTypeID"), .caption = QStringLiteral("Account Type ID:"),
+        {.index = bAccountTypeId, .column = QStringLiteral("AccountTypeID"),
+         .caption = QStringLiteral("Account Type ID:"),
          .locked = true, .grey = true},
-        {.index = 1, .column = QStringLiteral("AccountType"), .caption = QStringLiteral("AccountType:")},
+        {.index = bAccountType, .column = QStringLiteral("AccountType"), .caption = QStringLiteral("AccountType:")},
     });
     for (QLabel* l : lblLabels)
         if (l)

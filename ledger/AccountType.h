@@ -11,6 +11,9 @@ class AccountType : public patterns::RecordForm {
 public:
     AccountType();
 
+    // The boxes by the window's numbering (txtFields[...]).
+    enum Box { bAccountTypeId = 0, bAccountType = 1 };
+
     static const QString kDeletedLast;
 
 protected:

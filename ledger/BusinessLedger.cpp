@@ -94,25 +94,29 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
 
     const QString money = text::formats::money;
     addFields({
-        {.index = 1, .column = QStringLiteral("PaymentID"), .caption = QStringLiteral("PaymentID:"),
+        {.index = bPaymentId, .column = QStringLiteral("PaymentID"), .caption = QStringLiteral("PaymentID:"),
          .format = kPaymentIdFormat, .numeric = kReal},
-        {.index = 2, .column = QStringLiteral("AccountType"), .caption = QStringLiteral("Account Type:")},
-        {.index = 3, .column = QStringLiteral("TransactionAmount"), .caption = QStringLiteral("Transaction Amount :"),
+        {.index = bAccountType, .column = QStringLiteral("AccountType"), .caption = QStringLiteral("Account Type:")},
+        {.index = bDeposit, .column = QStringLiteral("TransactionAmount"),
+         .caption = QStringLiteral("Transaction Amount :"),
          .format = money, .numeric = kReal},
-        {.index = 6, .column = QStringLiteral("TransactionAmountNeg"), .format = money, .numeric = kReal},
+        {.index = bDebit, .column = QStringLiteral("TransactionAmountNeg"), .format = money, .numeric = kReal},
         // The two copies of the amounts, kept by the database: shown as the
         // row holds them, never typed into, so nothing typed there is lost.
-        {.index = 8, .column = QStringLiteral("DepositAmount"), .caption = QStringLiteral("Deposit Amount:"),
+        {.index = bDepositCopy, .column = QStringLiteral("DepositAmount"), .caption = QStringLiteral("Deposit Amount:"),
          .format = money, .locked = true, .grey = true},
-        {.index = 9, .column = QStringLiteral("WithdrawalAmount"), .caption = QStringLiteral("Withdrawal Amount:"),
+        {.index = bWithdrawalCopy, .column = QStringLiteral("WithdrawalAmount"),
+         .caption = QStringLiteral("Withdrawal Amount:"),
          .format = money, .locked = true, .grey = true},
-        {.index = 4, .column = QStringLiteral("TransactionDate"), .caption = QStringLiteral("TransactionDate:"),
+        {.index = bDate, .column = QStringLiteral("TransactionDate"), .caption = QStringLiteral("TransactionDate:"),
          .format = text::formats::shortDate},
-        {.index = 5, .column = QStringLiteral("TransactionDescription"), .caption = QStringLiteral("Description:")},
-        {.index = 10, .column = "notes", .caption = "Notes:", .multiLine = true, .scrollBars = bind::ScrollBars::Both},
-        {.index = 12, .caption = QStringLiteral("Deposit Totals:"), .locked = true},
-        {.index = 13, .caption = QStringLiteral("Debit Totals:"), .locked = true},
-        {.index = 11, .caption = QStringLiteral("Balance:"), .locked = true},
+        {.index = bDescription, .column = QStringLiteral("TransactionDescription"),
+         .caption = QStringLiteral("Description:")},
+        {.index = bNotes, .column = "notes", .caption = "Notes:", .multiLine = true,
+         .scrollBars = bind::ScrollBars::Both},
+        {.index = bDepositTotals, .caption = QStringLiteral("Deposit Totals:"), .locked = true},
+        {.index = bDebitTotals, .caption = QStringLiteral("Debit Totals:"), .locked = true},
+        {.index = bBalance, .caption = QStringLiteral("Balance:"), .locked = true},
     });
     // The captioned boxes in one column at the left.
     const int boxLeft = 2280;
@@ -124,17 +128,17 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
             place(lblLabels[box], 120, top + r * rowStep + 30, boxLeft - 180, 255);
     };
     // The debit beside the deposit shares its row's caption: read by what it holds.
-    txtFields[6]->setAccessibleName(QStringLiteral("Debit Amount"));
-    row(1, 0, boxLeft, 1800);
-    row(2, 1, boxLeft + 2280, 2160);
-    row(3, 2, boxLeft, 1800);
-    row(6, 2, boxLeft + 2280, 1800);
-    row(8, 3, boxLeft, 1800);
-    row(9, 4, boxLeft, 1800);
-    row(4, 5, boxLeft, 1800);
-    row(5, 6, boxLeft, 4160);
-    place(lblLabels[10], 7080, top + 30, 1200, 255);
-    place(memoFields[10], 7080, top + 300, 4560, 2100);
+    txtFields[bDebit]->setAccessibleName(QStringLiteral("Debit Amount"));
+    row(bPaymentId, 0, boxLeft, 1800);
+    row(bAccountType, 1, boxLeft + 2280, 2160);
+    row(bDeposit, 2, boxLeft, 1800);
+    row(bDebit, 2, boxLeft + 2280, 1800);
+    row(bDepositCopy, 3, boxLeft, 1800);
+    row(bWithdrawalCopy, 4, boxLeft, 1800);
+    row(bDate, 5, boxLeft, 1800);
+    row(bDescription, 6, boxLeft, 4160);
+    place(lblLabels[bNotes], 7080, top + 30, 1200, 255);
+    place(memoFields[bNotes], 7080, top + 300, 4560, 2100);
 
     accountTypePicker = new patterns::PickRecordByCombo(this);
     accountTypePicker->setObjectName(QStringLiteral("accountTypePicker"));
@@ -143,7 +147,7 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
     DataCombo1 = accountTypePicker->DataCombo1;
     Text1 = accountTypePicker->Text1;
     place(accountTypePicker, boxLeft, top + rowStep, 2160, 300);
-    place(lblLabels[2], 120, top + rowStep + 30, boxLeft - 180, 255);
+    place(lblLabels[bAccountType], 120, top + rowStep + 30, boxLeft - 180, 255);
     accountTypePicker->afterPick = [this] { pickAccountType(); };
 
     // The red marks: required boxes, and the signs of the two amounts.
@@ -165,7 +169,7 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
 
     // The top strip: moves, then the three figures in white.
     int x = 1800;
-    for (int box : {12, 13, 11}) {
+    for (int box : {bDepositTotals, bDebitTotals, bBalance}) {
         setInk(lblLabels[box], Qt::white);
         place(lblLabels[box], x, 225, 1560, 255);
         place(txtFields[box], x + 1560, 195, 1560, 300);
@@ -212,7 +216,7 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
     connect(Command2, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("frmfindledger")); });
     connect(Command16, &QPushButton::clicked, this, &BusinessLedger::printGrid);
     // An empty amount reads as the zero it counts for, in the box's own ink.
-    for (int box : {3, 6, 8, 9}) {
+    for (int box : kAmountBoxes) {
         QPalette ink = txtFields[box]->palette();
         ink.setColor(QPalette::PlaceholderText, ink.color(QPalette::Text));
         txtFields[box]->setPalette(ink);
@@ -354,15 +358,15 @@ void BusinessLedger::onUnload()
 void BusinessLedger::SumGrid()
 {
     const LedgerTotals totals = ledgerTotals(*adoPrimaryRS);
-    txtFields[12]->setText(text::formatCurrency(totals.deposits));
-    txtFields[13]->setText(text::formatCurrency(totals.debits));
-    txtFields[11]->setText(text::formatCurrency(totals.balance()));
+    txtFields[bDepositTotals]->setText(text::formatCurrency(totals.deposits));
+    txtFields[bDebitTotals]->setText(text::formatCurrency(totals.debits));
+    txtFields[bBalance]->setText(text::formatCurrency(totals.balance()));
 }
 
 void BusinessLedger::showAmountCopies()
 {
-    binder().showText(txtFields[9], txtFields[6]->text());
-    binder().showText(txtFields[8], txtFields[3]->text());
+    binder().showText(txtFields[bWithdrawalCopy], txtFields[bDebit]->text());
+    binder().showText(txtFields[bDepositCopy], txtFields[bDeposit]->text());
 }
 
 void BusinessLedger::ApplyLedgerDefaults()
@@ -370,10 +374,10 @@ void BusinessLedger::ApplyLedgerDefaults()
     if (!editingRow())
         return;
     showAmountCopies();
-    for (int box : {3, 6, 8, 9}) {
+    for (int box : kAmountBoxes) {
         if (!txtFields[box]->text().trimmed().isEmpty())
             continue;
-        if (box == 8 || box == 9)
+        if (box == bDepositCopy || box == bWithdrawalCopy)
             binder().showText(txtFields[box], kZero);
         else
             txtFields[box]->setText(kZero);
@@ -386,12 +390,12 @@ bool BusinessLedger::beforeSave()
         ui::msgBox(message, ui::Buttons::Ok, ui::Icon::None, appName());
         return false;
     };
-    if (txtFields[1]->text().trimmed().isEmpty())
+    if (txtFields[bPaymentId]->text().trimmed().isEmpty())
         return refuse(kNoPaymentId);
-    if (txtFields[2]->text().trimmed().isEmpty())
+    if (txtFields[bAccountType]->text().trimmed().isEmpty())
         return refuse(kNoAccountType);
     ApplyLedgerDefaults();
-    if (txtFields[4]->text().trimmed().isEmpty())
+    if (txtFields[bDate]->text().trimmed().isEmpty())
         return refuse(kNoDate);
     return true;
 }
@@ -410,7 +414,7 @@ void BusinessLedger::afterCancel()
 
 void BusinessLedger::showEmptyAmountsAsZero(bool on)
 {
-    for (int box : {3, 6, 8, 9})
+    for (int box : kAmountBoxes)
         txtFields[box]->setPlaceholderText(on ? kZero : QString());
 }
 
@@ -428,12 +432,12 @@ void BusinessLedger::pickAccountType()
     // The pick names the account type of the current row. While browsing it
     // goes into the row at once, a change pending there until the row's next
     // write (a move, Save) stores it.
-    txtFields[2]->setText(Text1->text());
+    txtFields[bAccountType]->setText(Text1->text());
     if (editingRow() || !adoPrimaryRS->hasCurrent())
         return;
     if (!adoPrimaryRS->setValue(QStringLiteral("AccountType"), Text1->text()))
         return;
-    binder().discard(txtFields[2]);
+    binder().discard(txtFields[bAccountType]);
 }
 
 void BusinessLedger::deleteGridRow()

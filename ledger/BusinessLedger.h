@@ -23,6 +23,16 @@ public:
     BusinessLedger();
     bool isMdiChild() const override { return true; }
 
+    // The boxes by the window's numbering (txtFields[...]).
+    enum Box {
+        bPaymentId = 1, bAccountType = 2, bDeposit = 3, bDate = 4, bDescription = 5, bDebit = 6,
+        bDepositCopy = 8, bWithdrawalCopy = 9, bNotes = 10, bBalance = 11, bDepositTotals = 12,
+        bDebitTotals = 13,
+    };
+    // The four money boxes of an entry, in the order they are filled: the
+    // deposit, the debit and their two copies.
+    static constexpr int kAmountBoxes[] = {bDeposit, bDebit, bDepositCopy, bWithdrawalCopy};
+
     QWidget* Picture2 = nullptr;   // the dark strip at the top
     QWidget* Picture3 = nullptr;   // the grey button panel
     patterns::PickRecordByCombo* accountTypePicker = nullptr;

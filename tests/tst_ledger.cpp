@@ -29,6 +29,7 @@
 
 using namespace vh;
 using ledger::BusinessLedger;
+using L = ledger::BusinessLedger;
 using ui::Answer;
 
 namespace {
@@ -79,7 +80,7 @@ void type(QLineEdit* box, const QString& text)
 QStringList amountsShown(BusinessLedger& f)
 {
     QStringList out;
-    for (int box : {3, 6, 8, 9}) {
+    for (int box : L::kAmountBoxes) {
         const QLineEdit* b = f.txtFields[box];
         out << (b->text().isEmpty() ? b->placeholderText() : b->text());
     }
@@ -88,11 +89,15 @@ QStringList amountsShown(BusinessLedger& f)
 
 QStringList totals(BusinessLedger& f)
 {
-    return {f.txtFields[12]->text(), f.txtFields[13]->text(), f.txtFields[11]->text()};
+    return {f.txtFields[L::bDepositTotals]->text(), f.txtFields[L::bDebitTotals]->text(),
+            f.txtFields[L::bBalance]->text()};
 }
 
 // The deposit and withdrawal copies as their boxes show them.
-QStringList copies(BusinessLedger& f) { return {f.txtFields[8]->text(), f.txtFields[9]->text()}; }
+QStringList copies(BusinessLedger& f)
+{
+    return {f.txtFields[L::bDepositCopy]->text(), f.txtFields[L::bWithdrawalCopy]->text()};
+}
 
 // A record window over Payroll, standing in for payroll entry.
 class PayrollEntry : public patterns::RecordForm {
@@ -206,10 +211,10 @@ private slots:
         QCOMPARE(rs.absolutePosition(), shown);
 
         f.cmdAdd->click();
-        type(f.txtFields[1], "99");
+        type(f.txtFields[L::bPaymentId], "99");
         switchAway();
         QVERIFY(f.IsAdding);
-        QCOMPARE(f.txtFields[1]->text(), QStringLiteral("99"));
+        QCOMPARE(f.txtFields[L::bPaymentId]->text(), QStringLiteral("99"));
         QCOMPARE(amountsShown(f), (QStringList{"$0.00", "$0.00", "$0.00", "$0.00"}));
         QCOMPARE(db.count("BusinessLedger"), 60);
         f.cmdCancel->click();
@@ -228,10 +233,10 @@ private slots:
         addEntry(db, 2, QStringLiteral("Rent"), QString(), QStringLiteral("$987,654,321,098.76"));
         BusinessLedger& f = showLedger();
         QCOMPARE(totals(f), (QStringList{"$123,456,789,012.34", "$987,654,321,098.76", "($864,197,532,086.42)"}));
-        for (int box : {12, 13, 11}) {
+        for (int box : {L::bDepositTotals, L::bDebitTotals, L::bBalance}) {
             const bind::TextBox* shown = f.txtFields[box];
             QVERIFY2(test::showsWhole(*shown), qPrintable(shown->text()));
-            QVERIFY(shown->font().pointSizeF() < f.txtFields[1]->font().pointSizeF());
+            QVERIFY(shown->font().pointSizeF() < f.txtFields[L::bPaymentId]->font().pointSizeF());
         }
         // The grid's money columns are as wide as their largest figure, so
         // "$1,755,389,702.39" never reads "$1,755,389,70...".
@@ -246,8 +251,8 @@ private slots:
         f.cmdRefresh->click();
         test::settle();
         QCOMPARE(totals(f), (QStringList{"$0.00", "$0.00", "$0.00"}));
-        for (int box : {12, 13, 11})
-            QCOMPARE(f.txtFields[box]->font(), f.txtFields[1]->font());
+        for (int box : {L::bDepositTotals, L::bDebitTotals, L::bBalance})
+            QCOMPARE(f.txtFields[box]->font(), f.txtFields[L::bPaymentId]->font());
     }
 
     void emptyLedgerShowsZeroTotals()
@@ -270,7 +275,7 @@ private slots:
         test::TestDb db(env);
         BusinessLedger& f = showLedger();
         QCOMPARE(amountsShown(f), (QStringList{"$0.00", "$0.00", "$0.00", "$0.00"}));
-        for (int box : {3, 6, 8, 9}) {
+        for (int box : L::kAmountBoxes) {
             const QPalette& ink = f.txtFields[box]->palette();
             QCOMPARE(ink.color(QPalette::PlaceholderText), ink.color(QPalette::Text));
         }
@@ -290,7 +295,7 @@ private slots:
         g.cmdLast->click();
         QCOMPARE(amountsShown(g).first(), QStringLiteral("$50.00"));
         g.cmdFirst->click();
-        QCOMPARE(g.txtFields[2]->text(), QStringLiteral("Payroll"));
+        QCOMPARE(g.txtFields[L::bAccountType]->text(), QStringLiteral("Payroll"));
         QCOMPARE(amountsShown(g), (QStringList{"$0.00", "$788.08", "$0.00", "$788.08"}));
         g.cmdNext->click();
         g.cmdClose->click();
@@ -379,9 +384,9 @@ private slots:
         test::TestDb db(env);
         BusinessLedger& f = showLedger();
         f.cmdAdd->click();
-        type(f.txtFields[1], paymentId);
-        type(f.txtFields[2], accountType);
-        f.txtFields[3]->clear();
+        type(f.txtFields[L::bPaymentId], paymentId);
+        type(f.txtFields[L::bAccountType], accountType);
+        f.txtFields[L::bDeposit]->clear();
         f.cmdUpdate->click();
         QCOMPARE(env.ui.messages(), QStringList{message});
         QCOMPARE(env.ui.lastMessage().title, QStringLiteral("Varnholt"));
@@ -391,7 +396,7 @@ private slots:
         // zero; before it they stay empty. The copies are only shown.
         if (message == BusinessLedger::kNoDate) {
             QCOMPARE(amountsShown(f), (QStringList{"$0.00", "$0.00", "$0.00", "$0.00"}));
-            for (int box : {8, 9})
+            for (int box : {L::bDepositCopy, L::bWithdrawalCopy})
                 QVERIFY(!f.binder().isDirty(f.txtFields[box]));
         } else
             QCOMPARE(amountsShown(f), (QStringList{"", "", "", ""}));
@@ -407,11 +412,11 @@ private slots:
         QCOMPARE(totals(f), (QStringList{"$500.00", "$0.00", "$500.00"}));
         f.cmdAdd->click();
         QCOMPARE(amountsShown(f), (QStringList{"", "", "", ""}));
-        type(f.txtFields[1], "42");
-        type(f.txtFields[2], "Rent");
-        type(f.txtFields[6], "750.5");
-        type(f.txtFields[4], "12/3/2026");
-        type(f.txtFields[5], "Shop rent");
+        type(f.txtFields[L::bPaymentId], "42");
+        type(f.txtFields[L::bAccountType], "Rent");
+        type(f.txtFields[L::bDebit], "750.5");
+        type(f.txtFields[L::bDate], "12/3/2026");
+        type(f.txtFields[L::bDescription], "Shop rent");
         f.cmdUpdate->click();
         QVERIFY(env.ui.messages().isEmpty());
         QVERIFY(!f.IsAdding && f.cmdAdd->isVisible());
@@ -422,7 +427,7 @@ private slots:
         QCOMPARE(totals(f), (QStringList{"$500.00", "$750.50", "($250.50)"}));
         // Cancel of an edit shows the stored row and totals again.
         f.cmdEdit->click();
-        type(f.txtFields[6], "9999");
+        type(f.txtFields[L::bDebit], "9999");
         f.cmdCancel->click();
         QCOMPARE(db.count("BusinessLedger", "TransactionAmountNeg = 7505000"), 1);
         QCOMPARE(totals(f), (QStringList{"$500.00", "$750.50", "($250.50)"}));
@@ -438,13 +443,13 @@ private slots:
         test::TestDb db(env);
         addEntry(db, 1, "Opening", "$500.00", "");
         BusinessLedger& f = showLedger();
-        for (int box : {8, 9})
+        for (int box : {L::bDepositCopy, L::bWithdrawalCopy})
             QVERIFY(f.txtFields[box]->isReadOnly());
         QCOMPARE(copies(f), (QStringList{"$500.00", ""}));
         f.cmdAdd->click();
         QCOMPARE(copies(f), (QStringList{"", ""}));
-        type(f.txtFields[1], "43");
-        type(f.txtFields[2], "Rent");
+        type(f.txtFields[L::bPaymentId], "43");
+        type(f.txtFields[L::bAccountType], "Rent");
         // As a person types: select all, delete, type.
         auto keys = [](QLineEdit* box, const QString& text) {
             box->setFocus();
@@ -452,15 +457,15 @@ private slots:
             QTest::keyClick(box, Qt::Key_Delete);
             QTest::keyClicks(box, text);
         };
-        keys(f.txtFields[9], "500");
-        keys(f.txtFields[8], "250");
-        QVERIFY(f.txtFields[9]->text().isEmpty());
-        QVERIFY(f.txtFields[8]->text().isEmpty());
-        type(f.txtFields[6], "500");
+        keys(f.txtFields[L::bWithdrawalCopy], "500");
+        keys(f.txtFields[L::bDepositCopy], "250");
+        QVERIFY(f.txtFields[L::bWithdrawalCopy]->text().isEmpty());
+        QVERIFY(f.txtFields[L::bDepositCopy]->text().isEmpty());
+        type(f.txtFields[L::bDebit], "500");
         QCOMPARE(copies(f), (QStringList{"", ""}));
-        QTest::mouseClick(f.txtFields[4], Qt::LeftButton);
+        QTest::mouseClick(f.txtFields[L::bDate], Qt::LeftButton);
         QCOMPARE(copies(f), (QStringList{"", "500"}));
-        type(f.txtFields[4], "12/3/2026");
+        type(f.txtFields[L::bDate], "12/3/2026");
         f.cmdUpdate->click();
         QVERIFY(env.ui.messages().isEmpty());
         QCOMPARE(db.count("BusinessLedger", "PaymentID = 43 AND TransactionAmountNeg = 5000000 "
@@ -470,9 +475,9 @@ private slots:
         // An edited row alike: typing leaves the copies; a click in a box, the
         // Notes as well, shows them as the amounts read, and nothing is stored.
         f.cmdEdit->click();
-        keys(f.txtFields[8], "250");
-        type(f.txtFields[3], "250");
-        type(f.txtFields[6], "");
+        keys(f.txtFields[L::bDepositCopy], "250");
+        type(f.txtFields[L::bDeposit], "250");
+        type(f.txtFields[L::bDebit], "");
         QCOMPARE(copies(f), (QStringList{"$0.00", "$500.00"}));
         QTest::mouseClick(f.memoFields[10]->viewport(), Qt::LeftButton);
         QCOMPARE(copies(f), (QStringList{"250", ""}));
@@ -493,7 +498,7 @@ private slots:
         QCOMPARE(f.adoPrimaryRS->value("PaymentID").toInt(), 43);
         QCOMPARE(copies(f), (QStringList{"$1.00", "$0.00"}));
         f.cmdEdit->click();
-        type(f.txtFields[5], "Corrected");
+        type(f.txtFields[L::bDescription], "Corrected");
         f.cmdUpdate->click();
         QVERIFY(env.ui.messages().isEmpty());
         QCOMPARE(copies(f), (QStringList{"$1.00", "$0.00"}));
@@ -508,16 +513,16 @@ private slots:
         test::TestDb db(env);
         BusinessLedger& f = showLedger();
         f.cmdAdd->click();
-        f.txtFields[1]->setText(QStringLiteral("77.55"));
-        type(f.txtFields[2], "Rent");
-        type(f.txtFields[4], "12/3/2026");
+        f.txtFields[L::bPaymentId]->setText(QStringLiteral("77.55"));
+        type(f.txtFields[L::bAccountType], "Rent");
+        type(f.txtFields[L::bDate], "12/3/2026");
         f.cmdUpdate->click();
         QCOMPARE(env.ui.messages().size(), 1);
         QVERIFY2(env.ui.lastMessage().text.contains("PaymentID") && env.ui.lastMessage().text.contains("whole number"),
                  qPrintable(env.ui.lastMessage().text));
         QVERIFY(f.IsAdding);
         QCOMPARE(db.count("BusinessLedger"), 0);
-        f.txtFields[1]->setText(QStringLiteral("77"));
+        f.txtFields[L::bPaymentId]->setText(QStringLiteral("77"));
         f.cmdUpdate->click();
         QCOMPARE(env.ui.messages().size(), 1);
         QCOMPARE(db.count("BusinessLedger", "PaymentID = 77"), 1);
@@ -531,18 +536,18 @@ private slots:
         addEntry(db, 9, "Rent", "", "$10.00");
         BusinessLedger& f = showLedger();
         f.cmdAdd->click();
-        type(f.txtFields[1], "9");
-        type(f.txtFields[2], "rent");
-        type(f.txtFields[4], "12/3/2026");
+        type(f.txtFields[L::bPaymentId], "9");
+        type(f.txtFields[L::bAccountType], "rent");
+        type(f.txtFields[L::bDate], "12/3/2026");
         f.cmdUpdate->click();
         QCOMPARE(env.ui.messages().size(), 1);
         QVERIFY2(env.ui.lastMessage().text.contains("AccountType") && env.ui.lastMessage().text.contains("PaymentID"),
                  qPrintable(env.ui.lastMessage().text));
         QVERIFY(f.IsAdding && f.cmdUpdate->isVisible());
-        QCOMPARE(f.txtFields[1]->text(), QStringLiteral("9"));
+        QCOMPARE(f.txtFields[L::bPaymentId]->text(), QStringLiteral("9"));
         QCOMPARE(db.count("BusinessLedger"), 1);
         // The same number under another account type is another entry.
-        type(f.txtFields[2], "Utilities");
+        type(f.txtFields[L::bAccountType], "Utilities");
         f.cmdUpdate->click();
         QCOMPARE(env.ui.messages().size(), 1);
         QCOMPARE(db.count("BusinessLedger", "PaymentID = 9"), 2);
@@ -561,7 +566,7 @@ private slots:
         f.DataCombo1->setCurrentIndex(0);
         emit f.DataCombo1->activated(0);
         test::settle();
-        QCOMPARE(f.txtFields[2]->text(), QStringLiteral("Freight"));
+        QCOMPARE(f.txtFields[L::bAccountType]->text(), QStringLiteral("Freight"));
     }
 
     // A pick while browsing names the account type of the row shown: a change
@@ -590,7 +595,7 @@ private slots:
         test::settle();
         QVERIFY(!f.IsEditing && !f.IsAdding);
         QCOMPARE(f.Text1->text(), QStringLiteral("Utilities"));
-        QCOMPARE(f.txtFields[2]->text(), QStringLiteral("Utilities"));
+        QCOMPARE(f.txtFields[L::bAccountType]->text(), QStringLiteral("Utilities"));
         QCOMPARE(db.scalar("SELECT AccountType FROM BusinessLedger WHERE PaymentID = 1002").toString(),
                  QStringLiteral("Rent"));
         if (write == "move") {
@@ -740,7 +745,7 @@ private slots:
             QVERIFY(!f.IsEditing && f.cmdEdit->isVisible());
             QVERIFY(!g->isEditingCell());
             QCOMPARE(db.scalar("SELECT TransactionDate FROM BusinessLedger").toString(), stored);
-            QCOMPARE(f.txtFields[4]->text(), QStringLiteral("12/24/2026"));
+            QCOMPARE(f.txtFields[L::bDate]->text(), QStringLiteral("12/24/2026"));
             return;
         }
         QCOMPARE(env.ui.messages().size(), 1);
@@ -807,7 +812,7 @@ private slots:
         f.cmdNext->click();
         f.Grddatagrid->clearSelection();
         QVERIFY(f.Grddatagrid->selectionModel()->selectedRows().isEmpty());
-        QCOMPARE(f.txtFields[2]->text(), QStringLiteral("B"));
+        QCOMPARE(f.txtFields[L::bAccountType]->text(), QStringLiteral("B"));
         env.ui.answer(Answer::Yes);
         f.Command12->click();
         QCOMPARE(env.ui.messages(),
@@ -1138,7 +1143,7 @@ private slots:
         f.cmdDelete->click();
         QVERIFY(env.ui.messages().isEmpty());
         QCOMPARE(db.count("AccountType"), 1);
-        QCOMPARE(f.txtFields[1]->text(), QStringLiteral("Rent"));
+        QCOMPARE(f.txtFields[ledger::AccountType::bAccountType]->text(), QStringLiteral("Rent"));
         // A delete the database refuses says why and keeps the row.
         db.exec("CREATE TRIGGER keep BEFORE DELETE ON AccountType BEGIN SELECT RAISE(ABORT, 'type is in use'); END");
         f.cmdDelete->click();
@@ -1151,7 +1156,7 @@ private slots:
         f.cmdDelete->click();
         QCOMPARE(env.ui.messages(), (QStringList{ledger::AccountType::kDeletedLast, ledger::AccountType::kDeletedLast}));
         QCOMPARE(db.count("AccountType"), 0);
-        QVERIFY(f.txtFields[1]->text().isEmpty());
+        QVERIFY(f.txtFields[ledger::AccountType::bAccountType]->text().isEmpty());
     }
 
     void accountTypesSave()
@@ -1166,11 +1171,11 @@ private slots:
         // A refusal by the database shows its cause and keeps the window adding.
         db.exec("CREATE TRIGGER no BEFORE INSERT ON AccountType BEGIN SELECT RAISE(ABORT, 'no new types'); END");
         f.cmdAdd->click();
-        type(f.txtFields[1], "Travel");
+        type(f.txtFields[ledger::AccountType::bAccountType], "Travel");
         f.cmdUpdate->click();
         QVERIFY2(env.ui.lastMessage().text.contains("no new types"), qPrintable(env.ui.lastMessage().text));
         QVERIFY(f.IsAdding && f.cmdUpdate->isVisible());
-        QCOMPARE(f.txtFields[1]->text(), QStringLiteral("Travel"));
+        QCOMPARE(f.txtFields[ledger::AccountType::bAccountType]->text(), QStringLiteral("Travel"));
     }
 
     // ------------------------------------------------------------ report

@@ -149,10 +149,10 @@ private slots:
         for (const char* untouched : {"Notes", "Balance", "ProductID"})
             QVERIFY2(db.scalar(QStringLiteral("SELECT %1 FROM BusinessLedger").arg(untouched)).isNull(), untouched);
         // The window shows the stored row.
-        QCOMPARE(w->txtFields[1]->text(), QStringLiteral("5"));
-        QCOMPARE(w->txtFields[2]->text(), k.accountType);
-        QCOMPARE(w->txtFields[3]->text(), k.shownAmount);
-        QCOMPARE(w->txtFields[5]->text(), k.description);
+        QCOMPARE(w->txtFields[PostingForm::bPaymentId]->text(), QStringLiteral("5"));
+        QCOMPARE(w->txtFields[PostingForm::bAccountType]->text(), k.accountType);
+        QCOMPARE(w->txtFields[PostingForm::bAmount]->text(), k.shownAmount);
+        QCOMPARE(w->txtFields[PostingForm::bDescription]->text(), k.description);
         QCOMPARE(w->Label1->text(), QStringLiteral("This entry has been posted. Click X to close."));
 
         // A screen reader reads the X by what it does.
@@ -231,14 +231,14 @@ private slots:
 
         PostingForm* first = post();
         QVERIFY(first);
-        QCOMPARE(first->txtFields[1]->text(), QStringLiteral("5"));
+        QCOMPARE(first->txtFields[PostingForm::bPaymentId]->text(), QStringLiteral("5"));
         source->cmdNext->click();
         PostingForm* w = post();
         QCOMPARE(w, first);
         QVERIFY(w->isVisible());
         QCOMPARE(QApplication::activeWindow(), w);
-        QCOMPARE(w->txtFields[1]->text(), QStringLiteral("5"));
-        QCOMPARE(w->txtFields[3]->text(), k.shownAmount);
+        QCOMPARE(w->txtFields[PostingForm::bPaymentId]->text(), QStringLiteral("5"));
+        QCOMPARE(w->txtFields[PostingForm::bAmount]->text(), k.shownAmount);
         QCOMPARE(db.count("BusinessLedger", where, {k.accountType}), 1);
         QVERIFY(env.ui.messages().isEmpty());
 
@@ -252,8 +252,8 @@ private slots:
         env.ui.clear();
         w = post();
         QVERIFY(w);
-        QCOMPARE(w->txtFields[1]->text(), QStringLiteral("6"));
-        QCOMPARE(w->txtFields[3]->text(), QStringLiteral("$650.00"));
+        QCOMPARE(w->txtFields[PostingForm::bPaymentId]->text(), QStringLiteral("6"));
+        QCOMPARE(w->txtFields[PostingForm::bAmount]->text(), QStringLiteral("$650.00"));
         QCOMPARE(db.count("BusinessLedger", where, {k.accountType}), 2);
         QVERIFY(env.ui.messages().isEmpty());
 
@@ -268,7 +268,7 @@ private slots:
         env.ui.clear();
         w = post();
         QVERIFY(w && w->isVisible());
-        QCOMPARE(w->txtFields[1]->text(), QStringLiteral("5"));
+        QCOMPARE(w->txtFields[PostingForm::bPaymentId]->text(), QStringLiteral("5"));
         QCOMPARE(db.count("BusinessLedger", where, {k.accountType}), 2);
         QVERIFY(env.ui.messages().isEmpty());
     }
@@ -368,11 +368,13 @@ private slots:
         Forms::show("frmreceive1");
         Forms::show("frmPostReceivables");
         PostingForm* w = shownPostingWindow("frmPostReceivables");
-        QVERIFY(w && !w->txtFields[5]->isReadOnly() && w->txtFields[1]->isReadOnly());
-        w->txtFields[5]->setFocus();
-        QTest::keyClicks(w->txtFields[5], " and more");
-        QTest::keyClick(w->txtFields[5], Qt::Key_Escape);
-        QTest::keyClick(w->txtFields[5], Qt::Key_Down);
+        QVERIFY(w);
+        QVERIFY(!w->txtFields[PostingForm::bDescription]->isReadOnly());
+        QVERIFY(w->txtFields[PostingForm::bPaymentId]->isReadOnly());
+        w->txtFields[PostingForm::bDescription]->setFocus();
+        QTest::keyClicks(w->txtFields[PostingForm::bDescription], " and more");
+        QTest::keyClick(w->txtFields[PostingForm::bDescription], Qt::Key_Escape);
+        QTest::keyClick(w->txtFields[PostingForm::bDescription], Qt::Key_Down);
         QVERIFY(Forms::isLoaded("frmPostReceivables"));
         w->close();
         test::settle();

@@ -24,15 +24,17 @@ PostingForm::PostingForm(PostingWindowSetup setup) : m_setup(std::move(setup))
     setFieldsTop(600);
     const PostingVariant& v = *m_setup.variant;
     addFields({
-        {.index = 1, .column = QStringLiteral("PaymentID"), .caption = QStringLiteral("PaymentID:"), .locked = true,
+        {.index = bPaymentId, .column = QStringLiteral("PaymentID"), .caption = QStringLiteral("PaymentID:"),
+         .locked = true,
          .grey = true},
-        {.index = 2, .column = QStringLiteral("AccountType"), .caption = QStringLiteral("AccountType:"),
+        {.index = bAccountType, .column = QStringLiteral("AccountType"), .caption = QStringLiteral("AccountType:"),
          .locked = true, .grey = true},
-        {.index = 3, .column = v.ledgerAmountColumn, .caption = QStringLiteral("Payment Amount:"),
+        {.index = bAmount, .column = v.ledgerAmountColumn, .caption = QStringLiteral("Payment Amount:"),
          .format = text::formats::money, .locked = true, .grey = true},
-        {.index = 4, .column = QStringLiteral("TransactionDate"), .caption = QStringLiteral("Date:"), .locked = true,
+        {.index = bDate, .column = QStringLiteral("TransactionDate"), .caption = QStringLiteral("Date:"), .locked = true,
          .grey = true},
-        {.index = 5, .column = QStringLiteral("TransactionDescription"), .caption = QStringLiteral("Description:"),
+        {.index = bDescription, .column = QStringLiteral("TransactionDescription"),
+         .caption = QStringLiteral("Description:"),
          .grey = true},
     });
     for (QLabel* l : lblLabels)

@@ -28,6 +28,9 @@ class PostingForm : public patterns::RecordForm {
 public:
     explicit PostingForm(PostingWindowSetup setup);
 
+    // The boxes by the window's numbering (txtFields[...]).
+    enum Box { bPaymentId = 1, bAccountType = 2, bAmount = 3, bDate = 4, bDescription = 5 };
+
     QLabel* Label1 = nullptr;        // "This entry has been posted. Click X to close."
     QPushButton* Command1 = nullptr; // "X"
 
