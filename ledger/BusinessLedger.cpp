@@ -225,8 +225,11 @@ BusinessLedger::BusinessLedger() : adoprimaryrs1(std::make_unique<data::Recordse
 
     connect(Command12, &QPushButton::clicked, this, &BusinessLedger::deleteGridRow);
     Grddatagrid->setDeleteKeyAction([this] { deleteGridRow(); });
+    // A cell typed into a row of the grid counts at once; a row stored or
+    // deleted, by whatever path (Save, a move, the grid, Delete, "X"), is
+    // counted as stored.
     connect(Grddatagrid, &bind::DataGrid::afterColUpdate, this, [this] { SumGrid(); });
-    connect(Grddatagrid, &bind::DataGrid::afterDelete, this, [this] { SumGrid(); });
+    connect(adoPrimaryRS.get(), &data::Recordset::rowsWritten, this, [this] { SumGrid(); });
 
     setSizeTwips(11880, 8400);
 }
@@ -400,11 +403,7 @@ bool BusinessLedger::beforeSave()
     return true;
 }
 
-void BusinessLedger::afterSave(bool)
-{
-    showEmptyAmountsAsZero(true);
-    SumGrid();
-}
+void BusinessLedger::afterSave(bool) { showEmptyAmountsAsZero(true); }
 
 void BusinessLedger::afterCancel()
 {
@@ -420,7 +419,6 @@ void BusinessLedger::showEmptyAmountsAsZero(bool on)
 
 void BusinessLedger::afterDelete(bool deleted)
 {
-    SumGrid();
     // The entry shown after a delete meets the checks of a save, so an entry
     // left without its payment number, account type or date says so.
     if (deleted && adoPrimaryRS->hasCurrent())
@@ -447,7 +445,6 @@ void BusinessLedger::deleteGridRow()
                                           .question = QStringLiteral("This will delete the entry.Continue?"),
                                           .notice = QStringLiteral("Entry will be deleted from grid."),
                                           .rows = patterns::GridRowsDeleted::HighlightedOrCurrent});
-    SumGrid();
 }
 
 void BusinessLedger::printGrid()

@@ -54,7 +54,9 @@ public:
     // box; a row only browsed is left as stored. The copies are only shown:
     // the database keeps them with the row's write.
     void ApplyLedgerDefaults();
-    // The deposit and debit totals and the balance, over every entry.
+    // The deposit and debit totals and the balance, over every entry. Shown
+    // again whenever a row is stored or deleted, whatever stored it, and at
+    // load, activation, Refresh, Cancel and a cell typed in the grid.
     void SumGrid();
     // The X button: asks, then has the grid delete its row.
     void deleteGridRow();

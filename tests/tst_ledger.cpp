@@ -6,6 +6,7 @@
 #include "common/report/ReportData.h"
 #include "common/report/ReportLayout.h"
 #include "common/report/ReportPreview.h"
+#include "common/text/Text.h"
 #include "employees/frmEmployee.h"
 #include "ledger/AccountType.h"
 #include "ledger/BusinessLedger.h"
@@ -170,6 +171,52 @@ private slots:
         QVERIFY(f.Grddatagrid->recordsetModel()->writeCell(0, col, QStringLiteral("$2,000.00"), false, nullptr));
         emit f.Grddatagrid->afterColUpdate();
         QCOMPARE(totals(f), (QStringList{"$2,000.00", "$2,728.65", "($728.65)"}));
+    }
+
+    // An amount typed into the entry shown is stored by whatever leaves the
+    // entry; the totals and the balance then show the stored entries.
+    void totalsFollowAnEntryStoredByALeave_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("First") << "First";
+        QTest::newRow("Next") << "Next";
+        QTest::newRow("the Down key") << "Down";
+        QTest::newRow("a click in the grid") << "grid";
+    }
+    void totalsFollowAnEntryStoredByALeave()
+    {
+        QFETCH(QString, leave);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        BusinessLedger& f = showLedger();
+        QCOMPARE(totals(f), (QStringList{"$12,500.00", "$3,998.62", "$8,501.38"}));
+        // The second entry by account type: the opening balance, no debit.
+        f.cmdFirst->click();
+        f.cmdNext->click();
+        QCOMPARE(f.adoPrimaryRS->value("PaymentID").toInt(), 1001);
+        type(f.txtFields[L::bDebit], "300");
+        if (leave == "First") {
+            f.cmdFirst->click();
+        } else if (leave == "Next") {
+            f.cmdNext->click();
+        } else if (leave == "Down") {
+            QTest::keyClick(f.txtFields[L::bDebit], Qt::Key_Down);
+        } else {
+            auto* g = f.Grddatagrid;
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 2)).center());
+        }
+        test::settle();
+        QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('|')));
+        QVERIFY(f.adoPrimaryRS->value("PaymentID").toInt() != 1001);
+        QCOMPARE(db.scalar("select TransactionAmountNeg from BusinessLedger where PaymentID = 1001").toLongLong(),
+                 3000000LL);
+        const qint64 deposits = db.scalar("select sum(TransactionAmount) from BusinessLedger").toLongLong();
+        const qint64 debits = db.scalar("select sum(TransactionAmountNeg) from BusinessLedger").toLongLong();
+        QCOMPARE(debits, 42986200LL);
+        QCOMPARE(totals(f), (QStringList{text::formatCurrency(Currency::fromRaw(deposits)),
+                                         text::formatCurrency(Currency::fromRaw(debits)),
+                                         text::formatCurrency(Currency::fromRaw(deposits - debits))}));
+        QCOMPARE(totals(f), (QStringList{"$12,500.00", "$4,298.62", "$8,201.38"}));
     }
 
     // The window comes up on the last row the grid displays, and goes back

@@ -48,7 +48,9 @@ enum class EditState { None, Edited, New };
 // Every method that can fail returns false and leaves a description a person can
 // read in lastError(). Signals: currentChanged() after every change of the current
 // row (moves, requery, add, delete, cancel); rowsChanged() after rows were added,
-// removed or re-read; rowChanged(row) after one row's values changed.
+// removed or re-read; rowChanged(row) after one row's values changed;
+// rowsWritten() after rows were stored or deleted through the recordset, once
+// per update, updateBatch or del that wrote something.
 class Recordset : public QObject {
     Q_OBJECT
 public:
@@ -202,6 +204,7 @@ signals:
     void currentChanged();
     void rowsChanged();
     void rowChanged(int index);
+    void rowsWritten();
 
 private:
     friend class Connection;

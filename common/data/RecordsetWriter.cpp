@@ -228,6 +228,7 @@ bool Recordset::storePending(const std::vector<int>& indexes)
     // A stored row may have changed the key its children follow.
     if (current != kNoBookmark && !m_children.empty())
         refreshChildren();
+    emit rowsWritten();
     return true;
 }
 
@@ -534,7 +535,8 @@ bool Recordset::del()
     if (!requireWritable())
         return false;
     Row& r = m_rows[size_t(m_pos)];
-    if (stateOf(r) != EditState::New) {
+    const bool stored = stateOf(r) != EditState::New;
+    if (stored) {
         if (m_tables.size() != 1)
             return fail(QStringLiteral("Records cannot be deleted from a list drawn from several tables."));
         const BaseTable& bt = m_tables.front();
@@ -552,6 +554,8 @@ bool Recordset::del()
     m_onDeleted = true;
     emit rowsChanged();
     refreshChildren();
+    if (stored)
+        emit rowsWritten();
     return m_error.isEmpty();
 }
 
