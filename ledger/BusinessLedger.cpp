@@ -1,6 +1,7 @@
 #include "ledger/BusinessLedger.h"
 
 #include "common/data/Recordset.h"
+#include "common/data/RowRules.h"
 #include "common/forms/Banner.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Icons.h"
@@ -10,6 +11,7 @@
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "ledger/parts/LedgerGridPrint.h"
+#include "ledger/rules/LedgerEntry.h"
 #include "ledger/rules/LedgerTotals.h"
 
 #include <QMdiSubWindow>
@@ -62,11 +64,9 @@ QWidget* panel(QWidget* parent, const QColor& colour, const char* name)
 
 } // namespace
 
-const QString BusinessLedger::kNoPaymentId =
-    QStringLiteral(" You need to create a unique \"Numeric\" Payment ID for this entry.");
-const QString BusinessLedger::kNoAccountType =
-    QStringLiteral(" You must enter account type.Use the drop down box, or type in your entry.");
-const QString BusinessLedger::kNoDate = QStringLiteral(" You must enter a date.");
+const QString& BusinessLedger::kNoPaymentId = kEntryWithoutPaymentId;
+const QString& BusinessLedger::kNoAccountType = kEntryWithoutAccountType;
+const QString& BusinessLedger::kNoDate = kEntryWithoutDate;
 const QString BusinessLedger::kHint =
     QStringLiteral("Click Add button to create a new entry.\rClick Refresh button after deleting any entries.");
 const QString BusinessLedger::kPayrollSaveWaits =
@@ -393,13 +393,15 @@ bool BusinessLedger::beforeSave()
         ui::msgBox(message, ui::Buttons::Ok, ui::Icon::None, appName());
         return false;
     };
-    if (txtFields[bPaymentId]->text().trimmed().isEmpty())
-        return refuse(kNoPaymentId);
-    if (txtFields[bAccountType]->text().trimmed().isEmpty())
-        return refuse(kNoAccountType);
+    // The entry's own rules: the payment number, then the account type; the
+    // empty amounts then read "$0.00"; then the date.
+    const QString refusal =
+        data::rowRefusal(*db, QStringLiteral("BusinessLedger"), rowAsTyped(), adoPrimaryRS->rowId());
+    if (!refusal.isEmpty() && refusal != kNoDate)
+        return refuse(refusal);
     ApplyLedgerDefaults();
-    if (txtFields[bDate]->text().trimmed().isEmpty())
-        return refuse(kNoDate);
+    if (!refusal.isEmpty())
+        return refuse(refusal);
     return true;
 }
 

@@ -64,9 +64,10 @@ public:
     // they need.
     void printGrid();
 
-    static const QString kNoPaymentId;
-    static const QString kNoAccountType;
-    static const QString kNoDate;
+    // The entry's own rules' messages (ledger/rules/LedgerEntry.h).
+    static const QString& kNoPaymentId;
+    static const QString& kNoAccountType;
+    static const QString& kNoDate;
     static const QString kHint;
     static const QString kPayrollUnsaved;
     static const QString kPayrollSaveWaits;

@@ -449,6 +449,81 @@ private slots:
             QCOMPARE(amountsShown(f), (QStringList{"", "", "", ""}));
     }
 
+    // Every path that stores an entry keeps the entry's rules: its payment
+    // number, account type and date, each refused with Save's message when
+    // emptied, once, with nothing stored and what was typed kept; another
+    // program's write of the ledger alike.
+    void everyPathKeepsTheEntrysRules_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("message");
+        for (const char* path : {"Save", "a move", "the grid", "another writer"}) {
+            auto row = [path](const char* what) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(path, what)));
+            };
+            // Another writer's empty number meets the table's own refusal first.
+            if (QLatin1String(path) != QLatin1String("another writer"))
+                row("no payment number") << path << "PaymentID" << BusinessLedger::kNoPaymentId;
+            row("no account type") << path << "AccountType" << BusinessLedger::kNoAccountType;
+            row("no date") << path << "TransactionDate" << BusinessLedger::kNoDate;
+        }
+    }
+    void everyPathKeepsTheEntrysRules()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, column);
+        QFETCH(QString, message);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addEntry(db, 1, "Rent", "", "$10.00");
+        addEntry(db, 2, "Utilities", "", "$20.00");
+        const QStringList before = ledgerContents(db);
+        if (path == "another writer") {
+            data::Recordset rs;
+            QVERIFY(rs.open(db.connection(), QStringLiteral("select * from BusinessLedger where PaymentID = 1")));
+            QVERIFY(rs.setValue(column, QString()));
+            QVERIFY(!rs.update());
+            QCOMPARE(rs.lastError(), message);
+            QCOMPARE(ledgerContents(db), before);
+            return;
+        }
+        const QHash<QString, int> boxes = {
+            {"PaymentID", L::bPaymentId}, {"AccountType", L::bAccountType}, {"TransactionDate", L::bDate}};
+        BusinessLedger& f = showLedger();
+        f.cmdFirst->click();
+        QCOMPARE(f.adoPrimaryRS->value("PaymentID").toInt(), 1);
+        if (path == "the grid") {
+            auto* g = f.Grddatagrid;
+            const QModelIndex cell = g->model()->index(0, g->columnIndex(column));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(cell).center());
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(cell).center());
+            auto* editor = g->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            type(editor, "");
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTest::keyClick(g, Qt::Key_Down);
+            test::settle();
+            QCOMPARE(env.ui.messages(), QStringList{message});
+            QCOMPARE(ledgerContents(db), before);
+            QCOMPARE(f.adoPrimaryRS->currentIndex(), 0);
+            QCOMPARE(g->text(column), QString());
+            return;
+        }
+        if (path == "Save")
+            f.cmdEdit->click();
+        type(f.txtFields[boxes.value(column)], "");
+        if (path == "Save")
+            f.cmdUpdate->click();
+        else
+            f.cmdNext->click();
+        QCOMPARE(env.ui.messages(), QStringList{message});
+        QCOMPARE(ledgerContents(db), before);
+        QCOMPARE(f.IsEditing, path == "Save");
+        QCOMPARE(f.adoPrimaryRS->value("PaymentID").toInt(), 1);
+        QCOMPARE(f.txtFields[boxes.value(column)]->text(), QString());
+    }
+
     // A new entry is stored with its mirrors and zeros; the totals follow.
     void saveStoresTheEntryWithItsDefaults()
     {

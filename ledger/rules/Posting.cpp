@@ -2,6 +2,7 @@
 
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
+#include "common/data/StoreRules.h"
 #include "common/text/Currency.h"
 #include "common/text/KeyDisplay.h"
 #include "common/text/Text.h"
@@ -151,8 +152,12 @@ PostResult postToLedger(data::Connection& db, const PostingVariant& v, const QVa
                   descriptionText.isEmpty() ? QVariant() : QVariant(descriptionText)},
                  data::Operation::Insert))
         return giveUp(failed(db.lastError()));
-    // The database stores the row's amount copies with it.
+    // The database stores the row's amount copies with it; the ledger's own
+    // rules are kept as for any entry stored.
     const qint64 accountId = db.lastInsertRowId();
+    QString refusal;
+    if (!data::applyStoreRules(db, QStringLiteral("BusinessLedger"), accountId, &refusal))
+        return giveUp(failed(refusal));
     if (!db.commit())
         return giveUp(failed(db.lastError()));
     return PostResult{PostStatus::Posted, accountId, QString()};
