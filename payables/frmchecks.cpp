@@ -9,7 +9,7 @@
 #include "payables/parts/CheckPrint.h"
 #include "payables/CompanyInformation.h"
 #include "payables/rules/AmountInWords.h"
-#include "payables/rules/BillBalance.h"
+#include "payables/rules/CheckRegister.h"
 
 #include <QLabel>
 
@@ -32,9 +32,9 @@ const QString kQuery = QStringLiteral("select AccountNumber,Signature,ABA,\"Date
 
 } // namespace
 
-const QString frmchecks::kNoDate = QStringLiteral(" You must enter the Date");
-const QString frmchecks::kNoCheckNumber = QStringLiteral(" You must enter the Check Number");
-const QString frmchecks::kNoAba = QStringLiteral(" You must enter the ABA Number");
+const QString& frmchecks::kNoDate = kCheckWithoutDate;
+const QString& frmchecks::kNoCheckNumber = kCheckWithoutNumber;
+const QString& frmchecks::kNoAba = kCheckWithoutAba;
 const QString frmchecks::kNoAmount = QStringLiteral(" You must enter an Amount above $0.00");
 const QString frmchecks::kPostWithoutDate =
     QStringLiteral(" You must fill in all the fields, such as Date, Check ABA number before you can post.");
@@ -342,17 +342,12 @@ void frmchecks::hideAmountSave()
 
 bool frmchecks::rowChecks()
 {
-    const struct {
-        int box;
-        const QString& message;
-    } required[] = {{bDate, kNoDate}, {bCheck, kNoCheckNumber}, {bABA, kNoAba}};
-    for (const auto& r : required) {
-        if (txtFields[r.box]->text().isEmpty()) {
-            ui::msgBox(r.message);
-            return false;
-        }
-    }
-    return true;
+    // The check's own rules, the date, number and ABA number in their order.
+    const QString refusal = data::rowRefusal(*db, QStringLiteral("Echeck"), rowAsTyped(), adoPrimaryRS->rowId());
+    if (refusal.isEmpty())
+        return true;
+    ui::msgBox(refusal);
+    return false;
 }
 
 bool frmchecks::beforeSave()
@@ -370,7 +365,7 @@ bool frmchecks::beforeSave()
             return false;
         }
         if (amount) {
-            txtFields[bAmount]->setText(plainAmount(*amount));
+            txtFields[bAmount]->setText(text::plainAmount(*amount));
             memoFields[bWords]->setText(AmountInWords(*amount));
         } else {
             // A number money cannot hold goes in as typed: the write refuses

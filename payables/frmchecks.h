@@ -57,9 +57,10 @@ public:
     void showReportPrompt();  // Command1
     void printCheck();        // Command9
 
-    static const QString kNoDate;
-    static const QString kNoCheckNumber;
-    static const QString kNoAba;
+    // The check's own rules' messages (payables/rules/CheckRegister.h).
+    static const QString& kNoDate;
+    static const QString& kNoCheckNumber;
+    static const QString& kNoAba;
     static const QString kNoAmount;
     static const QString kPostWithoutDate;
 

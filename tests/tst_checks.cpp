@@ -1,6 +1,8 @@
 // Checks: the company set-up, the check register with its two Saves, the
 // amount in words of the check shown, the hand-over from the bills window
 // and the posting of a check.
+#include "common/data/Recordset.h"
+#include "ledger/BusinessLedger.h"
 #include "ledger/parts/PostingForm.h"
 #include "payables/CompanyInformation.h"
 #include "payables/Frmpayables.h"
@@ -838,17 +840,24 @@ private slots:
     }
 
     // A check added and saved keeps its amount in the entry box; shown again
-    // after a move (or a click in the grid) it holds no change, and Post
-    // posts it.
+    // after a move, a click in the grid, Refresh, Cancel or a find, or saved
+    // again with the plain Save, it holds no change, and Post posts the check
+    // shown.
     void aSavedCheckPostsAfterAMove_data()
     {
-        QTest::addColumn<bool>("byGrid");
-        QTest::newRow("First") << false;
-        QTest::newRow("a click in the grid") << true;
+        QTest::addColumn<QString>("then");
+        QTest::newRow("First") << "First";
+        QTest::newRow("a click in the grid") << "grid";
+        QTest::newRow("Refresh") << "Refresh";
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("Find") << "Find";
+        QTest::newRow("the plain Save, nothing typed") << "plain";
+        QTest::newRow("the plain Save of a typed memo") << "memo";
     }
     void aSavedCheckPostsAfterAMove()
     {
-        QFETCH(bool, byGrid);
+        QFETCH(QString, then);
+        const bool byGrid = then == "grid";
         test::TestEnv env;
         test::TestDb db(env);
         addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
@@ -867,19 +876,146 @@ private slots:
                 ++column;
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                               grid->visualRect(grid->model()->index(row, column)).center());
-        } else {
+        } else if (then == "First") {
             w.cmdFirst->click();
+        } else if (then == "Refresh") {
+            w.cmdRefresh->click();
+        } else if (then == "Cancel") {
+            w.cmdCancel->click();
+        } else if (then == "Find") {
+            env.ui.answerText(QStringLiteral("Harbor"));
+            w.cmdfind->click();
+        } else if (then == "plain") {
+            w.Command3->click();
+        } else {
+            w.memoFields[frmchecks::bMemo]->setFocus();
+            test::typeLines(w.memoFields[frmchecks::bMemo], QStringLiteral("paid in full"));
+            QVERIFY(w.holdsUnsavedChanges());
+            w.Command3->click();
+            QCOMPARE(storedOf(db, "Memo", 2001).toString(), QStringLiteral("paid in full"));
         }
         test::settle();
-        QCOMPARE(w.txtFields[frmchecks::bCheck]->text(), QStringLiteral("1001"));
+        QCOMPARE(env.ui.messages(), QStringList{});
+        const QString shown = w.txtFields[frmchecks::bCheck]->text();
+        if (then == "First" || byGrid)
+            QCOMPARE(shown, QStringLiteral("1001"));
+        if (then == "Find")
+            QCOMPARE(shown, QStringLiteral("2001"));
         QVERIFY(!w.holdsUnsavedChanges());
         w.Command6->click();
         test::settle();
         QCOMPARE(env.ui.messages(), QStringList{});
         QVERIFY(Forms::isLoaded("frmpostchecks"));
         QCOMPARE(db.count("BusinessLedger"), 1);
-        QCOMPARE(db.scalar("SELECT PaymentID FROM BusinessLedger").toLongLong(), 1001);
-        QCOMPARE(db.scalar("SELECT TransactionAmountNeg FROM BusinessLedger").toLongLong(), 5000000);
+        QCOMPARE(db.scalar("SELECT PaymentID FROM BusinessLedger").toString(), shown);
+        QCOMPARE(db.scalar("SELECT TransactionAmountNeg FROM BusinessLedger").toLongLong(),
+                 shown == "1001" ? 5000000 : 555500);
+    }
+
+    // The ledger keeps one entry per kind and number: a posted check's number
+    // may also number an entry typed in the ledger under another account
+    // type, but the same check is not posted twice, nor typed in again as a
+    // check.
+    void aPostedChecksNumberIsTheChecksOnce()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
+        frmchecks& w = showChecks();
+        w.Command6->click();
+        test::settle();
+        QCOMPARE(env.ui.messages(), QStringList{});
+        Forms::unload("frmpostchecks");
+
+        ledger::BusinessLedger& ledgerWindow = Forms::show<ledger::BusinessLedger>();
+        test::settle();
+        using L = ledger::BusinessLedger;
+        const std::pair<const char*, bool> entries[] = {{"Rent", true}, {"Checks", false}};
+        for (const auto& [type, stored] : entries) {
+            env.ui.clear();
+            ledgerWindow.cmdAdd->click();
+            typeInto(ledgerWindow.txtFields[L::bPaymentId], QStringLiteral("1001"));
+            typeInto(ledgerWindow.txtFields[L::bAccountType], QLatin1String(type));
+            typeInto(ledgerWindow.txtFields[L::bDebit], QStringLiteral("12"));
+            typeInto(ledgerWindow.txtFields[L::bDate], QStringLiteral("12/20/2026"));
+            ledgerWindow.cmdUpdate->click();
+            QCOMPARE(env.ui.messages().size(), stored ? 0 : 1);
+            QCOMPARE(ledgerWindow.IsAdding, !stored);
+            if (!stored)
+                ledgerWindow.cmdCancel->click();
+        }
+        QCOMPARE(db.count("BusinessLedger", "PaymentID = 1001"), 2);
+        QCOMPARE(db.count("BusinessLedger", "PaymentID = 1001 AND AccountType = 'Checks'"), 1);
+        Forms::unload("BusinessLedger");
+
+        env.ui.clear();
+        Forms::show<frmchecks>();
+        w.Command6->click();
+        test::settle();
+        QCOMPARE(env.ui.messages(),
+                 QStringList{" You cannot post this transaction twice, the entry was previously made."});
+        QVERIFY(!Forms::isLoaded("frmpostchecks"));
+        QCOMPARE(db.count("BusinessLedger", "PaymentID = 1001"), 2);
+    }
+
+    // Every path that stores a check keeps the check's rules: its date, its
+    // number and its ABA number, each refused with Save's message when
+    // empty, once, with nothing stored and what was typed kept; another
+    // program's write of the register alike.
+    void everyPathKeepsTheChecksRules_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("message");
+        for (const char* path :
+             {"the amount Save", "a move while adding", "the plain Save", "a move", "another writer"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, no date").arg(path))) << path << "Date" << frmchecks::kNoDate;
+            QTest::newRow(qPrintable(QStringLiteral("%1, no number").arg(path)))
+                << path << "Check" << frmchecks::kNoCheckNumber;
+            QTest::newRow(qPrintable(QStringLiteral("%1, no ABA").arg(path))) << path << "ABA" << frmchecks::kNoAba;
+        }
+    }
+    void everyPathKeepsTheChecksRules()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, column);
+        QFETCH(QString, message);
+        test::TestEnv env;
+        test::TestDb db(env);
+        twoChecks(db);
+        const QVariant before = storedOf(db, column, 1001);
+        if (path == "another writer") {
+            data::Recordset rs;
+            QVERIFY(rs.open(db.connection(), QStringLiteral("select * from Echeck where \"Check\" = 1001")));
+            QVERIFY(rs.setValue(column, QString()));
+            QVERIFY(!rs.update());
+            QCOMPARE(rs.lastError(), message);
+            QCOMPARE(storedOf(db, column, 1001), before);
+            return;
+        }
+        const QHash<QString, int> boxes = {
+            {"Date", frmchecks::bDate}, {"Check", frmchecks::bCheck}, {"ABA", frmchecks::bABA}};
+        frmchecks& w = showChecks();
+        const bool adding = path == "the amount Save" || path == "a move while adding";
+        if (adding)
+            startCheck(w, QStringLiteral("2001"));
+        QLineEdit* box = w.txtFields[boxes.value(column)];
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        if (path == "the amount Save")
+            w.cmdUpdate->click();
+        else if (path == "the plain Save")
+            w.Command3->click();
+        else
+            w.cmdNext->click();
+        QCOMPARE(env.ui.messages(), QStringList{message});
+        QCOMPARE(db.count("Echeck"), 2);
+        QCOMPARE(storedOf(db, column, 1001), before);
+        QCOMPARE(w.IsAdding, adding);
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(w.txtFields[frmchecks::bPayto]->text(),
+                 adding ? QStringLiteral("Harbor Cleaning Co") : QStringLiteral("Cascade Coffee Roasters"));
     }
 
     void postStoresOneDebitRow()

@@ -5,6 +5,10 @@
 
 namespace vh::payables {
 
+const QString kCheckWithoutDate = QStringLiteral(" You must enter the Date");
+const QString kCheckWithoutNumber = QStringLiteral(" You must enter the Check Number");
+const QString kCheckWithoutAba = QStringLiteral(" You must enter the ABA Number");
+
 bool refuseUsedCheckNumber(data::Connection& db, qint64 rowid, QString* error)
 {
     const auto number = db.scalar(QStringLiteral("SELECT \"Check\" FROM Echeck WHERE rowid = ?"), {rowid});
@@ -27,7 +31,25 @@ bool refuseUsedCheckNumber(data::Connection& db, qint64 rowid, QString* error)
     return false;
 }
 
+QString checkRefusal(const data::RowValues& row)
+{
+    const struct {
+        const char* column;
+        const QString& message;
+    } required[] = {{"Date", kCheckWithoutDate}, {"Check", kCheckWithoutNumber}, {"ABA", kCheckWithoutAba}};
+    for (const auto& r : required) {
+        const QVariant v = row(QLatin1String(r.column));
+        if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()))
+            return r.message;
+    }
+    return {};
+}
+
 namespace {
+const bool rowRuleRegistered =
+    data::addRowRule(QStringLiteral("Echeck"), {QStringLiteral("Date"), QStringLiteral("Check"), QStringLiteral("ABA")},
+                     [](data::Connection&, const data::RowValues& row, qint64) { return checkRefusal(row); });
+
 // Only a check added or given another number: a file of an earlier build may
 // hold two checks with one number, and each of them can still be changed.
 const bool registered =

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/RowRules.h"
+
 #include <QString>
 
 namespace vh::data {
@@ -17,5 +19,16 @@ namespace vh::payables {
 // programs storing one number at the same moment the second waits for the
 // first and is refused.
 bool refuseUsedCheckNumber(data::Connection& db, qint64 rowid, QString* error);
+
+// What every check must hold to be stored: its date, its number and the
+// bank's ABA number, tested in that order (an ABA number of blanks counts as
+// given). The refusal is the register's Save message for the first missing,
+// "" when the check may be stored. Registered as the row rule of Echeck, so
+// both Saves of the register and every way of leaving a check keep it.
+QString checkRefusal(const data::RowValues& row);
+
+extern const QString kCheckWithoutDate;
+extern const QString kCheckWithoutNumber;
+extern const QString kCheckWithoutAba;
 
 } // namespace vh::payables
