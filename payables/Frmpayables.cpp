@@ -1,6 +1,7 @@
 #include "payables/Frmpayables.h"
 
 #include "common/bind/Binding.h"
+#include "common/data/RowRules.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Icons.h"
 #include "common/patterns/MaximisedChild.h"
@@ -9,7 +10,6 @@
 #include "common/text/Text.h"
 #include "common/ui/Ui.h"
 #include "payables/frmchecks.h"
-#include "payables/rules/BillBalance.h"
 
 #include <QFrame>
 #include <QResizeEvent>
@@ -25,23 +25,6 @@ const QString kNothingEntered = QStringLiteral("You have not entered any informa
 const QString kHint = QStringLiteral(" You will only have a supplier ID") + QLatin1Char('\r') +
                       QStringLiteral(" if the supplier was added to the address book.") + QLatin1Char('\r') +
                       QStringLiteral(" Otherwise, you will have zero if you add on the fly.");
-
-// The required boxes in the order Save tests them, with their messages.
-struct Required {
-    int box;
-    const char* message;
-};
-const Required kRequired[] = {
-    {Frmpayables::bName, " You must enter the Name of the Payee."},
-    {Frmpayables::bAddress, " You must enter the Address of the Payee."},
-    {Frmpayables::bCity, " You must enter the City of the Payee."},
-    {Frmpayables::bState, " You must enter the State of the Payee."},
-    {Frmpayables::bZip, " You must enter the Zip of the Payee."},
-    {Frmpayables::bPhone, " You must enter the Phone # of the Payee."},
-    {Frmpayables::bDue, " You must enter the Due Date for the Payee."},
-    {Frmpayables::bAmountDue, " You must enter the Amount Invoiced by Payee to you."},
-    {Frmpayables::bPaid, " You must enter the Amount you have already paid if any. Enter 0 Zero $ if none."},
-};
 
 // Layout (twips).
 constexpr int kLabelLeft = 120;
@@ -328,24 +311,15 @@ void Frmpayables::showPosition()
 
 bool Frmpayables::beforeSave()
 {
-    for (const Required& r : kRequired) {
-        if (Txtfields[r.box]->text().isEmpty()) {
-            ui::msgBox(QString::fromLatin1(r.message));
-            return false;
-        }
-    }
-    // compute: the balance from the amount and the payments as typed. An
-    // amount that does not read, or a balance beyond money's range, stops
-    // Save in edit mode for the person to correct or cancel.
-    const auto amounts = readBillAmounts({Txtfields[bAmountDue]->text(), Txtfields[bPaid]->text(),
-                                          Txtfields[bPaid1]->text(), Txtfields[bPaid2]->text(),
-                                          Txtfields[bPaid3]->text()});
-    const auto balance = amounts ? billBalance(*amounts) : std::nullopt;
-    if (!balance) {
-        ui::msgBox(kNothingEntered);
+    // The bill's own rules, the required boxes in their order; the balance is
+    // worked out where the bill is stored. An amount that does not read, or a
+    // balance beyond money's range, is refused by the write and said as any
+    // refused Save of a bill.
+    if (const QString refusal = data::rowRefusal(*db, QStringLiteral("Supplier"), rowAsTyped(), adoPrimaryRS->rowId());
+        !refusal.isEmpty()) {
+        ui::msgBox(refusal);
         return false;
     }
-    Txtfields[bBalance]->setText(plainAmount(*balance));
     // A bill typed without the address book has supplier ID zero.
     if (Txtfields[bSupplierID]->text().isEmpty())
         Txtfields[bSupplierID]->setText(QStringLiteral("0"));

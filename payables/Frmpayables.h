@@ -10,8 +10,9 @@
 namespace vh::payables {
 
 // The bills to pay: one bill at a time in the boxes, every bill in the grid
-// beside them, ordered by payee name. The balance is worked out at Save from
-// the amount and the four payments. From here a bill is posted to the
+// beside them, ordered by payee name. The bill's rules (its required boxes,
+// its balance from the amount and the four payments) are kept wherever a
+// bill is stored (payables/rules). From here a bill is posted to the
 // ledger, paid by check, started from the address book or reported on.
 class Frmpayables : public patterns::RecordForm {
     Q_OBJECT

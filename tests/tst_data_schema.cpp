@@ -107,8 +107,11 @@ private slots:
                                 << QVariantList{"C1", "C", "3/5/2024", "0"};
         QTest::newRow("Suppliers") << "Suppliers" << "SupplierID1" << "SupplierID" << ""
                                    << QStringList{"CompanyName"} << QVariantList{"Acme"};
-        QTest::newRow("Supplier (bills)") << "Supplier" << "SupplierID1" << "BusinessID" << ""
-                                          << QStringList{"Name", "SupplierID"} << QVariantList{"Acme", 0};
+        // A bill holds what every bill must (the bills' row rule).
+        QTest::newRow("Supplier (bills)")
+            << "Supplier" << "SupplierID1" << "BusinessID" << ""
+            << QStringList{"Name", "Address", "City", "State", "Zip", "Phone", "Due", "AmountDue", "Paid", "SupplierID"}
+            << QVariantList{"Acme", "1 Main St", "Salem", "OR", "97301", "555-0100", "1/15/2004", "$10.00", "$0.00", 0};
         QTest::newRow("AddressBook") << "AddressBook" << "BusinessID1" << "BusinessID" << ""
                                      << QStringList{"BusinessID", "CompanyName"} << QVariantList{77, "Acme"};
         QTest::newRow("EmpSchedule") << "EmpSchedule" << "EmpSchedID1" << "EmpSchedID" << ""

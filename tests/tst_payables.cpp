@@ -52,6 +52,31 @@ void typeInto(QLineEdit* box, const QString& text)
     QTest::keyClicks(box, text);
 }
 
+// Types over what a box holds, as a person does: all of it selected and
+// deleted, then the text typed (nothing, to leave the box empty).
+void typeOver(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+// Types over a cell of a data grid as a person does: the cell clicked and
+// opened, its text replaced, Enter.
+void typeOverCell(bind::DataGrid* grid, int row, const QString& column, const QString& text)
+{
+    const QModelIndex cell = grid->model()->index(row, grid->columnIndex(column));
+    grid->setFocus();
+    grid->scrollTo(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    typeOver(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
 // The nine required boxes with what a person fills in, in the order Save tests them.
 struct Filled {
     int box;
@@ -116,60 +141,13 @@ private slots:
         QFETCH(QStringList, amounts);
         QFETCH(qint64, raw);
         QFETCH(QString, plain);
-        const auto read = payables::readBillAmounts({amounts[0], amounts[1], amounts[2], amounts[3], amounts[4]});
-        QVERIFY(read);
-        const auto b = payables::billBalance(*read);
+        Currency read[5];
+        for (int i = 0; i < 5; ++i)
+            read[i] = amounts[i].isEmpty() ? Currency() : text::parseCurrency(amounts[i]).value();
+        const auto b = payables::billBalance({read[0], read[1], read[2], read[3], read[4]});
         QVERIFY(b);
         QCOMPARE(b->raw(), raw);
-        QCOMPARE(payables::plainAmount(*b), plain);
-    }
-
-    void aTextThatIsNoAmountNamesItsField()
-    {
-        QString bad;
-        QVERIFY(!payables::readBillAmounts({"500", "100", "1.2.3", "", ""}, &bad));
-        QCOMPARE(bad, QStringLiteral("Paid 30 Days"));
-        QVERIFY(!payables::readBillAmounts({"abc", "", "", "", ""}, &bad));
-        QCOMPARE(bad, QStringLiteral("Amount Invoiced"));
-    }
-
-    // The bill's boxes read once into money: each box read alone (the others
-    // empty), the amount read or the field named when it is no amount.
-    void readingTheBillsBoxes_data()
-    {
-        QTest::addColumn<int>("box"); // amount, paid, 30, 60, 90
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<qint64>("raw");
-        QTest::addColumn<QString>("bad");
-        QTest::newRow("the display format") << 0 << "$1,234.50" << qint64(12345000) << "";
-        QTest::newRow("parentheses are negative") << 1 << "($3.20)" << qint64(-32000) << "";
-        QTest::newRow("a plain number") << 2 << "34.25" << qint64(342500) << "";
-        QTest::newRow("empty is 0") << 3 << "" << qint64(0) << "";
-        QTest::newRow("four decimals") << 4 << "0.0999" << qint64(999) << "";
-        QTest::newRow("amount no number") << 0 << "abc" << qint64(0) << "Amount Invoiced";
-        QTest::newRow("paid blank") << 1 << " " << qint64(0) << "Paid on account";
-        QTest::newRow("paid 30 two points") << 2 << "1.2.3" << qint64(0) << "Paid 30 Days";
-        QTest::newRow("paid 60 a sign alone") << 3 << "-" << qint64(0) << "Paid 60 Days";
-        QTest::newRow("paid 90 a word after") << 4 << "12 dollars" << qint64(0) << "Paid 90 Days";
-    }
-    void readingTheBillsBoxes()
-    {
-        QFETCH(int, box);
-        QFETCH(QString, text);
-        QFETCH(qint64, raw);
-        QFETCH(QString, bad);
-        payables::BillAmountTexts texts;
-        QString* boxes[] = {&texts.amountDue, &texts.paid, &texts.paid30, &texts.paid60, &texts.paid90};
-        *boxes[box] = text;
-        QString named;
-        const auto read = payables::readBillAmounts(texts, &named);
-        QCOMPARE(named, bad);
-        QCOMPARE(read.has_value(), bad.isEmpty());
-        if (!read)
-            return;
-        const Currency amounts[] = {read->amountDue, read->paid, read->paid30, read->paid60, read->paid90};
-        for (int i = 0; i < 5; ++i)
-            QCOMPARE(amounts[i].raw(), i == box ? raw : 0);
+        QCOMPARE(text::plainAmount(*b), plain);
     }
 
     // ------------------------------------------------------------ Save
@@ -465,6 +443,26 @@ private slots:
         QVERIFY(Forms::isLoaded<SuppliersAddress>());
     }
 
+    // A business name is the entry Save's own demand, not the book's: the
+    // picker's Save stores a vendor whose file holds no name, and that entry
+    // can then be moved over and left unchanged.
+    void thePickersSaveWantsNoName()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.insert("Suppliers", {"CompanyName", "ContactName", "City"}, {"", "Jon Park", "Portland"});
+        Addressbook& book = Forms::show<Addressbook>();
+        SuppliersAddress& picker = Forms::show<SuppliersAddress>();
+        test::settle();
+        picker.Command1->click();
+        QCOMPARE(env.ui.messages(), QStringList{"Supplier Entered"});
+        QCOMPARE(db.count("AddressBook", "BusinessID = 1 AND coalesce(CompanyName, '') = ''"), 1);
+        env.ui.clear();
+        book.cmdFirst->click();
+        book.cmdLast->click();
+        QCOMPARE(env.ui.messages(), QStringList{});
+    }
+
     // Entries typed by hand carry no supplier number: many may exist. The
     // entry Save wants a business name, and a refused write keeps edit mode.
     void handEntriesAndTheEntrySave()
@@ -560,7 +558,9 @@ private slots:
         QCOMPARE(test::shownRow(*w.grdDataGrid, 0)[8], QStringLiteral("$853.50"));
     }
 
-    void gridViewEditOfAPaymentKeepsTheStoredBalance()
+    // The grid view shows every column of the bills, a negative balance in
+    // parentheses; an amount changed there stores the balance that follows.
+    void gridViewShowsEveryColumnAndStoresTheBalance()
     {
         test::TestEnv env;
         test::TestDb db(env);
@@ -571,9 +571,7 @@ private slots:
         bind::DataGrid* grid = g.grdDataGrid;
         QCOMPARE(grid->model()->columnCount(), 20);
         QCOMPARE(grid->model()->headerData(11, Qt::Horizontal).toString(), QStringLiteral("30Days"));
-        // A negative balance shows in parentheses.
         QCOMPARE(grid->text(QStringLiteral("Balance")), QStringLiteral("($25.50)"));
-        // The amounts change in place; the balance is the Payables window's to work out.
         grid->setCurrentIndex(grid->model()->index(0, grid->columnIndex("Paid30Days")));
         QVERIFY(grid->setText(QStringLiteral("Paid30Days"), QStringLiteral("125.50")));
         QVERIFY(grid->setText(QStringLiteral("AmountDue"), QStringLiteral("600")));
@@ -581,8 +579,104 @@ private slots:
         QVERIFY(g.adoPrimaryRS->update());
         QCOMPARE(db.scalar("SELECT Paid1 FROM Supplier").toLongLong(), 1255000);
         QCOMPARE(db.scalar("SELECT AmountDue FROM Supplier").toLongLong(), 6000000);
-        QCOMPARE(db.scalar("SELECT Balance FROM Supplier").toLongLong(), -255000);
-        QCOMPARE(grid->text(QStringLiteral("Balance")), QStringLiteral("($25.50)"));
+        QCOMPARE(db.scalar("SELECT Balance FROM Supplier").toLongLong(), 4745000);
+        QCOMPARE(grid->text(QStringLiteral("Balance")), QStringLiteral("$474.50"));
+    }
+
+    // Every path that stores a bill keeps the bill's rules: a required value
+    // emptied is refused with Save's message, once, and nothing is stored;
+    // a changed amount stores the balance that follows from it, and the
+    // balance shown is the one stored.
+    void everyPathKeepsTheBillsRules_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: stored
+        QTest::addColumn<qint64>("balance");  // as stored afterwards
+        for (const char* path : {"Save", "a move", "the bills grid", "the grid view"}) {
+            auto row = [path](const char* what) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(path, what)));
+            };
+            row("name emptied") << path << "Name" << "" << " You must enter the Name of the Payee." << qint64(3865000);
+            row("city emptied") << path << "City" << "" << " You must enter the City of the Payee." << qint64(3865000);
+            row("first payment emptied")
+                << path << "Paid" << ""
+                << " You must enter the Amount you have already paid if any. Enter 0 Zero $ if none." << qint64(3865000);
+            row("amount invoiced changed") << path << "AmountDue" << "400" << "" << qint64(4000000);
+            row("first payment changed") << path << "Paid" << "25.5" << "" << qint64(3610000);
+        }
+    }
+    void everyPathKeepsTheBillsRules()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(qint64, balance);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addBill(db, QStringLiteral("Able"), QStringLiteral("A-1"), QStringLiteral("$386.50"));
+        addBill(db, QStringLiteral("Zenith"), QStringLiteral("Z-1"), QStringLiteral("$10.00"));
+        const QVariant before = storedOf(db, column, QStringLiteral("Able"));
+        const QString key = storedOf(db, QStringLiteral("BusinessID"), QStringLiteral("Able")).toString();
+        const QHash<QString, int> boxes = {{"Name", Frmpayables::bName},
+                                           {"City", Frmpayables::bCity},
+                                           {"Paid", Frmpayables::bPaid},
+                                           {"AmountDue", Frmpayables::bAmountDue}};
+        bind::DataGrid* grid = nullptr;
+        if (path == QLatin1String("the grid view")) {
+            PayablesDatabase& g = Forms::show<PayablesDatabase>();
+            QApplication::setActiveWindow(&g);
+            test::settle();
+            grid = g.grdDataGrid;
+        } else {
+            Frmpayables& w = showPayables();
+            QCOMPARE(w.Txtfields[Frmpayables::bName]->text(), QStringLiteral("Able"));
+            if (path == QLatin1String("Save"))
+                w.cmdEdit->click();
+            if (path == QLatin1String("the bills grid"))
+                grid = w.grdDataGrid;
+            else
+                typeOver(w.Txtfields[boxes.value(column)], typed);
+            if (path == QLatin1String("Save"))
+                w.cmdUpdate->click();
+            if (path == QLatin1String("a move"))
+                w.cmdNext->click();
+        }
+        if (grid) {
+            typeOverCell(grid, 0, column, typed);
+            QTest::keyClick(grid, Qt::Key_Down);
+        }
+        test::settle();
+        QCOMPARE(env.ui.messages(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(storedOf(db, QStringLiteral("Balance"), QStringLiteral("Able")).toLongLong(), balance);
+        if (!message.isEmpty()) {
+            // Nothing stored; the typing stays on the bill, which stays current.
+            QCOMPARE(db.count("Supplier", "BusinessID = ?", {key}), 1);
+            QCOMPARE(db.scalar(QStringLiteral("SELECT %1 FROM Supplier WHERE BusinessID = ?").arg(column), {key}), before);
+            if (grid) {
+                QCOMPARE(grid->currentIndex().row(), 0);
+                QCOMPARE(grid->text(column), typed);
+            } else {
+                Frmpayables& w = Forms::get<Frmpayables>();
+                QCOMPARE(w.Txtfields[Frmpayables::bBusinessID]->text(), key);
+                QCOMPARE(w.Txtfields[boxes.value(column)]->text(), typed);
+            }
+            return;
+        }
+        // The balance shown for the bill is the one stored.
+        if (!grid)
+            grid = Forms::get<Frmpayables>().grdDataGrid;
+        int row = 0;
+        while (row < grid->model()->rowCount() &&
+               grid->model()->index(row, grid->columnIndex("Name")).data().toString() != QLatin1String("Able"))
+            ++row;
+        QCOMPARE(grid->model()->index(row, grid->columnIndex("Balance")).data().toString(),
+                 text::formatCurrency(Currency::fromRaw(balance)));
+        if (path == QLatin1String("Save"))
+            QCOMPARE(Forms::get<Frmpayables>().Txtfields[Frmpayables::bBalance]->text(),
+                     text::formatCurrency(Currency::fromRaw(balance)));
     }
 
     // ------------------------------------------------------------ report

@@ -1,10 +1,13 @@
 #pragma once
-#include "common/text/Text.h"
 #include "common/text/Currency.h"
 
 #include <QString>
 
 #include <optional>
+
+namespace vh::data {
+class Connection;
+}
 
 namespace vh::payables {
 
@@ -23,23 +26,13 @@ struct BillAmounts {
 // beyond money's range; *bad then says "Balance".
 std::optional<Currency> billBalance(const BillAmounts& amounts, QString* bad = nullptr);
 
-// The same money as the bill's boxes hold it.
-struct BillAmountTexts {
-    QString amountDue;
-    QString paid;
-    QString paid30;
-    QString paid60;
-    QString paid90;
-};
-
-// The texts read once: empty texts count as 0; amounts may carry "$" and group
-// separators. nullopt when a text is no amount; *bad then names its field
-// ("Amount Invoiced", "Paid on account", "Paid 30 Days", "Paid 60 Days",
-// "Paid 90 Days"), the first in that order.
-std::optional<BillAmounts> readBillAmounts(const BillAmountTexts& texts, QString* bad = nullptr);
-
-// The balance as the payables window writes it into its balance box: money's
-// plain form ("350", "-12.5", "0.1234").
-using text::plainAmount;
+// Stores the balance of one bill (a Supplier row, by rowid) as billBalance
+// gives it from the row's stored AmountDue, Paid, Paid1, Paid2 and Paid3 (an
+// empty amount counts 0). A bill without an amount or a payment keeps the
+// balance it has. False, with the description, when the balance is out of
+// range or the database refuses. Registered as the store rule of Supplier, so
+// every write of a bill (the payables window, its grid, the grid view) stores
+// its balance with it.
+bool storeBillBalance(data::Connection& db, qint64 rowid, QString* error);
 
 } // namespace vh::payables
