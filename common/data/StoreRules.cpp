@@ -8,7 +8,7 @@ namespace vh::data {
 namespace {
 
 struct Registered {
-    StoreRule rule;
+    StoreRuleOfChanges rule;
     QStringList onlyWhenChanged; // empty: on every write
 };
 
@@ -33,6 +33,16 @@ bool runs(const Registered& r, const QStringList* changed)
 
 bool addStoreRule(const QString& table, StoreRule rule, const QStringList& onlyWhenChanged)
 {
+    return addStoreRuleOfChanges(
+        table,
+        [rule = std::move(rule)](Connection& db, qint64 rowid, const QStringList*, QString* error) {
+            return rule(db, rowid, error);
+        },
+        onlyWhenChanged);
+}
+
+bool addStoreRuleOfChanges(const QString& table, StoreRuleOfChanges rule, const QStringList& onlyWhenChanged)
+{
     rules()[table.toLower()].push_back({std::move(rule), onlyWhenChanged});
     return true;
 }
@@ -46,7 +56,7 @@ bool applyStoreRules(Connection& db, const QString& table, qint64 rowid, QString
         if (!runs(r, changed))
             continue;
         QString why;
-        if (!r.rule(db, rowid, &why)) {
+        if (!r.rule(db, rowid, changed, &why)) {
             if (error)
                 *error = why;
             return false;

@@ -31,6 +31,14 @@ using StoreRule = std::function<bool(Connection& db, qint64 rowid, QString* erro
 // an earlier build stored so from being changed in its other columns.
 bool addStoreRule(const QString& table, StoreRule rule, const QStringList& onlyWhenChanged = {});
 
+// A rule that is also told what the write changed: the columns whose stored
+// values it changed (names as the table has them), or nullptr for a row just
+// added. A figure a person may type over (a pay row's federal tax) is kept
+// where the write itself changed it, and worked out where it did not.
+using StoreRuleOfChanges =
+    std::function<bool(Connection& db, qint64 rowid, const QStringList* changed, QString* error)>;
+bool addStoreRuleOfChanges(const QString& table, StoreRuleOfChanges rule, const QStringList& onlyWhenChanged = {});
+
 // Runs the rules registered for table on the row; true when there is none.
 // changed: the columns whose stored values the write changed (names as the
 // table has them), or nullptr for a row just added.
