@@ -12,6 +12,7 @@
 #include "employees/Form3.h"
 #include "employees/Form7.h"
 #include "employees/frmEmpSchedule.h"
+#include "employees/rules/ScheduleChecks.h"
 #include "employees/rules/ScheduleHours.h"
 
 #include <QAbstractItemView>
@@ -100,9 +101,6 @@ private:
     bool m_fontPinned = false;
 };
 
-const QString kNoEmployee = QStringLiteral(" You must now click cancel, since you did not choose to enter an employee.");
-const QString kNoBegin = QStringLiteral("You must enter a Date for the Begin Schedule Period.");
-const QString kNoEnd = QStringLiteral("You must enter a Date for the End Schedule Period");
 const QString kHint = QStringLiteral(" Type in the hour in or out and use P or A for PM or AM ") +
                       QStringLiteral("Use drop down box as needed. For example:Type in 4P in to 9P out");
 
@@ -419,6 +417,22 @@ void EmpSched::editCurrent()
     runMove([] { return true; });
 }
 
+void EmpSched::afterMove() { addedRowLeft(); }
+
+void EmpSched::addedRowLeft()
+{
+    // The move buttons stay on while a schedule is being added: leaving it
+    // stored it, past Save's checks, so the window browses again, its buttons
+    // back.
+    if (!IsAdding)
+        return;
+    IsAdding = false;
+    IsEditing = false;
+    m_choosing = false;
+    browseButtonsEnabled(true);
+    showPosition();
+}
+
 // ---------------------------------------------------------------- save
 
 bool EmpSched::stopSave(const QString& message)
@@ -429,27 +443,26 @@ bool EmpSched::stopSave(const QString& message)
 
 bool EmpSched::beforeSave()
 {
-    if (txtFields[bEmployeeID]->text().trimmed().isEmpty()) {
+    // The schedule's own rules, in Save's order: the employee, the two dates,
+    // then a period that runs forwards. A date that is no date is said before
+    // the period's order.
+    const QString refusal = scheduleRefusal(rowAsTyped());
+    if (refusal == kNoScheduleEmployee) {
         cmdUpdate->setEnabled(false);
-        return stopSave(kNoEmployee);
+        return stopSave(refusal);
     }
-    if (txtFields[bBegin]->text().trimmed().isEmpty())
-        return stopSave(kNoBegin);
-    if (txtFields[bEnd]->text().trimmed().isEmpty())
-        return stopSave(kNoEnd);
-    // The period must read as dates and run forwards: a total is worked out
-    // only for such a period, and a stored total must not outlive its period.
+    if (refusal == kNoScheduleBegin || refusal == kNoScheduleEnd)
+        return stopSave(refusal);
     const std::optional<patterns::DateRange> period = patterns::readDateRange(
         {.first = {txtFields[bBegin], QStringLiteral("Date Schedule Begin")},
          .last = {txtFields[bEnd], QStringLiteral("Date Schedule End")},
-         .emptyMessage = kNoBegin,
+         .emptyMessage = kNoScheduleBegin,
          .notADateMessage = QStringLiteral(
              "The %1 \"%2\" is not a date. Type it as month/day/year, for example 1/5/2003.")});
     if (!period)
         return false;
-    const QString problem = periodProblem(period->first, period->last);
-    if (!problem.isEmpty())
-        return stopSave(problem);
+    if (!refusal.isEmpty())
+        return stopSave(refusal);
     // The employee box shows the key through its display format ("E1221"),
     // which the binder writes back as the key itself.
     return true;

@@ -22,7 +22,8 @@ namespace vh::employees {
 //
 // States: browsing; choosing (the chooser is open: Add, Edit, Delete, Close
 // and Save disabled); adding (the chooser has started the new row: Save
-// enabled, the move keys off). Save and Cancel lead back to browsing.
+// enabled, the move keys off). Save and Cancel lead back to browsing, and so
+// does a move button, which stores the new row as it leaves it.
 class EmpSched : public patterns::RecordForm {
     Q_OBJECT
     VH_FORM(EmpSched)
@@ -77,6 +78,7 @@ protected:
     bool openRecordset(QString* error) override;
     bool beforeSave() override;
     void afterSave(bool added) override;
+    void afterMove() override;
     // Cancel also closes the chooser and gives the strip back.
     void afterCancel() override;
     void layoutStrips() override;
@@ -88,6 +90,8 @@ private:
     QLabel* caption(const QString& text, int left, int top, int width);
     void browseButtonsEnabled(bool enabled);
     bool stopSave(const QString& message);
+    // After a move: a schedule being added was stored by leaving it.
+    void addedRowLeft();
     patterns::FindByLike m_find;
     bool m_choosing = false;
 };

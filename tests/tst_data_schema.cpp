@@ -115,13 +115,17 @@ private slots:
         QTest::newRow("AddressBook") << "AddressBook" << "BusinessID1" << "BusinessID" << ""
                                      << QStringList{"BusinessID", "CompanyName"} << QVariantList{77, "Acme"};
         QTest::newRow("EmpSchedule") << "EmpSchedule" << "EmpSchedID1" << "EmpSchedID" << ""
-                                     << QStringList{"EmployeeID"} << QVariantList{1};
+                                     << QStringList{"EmployeeID", "DateScheduledBegin", "DateScheduledEnd"}
+                                     << QVariantList{1, "1/5/2003", "1/11/2003"};
         QTest::newRow("TblProducts") << "TblProducts" << "ItemID1" << "ItemID" << "" << QStringList{"Item"}
                                      << QVariantList{"Bolt"};
-        QTest::newRow("Employees") << "Employees" << "EmployeeID1" << "EmployeeID" << "E122"
-                                   << QStringList{"LastName"} << QVariantList{"Ames"};
-        QTest::newRow("Payroll") << "Payroll" << "PayrollID1" << "PayrollID" << "" << QStringList{"EmployeeID"}
-                                 << QVariantList{1};
+        QTest::newRow("Employees")
+            << "Employees" << "EmployeeID1" << "EmployeeID" << "E122"
+            << QStringList{"LastName", "Dependents", "PayRate", "TypeRate", "Single", "EmployeeSS"}
+            << QVariantList{"Ames", 1, "12.50", "Hourly", "Single", "123"};
+        QTest::newRow("Payroll") << "Payroll" << "PayrollID1" << "PayrollID" << ""
+                                 << QStringList{"EmployeeID", "DatePaid", "PayPeriodEnd", "Dependents", "Single"}
+                                 << QVariantList{1, "1/5/2026", "1/9/2026", 1, "Single"};
     }
     void keyTwinsAreFilledAndKeptByTheDatabase()
     {
@@ -137,6 +141,8 @@ private slots:
         db.insert("Employees", {"EmployeeID", "LastName"}, {1, "First"});
         db.insert("Categories", {"CategoryName"}, {"Cups"});
         db.insert("Suppliers", {"CompanyName"}, {"Potter"});
+        db.insert("SetTaxRate", {"Weekly", "WitholdingAllowance", "MedicareTaxRate", "SSTaxRate"},
+                  {"Weekly", "$59.62", "1.45", "6.20"});
         Connection c;
         QVERIFY(c.openWorkingDatabase());
         Recordset rs;

@@ -163,6 +163,42 @@ void mayWeek(test::TestDb& db)
     addSchedule(db, e, "5/11/2002", "5/11/2002", "9:00 AM", "5:00 PM"); // 5: the week's last day
 }
 
+// A week of 9 to 5 from Monday to Friday: 40 hours.
+qint64 addWorkWeek(test::TestDb& db, qint64 employee)
+{
+    return db.insert(QStringLiteral("EmpSchedule"),
+                     {"EmployeeID", "LastName", "DateScheduledBegin", "DateScheduledEnd", "MondayTime", "MondayTimeE",
+                      "TuesdayTime", "TuesdayTimeE", "WednesdayTime", "WednesdayTimeE", "ThursdayTime",
+                      "ThursdayTimeE", "FridayTime", "FridayTimeE", "AllTotalHours"},
+                     {employee, "Adams", "1/5/2003", "1/11/2003", "9:00 AM", "5:00 PM", "9:00 AM", "5:00 PM",
+                      "9:00 AM", "5:00 PM", "9:00 AM", "5:00 PM", "9:00 AM", "5:00 PM", 40});
+}
+
+// The total the full schedules list shows for a schedule.
+QString listedTotal(qint64 id)
+{
+    frmEmpSchedule& list = Forms::show<frmEmpSchedule>();
+    const bind::FlexGrid& g = *list.MSHFlexGrid1;
+    QString total;
+    for (int r = 1; r < g.rows(); ++r)
+        if (g.textMatrix(r, 0) == QString::number(id))
+            total = g.textMatrix(r, 3);
+    Forms::unload<frmEmpSchedule>();
+    return total;
+}
+
+// The total the schedule window holds for a schedule, as it shows it on
+// coming to it.
+QVariant heldTotal(EmpSched& w, qint64 id)
+{
+    data::Recordset* rs = w.adoPrimaryRS.get();
+    const int key = rs->columnIndex(QStringLiteral("EmpSchedID"));
+    for (int i = 0; i < rs->recordCount(); ++i)
+        if (rs->valueAt(i, key).toLongLong() == id)
+            return rs->valueAt(i, rs->columnIndex(QStringLiteral("AllTotalHours")));
+    return {};
+}
+
 } // namespace
 
 // The schedules shown maximised in a frame area, as the side bar opens them.
@@ -727,19 +763,32 @@ private slots:
         Forms::setMdiArea(nullptr);
     }
 
-    // A period typed backwards without Edit is not stored by leaving the
-    // schedule, whatever leaves it: Save's check says why, the stored period
-    // and its total stay, and the window keeps what was typed.
-    void aBackwardsPeriodIsNotStoredByLeaving_data()
+    // A schedule that breaks its rules (a date emptied, a period typed
+    // backwards) is not stored, whatever writes it: Save, leaving it without
+    // Edit (a move, Edit, the window's activation) and any other writer of
+    // schedules. Each says Save's words, the stored period and its total
+    // stay, and the window keeps what was typed.
+    void aScheduleBreakingItsRulesIsNotStored_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::newRow("Next") << "Next";
-        QTest::newRow("Edit") << "Edit";
-        QTest::newRow("activation") << "activation";
+        QTest::addColumn<QString>("begin");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("message");
+        const QString backwards = QStringLiteral("The Date Schedule End lies before the Date Schedule Begin.");
+        const QString noBegin = QStringLiteral("You must enter a Date for the Begin Schedule Period.");
+        const QString noEnd = QStringLiteral("You must enter a Date for the End Schedule Period");
+        for (const char* way : {"Save", "Next", "Edit", "activation", "another writer"}) {
+            QTest::addRow("%s, backwards", way) << way << "1/20/2003" << "1/6/2003" << backwards;
+            QTest::addRow("%s, no begin", way) << way << "" << "1/6/2003" << noBegin;
+            QTest::addRow("%s, no end", way) << way << "1/6/2003" << "" << noEnd;
+        }
     }
-    void aBackwardsPeriodIsNotStoredByLeaving()
+    void aScheduleBreakingItsRulesIsNotStored()
     {
         QFETCH(QString, way);
+        QFETCH(QString, begin);
+        QFETCH(QString, end);
+        QFETCH(QString, message);
         test::TestEnv env;
         test::TestDb db(env);
         threeEmployees(db);
@@ -749,26 +798,162 @@ private slots:
         EmpSched& w = showInArea(area);
         QCOMPARE(w.txtFields[EmpSched::bEmpSchedID]->text(), QString::number(first));
         QCOMPARE(totalOf(db, first).toDouble(), 8.0);
-        type(w, EmpSched::bBegin, QStringLiteral("1/20/2003"));
-        if (way == QLatin1String("Next")) {
-            w.cmdNext->click();
-        } else if (way == QLatin1String("Edit")) {
-            w.Command2->click();
+        if (way == QLatin1String("another writer")) {
+            data::Recordset rs;
+            QVERIFY(rs.open(db.connection(), QStringLiteral("select * from EmpSchedule where EmpSchedID = ?"), {first}));
+            QVERIFY(rs.setValue(QStringLiteral("DateScheduledBegin"), begin));
+            QVERIFY(rs.setValue(QStringLiteral("DateScheduledEnd"), end));
+            QVERIFY(rs.setValue(QStringLiteral("MondayTimeE"), QStringLiteral("6:00 PM")));
+            QVERIFY(!rs.update());
+            QCOMPARE(rs.lastError(), message);
         } else {
+            type(w, EmpSched::bBegin, begin);
+            type(w, EmpSched::bEnd, end);
+            if (way == QLatin1String("Save")) {
+                w.cmdUpdate->click();
+            } else if (way == QLatin1String("Next")) {
+                w.cmdNext->click();
+            } else if (way == QLatin1String("Edit")) {
+                w.Command2->click();
+            } else {
+                Forms::show<employees::frmEmployee>();
+                test::settle();
+                Forms::showForm(&w);
+                test::settle();
+                QCOMPARE(Forms::mdiArea()->activeSubWindow(), w.subWindow());
+            }
+            QCOMPARE(env.ui.messages(), QStringList{message});
+            QCOMPARE(w.txtFields[EmpSched::bEmpSchedID]->text(), QString::number(first));
+            QCOMPARE(w.txtFields[EmpSched::bBegin]->text(), begin);
+            QCOMPARE(w.txtFields[EmpSched::bEnd]->text(), end);
+        }
+        QCOMPARE(stored(db, QStringLiteral("DateScheduledBegin"), first).toDate(), QDate(2003, 1, 6));
+        QCOMPARE(stored(db, QStringLiteral("DateScheduledEnd"), first).toDate(), QDate(2003, 1, 6));
+        QCOMPARE(stored(db, QStringLiteral("MondayTimeE"), first).toString(), QStringLiteral("17:00:00"));
+        QCOMPARE(totalOf(db, first).toDouble(), 8.0);
+        test::TestEnv::unloadAll();
+        Forms::setMdiArea(nullptr);
+    }
+
+    // A time typed in browse mode and stored by leaving the schedule, whatever
+    // leaves it, stores the total its times give with it: the full list shows
+    // it at once, and the window shows it on the schedule (Edit stays there).
+    void aMoveStoresTheTotal_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("onSecond"); // typed into the second schedule, else the first
+        QTest::newRow("Next") << "Next" << false;
+        QTest::newRow("Previous") << "Previous" << true;
+        QTest::newRow("Down") << "Down" << false;
+        QTest::newRow("Edit") << "Edit" << false;
+        QTest::newRow("Last") << "Last" << false;
+        QTest::newRow("Home") << "Home" << true;
+        QTest::newRow("another child window") << "activation" << false;
+        QTest::newRow("Find") << "Find" << false;
+    }
+    void aMoveStoresTheTotal()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, onSecond);
+        test::TestEnv env;
+        test::TestDb db(env);
+        const qint64 e = addEmployee(db, QStringLiteral("Adams"));
+        const qint64 first = addWorkWeek(db, e);
+        const qint64 second = addWorkWeek(db, e);
+        db.exec(QStringLiteral("UPDATE EmpSchedule SET EmpSchedID1 = EmpSchedID"));
+        const qint64 typed = onSecond ? second : first;
+        QMdiArea area;
+        EmpSched& w = showInArea(area);
+        if (onSecond)
+            w.cmdNext->click();
+        QCOMPARE(w.txtFields[EmpSched::bEmpSchedID]->text(), QString::number(typed));
+        QCOMPARE(w.txtFields[EmpSched::bTotalHours]->text(), QStringLiteral("40"));
+        QLineEdit* monday = w.txtFields[EmpSched::inBox(1)];
+        monday->setFocus();
+        monday->selectAll();
+        QTest::keyClicks(monday, QStringLiteral("8:00 AM"));
+        if (way == "Next") {
+            w.cmdNext->click();
+        } else if (way == "Previous") {
+            w.cmdPrevious->click();
+        } else if (way == "Down") {
+            QTest::keyClick(monday, Qt::Key_Down);
+        } else if (way == "Edit") {
+            w.Command2->click();
+        } else if (way == "Last") {
+            w.cmdLast->click();
+        } else if (way == "Home") {
+            QTest::keyClick(monday, Qt::Key_Home);
+        } else if (way == "activation") {
             Forms::show<employees::frmEmployee>();
             test::settle();
             Forms::showForm(&w);
             test::settle();
             QCOMPARE(Forms::mdiArea()->activeSubWindow(), w.subWindow());
+        } else {
+            env.ui.answerText(QString::number(second));
+            w.Command7->click();
         }
-        QCOMPARE(env.ui.messages(),
-                 QStringList{QStringLiteral("The Date Schedule End lies before the Date Schedule Begin.")});
-        QCOMPARE(stored(db, QStringLiteral("DateScheduledBegin"), first).toDate(), QDate(2003, 1, 6));
-        QCOMPARE(totalOf(db, first).toDouble(), 8.0);
-        QCOMPARE(w.txtFields[EmpSched::bEmpSchedID]->text(), QString::number(first));
-        QCOMPARE(w.txtFields[EmpSched::bBegin]->text(), QStringLiteral("1/20/2003"));
+        test::settle();
+        QCOMPARE(env.ui.messages(), QStringList());
+        QCOMPARE(stored(db, QStringLiteral("MondayTime"), typed).toString(), QStringLiteral("08:00:00"));
+        QCOMPARE(totalOf(db, typed).toDouble(), 41.0);
+        QCOMPARE(totalOf(db, onSecond ? first : second).toDouble(), 40.0);
+        QCOMPARE(heldTotal(w, typed).toDouble(), 41.0);
+        if (way == "Edit")
+            QCOMPARE(w.txtFields[EmpSched::bTotalHours]->text(), QStringLiteral("41"));
+        QCOMPARE(listedTotal(typed), QStringLiteral("41"));
         test::TestEnv::unloadAll();
         Forms::setMdiArea(nullptr);
+    }
+
+    // A new schedule stored by leaving it (the move buttons stay on while it
+    // is added) gets its total, and the window browses again with its
+    // buttons, as after Save.
+    void aMoveStoresANewSchedule_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Next") << "Next";
+        QTest::newRow("Previous") << "Previous";
+        QTest::newRow("Last") << "Last";
+    }
+    void aMoveStoresANewSchedule()
+    {
+        QFETCH(QString, way);
+        test::TestEnv env;
+        test::TestDb db(env);
+        threeEmployees(db);
+        addWorkWeek(db, 1);
+        EmpSched& w = openSchedules();
+        startSchedule(w, QStringLiteral("Baker"));
+        type(w, EmpSched::bBegin, QStringLiteral("1/5/2003"));
+        type(w, EmpSched::bEnd, QStringLiteral("1/11/2003"));
+        for (int day : {1, 2}) {
+            type(w, EmpSched::inBox(day), QStringLiteral("9A"));
+            type(w, EmpSched::outBox(day), QStringLiteral("5P"));
+        }
+        if (way == "Next")
+            w.cmdNext->click();
+        else if (way == "Previous")
+            w.cmdPrevious->click();
+        else
+            w.cmdLast->click();
+        test::settle();
+        QCOMPARE(env.ui.messages(), QStringList());
+        QCOMPARE(db.count(QStringLiteral("EmpSchedule"), QStringLiteral("EmployeeID = 2")), 1);
+        const qint64 id = db.scalar(QStringLiteral("SELECT EmpSchedID FROM EmpSchedule WHERE EmployeeID = 2")).toLongLong();
+        QCOMPARE(totalOf(db, id).toDouble(), 16.0);
+        QCOMPARE(heldTotal(w, id).toDouble(), 16.0);
+        QVERIFY(!w.IsAdding);
+        QVERIFY(!w.isChoosing());
+        for (QPushButton* b : {w.Command1, w.Command2, w.cmdDelete, w.cmdClose, w.cmdUpdate})
+            QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
+        // Browsing: the move keys move again, and Add starts the next one.
+        w.txtFields[EmpSched::inBox(0)]->setFocus();
+        QTest::keyClick(w.txtFields[EmpSched::inBox(0)], Qt::Key_Home);
+        QCOMPARE(w.txtFields[EmpSched::bEmpSchedID]->text(), QStringLiteral("1"));
+        startSchedule(w, QStringLiteral("Cole"));
+        QVERIFY(w.IsAdding);
     }
 
     // The schedule number's find, the memo panel, the calendar's quarter text.

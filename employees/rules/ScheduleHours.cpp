@@ -4,6 +4,7 @@
 #include "common/data/Recordset.h"
 #include "common/data/RowReader.h"
 #include "common/data/StoredColumns.h"
+#include "common/data/StoreRules.h"
 #include "common/data/StoredValue.h"
 #include "common/text/Rounding.h"
 
@@ -270,6 +271,17 @@ HoursPass inOneTransaction(data::Connection& db, Work work)
     return pass;
 }
 
+// The columns whose values a schedule's total is worked out from, and the
+// total itself: a write that changes none of them leaves the total as it is.
+QStringList totalColumns()
+{
+    QStringList columns = periodColumns() + restColumns();
+    columns.removeFirst(); // the key
+    return columns;
+}
+
+const bool registered = data::addStoreRule(QStringLiteral("EmpSchedule"), &storeScheduleTotal, totalColumns());
+
 } // namespace
 
 int shiftMinutes(const Shift& shift)
@@ -373,6 +385,42 @@ HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows)
                 return false;
         return true;
     });
+}
+
+bool storeScheduleTotal(data::Connection& db, qint64 rowid, QString* error)
+{
+    const auto failed = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    double hours = 0;
+    qint64 id = 0;
+    {
+        data::RowReader row(db,
+                            QStringLiteral("SELECT %1 FROM EmpSchedule WHERE rowid = ?")
+                                .arg((periodColumns() + restColumns()).join(QLatin1Char(','))),
+                            {rowid});
+        if (!row.next())
+            return row.lastError().isEmpty() ? true : failed(row.lastError());
+        std::array<data::StoredCell, kPeriodCells> period;
+        std::array<data::StoredCell, kRestCells> rest;
+        for (int i = 0; i < kPeriodCells; ++i)
+            period[size_t(i)] = row.stored(i);
+        const auto readRest = [&] {
+            for (int i = 0; i < kRestCells; ++i)
+                rest[size_t(i)] = row.stored(kPeriodCells + i);
+            return rest.data();
+        };
+        if (rowTotal(period.data(), readRest, &hours) != RowTotal::Differs)
+            return true;
+        id = rowKey(period.data());
+    }
+    TotalsStore store(db);
+    HoursPass pass;
+    if (!store.ready() || !store.write(id, hours, &pass))
+        return failed(db.lastError());
+    return true;
 }
 
 } // namespace vh::employees

@@ -80,4 +80,11 @@ HoursPass computeTotalHours(data::Connection& db, qint64 fromScheduleId = 0);
 // The rows themselves are left as read.
 HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows);
 
+// The store rule of the schedules (data::addStoreRule): the total of the row
+// just written, worked out as the pass works it out and stored when it
+// differs, in the write's transaction. A row whose period is not counted keeps
+// its total. Runs on every write that adds a schedule or changes its period,
+// a time or the total, whichever window or step writes it.
+bool storeScheduleTotal(data::Connection& db, qint64 rowid, QString* error);
+
 } // namespace vh::employees
