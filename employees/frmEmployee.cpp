@@ -10,6 +10,7 @@
 #include "employees/DataReport7A.h"
 #include "employees/parts/EmployeePhoto.h"
 #include "employees/parts/EmployeeSheet.h"
+#include "employees/rules/EmployeeChecks.h"
 
 #include <QButtonGroup>
 #include <QStyle>
@@ -464,33 +465,19 @@ void frmEmployee::showMarried(bool married)
 
 bool frmEmployee::beforeSave()
 {
+    // An allowances count of exactly "0" is taken as 1; an empty one becomes
+    // 1 too, but is said first.
     bind::TextBox* dependents = txtFields[bDependents];
     if (dependents->text() == QLatin1String("0"))
         dependents->setText(QStringLiteral("1"));
-    if (dependents->text().isEmpty()) {
+    // The employee's own rules, in Save's order.
+    const QString refusal = employeeRefusal(rowAsTyped());
+    if (refusal.isEmpty())
+        return true;
+    if (refusal == kNoDependents)
         dependents->setText(QStringLiteral("1"));
-        ui::msgBox(QStringLiteral(" You cannot leave the dependents field blank. You must enter a value greater than 0."));
-        return false;
-    }
-    if (txtFields[bPayRate]->text().isEmpty()) {
-        ui::msgBox(QStringLiteral(" You must enter a Pay Rate for this employee. If a flat rate enter Weekly or "
-                                  "Bi-Weekly amount accordingly."));
-        return false;
-    }
-    if (txtFields[bTypeRate]->text().isEmpty()) {
-        ui::msgBox(QStringLiteral(" You must enter either Hourly or Flat for this employee."));
-        return false;
-    }
-    if (txtFields[bSingle]->text().trimmed().isEmpty() && txtFields[bMarried]->text().trimmed().isEmpty()) {
-        ui::msgBox(QStringLiteral(" You must enter married or single"));
-        return false;
-    }
-    if (txtFields[bEmployeeSS]->text().isEmpty()) {
-        ui::msgBox(QStringLiteral("You cannot leave the Social Security field blank. Enter a SS# or a Unique "
-                                  "Employee ID."));
-        return false;
-    }
-    return true;
+    ui::msgBox(refusal);
+    return false;
 }
 
 void frmEmployee::afterAdd()

@@ -1,3 +1,4 @@
+#include "common/bind/DataGrid.h"
 #include "common/bind/MemoBox.h"
 #include "common/data/Recordset.h"
 #include "common/print/Printer.h"
@@ -281,6 +282,80 @@ private slots:
         QVERIFY(f.cmdUpdate->isVisible());
         QCOMPARE(last(f), QStringLiteral("Newman"));
         QCOMPARE(db.count("Employees"), 0);
+    }
+
+    // An employee that breaks the employee rules is not stored, whatever
+    // writes it: Save, leaving the row in the window, the employee grid, any
+    // other writer of employees. Each says Save's words; the stored row stays.
+    void anEmployeeBreakingItsRulesIsNotStored_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("message");
+        const struct {
+            const char* name;
+            const char* column;
+            int box;
+            const char* message;
+        } rules[] = {
+            {"dependents", "Dependents", 19,
+             " You cannot leave the dependents field blank. You must enter a value greater than 0."},
+            {"pay rate", "PayRate", 21,
+             " You must enter a Pay Rate for this employee. If a flat rate enter Weekly or Bi-Weekly amount "
+             "accordingly."},
+            {"rate type", "TypeRate", 22, " You must enter either Hourly or Flat for this employee."},
+            {"social security", "EmployeeSS", 13,
+             "You cannot leave the Social Security field blank. Enter a SS# or a Unique Employee ID."},
+        };
+        for (const char* way : {"Save", "Next", "grid", "another writer"})
+            for (const auto& r : rules)
+                QTest::addRow("%s, %s", way, r.name) << way << r.column << r.box << r.message;
+    }
+    void anEmployeeBreakingItsRulesIsNotStored()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, column);
+        QFETCH(int, box);
+        QFETCH(QString, message);
+        test::TestEnv env;
+        test::TestDb db(env);
+        fiveEmployees(db);
+        const QString storedSql = QStringLiteral("select %1 from Employees where EmployeeID = 1").arg(column);
+        const QVariant before = db.scalar(storedSql);
+        QVERIFY(!before.isNull());
+        if (way == "grid") {
+            EmployeeDatabase& g = Forms::show<EmployeeDatabase>();
+            QApplication::setActiveWindow(&g);
+            test::settle();
+            bind::DataGrid* grid = g.grdDataGrid;
+            QVERIFY(grid->recordsetModel()->setData(grid->model()->index(0, grid->columnIndex(column)), QString(),
+                                                    Qt::EditRole));
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_Down);
+            QCOMPARE(env.ui.messages(), QStringList{message});
+            QCOMPARE(g.adoPrimaryRS->absolutePosition(), 1);
+        } else if (way == "another writer") {
+            data::Recordset rs;
+            QVERIFY(rs.open(db.connection(), QStringLiteral("select * from Employees where EmployeeID = 1")));
+            QVERIFY(rs.setValue(column, QString()));
+            QVERIFY(!rs.update());
+            QCOMPARE(rs.lastError(), message);
+        } else {
+            frmEmployee& f = showEmployees();
+            if (way == "Save")
+                f.cmdEdit->click();
+            f.txtFields[box]->setText(QString());
+            if (way == "Save")
+                f.cmdUpdate->click();
+            else
+                f.cmdNext->click();
+            QCOMPARE(env.ui.messages(), QStringList{message});
+            QCOMPARE(last(f), QStringLiteral("Adams"));
+            // The dependents are filled with 1 to be saved as such; the rest stay as typed.
+            QCOMPARE(f.txtFields[box]->text(), column == "Dependents" ? QStringLiteral("1") : QString());
+        }
+        QCOMPARE(db.scalar(storedSql), before);
     }
 
     // A value the database refuses: its reason is shown, the window stays in
