@@ -3,6 +3,8 @@
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "payroll/rules/FederalWithholding.h"
+#include "payroll/rules/PayRow.h"
+#include "payroll/rules/TaxSettingsCheck.h"
 
 namespace vh::payroll {
 namespace {
@@ -26,7 +28,7 @@ PP::PP()
     variant.guard = patterns::SingleRecordGuard::taxInformation(MedicareRate);
 
     const QString real = QStringLiteral("Real");
-    const QString rate = QStringLiteral("0.00");
+    const QString rate = kSettingRateFormat;
     setFieldsTop(240);
     addFields({
         {.index = MedicareRate, .column = QStringLiteral("MedicareTaxRate"),
@@ -99,28 +101,14 @@ void PP::clearBoxes()
 
 bool PP::beforeSave()
 {
-    // In this order; the first that fails is said and the row stays as typed.
-    // Payroll entry computes with these texts, so each must read as what it is.
-    const bool medicare = text::parseDecimal(txtFields[MedicareRate]->text()).has_value();
-    const bool ss = text::parseDecimal(txtFields[SsRate]->text()).has_value();
-    const bool allowance = text::parseCurrency(txtFields[Allowance]->text()).has_value();
-    const bool period = payPeriodWords().contains(txtFields[PayPeriod]->text(), Qt::CaseSensitive);
-    const struct {
-        bool ok;
-        const char* message;
-    } checks[] = {
-        {medicare, "You must enter Medicare Tax Rate."},
-        {ss, "You must enter SS Tax Rate."},
-        {allowance, "You must enter Witholding amount for Bi weekly,Weekly Rate,Semi-Monthly or Monthly Rates."},
-        {period, "You must choose weekly,Bi weekly,Monthly or Semi-Monthly for witholding allowance table."},
-    };
-    for (const auto& c : checks) {
-        if (!c.ok) {
-            ui::msgBox(QString::fromLatin1(c.message));
-            return false;
-        }
-    }
-    return true;
+    // The settings' own rules, in this order; the first that fails is said
+    // and the row stays as typed. Payroll entry computes with these texts, so
+    // each must read as what it is.
+    const QString refusal = taxSettingsRefusal(rowAsTyped());
+    if (refusal.isEmpty())
+        return true;
+    ui::msgBox(refusal);
+    return false;
 }
 
 void PP::afterSave(bool)

@@ -17,9 +17,12 @@ PayrollDatabase::PayrollDatabase()
     setWindowTitle(QStringLiteral("Payroll"));
     setQuery(kQuery);
     showGridOnly(kCells, Qt::white);
-    // Every cell may be corrected in place, each alone: a changed amount
-    // derives nothing again. The number the database gives a pay takes
-    // typing like the others, and the database's refusal of it is shown.
+    // Every cell may be corrected in place. The pay rows' own rules keep each
+    // row whole as it is stored: a changed rate or rate type works the amounts
+    // out again, a corrected amount is kept and those worked out from it
+    // follow, and a row without its pay date is refused. The number the
+    // database gives a pay takes typing like the others, and the database's
+    // refusal of it is shown.
     adoPrimaryRS->setAutoNumbersReadOnly(false);
     grdDataGrid->setColumns({
         {.name = QStringLiteral("EmployeeID"), .format = text::kEmployeeIdFormat},

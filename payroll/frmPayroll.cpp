@@ -12,7 +12,6 @@
 #include "common/ui/Ui.h"
 #include "payroll/PayrollByDate.h"
 #include "payroll/rules/PayHistory.h"
-#include "payroll/rules/PayPeriodCheck.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -135,17 +134,6 @@ frmPayroll::~frmPayroll()
         GrdDataGrid->unbind();
     if (DataCombo1)
         DataCombo1->setRowSource(nullptr, QString());
-}
-
-bool frmPayroll::payRowMayBeLeft(const data::Recordset& pays)
-{
-    if (!pays.hasCurrent() || pays.editState() == data::EditState::None)
-        return true;
-    const QString refusal = payDateRefusal(pays.value(QStringLiteral("DatePaid")));
-    if (refusal.isEmpty())
-        return true;
-    ui::msgBox(refusal);
-    return false;
 }
 
 data::Recordset* frmPayroll::payRows() const
@@ -433,10 +421,9 @@ bool frmPayroll::openHistory(const QString& employeesSql, const QVariantList& em
     }
     // Every pay cell takes typing; the database refuses a number of its own.
     pays->setAutoNumbersReadOnly(false);
-    // A pay row changed in the grid is stored only past payroll entry's
-    // checks of what the grid can change, whoever leaves it.
-    bind::setLeaveCheck(pays, [pays] { return payRowMayBeLeft(*pays); });
-    // A pay row changed in the grid and stored: the totals follow it.
+    // A pay row changed in the grid is stored past the pay rows' own rules
+    // (a refusal is said and the row stays with what was typed), whoever
+    // leaves it; once stored, the totals follow it.
     connect(pays, &data::Recordset::rowChanged, this, [this, pays](int row) {
         if (pays == payRows() && pays->editStateAt(row) == data::EditState::None)
             SumGrid();

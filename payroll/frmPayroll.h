@@ -55,10 +55,6 @@ public:
 
     // The pay rows of the employee shown (nullptr before load).
     data::Recordset* payRows() const;
-    // Whether the current pay row may be stored as it stands: a changed one
-    // passes payroll entry's checks of the columns the grid changes, else
-    // the refusal is said.
-    static bool payRowMayBeLeft(const data::Recordset& pays);
 
     // Recomputes the seven deduction totals and the gross and net totals
     // from every pay row of the employee shown.

@@ -559,7 +559,7 @@ bool frmPayroll2::compute()
 {
     if (!adoPrimaryRS->hasCurrent())
         return false;
-    if (const QString refusal = payPeriodRefusal(txtFields[From]->text(), txtFields[To]->text()); !refusal.isEmpty()) {
+    if (const QString refusal = payPeriodRefusal(rowAsTyped()); !refusal.isEmpty()) {
         ui::msgBox(refusal);
         return false;
     }
@@ -576,7 +576,7 @@ bool frmPayroll2::compute()
 
 bool frmPayroll2::beforeSave()
 {
-    if (const QString refusal = payPeriodRefusal(txtFields[From]->text(), txtFields[To]->text()); !refusal.isEmpty()) {
+    if (const QString refusal = payPeriodRefusal(rowAsTyped()); !refusal.isEmpty()) {
         ui::msgBox(refusal);
         return false;
     }

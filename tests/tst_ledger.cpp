@@ -100,7 +100,8 @@ QStringList copies(BusinessLedger& f)
     return {f.txtFields[L::bDepositCopy]->text(), f.txtFields[L::bWithdrawalCopy]->text()};
 }
 
-// A record window over Payroll, standing in for payroll entry.
+// A record window over Payroll, standing in for payroll entry: a new row
+// comes with its pay period, as every stored pay row must.
 class PayrollEntry : public patterns::RecordForm {
 public:
     PayrollEntry()
@@ -108,7 +109,16 @@ public:
         variant.topMost = false;
         setQuery(QStringLiteral("select * from Payroll"));
         addFields({{.index = 0, .column = QStringLiteral("EmployeeID"), .caption = QStringLiteral("EmployeeID:")},
-                   {.index = 1, .column = QStringLiteral("TaxableThisPeriod"), .caption = QStringLiteral("Net:")}});
+                   {.index = 1, .column = QStringLiteral("TaxableThisPeriod"), .caption = QStringLiteral("Net:")},
+                   {.index = 2, .column = QStringLiteral("DatePaid"), .caption = QStringLiteral("From:")},
+                   {.index = 3, .column = QStringLiteral("PayPeriodEnd"), .caption = QStringLiteral("To:")}});
+    }
+
+protected:
+    void afterAdd() override
+    {
+        txtFields[2]->setText(QStringLiteral("12/7/2026"));
+        txtFields[3]->setText(QStringLiteral("12/11/2026"));
     }
 };
 

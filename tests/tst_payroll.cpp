@@ -439,6 +439,115 @@ private slots:
         }
     }
 
+    // A pay row's amounts follow every store of the row, whatever writes it
+    // (here a plain recordset, as any window or grid): what the store changed
+    // is worked out onwards, an amount the store gave is kept and those after
+    // it follow it, and what the store did not touch stays as stored. Miller's
+    // first pay of the example: 40 hours, 3 of overtime at 21.50, married,
+    // two allowances, stored as $956.75 gross and $788.08 net.
+    void aPayRowsAmountsFollowItsStore_data()
+    {
+        QTest::addColumn<QString>("before");   // SQL run first
+        QTest::addColumn<QVariantMap>("store"); // columns written; none: a new row of Miller's week
+        // Totals, Medicare, FICA, FedTax, SubjecttoWithholding, FederalIncomeTax, DeductionTotals,
+        // TaxableThisPeriod; or none, refused with the refusal's first line.
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QString>("refusal");
+        const QStringList asStored{"$956.75", "$13.87", "$59.32", "$119.24", "$837.51", "$95.48", "$73.19", "$788.08"};
+        QTest::newRow("hours") << "" << QVariantMap{{"HoursWorked", 44}}
+                               << QStringList{"$1,042.75", "$15.12", "$64.65", "$119.24", "$923.51", "$108.38",
+                                              "$79.77", "$854.60"}
+                               << "";
+        QTest::newRow("hours with a federal tax typed over")
+            << "" << QVariantMap{{"HoursWorked", 44}, {"FederalIncomeTax", "100"}}
+            << QStringList{"$1,042.75", "$15.12", "$64.65", "$119.24", "$923.51", "$100.00", "$79.77", "$862.98"}
+            << "";
+        QTest::newRow("a federal tax alone") << "" << QVariantMap{{"FederalIncomeTax", "100"}}
+                                             << QStringList{"$956.75", "$13.87", "$59.32", "$119.24", "$837.51",
+                                                            "$100.00", "$73.19", "$783.56"}
+                                             << "";
+        QTest::newRow("a deduction") << "" << QVariantMap{{"StateTax", "10"}}
+                                     << QStringList{"$956.75", "$13.87", "$59.32", "$119.24", "$837.51", "$95.48",
+                                                    "$83.19", "$778.08"}
+                                     << "";
+        QTest::newRow("allowances") << "" << QVariantMap{{"Dependents", 3}}
+                                    << QStringList{"$956.75", "$13.87", "$59.32", "$178.86", "$777.89", "$86.53",
+                                                   "$73.19", "$797.03"}
+                                    << "";
+        QTest::newRow("filing status") << "" << QVariantMap{{"Married", ""}, {"Single", "Single"}}
+                                       << QStringList{"$956.75", "$13.87", "$59.32", "$119.24", "$837.51",
+                                                      "$144.43", "$73.19", "$739.13"}
+                                       << "";
+        QTest::newRow("a gross corrected") << "" << QVariantMap{{"Totals", "1000"}}
+                                           << QStringList{"$1,000.00", "$14.50", "$62.00", "$119.24", "$880.76",
+                                                          "$101.96", "$76.50", "$821.54"}
+                                           << "";
+        QStringList staleNet = asStored;
+        staleNet[7] = "$1.00";
+        QTest::newRow("the pay date alone")
+            << "UPDATE Payroll SET TaxableThisPeriod = 10000 WHERE PayrollID = 1"
+            << QVariantMap{{"DatePaid", "12/1/2026"}} << staleNet << "";
+        QTest::newRow("a new row") << "" << QVariantMap{} << asStored << "";
+        QTest::newRow("without settings") << "DELETE FROM SetTaxRate" << QVariantMap{{"PayRate", "22"}}
+                                          << QStringList{}
+                                          << "The payroll tax settings hold no pay period; choose one of Weekly, "
+                                             "Bi-Weekly, Monthly, Semi-Monthly, Quarterly, Semi-Annual, Annual, Daily.";
+        QTest::newRow("without a filing status")
+            << "" << QVariantMap{{"Married", ""}} << QStringList{}
+            << "The employee has no filing status: Single must read \"Single\" or Married \"Married\".";
+    }
+    void aPayRowsAmountsFollowItsStore()
+    {
+        QFETCH(QString, before);
+        QFETCH(QVariantMap, store);
+        QFETCH(QStringList, stored);
+        QFETCH(QString, refusal);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        if (!before.isEmpty())
+            db.exec(before);
+        const QStringList amounts{"Totals", "Medicare", "FICA", "FedTax", "SubjecttoWithholding", "FederalIncomeTax",
+                                  "DeductionTotals", "TaxableThisPeriod"};
+        const auto storedAmounts = [&](qint64 id) {
+            QStringList out;
+            for (const QString& c : amounts)
+                out << amountText(Currency::fromRaw(
+                    db.scalar(QStringLiteral("SELECT %1 FROM Payroll WHERE PayrollID = ?").arg(c), {id}).toLongLong()));
+            return out;
+        };
+        const QStringList wasStored = storedAmounts(1);
+        data::Recordset rs;
+        qint64 id = 1;
+        if (store.isEmpty()) {
+            QVERIFY(rs.open(db.connection(), QStringLiteral("SELECT * FROM Payroll")));
+            QVERIFY(rs.addNew());
+            const QVariantMap week{{"EmployeeID", 1},     {"DatePaid", "12/14/2026"}, {"PayPeriodEnd", "12/18/2026"},
+                                   {"HoursWorked", 40},   {"OverTime", 3},            {"PayRate", "21.50"},
+                                   {"TypeRate", "Hourly"}, {"Dependents", 2},         {"Married", "Married"}};
+            for (auto v = week.cbegin(); v != week.cend(); ++v)
+                QVERIFY2(rs.setValue(v.key(), v.value()), qPrintable(v.key()));
+        } else {
+            QVERIFY(rs.open(db.connection(), QStringLiteral("SELECT * FROM Payroll WHERE PayrollID = 1")));
+            for (auto v = store.cbegin(); v != store.cend(); ++v)
+                QVERIFY2(rs.setValue(v.key(), v.value()), qPrintable(v.key()));
+        }
+        if (!refusal.isEmpty()) {
+            QVERIFY(!rs.update());
+            QCOMPARE(rs.lastError().split(u'\n').first(), refusal);
+            QCOMPARE(storedAmounts(1), wasStored);
+            return;
+        }
+        QVERIFY2(rs.update(), qPrintable(rs.lastError()));
+        if (store.isEmpty())
+            id = db.scalar(QStringLiteral("SELECT max(PayrollID) FROM Payroll")).toLongLong();
+        QCOMPARE(storedAmounts(id), stored);
+        // The recordset that stored the row holds it as stored.
+        QStringList held;
+        for (const QString& c : amounts)
+            held << amountText(*text::toCurrency(rs.value(c)));
+        QCOMPARE(held, stored);
+    }
+
     // The tables: the order they are tried in, the percentages, rising bounds,
     // and every base the tax the bracket below reaches at the bracket's lower
     // bound, rounded to the cent.

@@ -12,6 +12,7 @@
 #include "payroll/rules/PayCalculation.h"
 #include "payroll/PayrollDatabase.h"
 #include "payroll/frmEmployees1a.h"
+#include "payroll/frmPayroll.h"
 #include "payroll/frmPayroll2.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
@@ -25,6 +26,7 @@
 
 using namespace vh;
 using payroll::frmEmployees1a;
+using payroll::frmPayroll;
 using payroll::frmPayroll2;
 using payroll::PayrollDatabase;
 using payroll::PP;
@@ -1138,6 +1140,157 @@ private slots:
         QCOMPARE(rows(db, "Employees", "EmployeeID"), before);
     }
 
+    // ------------------------------------------------------------ every store of a pay row
+
+    // A pay row without its pay period is not stored, whatever writes it:
+    // payroll entry's Save and Compute, the payroll history's grid, the
+    // payroll grid, any other writer of pay rows. Each says payroll entry's
+    // words, and the row stays as stored.
+    void aPayRowWithoutItsPeriodIsNotStored_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"Save", "Compute", "history grid", "payroll grid", "another writer"})
+            QTest::newRow(way) << way;
+    }
+    void aPayRowWithoutItsPeriodIsNotStored()
+    {
+        QFETCH(QString, way);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        const QStringList before = rows(db, "Payroll", "PayrollID");
+        const auto emptyDateIn = [](bind::DataGrid* grid, int row) {
+            QVERIFY(grid->recordsetModel()->setData(grid->model()->index(row, grid->columnIndex("DatePaid")), QString(),
+                                                    Qt::EditRole));
+        };
+        if (way == "Save" || way == "Compute") {
+            frmPayroll2& f = openEntry();
+            if (way == "Save")
+                f.cmdEdit->click();
+            typeInto(f.txtFields[Box::From], QString());
+            if (way == "Save")
+                f.cmdUpdate->click();
+            else
+                pressCompute(f);
+            QCOMPARE(f.txtFields[Box::From]->text(), QString());
+        } else if (way == "history grid") {
+            frmPayroll& f = Forms::show<frmPayroll>();
+            test::settle();
+            emptyDateIn(f.GrdDataGrid, 0);
+            f.cmdNext->click();
+            QCOMPARE(f.payRows()->value(QStringLiteral("DatePaid")), QVariant());
+        } else if (way == "payroll grid") {
+            PayrollDatabase& g = Forms::show<PayrollDatabase>();
+            test::settle();
+            emptyDateIn(g.grdDataGrid, 0);
+            g.cmdLast->click();
+            QCOMPARE(g.adoPrimaryRS->absolutePosition(), 1);
+        } else {
+            data::Recordset rs;
+            QVERIFY(rs.open(db.connection(), QStringLiteral("SELECT * FROM Payroll WHERE PayrollID = 1")));
+            QVERIFY(rs.setValue(QStringLiteral("DatePaid"), QString()));
+            QVERIFY(!rs.update());
+            QCOMPARE(rs.lastError(), kNoPeriod);
+        }
+        if (way != "another writer")
+            QCOMPARE(env.ui.messages(), QStringList{kNoPeriod});
+        QCOMPARE(rows(db, "Payroll", "PayrollID"), before);
+    }
+
+    // A pay row's amounts follow every store of its hours: payroll entry's
+    // Save, the payroll history's grid, any other writer. Miller's first pay
+    // at 44 hours instead of 40 is stored with its amounts, and payroll entry,
+    // opened on it, shows them as stored.
+    void payAmountsFollowEveryStore_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"payroll entry", "history grid", "another writer"})
+            QTest::newRow(way) << way;
+    }
+    void payAmountsFollowEveryStore()
+    {
+        QFETCH(QString, way);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        if (way == "payroll entry") {
+            frmPayroll2& f = openEntry();
+            f.cmdEdit->click();
+            typeInto(f.txtFields[Box::Hours], QStringLiteral("44"));
+            f.cmdUpdate->click();
+            Forms::unload<frmPayroll2>();
+        } else if (way == "history grid") {
+            frmPayroll& f = Forms::show<frmPayroll>();
+            test::settle();
+            bind::DataGrid* grid = f.GrdDataGrid;
+            QVERIFY(grid->recordsetModel()->setData(grid->model()->index(0, grid->columnIndex("HoursWorked")), "44",
+                                                    Qt::EditRole));
+            f.cmdNext->click();
+            f.cmdPrevious->click();
+            // The grid shows the row as stored, and the totals follow it.
+            const auto cell = [grid](const char* column) {
+                return grid->recordsetModel()->cellText(0, grid->columnIndex(QLatin1String(column)));
+            };
+            QCOMPARE(cell("Totals"), QStringLiteral("$1,042.75"));
+            QCOMPARE(cell("Medicare"), QStringLiteral("$15.12"));
+            QCOMPARE(cell("FICA"), QStringLiteral("$64.65"));
+            QCOMPARE(cell("TaxableThisPeriod"), QStringLiteral("$854.60"));
+            QCOMPARE(f.DataGrid1->text(), QStringLiteral("$1,567.85")); // the net total: 854.60 + 713.25
+            Forms::unload<frmPayroll>();
+        } else {
+            data::Recordset rs;
+            QVERIFY(rs.open(db.connection(), QStringLiteral("SELECT HoursWorked FROM Payroll WHERE PayrollID = 1")));
+            QVERIFY(rs.setValue(QStringLiteral("HoursWorked"), 44));
+            QVERIFY2(rs.update(), qPrintable(rs.lastError()));
+        }
+        QVERIFY(env.ui.messages().isEmpty());
+        QCOMPARE(storedPay(db, 1), (QStringList{"44", "3", "$1,042.75", "$15.12", "$64.65", "$119.24", "$923.51",
+                                                "$79.77", "$108.38", "$854.60"}));
+        frmPayroll2& f = openEntry();
+        QCOMPARE(f.txtFields[Box::Hours]->text(), QStringLiteral("44"));
+        for (const auto& [box, shown] : {std::pair{Box::Gross, "$1,042.75"}, {Box::Medicare, "$15.12"},
+                                         {Box::Fica, "$64.65"}, {Box::AllowanceAmount, "$119.24"},
+                                         {Box::Subject, "$923.51"}, {Box::Deductions, "$79.77"},
+                                         {Box::FederalTax, "$108.38"}, {Box::Net, "$854.60"}})
+            QCOMPARE(f.txtFields[box]->text(), QLatin1String(shown));
+        QCOMPARE(rows(db, "Payroll", "PayrollID").size(), 4);
+    }
+
+    // Payroll entry shows a pay row's amounts as stored, whatever the
+    // settings are today: opening it and coming back to it work nothing out
+    // and store nothing. A Save stores the amounts of today's settings, and
+    // the window then shows the row as stored.
+    void shownAmountsAreTheStoredOnes()
+    {
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        db.exec("UPDATE SetTaxRate SET SSTaxRate = 6.3");
+        const QStringList before = rows(db, "Payroll", "PayrollID");
+        frmPayroll2& f = openEntry();
+        const auto shownAmounts = [&f] {
+            QStringList out;
+            for (int box : {Box::Gross, Box::Medicare, Box::Fica, Box::AllowanceAmount, Box::Subject, Box::Deductions,
+                            Box::FederalTax, Box::Net})
+                out << f.txtFields[box]->text();
+            return out;
+        };
+        const QStringList stored{"$956.75", "$13.87", "$59.32", "$119.24", "$837.51", "$73.19", "$95.48", "$788.08"};
+        QCOMPARE(f.txtFields[Box::SsRate]->text(), QStringLiteral("6.30"));
+        QCOMPARE(shownAmounts(), stored);
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(&f);
+        test::settle();
+        QCOMPARE(shownAmounts(), stored);
+        QCOMPARE(rows(db, "Payroll", "PayrollID"), before);
+
+        f.cmdEdit->click();
+        typeInto(f.txtFields[Box::Hours], QStringLiteral("44"));
+        f.cmdUpdate->click();
+        QVERIFY(env.ui.messages().isEmpty());
+        const QStringList saved = storedPay(db, 1);
+        QCOMPARE(saved[4], QStringLiteral("$65.69")); // 1,042.75 at 6.30 %
+        QCOMPARE(shownAmounts(), (QStringList{saved[2], saved[3], saved[4], saved[5], saved[6], saved[7], saved[8],
+                                              saved[9]}));
+    }
+
     // ------------------------------------------------------------ the settings
 
     // Save's checks in their order; each refusal keeps the row being added.
@@ -1161,6 +1314,61 @@ private slots:
         QTest::newRow("pay period with a blank") << QStringList{"1.45", "6.2", "59.62", "Weekly "} << period;
         QTest::newRow("saved") << QStringList{"1.45", "6.2", "59.62", "Bi-Weekly"} << QString();
     }
+    // Settings that break their rules are not stored, whatever writes them:
+    // the settings window's Save, a move key that leaves the row, any other
+    // writer of the settings. Each says Save's words; the row stays as stored.
+    void settingsBreakingTheirRulesAreNotStored_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        for (const char* way : {"Save", "Down", "another writer"}) {
+            QTest::addRow("%s, no Medicare rate", way)
+                << way << int(PP::MedicareRate) << "MedicareTaxRate" << "" << "You must enter Medicare Tax Rate.";
+            QTest::addRow("%s, no allowance", way)
+                << way << int(PP::Allowance) << "WitholdingAllowance" << ""
+                << "You must enter Witholding amount for Bi weekly,Weekly Rate,Semi-Monthly or Monthly Rates.";
+            QTest::addRow("%s, a pay period of no table", way)
+                << way << int(PP::PayPeriod) << "Weekly" << "weekly"
+                << "You must choose weekly,Bi weekly,Monthly or Semi-Monthly for witholding allowance table.";
+        }
+    }
+    void settingsBreakingTheirRulesAreNotStored()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, box);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        const QStringList before = rows(db, "SetTaxRate", "Weekly");
+        if (way == "another writer") {
+            data::Recordset rs;
+            QVERIFY(rs.open(db.connection(), QStringLiteral("select * from SetTaxRate")));
+            QVERIFY(rs.setValue(column, typed));
+            QVERIFY(!rs.update());
+            QCOMPARE(rs.lastError(), message);
+        } else {
+            PP& p = Forms::show<PP>();
+            QApplication::setActiveWindow(&p);
+            if (way == "Save")
+                p.cmdEdit->click();
+            p.txtFields[box]->setText(typed);
+            if (way == "Save") {
+                p.cmdUpdate->click();
+            } else {
+                p.txtFields[PP::SsRate]->setFocus();
+                QTest::keyClick(p.txtFields[PP::SsRate], Qt::Key_Down);
+            }
+            QCOMPARE(env.ui.messages(), QStringList{message});
+            QCOMPARE(p.txtFields[box]->text(), typed);
+        }
+        QCOMPARE(rows(db, "SetTaxRate", "Weekly"), before);
+    }
+
     // The pay-period box takes typed text of any length; Save refuses what
     // is not one of the pay-period words.
     void payPeriodTakesTypedTextOfAnyLength()
@@ -1394,15 +1602,31 @@ private slots:
             env.ui.clear();
         }
 
-        // A corrected rate, gross or net changes that column alone.
+        // A corrected rate works the pay out again (the allowance amount and
+        // the deductions typed stay as they are); a corrected gross keeps the
+        // gross typed, and the taxes, the deductions and the net pay follow
+        // it; a corrected net pay is kept, nothing follows from it.
         const struct {
             const char* column;
             const char* typed;
-            const char* stored;
-            const char* was;
-        } changes[] = {{"PayRate", "22.00", "PayRate=22|", "PayRate=21.5|"},
-                       {"GrossTotals", "1000", "Totals=1000|", "Totals=956.75|"},
-                       {"NetTotal", "$800.10", "TaxableThisPeriod=800.1|", "TaxableThisPeriod=788.08|"}};
+            QList<std::pair<QString, QString>> changed; // stored before, after
+            const char* gross;                          // shown after
+            const char* net;
+        } changes[] = {
+            {"PayRate", "22.00",
+             {{"PayRate=21.5", "PayRate=22"}, {"Totals=956.75", "Totals=979"}, {"Medicare=13.87", "Medicare=14.2"},
+              {"FICA=59.32", "FICA=60.7"}, {"SubjecttoWithholding=837.51", "SubjecttoWithholding=859.76"},
+              {"FederalIncomeTax=95.48", "FederalIncomeTax=98.81"}, {"DeductionTotals=73.19", "DeductionTotals=74.9"},
+              {"TaxableThisPeriod=788.08", "TaxableThisPeriod=805.29"}},
+             "$979.00", "$805.29"},
+            {"GrossTotals", "1000",
+             {{"Totals=979", "Totals=1000"}, {"Medicare=14.2", "Medicare=14.5"}, {"FICA=60.7", "FICA=62"},
+              {"SubjecttoWithholding=859.76", "SubjecttoWithholding=880.76"},
+              {"FederalIncomeTax=98.81", "FederalIncomeTax=101.96"}, {"DeductionTotals=74.9", "DeductionTotals=76.5"},
+              {"TaxableThisPeriod=805.29", "TaxableThisPeriod=821.54"}},
+             "$1,000.00", "$821.54"},
+            {"NetTotal", "$800.10", {{"TaxableThisPeriod=821.54", "TaxableThisPeriod=800.1"}}, "$1,000.00", "$800.10"},
+        };
         for (const auto& change : changes) {
             const QStringList before = rows(db, "Payroll", "PayrollID");
             QVERIFY2(grid->recordsetModel()->setData(grid->model()->index(0, grid->columnIndex(change.column)),
@@ -1412,9 +1636,18 @@ private slots:
             g.cmdFirst->click();
             const QStringList after = rows(db, "Payroll", "PayrollID");
             QCOMPARE(after.size(), before.size());
-            QVERIFY2(before[0].contains(change.was), qPrintable(before[0]));
-            QCOMPARE(after[0], QString(before[0]).replace(change.was, change.stored));
+            QString expected = before[0] + QLatin1Char('|');
+            for (const auto& [was, now] : change.changed) {
+                const QString cell = QLatin1Char('|') + was + QLatin1Char('|');
+                QVERIFY2(expected.contains(cell), qPrintable(was + QStringLiteral(" in ") + before[0]));
+                expected.replace(cell, QLatin1Char('|') + now + QLatin1Char('|'));
+            }
+            expected.chop(1);
+            QCOMPARE(after[0], expected);
             QCOMPARE(after.mid(1), before.mid(1));
+            // The grid shows the row as stored.
+            QCOMPARE(cell(0, "GrossTotals"), QLatin1String(change.gross));
+            QCOMPARE(cell(0, "NetTotal"), QLatin1String(change.net));
         }
         // A pay moved to another employee keeps its names as they were.
         QVERIFY(grid->recordsetModel()->setData(grid->model()->index(0, grid->columnIndex("EmployeeID")), "2",

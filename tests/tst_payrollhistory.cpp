@@ -58,11 +58,16 @@ struct Pay {
 
 void addPay(test::TestDb& db, const Pay& p)
 {
+    // Adams files married with two allowances, O'Neil single with one.
+    const bool adams = p.employee == 1;
     db.insert("Payroll",
-              {"EmployeeID", "LastName", "FirstName", "DatePaid", "HoursWorked", "OverTime", "PayRate", "TypeRate",
-               "Totals", "FedTax", "TaxableThisPeriod", "Medicare", "FICA", "StateTax", "CityTax", "Medical",
-               "MiscDed", "XtraWitholding", "SubjecttoWithholding"},
-              {p.employee, p.last, "Pat", p.date, p.hours, p.overtime, p.rate, "Hourly", p.totals, p.fedTax, p.net,
+              {"EmployeeID", "LastName", "FirstName", "DatePaid", "PayPeriodEnd", "HoursWorked", "OverTime",
+               "PayRate", "TypeRate", "Dependents", "Single", "Married", "Totals", "FedTax", "TaxableThisPeriod",
+               "Medicare", "FICA", "StateTax", "CityTax", "Medical", "MiscDed", "XtraWitholding",
+               "SubjecttoWithholding"},
+              {p.employee, p.last, "Pat", p.date,
+               QDate::fromString(p.date, "M/d/yyyy").addDays(4).toString("M/d/yyyy"), p.hours, p.overtime, p.rate,
+               "Hourly", adams ? 2 : 1, adams ? "" : "Single", adams ? "Married" : "", p.totals, p.fedTax, p.net,
                p.medicare, p.fica, p.stateTax, p.cityTax, p.medical, p.miscDed, p.extra, p.subject});
 }
 
@@ -83,8 +88,11 @@ std::vector<Pay> adamsRows()
 
 // Three employees: Adams with many weeks, O'Neil with a few (two of them
 // equal in every amount), Baker without pay rows. Their ID twins are set.
+// The amounts are of another time than the payroll tax settings'.
 void fixture(test::TestDb& db)
 {
+    db.insert("SetTaxRate", {"Weekly", "WitholdingAllowance", "MedicareTaxRate", "SSTaxRate"},
+              {"Weekly", "$59.62", "1.45", "6.20"});
     const QStringList cols{"EmployeeID", "LastName", "FirstName", "EmployeeSS", "Dependents", "Married", "Single",
                            "EmployeeID1", "PayRate", "TypeRate"};
     db.insert("Employees", cols, {1, "Adams", "Pat", "111-11-1111", 2, "Married", "", "E1221", "$20.00", "Hourly"});
@@ -785,10 +793,12 @@ private slots:
 
     // A pay cell is corrected in place as typed: stored exactly when the grid
     // leaves the row (a click on another row after Enter, or a move key while
-    // the cell is still being typed), and the totals follow at once; a value
-    // the database refuses (the pay's own number, a date that is none) is
-    // said at Enter and again at the click, the cell stays open with what was
-    // typed, and the row keeps what it stored.
+    // the cell is still being typed), the amounts worked out from it follow
+    // it (from a deduction, the deduction total and the net pay; from the
+    // gross pay, the taxes too), and the totals follow at once; a value the
+    // database refuses (the pay's own number, a date that is none) is said at
+    // Enter and again at the click, the cell stays open with what was typed,
+    // and the row keeps what it stored.
     void payCellCorrectedInPlace_data()
     {
         QTest::addColumn<QString>("column");
@@ -797,12 +807,19 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<bool>("pageDown"); // left by Page Down without Enter, else by a click
         QTest::addColumn<Totals>("totals");  // O'Neil's, as then stored
-        const Totals grossCorrected{4, "$1,359.99", "$702.00", "$55.12", "$8.00", "$12.00"};
+        // The gross pay of 999.99: Medicare $14.50, Social Security $62.00, the
+        // subject amount $879.99 (less the $120.00 allowance amount kept), its
+        // federal tax $155.90 (single, weekly), the deductions $97.50 and the
+        // net pay $746.59.
+        const Totals grossCorrected{4, "$1,359.99", "$1,046.59", "$55.84", "$8.00", "$12.00"};
+        // The deductions $100.45 (Medicare kept to the hundredth of a cent),
+        // the net pay $399.55; the federal tax, none stored, is nothing.
         QTest::newRow("Medicare") << "Medicare" << "$20.5512" << "$20.55" << "" << false
-                                  << Totals{4, "$860.00", "$702.00", "$61.89", "$8.00", "$12.00"};
+                                  << Totals{4, "$860.00", "$699.55", "$61.89", "$8.00", "$12.00"};
+        // The deductions $1,325.24, the net pay -$825.24.
         QTest::newRow("extra taxes with separators")
             << "XtraWitholding" << "1,234.56" << "$1,234.56" << "" << false
-            << Totals{4, "$860.00", "$702.00", "$55.12", "$8.00", "$1,243.56"};
+            << Totals{4, "$860.00", "-$525.24", "$55.12", "$8.00", "$1,243.56"};
         QTest::newRow("gross") << "Totals" << "999.99" << "$999.99" << "" << false << grossCorrected;
         QTest::newRow("gross, left by Page Down") << "Totals" << "999.99" << "$999.99" << "" << true << grossCorrected;
         QTest::newRow("the pay's number")

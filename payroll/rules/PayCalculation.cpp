@@ -112,11 +112,23 @@ struct Arithmetic {
 PayReading readPay(const PayTexts& in, const PaySettingTexts& settings)
 {
     Readings read;
-    read.fail(withholdingTableFailure(settings.payPeriod, in.single, in.married));
-    const auto allowance = read.setting(settings.witholdingAllowance, QStringLiteral("withholding allowance"));
-    const auto medicareRate = read.setting(settings.medicareTaxRate, QStringLiteral("Medicare rate"));
-    const auto ssRate = read.setting(settings.ssTaxRate, QStringLiteral("Social Security rate"));
-    const auto dependents = read.number(in.dependents, QStringLiteral("number of allowances (Dependents)"));
+    // What the amounts worked out need; a kept amount needs nothing.
+    const PayTexts::Kept& kept = in.kept;
+    const bool federalTax = kept.federalIncomeTax.isEmpty();
+    const bool allowanceAmount = kept.allowanceAmount.isEmpty();
+    const bool gross = kept.totals.isEmpty();
+    if (federalTax)
+        read.fail(withholdingTableFailure(settings.payPeriod, in.single, in.married));
+    const auto allowance = allowanceAmount
+                               ? read.setting(settings.witholdingAllowance, QStringLiteral("withholding allowance"))
+                               : std::optional(Decimal());
+    const auto medicareRate = kept.medicare.isEmpty() ? read.setting(settings.medicareTaxRate, QStringLiteral("Medicare rate"))
+                                                    : std::optional(Decimal());
+    const auto ssRate = kept.fica.isEmpty() ? read.setting(settings.ssTaxRate, QStringLiteral("Social Security rate"))
+                                          : std::optional(Decimal());
+    const auto dependents = allowanceAmount
+                                ? read.number(in.dependents, QStringLiteral("number of allowances (Dependents)"))
+                                : std::optional(Decimal());
 
     PayReading result;
     PayInput& p = result.input;
@@ -124,9 +136,9 @@ PayReading readPay(const PayTexts& in, const PaySettingTexts& settings)
     const bool flat = p.rateType == RateType::Flat;
     result.hoursWorked = flat ? QStringLiteral("1") : in.hoursWorked;
     result.overTime = flat ? QStringLiteral("0") : in.overTime;
-    const auto hours = read.figure(result.hoursWorked, QStringLiteral("hours worked"));
-    const auto overTime = read.figure(result.overTime, QStringLiteral("overtime"));
-    const auto rate = read.figure(in.payRate, QStringLiteral("pay rate"));
+    const auto hours = gross ? read.figure(result.hoursWorked, QStringLiteral("hours worked")) : std::optional(Decimal());
+    const auto overTime = gross ? read.figure(result.overTime, QStringLiteral("overtime")) : std::optional(Decimal());
+    const auto rate = gross ? read.figure(in.payRate, QStringLiteral("pay rate")) : std::optional(Decimal());
 
     p.stateTax = read.deduction(in.stateTax, QStringLiteral("state income tax"));
     p.cityTax = read.deduction(in.cityTax, QStringLiteral("city income tax"));
@@ -134,6 +146,24 @@ PayReading readPay(const PayTexts& in, const PaySettingTexts& settings)
     p.medical = read.deduction(in.medical, QStringLiteral("medical deduction"));
     p.xtraWitholding = read.deduction(in.xtraWitholding, QStringLiteral("additional taxes"));
     const Currency typedFederalTax = read.deduction(in.federalIncomeTax, QStringLiteral("federal income tax"));
+    // The amounts kept, each as money.
+    const struct {
+        const QString& text;
+        std::optional<Currency> PayInput::*figure;
+        const char* name;
+    } keptAmounts[] = {
+        {kept.totals, &PayInput::totals, "gross pay"},
+        {kept.medicare, &PayInput::medicare, "Medicare tax"},
+        {kept.fica, &PayInput::fica, "Social Security tax"},
+        {kept.allowanceAmount, &PayInput::allowanceAmount, "allowance amount"},
+        {kept.subjecttoWithholding, &PayInput::subjecttoWithholding, "pay subject to withholding"},
+        {kept.federalIncomeTax, &PayInput::federalIncomeTax, "federal income tax"},
+        {kept.deductionTotals, &PayInput::deductionTotals, "deduction total"},
+        {kept.netPay, &PayInput::netPay, "net pay"},
+    };
+    for (const auto& k : keptAmounts)
+        if (!k.text.isEmpty())
+            p.*(k.figure) = read.deduction(k.text, QLatin1String(k.name));
     if (!read.ok())
         return {read.failure(), {}, {}, {}, {}};
 
@@ -141,8 +171,10 @@ PayReading readPay(const PayTexts& in, const PaySettingTexts& settings)
     p.overTime = *overTime;
     p.payRate = *rate;
     p.dependents = *dependents;
-    p.filingStatus = *filingStatus(in.single, in.married); // the table was found, so there is one
-    if (!in.federalIncomeTax.isEmpty())
+    // The table was found where the federal tax is worked out, so there is a
+    // filing status; a kept tax needs none.
+    p.filingStatus = filingStatus(in.single, in.married).value_or(FilingStatus::Single);
+    if (kept.federalIncomeTax.isEmpty() && !in.federalIncomeTax.isEmpty())
         p.federalIncomeTax = typedFederalTax;
     result.settings = {settings.payPeriod, *allowance, *medicareRate, *ssRate};
     return result;
@@ -151,7 +183,7 @@ PayReading readPay(const PayTexts& in, const PaySettingTexts& settings)
 PayResult computePay(const PayInput& in, const PaySettings& settings)
 {
     PayResult result;
-    if (const QString period = payPeriodFailure(settings.payPeriod); !period.isEmpty())
+    if (const QString period = payPeriodFailure(settings.payPeriod); !in.federalIncomeTax && !period.isEmpty())
         return {period, {}};
 
     PayAmounts& a = result.amounts;
@@ -162,24 +194,33 @@ PayResult computePay(const PayInput& in, const PaySettings& settings)
     const Decimal oneAndAHalf = *Decimal::of(15, 1);
     // Medicare, Social Security and the subject amount come from the gross and
     // the allowance amount before either is rounded; each is rounded once.
-    const Decimal gross = m.plus(m.times(hours, in.payRate), m.times(m.times(overTime, in.payRate), oneAndAHalf));
-    const Decimal allowanceAmount = m.times(settings.witholdingAllowance, in.dependents);
-    a.totals = m.cents(gross);
-    a.medicare = m.percent(gross, settings.medicareTaxRate);
-    a.fica = m.percent(gross, settings.ssTaxRate);
-    a.allowanceAmount = m.cents(allowanceAmount);
-    const Currency subject = m.cents(m.minus(gross, allowanceAmount));
-    a.subjecttoWithholding = subject > Currency() ? subject : Currency();
+    // A figure given is kept as it is, and those worked out from it follow it.
+    const auto kept = [](const std::optional<Currency>& given, auto worked) { return given ? *given : worked(); };
+    const Decimal gross =
+        in.totals ? Decimal::fromCurrency(*in.totals)
+                  : m.plus(m.times(hours, in.payRate), m.times(m.times(overTime, in.payRate), oneAndAHalf));
+    const Decimal allowanceAmount = in.allowanceAmount ? Decimal::fromCurrency(*in.allowanceAmount)
+                                                       : m.times(settings.witholdingAllowance, in.dependents);
+    a.totals = kept(in.totals, [&] { return m.cents(gross); });
+    a.medicare = kept(in.medicare, [&] { return m.percent(gross, settings.medicareTaxRate); });
+    a.fica = kept(in.fica, [&] { return m.percent(gross, settings.ssTaxRate); });
+    a.allowanceAmount = kept(in.allowanceAmount, [&] { return m.cents(allowanceAmount); });
+    a.subjecttoWithholding = kept(in.subjecttoWithholding, [&] {
+        const Currency subject = m.cents(m.minus(gross, allowanceAmount));
+        return subject > Currency() ? subject : Currency();
+    });
     a.stateTax = in.stateTax.roundedToCents();
     a.cityTax = in.cityTax.roundedToCents();
     a.miscDed = in.miscDed.roundedToCents();
     a.medical = in.medical.roundedToCents();
     a.xtraWitholding = in.xtraWitholding.roundedToCents();
-    a.deductionTotals = m.sum({a.medicare, a.miscDed, a.stateTax, a.cityTax, a.fica, a.medical, a.xtraWitholding});
+    a.deductionTotals = kept(in.deductionTotals, [&] {
+        return m.sum({a.medicare, a.miscDed, a.stateTax, a.cityTax, a.fica, a.medical, a.xtraWitholding});
+    });
     a.federalIncomeTax = in.federalIncomeTax
                              ? in.federalIncomeTax->roundedToCents()
                              : computeFedTax(settings.payPeriod, in.filingStatus, a.subjecttoWithholding).tax;
-    a.netPay = m.sum({a.totals, -a.federalIncomeTax, -a.deductionTotals});
+    a.netPay = kept(in.netPay, [&] { return m.sum({a.totals, -a.federalIncomeTax, -a.deductionTotals}); });
     if (m.overflow) {
         result.amounts = {};
         result.failure = QStringLiteral("The hours, rates or amounts are too large to compute this pay.");

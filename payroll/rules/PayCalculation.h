@@ -43,6 +43,17 @@ struct PayInput {
     // A federal income tax typed over the one the tables give: kept, and the
     // net pay follows it. None: the tables' tax.
     std::optional<Currency> federalIncomeTax = {};
+    // Figures a pay row was stored with, kept as they are (not rounded): the
+    // figures worked out from them follow them (from a kept gross pay, Medicare,
+    // Social Security and the subject amount; from a kept deduction total, the
+    // net pay). None: worked out.
+    std::optional<Currency> totals = {};
+    std::optional<Currency> medicare = {};
+    std::optional<Currency> fica = {};
+    std::optional<Currency> allowanceAmount = {};
+    std::optional<Currency> subjecttoWithholding = {};
+    std::optional<Currency> deductionTotals = {};
+    std::optional<Currency> netPay = {};
 };
 
 // The amounts of one pay, each rounded to cents. Named by what they are; the
@@ -76,8 +87,8 @@ struct PayResult {
 // dependents) are computed from the gross and the allowance amount as they
 // are, not rounded; every amount is rounded to cents once, half away from
 // zero; the deduction total and the net pay add the rounded amounts.
-// Fails when the pay period is none of the pay-period words, or when a figure
-// is too large to compute.
+// Fails when the federal tax is worked out and the pay period is none of the
+// pay-period words, or when a figure is too large to compute.
 PayResult computePay(const PayInput& input, const PaySettings& settings);
 
 // The subject amount as payroll entry shows it: in the Currency format
@@ -112,6 +123,20 @@ struct PayTexts {
     // A federal income tax typed over the one the tables give; empty: the
     // tables' tax.
     QString federalIncomeTax = {};
+    // Amounts a pay row was stored with, kept as they are (into PayInput's
+    // figures of the same names); empty: worked out. What only kept amounts
+    // would need is not read (a kept Medicare tax needs no Medicare rate, a
+    // kept federal tax no withholding table).
+    struct Kept {
+        QString totals;
+        QString medicare;
+        QString fica;
+        QString allowanceAmount;
+        QString subjecttoWithholding;
+        QString federalIncomeTax;
+        QString deductionTotals;
+        QString netPay;
+    } kept = {};
 };
 
 // The texts read once into the calculation's figures.
@@ -136,7 +161,10 @@ struct PayReading {
 // of the pay-period words and the employee must have a filing status.
 // Negative hours, overtime, rate or allowances are read as typed. The lines of
 // the failure come in this order: pay period, filing status, settings, allowances,
-// hours, overtime, rate, deductions.
+// hours, overtime, rate, deductions, kept amounts. Only what the amounts worked
+// out need is read: the pay period and filing status for the federal tax, a
+// rate for its tax, the allowance and the allowances count for the allowance
+// amount, the hours, overtime and rate for the gross pay.
 PayReading readPay(const PayTexts& texts, const PaySettingTexts& settings);
 
 // The pay of what was read; the reading's failure when something did not read.

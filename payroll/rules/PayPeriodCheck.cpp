@@ -4,19 +4,22 @@ namespace vh::payroll {
 
 const QString kNoPayPeriod = QStringLiteral("You must enter a pay period Begin and End.");
 
+namespace {
+const bool registered = data::addRowRule(
+    QStringLiteral("Payroll"), {QStringLiteral("DatePaid"), QStringLiteral("PayPeriodEnd")},
+    [](data::Connection&, const data::RowValues& row, qint64) { return payPeriodRefusal(row); });
+} // namespace
+
 bool periodDateMissing(const QVariant& date)
 {
     return date.isNull() || date.toString().isEmpty();
 }
 
-QString payPeriodRefusal(const QString& from, const QString& to)
+QString payPeriodRefusal(const data::RowValues& row)
 {
-    return periodDateMissing(from) || periodDateMissing(to) ? kNoPayPeriod : QString();
-}
-
-QString payDateRefusal(const QVariant& datePaid)
-{
-    return periodDateMissing(datePaid) ? kNoPayPeriod : QString();
+    return periodDateMissing(row(QStringLiteral("DatePaid"))) || periodDateMissing(row(QStringLiteral("PayPeriodEnd")))
+               ? kNoPayPeriod
+               : QString();
 }
 
 } // namespace vh::payroll

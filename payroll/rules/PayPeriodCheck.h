@@ -1,10 +1,12 @@
 #pragma once
+#include "common/data/RowRules.h"
+
 #include <QString>
 #include <QVariant>
 
 // The pay period a pay row is stored with: payroll entry's Save refuses a row
-// without both dates, and every other window that writes a pay row refuses
-// what it can change the same way.
+// without both dates, and so does every write of a pay row's dates, whatever
+// writes it.
 namespace vh::payroll {
 
 // The refusal: "You must enter a pay period Begin and End."
@@ -14,12 +16,8 @@ extern const QString kNoPayPeriod;
 // null or empty.
 bool periodDateMissing(const QVariant& date);
 
-// Payroll entry's check of the dates as typed (From, To): the refusal, or ""
-// when both are given.
-QString payPeriodRefusal(const QString& from, const QString& to);
-
-// The same check of a pay row's stored From date (DatePaid) alone, where the
-// To date cannot be changed: the refusal, or "".
-QString payDateRefusal(const QVariant& datePaid);
+// The pay rows' row rule: the refusal of a row holding these values (its
+// From date DatePaid and its To date PayPeriodEnd), or "" when both are given.
+QString payPeriodRefusal(const data::RowValues& row);
 
 } // namespace vh::payroll
