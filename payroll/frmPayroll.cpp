@@ -433,12 +433,16 @@ bool frmPayroll::openHistory(const QString& employeesSql, const QVariantList& em
         GrdDataGrid->unbind();
     binder().setRecordset(rs.get());
     std::swap(adoPrimaryRS, rs);
+    // The rows shown now are left past the window's checks, as those read at
+    // opening are.
+    watchRows();
     if (GrdDataGrid)
         GrdDataGrid->setDataSource(pays);
     if (rs.get() == m_employeeList) {
         // The employees read at opening stay the pick's list, no longer the
         // window's rows.
         disconnect(rs.get(), nullptr, this, nullptr);
+        bind::setLeaveCheck(rs.get(), {});
         m_ownEmployeeList = std::move(rs);
     }
     return true;

@@ -294,10 +294,16 @@ void RecordForm::onLoad()
         if (box && !box->dataField().isEmpty())
             m_binder->bind(box, box->dataField());
     m_binder->setRecordset(adoPrimaryRS.get());
+    watchRows();
+}
+
+void RecordForm::watchRows()
+{
     // Whoever leaves a row of the window's own (a move, a grid over them),
     // the row passes the window's checks before it is stored.
     bind::setLeaveCheck(adoPrimaryRS.get(), [this] { return rowMayBeLeft(); });
-    connect(adoPrimaryRS.get(), &data::Recordset::currentChanged, this, [this] { showPosition(); });
+    connect(adoPrimaryRS.get(), &data::Recordset::currentChanged, this, &RecordForm::showPosition,
+            Qt::UniqueConnection);
     showPosition();
 }
 

@@ -342,6 +342,10 @@ protected:
     virtual void afterRefresh() {}
     // Status after a move: "Record: " and the position.
     virtual void showPosition();
+    // The rows adoPrimaryRS holds get the window's leave check and status:
+    // those read at load, and those a window opens in their place (a search
+    // that reads other rows into a new recordset).
+    void watchRows();
     void setStatus(const QString& text);
 
     void resizeEvent(QResizeEvent* e) override;
