@@ -399,6 +399,40 @@ private slots:
         QVERIFY(inFront);
     }
 
+    // A modal window that keeps its minimise box stays minimised while the
+    // main window shows (a press there brings it back, under X), but not once
+    // nothing of the program is left on screen to click, whichever went down
+    // first: it comes back, in front.
+    void aMinimisedModalWindowIsNotLeftWithNothingToClick_data()
+    {
+        QTest::addColumn<bool>("frameFirst");
+        QTest::newRow("the modal window, then the frame") << false;
+        QTest::newRow("the frame, then the modal window") << true;
+    }
+    void aMinimisedModalWindowIsNotLeftWithNothingToClick()
+    {
+        QFETCH(bool, frameFirst);
+        Frame frame;
+        Forms::setModalHook([](Form*) {}); // stays shown, modal, when showModal returns
+        QWidget* modal = Forms::showModal(QStringLiteral("Products"));
+        Forms::setModalHook(nullptr);
+        test::settle();
+        QVERIFY(modal && modal->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), modal);
+        // As the window manager does it, through the window system's windows.
+        const auto minimise = [](QWidget* w) {
+            w->windowHandle()->setWindowStates(Qt::WindowMinimized);
+            test::settle();
+        };
+        minimise(frameFirst ? static_cast<QWidget*>(&frame.main) : modal);
+        QVERIFY(frameFirst ? frame.main.isMinimized() : modal->isMinimized());
+        minimise(frameFirst ? modal : static_cast<QWidget*>(&frame.main));
+        QVERIFY(frame.main.isMinimized());
+        QVERIFY(!modal->isMinimized());
+        QVERIFY(modal->isVisible());
+        QCOMPARE(QApplication::activeWindow(), modal);
+    }
+
     void theTitleReadsWhatIsOpen()
     {
         Frame t;

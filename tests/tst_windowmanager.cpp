@@ -5,7 +5,10 @@
 // horizontally), which is asked for here as openbox's button asks for it.
 // Openbox minimises a window together with the windows it owns, from the owner
 // down, whichever of them is minimised; a window's box activates the window as
-// it is pressed, which is done here before the window is minimised.
+// it is pressed, which is done here before the window is minimised. Clicks and
+// keys that must reach a window Qt blocks are made through the X server, as a
+// person's arrive.
+#include "app/MDIForm1.h"
 #include "common/forms/Form.h"
 #include "common/forms/WindowButtons.h"
 #include "support/TestDb.h"
@@ -19,6 +22,7 @@
 #include <QtTest>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -123,6 +127,72 @@ void minimiseThroughTheWindowManager(xcb_window_t window)
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&e));
     xcb_flush(connection());
+}
+
+// Input as a person's arrives, through the X server's test extension (XTEST):
+// to the window under the pointer or holding the keyboard, through the window
+// manager's grabs, as X Input events where Qt asks for those. (Its one request,
+// FakeInput, made here as the extension's own library makes it.)
+void fakeInput(uint8_t type, uint8_t detail, QPoint at = {})
+{
+    static xcb_extension_t xtest{"XTEST", 0};
+    struct {
+        uint8_t major, minor;
+        uint16_t length;
+        uint8_t type, detail, pad0[2];
+        uint32_t time;
+        xcb_window_t root;
+        uint8_t pad1[8];
+        int16_t rootX, rootY;
+        uint8_t pad2[7], deviceid;
+    } request{};
+    static_assert(sizeof request == 36);
+    request.type = type;
+    request.detail = detail;
+    request.root = root();
+    request.rootX = int16_t(at.x());
+    request.rootY = int16_t(at.y());
+    const xcb_protocol_request_t fakeInputRequest{1, &xtest, 2 /* FakeInput */, 1};
+    iovec parts[2] = {{&request, sizeof request}, {nullptr, 0}};
+    xcb_send_request(connection(), 0, parts, &fakeInputRequest);
+    xcb_flush(connection());
+}
+
+// A click (or a turn of the wheel: button 4) at a point of the screen.
+void clickAt(QPoint global, uint8_t button = 1)
+{
+    fakeInput(XCB_MOTION_NOTIFY, 0, global);
+    QTest::qWait(50);
+    fakeInput(XCB_BUTTON_PRESS, button);
+    fakeInput(XCB_BUTTON_RELEASE, button);
+}
+void clickOn(const QWidget* w) { clickAt(w->mapToGlobal(w->rect().center())); }
+
+// The key that gives a key symbol in the server's keyboard map.
+xcb_keycode_t keyOf(xcb_keysym_t symbol)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection());
+    const int first = setup->min_keycode;
+    const int count = setup->max_keycode - first + 1;
+    xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+        connection(), xcb_get_keyboard_mapping(connection(), first, count), nullptr);
+    xcb_keycode_t key = 0;
+    if (map) {
+        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map);
+        for (int i = 0; !key && i < count * map->keysyms_per_keycode; ++i)
+            if (symbols[i] == symbol)
+                key = xcb_keycode_t(first + i / map->keysyms_per_keycode);
+    }
+    std::free(map);
+    return key;
+}
+
+void typeKey(xcb_keysym_t symbol)
+{
+    const xcb_keycode_t key = keyOf(symbol);
+    QVERIFY(key);
+    fakeInput(XCB_KEY_PRESS, key);
+    fakeInput(XCB_KEY_RELEASE, key);
 }
 
 // Records the maximised axes of a window each time the window manager changes
@@ -321,6 +391,118 @@ private slots:
         QVERIFY(!w->isMinimized());
         QVERIFY(owner->isVisible());
         QVERIFY(w->isVisible());
+    }
+
+    // A modal window that keeps its minimise box (Categories, opened modal by
+    // Suppliers) stays minimised while the main window shows, and openbox
+    // takes its owner down with it, whichever of the two was minimised. The
+    // main window, which it blocks, takes no click meanwhile: a click or a key
+    // in it (not a turn of the wheel, nor a modifier held for the window
+    // manager) brings the modal window back, its owner with it, in front and
+    // active, and nothing under the click is pressed. With nothing of the
+    // program left on screen (the main window minimised too) it comes back at
+    // once. Then it takes clicks again (its Close, clicked as a person clicks),
+    // and so does the main window after it.
+    void aMinimisedModalWindowComesBack_data()
+    {
+        QTest::addColumn<bool>("byOwner");    // Suppliers minimised, not Categories
+        QTest::addColumn<QString>("nothing"); // a press first that brings nothing back
+        QTest::addColumn<QString>("press");   // "click", "key", or "main minimised"
+        QTest::newRow("categories minimised, a click") << false << "wheel" << "click";
+        QTest::newRow("suppliers minimised, a click") << true << "" << "click";
+        QTest::newRow("categories minimised, a key") << false << "alt" << "key";
+        QTest::newRow("categories minimised, then the main window") << false << "" << "main minimised";
+    }
+    void aMinimisedModalWindowComesBack()
+    {
+        QFETCH(bool, byOwner);
+        QFETCH(QString, nothing);
+        QFETCH(QString, press);
+        test::TestEnv env;
+        test::TestDb db(env, test::TestDb::ExampleData);
+        app::MDIForm1 main;
+        main.resize(1200, 860);
+        main.show();
+        waitUntilSettled(&main);
+        main.Picture6->click();
+        Form* owner = Forms::find(QStringLiteral("frmSuppliers"));
+        QVERIFY(owner);
+        waitUntilSettled(owner);
+        if (QTest::currentTestFailed())
+            return;
+        // Shown modal as Suppliers' button shows it, the test going on while it
+        // shows.
+        Forms::setModalHook([](Form*) {});
+        const auto noHook = qScopeGuard([] { Forms::setModalHook(nullptr); });
+        auto* add = owner->findChild<QAbstractButton*>(QStringLiteral("Command1"));
+        QVERIFY(add);
+        add->click();
+        QWidget* modal = Forms::find(QStringLiteral("frmCategories"));
+        QVERIFY(modal && modal->isVisible());
+        waitUntilSettled(modal);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(QApplication::activeModalWidget(), modal);
+        QCOMPARE(modal->windowHandle()->transientParent(), owner->windowHandle());
+        QVERIFY(offersMinimise(modal));
+
+        if (!byOwner) {
+            modal->activateWindow();
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), modal, 10000);
+        }
+        minimiseThroughTheWindowManager((byOwner ? owner : modal)->winId());
+        QTRY_VERIFY_WITH_TIMEOUT(modal->isMinimized() && owner->isMinimized(), 10000);
+        QTest::qWait(500);
+        QVERIFY(modal->isMinimized());
+        QVERIFY(owner->isMinimized());
+        QVERIFY(!main.isMinimized());
+
+        // The person turns to the main window, which the window manager made
+        // the active window as the two went down (Qt itself keeps the blocked
+        // window from the keyboard).
+        const auto activeWindow = [] {
+            const QList<quint32> active = ::property(root(), atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+            return active.isEmpty() ? quint32(0) : active.first();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), quint32(main.winId()), 10000);
+        QWidget* underTheClick = main.Picture11; // the side bar's Shippers
+        if (nothing == QLatin1String("wheel"))
+            clickAt(underTheClick->mapToGlobal(underTheClick->rect().center()), 4);
+        else if (nothing == QLatin1String("alt"))
+            typeKey(0xffe9); // Alt_L
+        if (!nothing.isEmpty()) {
+            QTest::qWait(500);
+            QVERIFY(modal->isMinimized());
+        }
+        if (press == QLatin1String("click"))
+            clickOn(underTheClick);
+        else if (press == QLatin1String("key"))
+            typeKey(0x20); // space
+        else
+            minimiseThroughTheWindowManager(main.winId());
+        QTRY_VERIFY_WITH_TIMEOUT(!modal->isMinimized() && !owner->isMinimized(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), modal, 10000);
+        QVERIFY(modal->isVisible());
+        QVERIFY(owner->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), modal);
+        QVERIFY(!Forms::isLoaded(QStringLiteral("frmShippers")));
+
+        // Both take clicks again.
+        waitUntilSettled(modal);
+        if (QTest::currentTestFailed())
+            return;
+        auto* close = modal->findChild<QAbstractButton*>(QStringLiteral("cmdClose"));
+        QVERIFY(close);
+        clickOn(close);
+        QTRY_VERIFY_WITH_TIMEOUT(!Forms::isLoaded(QStringLiteral("frmCategories")), 10000);
+        if (main.isMinimized())
+            activateFromWindowList(main.winId());
+        QTRY_VERIFY_WITH_TIMEOUT(!main.isMinimized() && QApplication::activeModalWidget() == nullptr, 10000);
+        waitUntilSettled(&main);
+        if (QTest::currentTestFailed())
+            return;
+        clickOn(underTheClick);
+        QTRY_VERIFY_WITH_TIMEOUT(Forms::isLoaded(QStringLiteral("frmShippers")), 10000);
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -70,6 +71,52 @@ bool wentDownWithItsOwner(const QWidget* window)
     return owner && owner->isMinimized() && !(refusedStates(owner) & Qt::WindowMinimized);
 }
 
+// Takes a window back from minimised and brings it forward.
+void bringForward(QWidget* w)
+{
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    if (w->isVisible()) {
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+// The modal window that blocks the program, when it is minimised. Openbox
+// takes its owner down with it, but the program's other windows stay on
+// screen, taking no click and no key while it blocks them.
+QWidget* minimisedModal()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->isMinimized() ? modal : nullptr;
+}
+
+// Whether a window of the program other than the one given shows on screen,
+// for the person to click.
+bool anotherWindowShows(const QWidget* besides)
+{
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (const QWidget* w : tops) {
+        const Qt::WindowType type = w->windowType();
+        if (w != besides && w->isVisible() && !w->isMinimized() && !w->testAttribute(Qt::WA_DontShowOnScreen)
+            && type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop)
+            return true;
+    }
+    return false;
+}
+
+// A minimised modal window that blocks the program comes back (and openbox
+// brings its owner back with it) when the person presses a mouse button or a
+// key in a window it blocks: pressed, the program takes no click until it is
+// back.
+void bringBackTheMinimisedModal()
+{
+    QWidget* modal = minimisedModal();
+    if (!modal)
+        return;
+    const auto stillDown = [modal] { return modal->isMinimized() && modal == QApplication::activeModalWidget(); };
+    QMetaObject::invokeMethod(modal, [modal, stillDown] { if (stillDown()) bringForward(modal); }, Qt::QueuedConnection);
+}
+
 class StateKeeper : public QObject {
 public:
     using QObject::QObject;
@@ -84,6 +131,8 @@ protected:
         if (e->type() != QEvent::WindowStateChange)
             return false;
         auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow())
+            QMetaObject::invokeMethod(qApp, &StateKeeper::keepAModalWithinReach, Qt::QueuedConnection);
         if (w->isWindow() && (w->windowState() & refusedStates(w))) {
             // Read as the state arrives: the window manager moves the focus
             // on as soon as the window is down.
@@ -108,6 +157,16 @@ private:
                 QMetaObject::invokeMethod(w, [w] { bringBack(w); }, Qt::QueuedConnection);
     }
 
+    // A modal window minimised with nothing of the program left on screen
+    // (its owner and the main window down too) would leave nothing to click:
+    // it is not left minimised.
+    static void keepAModalWithinReach()
+    {
+        QWidget* modal = minimisedModal();
+        if (modal && !anotherWindowShows(modal))
+            bringForward(modal);
+    }
+
     static void bringBack(QWidget* w)
     {
         if (!w->isMinimized())
@@ -127,10 +186,100 @@ private:
         if (!refused)
             return;
         w->setWindowState(state & ~refused);
-        if ((refused & Qt::WindowMinimized) && w->isVisible()) {
-            w->raise();
-            w->activateWindow();
+        if (refused & Qt::WindowMinimized)
+            bringForward(w);
+    }
+};
+
+xcb_connection_t* xConnection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Under X the program's blocked windows take no press: Qt drops a press in a
+// window a modal window blocks before any widget or filter of the program sees
+// it. So a press is read from the X server's events as they arrive: a mouse
+// button (the wheel aside), a touch, or a key that is no modifier (an Alt held
+// for the window manager's Alt+Tab brings nothing back).
+class BlockedPresses : public QObject, public QAbstractNativeEventFilter {
+public:
+    using QObject::QObject;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        auto* e = static_cast<xcb_generic_event_t*>(message);
+        const uint8_t kind = e->response_type & 0x7f;
+        if (kind != XCB_BUTTON_PRESS && kind != XCB_KEY_PRESS && kind != XCB_GE_GENERIC)
+            return false;
+        if (!minimisedModal())
+            return false;
+        xcb_connection_t* c = xConnection();
+        if (c && isAPress(c, e))
+            bringBackTheMinimisedModal();
+        return false;
+    }
+
+private:
+    // The X Input extension's events (XI 2), which Qt asks for the mouse and
+    // touch; their detail (the button) follows the event's type, device and
+    // time in every device event.
+    static constexpr uint16_t kXIButtonPress = 4;
+    static constexpr uint16_t kXITouchBegin = 18;
+    static constexpr size_t kXIDetailOffset = 16;
+
+    static bool isAWheel(uint32_t button) { return button >= 4 && button <= 7; }
+
+    static bool isAPress(xcb_connection_t* c, const xcb_generic_event_t* e)
+    {
+        switch (e->response_type & 0x7f) {
+        case XCB_BUTTON_PRESS:
+            return !isAWheel(reinterpret_cast<const xcb_button_press_event_t*>(e)->detail);
+        case XCB_KEY_PRESS:
+            return !isAModifier(c, reinterpret_cast<const xcb_key_press_event_t*>(e)->detail);
+        default: {
+            const auto* ge = reinterpret_cast<const xcb_ge_generic_event_t*>(e);
+            if (ge->extension != inputExtension(c))
+                return false;
+            if (ge->event_type == kXITouchBegin)
+                return true;
+            if (ge->event_type != kXIButtonPress)
+                return false;
+            uint32_t button = 0;
+            std::memcpy(&button, reinterpret_cast<const char*>(e) + kXIDetailOffset, sizeof button);
+            return !isAWheel(button);
         }
+        }
+    }
+
+    static uint8_t inputExtension(xcb_connection_t* c)
+    {
+        static const uint8_t opcode = [c] {
+            static const char name[] = "XInputExtension";
+            xcb_query_extension_reply_t* r =
+                xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr);
+            const uint8_t op = r && r->present ? r->major_opcode : 0;
+            std::free(r);
+            return op;
+        }();
+        return opcode;
+    }
+
+    // Asked as the key arrives: the keyboard's modifier keys can change.
+    static bool isAModifier(xcb_connection_t* c, xcb_keycode_t key)
+    {
+        xcb_get_modifier_mapping_reply_t* r =
+            xcb_get_modifier_mapping_reply(c, xcb_get_modifier_mapping(c), nullptr);
+        bool modifier = false;
+        if (r) {
+            const xcb_keycode_t* keys = xcb_get_modifier_mapping_keycodes(r);
+            const int n = xcb_get_modifier_mapping_keycodes_length(r);
+            modifier = std::find(keys, keys + n, key) != keys + n;
+        }
+        std::free(r);
+        return modifier;
     }
 };
 
@@ -151,7 +300,7 @@ public:
         if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         auto* change = reinterpret_cast<xcb_property_notify_event_t*>(e);
-        xcb_connection_t* c = connection();
+        xcb_connection_t* c = xConnection();
         if (!c || change->atom != atoms(c).state)
             return false;
         QWidget* w = QWidget::find(change->window);
@@ -164,12 +313,6 @@ private:
     struct Atoms {
         xcb_atom_t state, vertical, horizontal;
     };
-
-    static xcb_connection_t* connection()
-    {
-        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-        return x11 ? x11->connection() : nullptr;
-    }
 
     static const Atoms& atoms(xcb_connection_t* c)
     {
@@ -227,6 +370,7 @@ void keepStatesOfferedByTheBoxes()
     if (QCoreApplication* app = QCoreApplication::instance()) {
         app->installEventFilter(new StateKeeper(app));
         app->installNativeEventFilter(new AxisKeeper(app));
+        app->installNativeEventFilter(new BlockedPresses(app));
     }
 }
 Q_COREAPP_STARTUP_FUNCTION(keepStatesOfferedByTheBoxes)

@@ -19,10 +19,13 @@ bool offersMaximise(const QWidget* window);
 // own, and a window taken back from minimised comes forward again. A modeless
 // window the window manager minimises along with its owner, which is left
 // minimised, goes down and comes back with the owner; should the program hide
-// or close the owner meanwhile, it comes back at once. Under X,
-// one without a maximise box is not left maximised along one axis either (which
-// Qt does not report as maximised): the window manager is asked to take the
-// axis back as soon as it sets it. Watches every window of the program from
-// its start; nothing to call.
+// or close the owner meanwhile, it comes back at once. A modal window that
+// keeps its minimise box may stay minimised (its owner down with it) while the
+// windows it blocks show: under X a click or a key in any of them brings it
+// back, in front; with nothing of the program left on screen it is not left
+// minimised. Under X, one without a maximise box is not left maximised along
+// one axis either (which Qt does not report as maximised): the window manager
+// is asked to take the axis back as soon as it sets it. Watches every window
+// of the program from its start; nothing to call.
 
 } // namespace vh
