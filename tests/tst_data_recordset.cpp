@@ -1,5 +1,6 @@
 #include "common/data/Recordset.h"
 #include "common/data/RowReader.h"
+#include "common/data/RowRules.h"
 #include "common/data/RowStore.h"
 #include "common/data/StoreRules.h"
 #include "common/data/StoredColumns.h"
@@ -373,6 +374,51 @@ private slots:
         QCOMPARE(rs.editState(), EditState::Edited);
         QCOMPARE(db.scalar("select group_concat(CategoryName, ',') from Categories").toString(), QString("coffee,cocoa"));
         QVERIFY(!c.inTransaction());
+    }
+
+    // A table's row rule judges the row a recordset is about to write before
+    // the statement runs: its words come before the schema's own refusal of a
+    // required column, nothing is stored, and the row keeps what was typed.
+    // A change of another column alone is not judged by it.
+    void aRowRuleSpeaksBeforeTheSchema()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        db.exec(QStringLiteral("CREATE TABLE RuleProbe (Name TEXT NOT NULL, Note TEXT)"));
+        db.exec(QStringLiteral("INSERT INTO RuleProbe (Name, Note) VALUES ('kept', 'a'), ('', 'older')"));
+        static const bool registered =
+            addRowRule(QStringLiteral("RuleProbe"), {QStringLiteral("Name")}, [](Connection&, const RowValues& row, qint64) {
+                return row(QStringLiteral("Name")).toString().trimmed().isEmpty() ? QStringLiteral("Name the probe.")
+                                                                                  : QString();
+            });
+        QVERIFY(registered);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        Recordset rs;
+        QVERIFY(rs.open(c, QStringLiteral("select Name, Note from RuleProbe order by rowid")));
+        // Emptied: the schema would refuse it in its own words.
+        QVERIFY(rs.setValue(0, QString()));
+        QVERIFY(!rs.update());
+        QCOMPARE(rs.lastError(), QStringLiteral("Name the probe."));
+        QCOMPARE(rs.editState(), EditState::Edited);
+        QVERIFY(rs.setValue(0, QStringLiteral("   ")));
+        QVERIFY(!rs.update());
+        QCOMPARE(rs.lastError(), QStringLiteral("Name the probe."));
+        QVERIFY(rs.cancelUpdate());
+        // A row added without one.
+        QVERIFY(rs.addNew());
+        QVERIFY(rs.setValue(1, QStringLiteral("new")));
+        QVERIFY(!rs.updateBatch());
+        QCOMPARE(rs.lastError(), QStringLiteral("Name the probe."));
+        QVERIFY(rs.cancelBatch());
+        QCOMPARE(db.scalar("select group_concat(Name || ':' || Note, ',') from RuleProbe").toString(),
+                 QStringLiteral("kept:a,:older"));
+        QVERIFY(!c.inTransaction());
+        // The older row without a name still takes a change of its note.
+        QVERIFY(rs.moveLast());
+        QVERIFY(rs.setValue(1, QStringLiteral("changed")));
+        QVERIFY2(rs.update(), qPrintable(rs.lastError()));
+        QCOMPARE(db.scalar("select Note from RuleProbe where Name = ''").toString(), QStringLiteral("changed"));
     }
 
     // A store rule over named columns runs when a write changes one of them,

@@ -698,7 +698,8 @@ private slots:
         Forms::setMdiArea(nullptr);
     }
 
-    // Save refused by the database: reported with its reason; the typed text stays.
+    // Save refused where the customer is stored: reported with the customer
+    // file's own rule (another customer has that ID); the typed text stays.
     void refusedSaveIsReported()
     {
         test::TestEnv env;
@@ -709,9 +710,7 @@ private slots:
         env.ui.answer(Answer::Ok);
         w.Command8->click();
         QCOMPARE(env.ui.callsOf("message").size(), 1);
-        // The cause: another customer has that ID.
-        QVERIFY2(env.ui.lastMessage().text.contains(QStringLiteral("duplicate value in 'Customers.CustomerID'")),
-                 qPrintable(env.ui.lastMessage().text));
+        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("You must create a unique customer ID. No duplicates allowed."));
         QCOMPARE(w.txtFields[13]->text(), QStringLiteral("BBB"));
         QCOMPARE(db.count("Customers", "CustomerID = 'AAA'"), 1);
         // Close reports the same and keeps the window.

@@ -255,6 +255,9 @@ private:
     bool rereadRow(int tableIndex, qint64 rowid, CellRow* cells);
     // Runs the table's store rules (StoreRules.h) on the row just written.
     bool applyRules(int tableIndex, qint64 rowid, const QStringList* changed = nullptr);
+    // Judges the row about to be written into table t by the table's row
+    // rules (RowRules.h) before the statement runs; rowid 0 for a row added.
+    bool rowRulesPass(const Row& row, int tableIndex, qint64 rowid, const QStringList& changed);
     QStringList changedColumns(const Row& row, int tableIndex) const;
     // The row as stored now, read and converted as the first read did, still holds
     // the values the edit started from.

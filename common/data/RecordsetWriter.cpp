@@ -1,4 +1,5 @@
 #include "common/data/Recordset.h"
+#include "common/data/RowRules.h"
 #include "common/data/RecordsetRows.h"
 
 #include "common/data/NumberBounds.h"
@@ -273,9 +274,11 @@ bool Recordset::writeRow(int index, QHash<int, CellRow>* fill)
             touched = touched || (m_cols[size_t(c)].table == t && editOf(r)->dirty[size_t(c)]);
         if (!touched)
             continue;
+        const QStringList changed = changedColumns(r, t);
+        if (!rowRulesPass(r, t, cellValue(r, m_tables[size_t(t)].rowidSlot).toLongLong(), changed))
+            return false;
         if (!updateRowTable(r, t))
             return false;
-        const QStringList changed = changedColumns(r, t);
         if (!applyRules(t, cellValue(r, m_tables[size_t(t)].rowidSlot).toLongLong(), &changed))
             return false;
         if (!rereadRow(t, cellValue(r, m_tables[size_t(t)].rowidSlot).toLongLong(), &cells))
@@ -399,6 +402,8 @@ bool Recordset::insertRow(Row& r, QHash<int, CellRow>* fill, int index)
         marks << QStringLiteral("?");
         params << values[size_t(c)];
     }
+    if (!rowRulesPass(r, t, 0, {}))
+        return false;
     QString sql = names.isEmpty()
                       ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(bt.name))
                       : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -416,6 +421,37 @@ bool Recordset::insertRow(Row& r, QHash<int, CellRow>* fill, int index)
     cells[size_t(bt.rowidSlot)].integer = rowid;
     fill->insert(index, std::move(cells));
     return true;
+}
+
+bool Recordset::rowRulesPass(const Row& r, int t, qint64 rowid, const QStringList& changed)
+{
+    const BaseTable& bt = m_tables[size_t(t)];
+    const Edit& e = *editOf(r);
+    // The recordset's own column of the table for a name, -1 when it has none.
+    const auto columnOf = [this, t](const QString& name) {
+        for (int c = 0; c < columnCount(); ++c)
+            if (m_cols[size_t(c)].table == t && m_cols[size_t(c)].baseColumn.compare(name, Qt::CaseInsensitive) == 0)
+                return c;
+        return -1;
+    };
+    // A row changed: what the write does not give is as stored, read once when a rule asks.
+    std::unique_ptr<Recordset> stored;
+    const RowValues values = [&](const QString& name) -> QVariant {
+        if (const int c = columnOf(name); c >= 0)
+            return e.values[size_t(c)];
+        if (rowid == 0)
+            return {};
+        if (!stored) {
+            stored = std::make_unique<Recordset>();
+            if (!stored->open(*m_conn, QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoted(bt.name)), {rowid},
+                              CursorMode::ForwardOnly))
+                return {};
+        }
+        return stored->hasCurrent() ? stored->value(name) : QVariant();
+    };
+    const auto known = [&](const QString& name) { return rowid != 0 || columnOf(name) >= 0; };
+    const QString refusal = refusalBeforeWrite(*m_conn, bt.name, values, rowid, changed, known);
+    return refusal.isEmpty() || fail(refusal);
 }
 
 // The figures table t's rules derive from the row just written, stored with it.

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace vh::data {
@@ -67,6 +69,27 @@ QString rowRefusal(Connection& db, const QString& table, const RowValues& row, q
     for (const Registered& r : *found)
         if (QString refusal = r.rule(db, row, rowid); !refusal.isEmpty())
             return refusal;
+    return {};
+}
+
+QString refusalBeforeWrite(Connection& db, const QString& table, const RowValues& row, qint64 rowid,
+                           const QStringList& changed, const std::function<bool(const QString&)>& known)
+{
+    const auto found = rowRules().constFind(table.toLower());
+    if (found == rowRules().constEnd())
+        return {};
+    const auto reads = [](const Registered& r, const QStringList& columns) {
+        return std::any_of(r.columns.cbegin(), r.columns.cend(),
+                           [&columns](const QString& c) { return columns.contains(c, Qt::CaseInsensitive); });
+    };
+    for (const Registered& r : *found) {
+        if (rowid != 0 && !reads(r, changed))
+            continue;
+        if (!std::all_of(r.columns.cbegin(), r.columns.cend(), known))
+            continue;
+        if (QString refusal = r.rule(db, row, rowid); !refusal.isEmpty())
+            return refusal;
+    }
     return {};
 }
 

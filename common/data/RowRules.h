@@ -33,4 +33,15 @@ bool addRowRule(const QString& table, const QStringList& columns, RowRule rule);
 // A window asks it before it writes, to say the refusal its own way.
 QString rowRefusal(Connection& db, const QString& table, const RowValues& row, qint64 rowid);
 
+// The same for a write about to run (a recordset's update or insert): only
+// the rules that read a column the write changes (every rule for a row
+// added), and only those whose columns known says the write can give: for a
+// row added, the columns it names; for a row changed, every column (what the
+// write does not give is read from the stored row). A rule that cannot be
+// judged before is judged after the write, as a store rule. Judged before the
+// statement runs, the rule's words come before a refusal of the schema's own
+// (a required or unique column).
+QString refusalBeforeWrite(Connection& db, const QString& table, const RowValues& row, qint64 rowid,
+                           const QStringList& changed, const std::function<bool(const QString&)>& known);
+
 } // namespace vh::data
