@@ -3,6 +3,7 @@
 #include "common/forms/Form.h"
 #include "customers/Customers.h"
 #include "receivables/RelationReport.h"
+#include "support/DecliningUi.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -31,33 +32,6 @@ namespace {
 
 // A report's preview, shown modally over the main window.
 const QString kReportPreview = QStringLiteral("(report preview)");
-
-// Answers every question as a person who turns it down would, so that a
-// window that asks something while it opens still opens.
-class DecliningUi : public ui::Services {
-public:
-    ui::Answer messageBox(const QString&, ui::Buttons buttons, ui::Icon, const QString&, ui::TextAlign) override
-    {
-        switch (buttons) {
-        case ui::Buttons::Ok: return ui::Answer::Ok;
-        case ui::Buttons::YesNo: return ui::Answer::No;
-        case ui::Buttons::AbortRetryIgnore: return ui::Answer::Ignore;
-        default: return ui::Answer::Cancel;
-        }
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    bool printDialog(QPrinter&, const QString&) override { return false; }
-    bool pageSetup(QPrinter&) override { return false; }
-    bool openUrl(const QUrl&) override { return true; }
-    void setClipboardText(const QString& text) override { m_clipboard = text; }
-    QString clipboardText() override { return m_clipboard; }
-    void beep() override {}
-
-private:
-    QString m_clipboard;
-};
 
 // What a screen reader reads as the widget's name.
 QString readName(QWidget* w)
@@ -306,7 +280,7 @@ bool pickAnOrder()
 struct World {
     test::TestEnv env;
     test::TestDb db{env, test::TestDb::ExampleData};
-    DecliningUi declining;
+    test::DecliningUi declining;
     QStringList missing;
     struct Services {
         test::TestEnv& env;

@@ -7,6 +7,7 @@
 #include "common/patterns/RecordForm.h"
 #include "customers/Customers.h"
 #include "ledger/parts/PostingForm.h"
+#include "support/DecliningUi.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -20,42 +21,13 @@ using vh::patterns::RecordForm;
 
 namespace {
 
-// Answers every question as a person who turns it down would, and keeps
-// what each message said.
-class RecordingUi : public ui::Services {
-public:
-    QStringList said;
-    ui::Answer messageBox(const QString& text, ui::Buttons buttons, ui::Icon, const QString&, ui::TextAlign) override
-    {
-        said << text;
-        switch (buttons) {
-        case ui::Buttons::Ok: return ui::Answer::Ok;
-        case ui::Buttons::YesNo: return ui::Answer::No;
-        case ui::Buttons::AbortRetryIgnore: return ui::Answer::Ignore;
-        default: return ui::Answer::Cancel;
-        }
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    bool printDialog(QPrinter&, const QString&) override { return false; }
-    bool pageSetup(QPrinter&) override { return false; }
-    bool openUrl(const QUrl&) override { return true; }
-    void setClipboardText(const QString& text) override { m_clipboard = text; }
-    QString clipboardText() override { return m_clipboard; }
-    void beep() override {}
-
-private:
-    QString m_clipboard;
-};
-
 // The program over the example data with its main window shown. Undone in
 // this order however the test ends: the windows unload, the main window
 // goes, the test's own services come back.
 struct World {
     test::TestEnv env;
     test::TestDb db{env, test::TestDb::ExampleData};
-    RecordingUi recording;
+    test::DecliningUi recording;
     struct Services {
         test::TestEnv& env;
         ~Services()
