@@ -1,9 +1,9 @@
 #include "app/MDIForm1.h"
 #include "common/forms/AccessibleNames.h"
 #include "common/forms/Form.h"
-#include "customers/Customers.h"
 #include "receivables/RelationReport.h"
 #include "support/DecliningUi.h"
+#include "support/PickAnOrder.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -254,24 +254,6 @@ QStringList unnamedControls(QWidget* window, const QString& title, const Designe
     return missing;
 }
 
-// Picks the first order of the first customer that has one in the Customers
-// window; false when none has.
-bool pickAnOrder()
-{
-    auto& customers = Forms::show<customers::Customers>();
-    test::settle();
-    QAbstractItemView* orders = customers.grdDataGrid;
-    for (int i = 0; i < 50 && orders->model()->rowCount() == 0 && !customers.adoPrimaryRS->eof(); ++i) {
-        customers.moveNext();
-        test::settle();
-    }
-    if (orders->model()->rowCount() == 0)
-        return false;
-    orders->setCurrentIndex(orders->model()->index(0, 4));
-    test::settle();
-    return !customers.CurrentOrderSelection().isEmpty();
-}
-
 // The program over the example data, with the main window shown and every
 // question declined; each modal window is checked for unnamed controls and
 // closed. Undone in this order however the test ends: the windows unload (any
@@ -326,7 +308,7 @@ struct World {
         test::settle();
         // The checkout and its receipt open only over an order picked in the
         // Customers window.
-        if (!works && (!form || !form->isVisible()) && pickAnOrder()) {
+        if (!works && (!form || !form->isVisible()) && test::pickAnOrder()) {
             form = Forms::show(name);
             test::settle();
         }

@@ -5,9 +5,9 @@
 #include "app/MDIForm1.h"
 #include "common/forms/Form.h"
 #include "common/patterns/RecordForm.h"
-#include "customers/Customers.h"
 #include "ledger/parts/PostingForm.h"
 #include "support/DecliningUi.h"
+#include "support/PickAnOrder.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -47,30 +47,13 @@ struct World {
     }
 };
 
-// The checkout and the receipt open over an order picked in the Customers window.
-bool pickAnOrder()
-{
-    auto& customers = Forms::show<customers::Customers>();
-    test::settle();
-    QAbstractItemView* orders = customers.grdDataGrid;
-    for (int i = 0; i < 50 && orders->model()->rowCount() == 0 && !customers.adoPrimaryRS->eof(); ++i) {
-        customers.moveNext();
-        test::settle();
-    }
-    if (orders->model()->rowCount() == 0)
-        return false;
-    orders->setCurrentIndex(orders->model()->index(0, 4));
-    test::settle();
-    return !customers.CurrentOrderSelection().isEmpty();
-}
-
 RecordForm* openRecordWindow(const QString& name)
 {
     QPointer<Form> form = Forms::show(name);
     test::settle();
     if (form && form->inherits("vh::ledger::PostingForm"))
         return nullptr; // posts as it opens
-    if ((!form || !form->isVisible()) && pickAnOrder()) {
+    if ((!form || !form->isVisible()) && test::pickAnOrder()) {
         form = Forms::show(name);
         test::settle();
     }
