@@ -8,7 +8,6 @@
 #include "common/patterns/ShowHint.h"
 #include "common/procs/Procs.h"
 #include "common/text/Characters.h"
-#include "common/text/CurOrZero.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
 #include "customers/Customers.h"
@@ -31,8 +30,6 @@ using text::formats::money;
 using text::formats::shortDate;
 
 
-const QString kFreightMessage =
-    QStringLiteral(" You did not add freight to order and must enter $0.00 or a valid amount.");
 const QString kDeleteQuestion = QStringLiteral("This will delete the product from the order. This will return "
                                                "products back to inventory.Continue? Refresh form when done.");
 
@@ -523,17 +520,9 @@ std::optional<OrderTotal> frmOrders::changedFreight(QString* outOfRange) const
 {
     // The totals column shows the freight the order total counts; a header
     // freight that differs from it is the person's change.
-    const auto freight = CurOrZero(Txtfields[Freight]->text().trimmed());
-    const auto counted = CurOrZero(Txtfields[TotalsFreight]->text().trimmed());
-    if (!freight || (counted && *freight == *counted) || !adoPrimaryRS->hasCurrent())
+    if (!adoPrimaryRS->hasCurrent())
         return std::nullopt;
-    TotalFigures figures;
-    figures.subTotal = text::parseCurrency(Txtfields[SubTotal]->text());
-    figures.taxTotal = CurOrZero(Txtfields[TaxTotal]->text().trimmed()).value_or(Currency());
-    figures.freight = *freight;
-    figures.tendered = text::parseCurrency(Txtfields[AmountTendered]->text());
-    figures.storedTotal = text::parseCurrency(Txtfields[AllTotal]->text());
-    return orderTotal(figures, outOfRange);
+    return totalWithChangedFreight(shownReading(), outOfRange);
 }
 
 bool frmOrders::followHeaderFreight()
@@ -561,42 +550,48 @@ void frmOrders::highlightChoice()
 
 // ---------------------------------------------------------------- the calculation
 
+CheckoutTexts frmOrders::shownTexts() const
+{
+    auto text = [this](int box) { return Txtfields[box]->text(); };
+    return {.subTotal = text(SubTotal),
+            .retailTotal = text(RetailTotal),
+            .wholesaleTotal = text(WholesaleTotal),
+            .stateRate = text(PercentState),
+            .cityRate = text(PercentCity),
+            .countyRate = text(PercentCounty),
+            .freight = text(Freight),
+            .countedFreight = text(TotalsFreight),
+            .taxTotal = text(TaxTotal),
+            .tendered = text(AmountTendered),
+            .allTotal = text(AllTotal)};
+}
+
+CheckoutReading frmOrders::shownReading() const { return readCheckoutBoxes(shownTexts()); }
+
 std::optional<OrderFigures> frmOrders::shownFigures() const
 {
-    const auto f = CurOrZero(Txtfields[Freight]->text().trimmed());
-    if (!f)
-        return std::nullopt;
-    OrderFigures figures;
-    const auto subTotal = text::parseCurrency(Txtfields[SubTotal]->text());
-    figures.choice = choiceOf(subTotal, text::parseCurrency(Txtfields[RetailTotal]->text()),
-                              text::parseCurrency(Txtfields[WholesaleTotal]->text()));
-    figures.keptSubtotal = subTotal.value_or(Currency());
-    auto rate = [this](int box) { return text::parseDecimal(Txtfields[box]->text()); };
-    figures.rates = {rate(PercentState), rate(PercentCity), rate(PercentCounty)};
-    figures.freight = *f;
-    figures.tendered = text::parseCurrency(Txtfields[AmountTendered]->text());
-    figures.storedTotal = text::parseCurrency(Txtfields[AllTotal]->text());
-    return figures;
+    const CheckoutReading read = shownReading();
+    return read.ok() ? std::optional<OrderFigures>(read.figures) : std::nullopt;
 }
 
 frmOrders::Totalled frmOrders::retotal(std::optional<SubtotalChoice> chosen)
 {
     if (!adoPrimaryRS->hasCurrent())
         return Totalled::Nothing;
-    auto figures = shownFigures();
-    if (!figures) {
+    CheckoutReading read = shownReading();
+    if (!read.ok()) {
         // Not an amount: nothing is totalled until it is one.
-        ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
+        ui::msgBox(read.failure, ui::Buttons::Ok, ui::Icon::None, QString());
         return Totalled::FreightNotAmount;
     }
     if (chosen)
-        figures->choice = *chosen;
+        read.figures.choice = *chosen;
     Totalled how = Totalled::Nothing;
-    const auto totals = totalsOf(*figures, &how);
+    const auto totals = totalsOf(read.figures, &how);
     if (totals) {
         show(*totals, true);
-        if (Txtfields[Freight]->text().trimmed().isEmpty())
-            ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
+        if (read.freightEmpty)
+            ui::msgBox(freightMessage(), ui::Buttons::Ok, ui::Icon::None, QString());
     }
     return how;
 }
@@ -745,8 +740,9 @@ void frmOrders::computeChange()
 {
     // The change against the order total as it stands: no re-total here.
     const auto money = [](Currency c) { return text::formatCurrency(c); };
-    const auto total = text::parseCurrency(Txtfields[AllTotal]->text());
-    const auto tendered = text::parseCurrency(Txtfields[AmountTendered]->text());
+    const OrderFigures shown = shownReading().figures;
+    const auto total = shown.storedTotal;
+    const auto tendered = shown.tendered;
     const auto change = changeDue(tendered, total);
     if (change && change->isOutOfRange()) {
         sayOutOfRange(QStringLiteral("Change"));
@@ -841,8 +837,8 @@ void frmOrders::printReceipt()
     // order stay as they are. A freight that cannot be counted, or totals
     // beyond money's range, are said before the print dialog, and nothing is
     // printed.
-    if (!CurOrZero(Txtfields[Freight]->text().trimmed())) {
-        ui::msgBox(kFreightMessage, ui::Buttons::Ok, ui::Icon::None, QString());
+    if (const CheckoutReading read = shownReading(); !read.ok()) {
+        ui::msgBox(read.failure, ui::Buttons::Ok, ui::Icon::None, QString());
         return;
     }
     QString outOfRange;

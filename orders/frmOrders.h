@@ -6,6 +6,7 @@
 #include "common/patterns/RecordForm.h"
 #include "common/print/PromptPrinter.h"
 #include "orders/rules/OrderLines.h"
+#include "orders/rules/CheckoutReading.h"
 #include "orders/rules/CheckoutTotals.h"
 
 #include <QCheckBox>
@@ -93,9 +94,13 @@ public:
     // The total the person last chose with the retail or wholesale button, the
     // one highlighted: kept from order to order while the window is open.
     SubtotalChoice subtotalChoice() const { return m_choice; }
-    // The figures of the shown order as its boxes show them, each read once (the
-    // subtotal choice as its subtotal and sums show it, as readOrderFigures reads
-    // the stored ones); nothing when the freight is no amount. The calculation's
+    // The money boxes of the shown order as texts, and read once
+    // (readCheckoutBoxes).
+    CheckoutTexts shownTexts() const;
+    CheckoutReading shownReading() const;
+    // The figures of the shown order as its boxes show them (the subtotal
+    // choice as its subtotal and sums show it, as readOrderFigures reads the
+    // stored ones); nothing when the freight is no amount. The calculation's
     // input is checkoutInput of these.
     std::optional<OrderFigures> shownFigures() const;
 

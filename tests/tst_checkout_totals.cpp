@@ -6,6 +6,7 @@
 #include "common/data/SumGrid.h"
 #include "common/text/Formats.h"
 #include "common/text/Text.h"
+#include "orders/rules/CheckoutReading.h"
 #include "orders/rules/CheckoutTotals.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
@@ -456,6 +457,72 @@ private slots:
         QVERIFY2(rs.lastError().startsWith("The order's Total Order is out of range"), qPrintable(rs.lastError()));
         QCOMPARE(db.scalar("select Freight from Orders").toLongLong(), 0);
         QCOMPARE(db.scalar("select AllTotal from Orders").toLongLong(), 800000);
+    }
+
+    // The checkout's money boxes are read once: each amount at the whole cents
+    // its box shows, an empty header freight as $0.00 (and said), a freight
+    // that is no amount named, the other figures read all the same; a freight
+    // the person changed makes the total and change a total's last step gives.
+    // Each row: the header freight, the totals column's freight, the subtotal,
+    // then the failure, the freight read, whether it is empty, and the total
+    // and change of the changed freight ("-" for none).
+    void theCheckoutsBoxesAreReadOnce_data()
+    {
+        QTest::addColumn<QString>("freight");
+        QTest::addColumn<QString>("counted");
+        QTest::addColumn<QString>("subTotal");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<QStringList>("changed");
+        QTest::newRow("as counted") << "$5.00" << "$5.00" << "$80.00" << false << "$5.00" << false
+                                    << QStringList{"-", "-"};
+        QTest::newRow("typed plain, as counted") << "5" << "$5.00" << "$80.00" << false << "$5.00" << false
+                                                 << QStringList{"-", "-"};
+        QTest::newRow("a new freight") << "7.50" << "$5.00" << "$80.00" << false << "$7.50" << false
+                                       << QStringList{"$92.30", "$7.70"};
+        QTest::newRow("half a cent") << "7.505" << "$5.00" << "$80.00" << false << "$7.51" << false
+                                     << QStringList{"$92.31", "$7.69"};
+        QTest::newRow("emptied: $0.00, said") << "" << "$5.00" << "$80.00" << false << "$0.00" << true
+                                              << QStringList{"$84.80", "$15.20"};
+        QTest::newRow("no subtotal: the total stays") << "7.50" << "$5.00" << "" << false << "$7.50" << false
+                                                      << QStringList{"$89.80", "$10.20"};
+        QTest::newRow("no amount") << "abc" << "$5.00" << "$80.00" << true << "$0.00" << false
+                                   << QStringList{"-", "-"};
+    }
+    void theCheckoutsBoxesAreReadOnce()
+    {
+        QFETCH(QString, freight);
+        QFETCH(QString, counted);
+        QFETCH(QString, subTotal);
+        QFETCH(bool, fails);
+        QFETCH(QString, read);
+        QFETCH(bool, empty);
+        QFETCH(QStringList, changed);
+        CheckoutTexts texts{.subTotal = subTotal,
+                            .retailTotal = "$80.00",
+                            .wholesaleTotal = "$60.00",
+                            .stateRate = "6",
+                            .freight = freight,
+                            .countedFreight = counted,
+                            .taxTotal = "$4.80",
+                            .tendered = "$100.00",
+                            .allTotal = "$89.80"};
+        const CheckoutReading r = readCheckoutBoxes(texts);
+        QCOMPARE(r.failure, fails ? freightMessage() : QString());
+        QCOMPARE(shown(r.figures.freight), read);
+        QCOMPARE(r.freightEmpty, empty);
+        // The rest is read whatever the freight.
+        QCOMPARE(r.figures.choice, subTotal.isEmpty() ? SubtotalChoice::None : SubtotalChoice::Retail);
+        QCOMPARE(r.figures.rates.state, number("6"));
+        QCOMPARE(shown(r.figures.tendered), QString("$100.00"));
+        QCOMPARE(shown(r.figures.storedTotal), QString("$89.80"));
+        QCOMPARE(shown(r.taxTotal), QString("$4.80"));
+        QString outOfRange;
+        const auto total = totalWithChangedFreight(r, &outOfRange);
+        QCOMPARE((QStringList{shown(total ? total->allTotal : std::nullopt), shown(total ? total->change : std::nullopt)}),
+                 changed);
+        QVERIFY(outOfRange.isEmpty());
     }
 
     void theExampleOrdersAgreeWithTheCalculation()

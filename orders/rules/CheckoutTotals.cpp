@@ -21,11 +21,12 @@ std::optional<Currency> percentOf(Currency amount, const std::optional<Decimal>&
     return shifted ? shifted->toCents() : std::nullopt;
 }
 
+// A stored amount at the whole cents the checkout shows it with.
 std::optional<Currency> moneyOf(const QVariant& stored)
 {
     if (stored.isNull() || !stored.isValid())
         return std::nullopt;
-    return Currency::fromRaw(stored.toLongLong());
+    return Currency::fromRaw(stored.toLongLong()).roundedToCents();
 }
 
 std::optional<Decimal> numberOf(const QVariant& stored)

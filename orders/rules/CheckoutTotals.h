@@ -72,7 +72,8 @@ struct TaxRates {
 };
 
 // What an order's header holds that the checkout computes from, typed: as
-// stored (readCheckout), or as the checkout window shows it, its boxes read once.
+// stored (readCheckout), or as the checkout window shows it, its boxes read once
+// (readCheckoutBoxes). Each amount counts at the whole cents it shows.
 struct OrderFigures {
     SubtotalChoice choice = SubtotalChoice::None;
     Currency keptSubtotal;               // the subtotal when choice is Kept
