@@ -137,7 +137,10 @@ private:
     // figure beyond money's range, the lines unreadable): nothing is stored.
     enum class Totalled { Done, Nothing, FreightNotAmount, Refused };
 
+    // The controls where the design places them (orders/parts/CheckoutLayout.cpp).
     void buildControls();
+    // What the buttons, boxes and options do.
+    void connectControls();
     // The person's own total: the calculation on the order's stored lines and
     // what the window shows (the subtotal the person chose, when given), its
     // result written into the boxes; an empty header freight is said.
