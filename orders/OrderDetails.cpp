@@ -13,24 +13,24 @@ OrderDetails::OrderDetails() : Txtfields(txtFields)
     setWindowTitle(QStringLiteral("THIS SCREEN IS INVISIBLE"));
     setQuery(QStringLiteral("select * from OrderDetails"));
     addFields({
-        {.index = 0, .column = QStringLiteral("OrderID"), .caption = QStringLiteral("OrderID:")},
-        {.index = 1, .column = QStringLiteral("ProductID"), .caption = QStringLiteral("ProductID:")},
-        {.index = 2, .column = QStringLiteral("Quantity"), .caption = QStringLiteral("Quantity:")},
-        {.index = 3, .column = QStringLiteral("UnitPrice"), .caption = QStringLiteral("UnitPrice:")},
-        {.index = 4, .column = QStringLiteral("Discount"), .caption = QStringLiteral("Discount:"),
+        {.index = OrderID, .column = QStringLiteral("OrderID"), .caption = QStringLiteral("OrderID:")},
+        {.index = ProductID, .column = QStringLiteral("ProductID"), .caption = QStringLiteral("ProductID:")},
+        {.index = Quantity, .column = QStringLiteral("Quantity"), .caption = QStringLiteral("Quantity:")},
+        {.index = UnitPrice, .column = QStringLiteral("UnitPrice"), .caption = QStringLiteral("UnitPrice:")},
+        {.index = Discount, .column = QStringLiteral("Discount"), .caption = QStringLiteral("Discount:"),
          .format = QStringLiteral("0")},
-        {.index = 5, .column = QStringLiteral("SalesPrice"), .caption = QStringLiteral("SalesPrice:"),
+        {.index = SalesPrice, .column = QStringLiteral("SalesPrice"), .caption = QStringLiteral("SalesPrice:"),
          .format = text::formats::money},
-        {.index = 6, .column = QStringLiteral("SalesTaxPercent"), .caption = QStringLiteral("SalesTaxPercent:"),
+        {.index = SalesTaxPercent, .column = QStringLiteral("SalesTaxPercent"), .caption = QStringLiteral("SalesTaxPercent:"),
          .format = QStringLiteral("0")},
-        {.index = 7, .column = QStringLiteral("ProductName"), .caption = QStringLiteral("ProductName:")},
-        {.index = 8, .column = QStringLiteral("UnitsInStock"), .caption = QStringLiteral("UnitsInStock:"),
+        {.index = ProductName, .column = QStringLiteral("ProductName"), .caption = QStringLiteral("ProductName:")},
+        {.index = UnitsInStock, .column = QStringLiteral("UnitsInStock"), .caption = QStringLiteral("UnitsInStock:"),
          .format = QStringLiteral("0")},
-        {.index = 11, .column = QStringLiteral("SalesTaxCityPercent"),
+        {.index = SalesTaxCityPercent, .column = QStringLiteral("SalesTaxCityPercent"),
          .caption = QStringLiteral("SalesTaxCityPercent:"), .format = QStringLiteral("0")},
-        {.index = 12, .column = QStringLiteral("SalesTaxCountyPercent"),
+        {.index = SalesTaxCountyPercent, .column = QStringLiteral("SalesTaxCountyPercent"),
          .caption = QStringLiteral("SalesTaxCountyPercent:"), .format = QStringLiteral("0")},
-        {.index = 13, .column = QStringLiteral("WholesalePrice"), .caption = QStringLiteral("WholesalePrice:"),
+        {.index = WholesalePrice, .column = QStringLiteral("WholesalePrice"), .caption = QStringLiteral("WholesalePrice:"),
          .format = text::formats::money},
     });
     cmdUpdate->setText(QStringLiteral("&Update"));
@@ -54,7 +54,7 @@ void OrderDetails::onLoad()
 
 void OrderDetails::takeCurrentOrder()
 {
-    Txtfields[0]->setText(Forms::get<customers::Customers>().CurrentOrderSelection().orderId);
+    Txtfields[OrderID]->setText(Forms::get<customers::Customers>().CurrentOrderSelection().orderId);
 }
 
 void OrderDetails::startNewLine()
@@ -71,13 +71,13 @@ void OrderDetails::startNewLine()
 void OrderDetails::saveLine()
 {
     takeCurrentOrder();
-    if (Txtfields[1]->text().isEmpty()) {
+    if (Txtfields[ProductID]->text().isEmpty()) {
         Forms::show<Dialog3>();
         return;
     }
     QString why;
     data::Recordset* rs = adoPrimaryRS.get();
-    if (Txtfields[0]->text().isEmpty()) {
+    if (Txtfields[OrderID]->text().isEmpty()) {
         why = QStringLiteral("No order is selected in the Customers window.");
     } else if (rs->editState() != data::EditState::New) {
         why = rs->lastError().isEmpty() ? QStringLiteral("The line could not be started.") : rs->lastError();
@@ -101,7 +101,7 @@ void OrderDetails::saveLine()
 
 void OrderDetails::clearFailedLine()
 {
-    for (int box : {1, 2, 3, 4, 5, 7})
+    for (int box : {ProductID, Quantity, UnitPrice, Discount, SalesPrice, ProductName})
         Txtfields[box]->clear();
 }
 

@@ -15,7 +15,11 @@ class OrderDetails : public patterns::RecordForm {
 public:
     OrderDetails();
 
-    // The boxes by their design numbers (0–8, 11–13).
+    // The boxes by their design numbers, each named as the line's column it holds.
+    enum Box {
+        OrderID = 0, ProductID = 1, Quantity = 2, UnitPrice = 3, Discount = 4, SalesPrice = 5, SalesTaxPercent = 6,
+        ProductName = 7, UnitsInStock = 8, SalesTaxCityPercent = 11, SalesTaxCountyPercent = 12, WholesalePrice = 13,
+    };
     QVector<bind::TextBox*>& Txtfields;
 
     // Save (cmdUpdate): takes the order, refuses a line without a product

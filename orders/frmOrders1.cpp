@@ -37,32 +37,32 @@ frmOrders1::frmOrders1() : Txtfields(txtFields)
 
     setFieldsTop(60);
     addFields({
-        {.index = 0, .column = QStringLiteral("CustomerID"), .caption = QStringLiteral("CustomerID:"), .locked = true,
+        {.index = CustomerID, .column = QStringLiteral("CustomerID"), .caption = QStringLiteral("CustomerID:"), .locked = true,
          .grey = true},
-        {.index = 1, .column = QStringLiteral("OrderID"), .caption = QStringLiteral("OrderID:"), .locked = true,
+        {.index = OrderID, .column = QStringLiteral("OrderID"), .caption = QStringLiteral("OrderID:"), .locked = true,
          .grey = true},
-        {.index = 2, .column = QStringLiteral("ShipName"), .caption = QStringLiteral("ShipName:"), .locked = true,
+        {.index = ShipName, .column = QStringLiteral("ShipName"), .caption = QStringLiteral("ShipName:"), .locked = true,
          .grey = true},
-        {.index = 6, .caption = QStringLiteral("ProductID #"), .locked = true, .grey = true},
-        {.index = 10, .caption = QStringLiteral("Quantity "), .locked = true, .grey = true},
-        {.index = 4, .column = QStringLiteral("OrderID1")},
-        {.index = 3},
-        {.index = 5},
+        {.index = ProductID, .caption = QStringLiteral("ProductID #"), .locked = true, .grey = true},
+        {.index = Quantity, .caption = QStringLiteral("Quantity "), .locked = true, .grey = true},
+        {.index = OrderID1, .column = QStringLiteral("OrderID1")},
+        {.index = FindText},
+        {.index = Hidden5},
     });
-    for (int box : {0, 1, 2}) {
-        place(Txtfields[box], 1320, box == 0 ? 60 : box == 1 ? 360 : 700, 3375, 285);
+    for (int box : {CustomerID, OrderID, ShipName}) {
+        place(Txtfields[box], 1320, box == CustomerID ? 60 : box == OrderID ? 360 : 700, 3375, 285);
         lblLabels[box]->setGeometry(tw(120), Txtfields[box]->y() + tw(15), tw(1150), tw(255));
     }
-    place(lblLabels[6], 120, 1140, 1215, 195);
-    place(Txtfields[6], 120, 1320, 855, 285);
-    place(lblLabels[10], 1440, 1140, 1215, 195);
-    place(Txtfields[10], 1440, 1320, 855, 285);
-    for (int box : {6, 10}) {
+    place(lblLabels[ProductID], 120, 1140, 1215, 195);
+    place(Txtfields[ProductID], 120, 1320, 855, 285);
+    place(lblLabels[Quantity], 1440, 1140, 1215, 195);
+    place(Txtfields[Quantity], 1440, 1320, 855, 285);
+    for (int box : {ProductID, Quantity}) {
         QPalette p = lblLabels[box]->palette();
         p.setColor(QPalette::WindowText, Qt::white);
         lblLabels[box]->setPalette(p);
     }
-    for (int box : {3, 4, 5})
+    for (int box : {FindText, OrderID1, Hidden5})
         Txtfields[box]->hide();
     header->lower();
 
@@ -155,8 +155,8 @@ void frmOrders1::onActivate()
     // click on it would.
     if (grdDataGrid->pickedRow() == data::kNoBookmark)
         grdDataGrid->pickCurrentRow();
-    Txtfields[10]->setText(grdDataGrid->pickedText(QStringLiteral("Quantity")));
-    Txtfields[6]->setText(grdDataGrid->pickedText(QStringLiteral("ProductID")));
+    Txtfields[Quantity]->setText(grdDataGrid->pickedText(QStringLiteral("Quantity")));
+    Txtfields[ProductID]->setText(grdDataGrid->pickedText(QStringLiteral("ProductID")));
     // As a click on the line: an open picker goes to its product.
     if (const LineOnOrder line = pickedLine(); line.lineKey != 0)
         showInPicker(line.productId);
@@ -211,8 +211,8 @@ void frmOrders1::lineClicked()
     data::Recordset* l = lines();
     if (!l || !l->hasCurrent())
         return;
-    Txtfields[10]->setText(grdDataGrid->text(QStringLiteral("Quantity")));
-    Txtfields[6]->setText(grdDataGrid->text(QStringLiteral("ProductID")));
+    Txtfields[Quantity]->setText(grdDataGrid->text(QStringLiteral("Quantity")));
+    Txtfields[ProductID]->setText(grdDataGrid->text(QStringLiteral("ProductID")));
     showInPicker(l->value(QStringLiteral("ProductID")).toLongLong());
 }
 

@@ -19,7 +19,12 @@ class frmOrders1 : public patterns::RecordForm {
 public:
     frmOrders1();
 
-    // The boxes by their design numbers (0–6, 10).
+    // The boxes by their design numbers: the order's, named as their columns;
+    // the find's text (hidden); the line last clicked.
+    enum Box {
+        CustomerID = 0, OrderID = 1, ShipName = 2, FindText = 3, OrderID1 = 4, Hidden5 = 5, ProductID = 6,
+        Quantity = 10,
+    };
     QVector<bind::TextBox*>& Txtfields;
 
     bind::DataGrid* grdDataGrid = nullptr;

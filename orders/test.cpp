@@ -48,34 +48,34 @@ test::test()
     setFieldsTop(2760);
     using text::formats::money;
     addFields({
-        {.index = 5, .column = QStringLiteral("ProductID"), .caption = QStringLiteral("ProductID:"), .locked = true,
+        {.index = ProductID, .column = QStringLiteral("ProductID"), .caption = QStringLiteral("ProductID:"), .locked = true,
          .grey = true},
-        {.index = 1, .column = QStringLiteral("ProductName"), .caption = QStringLiteral("ProductName"),
+        {.index = ProductName, .column = QStringLiteral("ProductName"), .caption = QStringLiteral("ProductName"),
          .locked = true},
-        {.index = 9, .column = QStringLiteral("SalesPrice"), .caption = QStringLiteral("SalesPrice:"),
+        {.index = SalesPrice, .column = QStringLiteral("SalesPrice"), .caption = QStringLiteral("SalesPrice:"),
          .format = money, .locked = true},
-        {.index = 12, .column = QStringLiteral("UnitPrice"), .caption = QStringLiteral("UnitPrice:"),
+        {.index = UnitPrice, .column = QStringLiteral("UnitPrice"), .caption = QStringLiteral("UnitPrice:"),
          .format = money, .locked = true},
         // The line's quantity is the person's; the discount box is the product's
         // own discount, which the person may type over for the line.
-        {.index = 3, .caption = QStringLiteral("Enter Quantity!"), .numeric = QStringLiteral("Real")},
-        {.index = 4, .column = QStringLiteral("Discount"), .caption = QStringLiteral("Discount:"),
+        {.index = Quantity, .caption = QStringLiteral("Enter Quantity!"), .numeric = QStringLiteral("Real")},
+        {.index = Discount, .column = QStringLiteral("Discount"), .caption = QStringLiteral("Discount:"),
          .format = QStringLiteral("0"), .numeric = QStringLiteral("Real")},
-        {.index = 0, .column = QStringLiteral("ProductID1")},
-        {.index = 2, .column = QStringLiteral("StartingQuantity")},
-        {.index = 6, .column = QStringLiteral("SalesTaxCityPercent")},
-        {.index = 7, .column = QStringLiteral("SalesTaxCountyPercent")},
-        {.index = 10, .column = QStringLiteral("SalesTaxPercent")},
-        {.index = 13, .column = QStringLiteral("WholesalePrice"), .format = money},
+        {.index = ProductID1, .column = QStringLiteral("ProductID1")},
+        {.index = StartingQuantity, .column = QStringLiteral("StartingQuantity")},
+        {.index = SalesTaxCityPercent, .column = QStringLiteral("SalesTaxCityPercent")},
+        {.index = SalesTaxCountyPercent, .column = QStringLiteral("SalesTaxCountyPercent")},
+        {.index = SalesTaxPercent, .column = QStringLiteral("SalesTaxPercent")},
+        {.index = WholesalePrice, .column = QStringLiteral("WholesalePrice"), .format = money},
     });
     // The boxes leave room for Enter and Cancel on their right; the text key
     // stands in the row of the key, beside it.
-    for (int box : {3, 4})
+    for (int box : {Quantity, Discount})
         txtfields[box]->resize(tw(2040), txtfields[box]->height());
-    const QRect key = txtfields[5]->geometry();
-    txtfields[5]->resize(tw(960), key.height());
-    txtfields[0]->setGeometry(key.x() + tw(1080), key.y(), tw(960), key.height());
-    for (int box : {2, 6, 7, 10, 13})
+    const QRect key = txtfields[ProductID]->geometry();
+    txtfields[ProductID]->resize(tw(960), key.height());
+    txtfields[ProductID1]->setGeometry(key.x() + tw(1080), key.y(), tw(960), key.height());
+    for (int box : {StartingQuantity, SalesTaxCityPercent, SalesTaxCountyPercent, SalesTaxPercent, WholesalePrice})
         txtfields[box]->hide();
     // A miss of the find by ID first locks the lines view's return button.
     m_findById.setOnMiss([] { Forms::get<frmOrders1>().Command7->setEnabled(false); });
@@ -188,7 +188,7 @@ bool test::openRecordset(QString* error)
                    ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Click ok  !"));
         return true;
     }
-    txtfields[3]->setText(QStringLiteral("0"));
+    txtfields[Quantity]->setText(QStringLiteral("0"));
     return RecordForm::openRecordset(error);
 }
 
@@ -207,9 +207,9 @@ void test::onLoad()
 
 bool test::rowChecks()
 {
-    if (!binder().isDirty(txtfields[4]))
+    if (!binder().isDirty(txtfields[Discount]))
         return true;
-    const QString typed = txtfields[4]->text();
+    const QString typed = txtfields[Discount]->text();
     if (typed.isEmpty())
         return true;
     const auto why = discountRefusal(typed);
@@ -223,18 +223,18 @@ void test::emptyDiscount()
 {
     // Emptied for the next line, not typed: the product's discount stays as
     // stored when the picker leaves the row.
-    const QSignalBlocker quiet(txtfields[4]);
-    txtfields[4]->clear();
+    const QSignalBlocker quiet(txtfields[Discount]);
+    txtfields[Discount]->clear();
 }
 
 void test::OrderLineEntry()
 {
-    const QString quantity = txtfields[3]->text();
+    const QString quantity = txtfields[Quantity]->text();
     if (quantity.isEmpty() || text::val(quantity) <= 0) {
         Dialog::showMessage(Dialog::Message::Quantity);
         return;
     }
-    const QString discount = txtfields[4]->text();
+    const QString discount = txtfields[Discount]->text();
     if (discount.isEmpty()) {
         Dialog::showMessage(Dialog::Message::Discount);
         return;
@@ -247,24 +247,34 @@ void test::OrderLineEntry()
     const auto discountWhy = discountRefusal(discount);
     if (quantityWhy || discountWhy) {
         if (discountWhy)
-            binder().discard(txtfields[4]);
+            binder().discard(txtfields[Discount]);
         ui::msgBox(quantityWhy ? *quantityWhy : *discountWhy, ui::Buttons::Ok, ui::Icon::Exclamation, QString());
         return;
     }
     OrderDetails& writer = Forms::get<OrderDetails>();
     writer.cmdUpdate->setEnabled(true);
-    const std::pair<int, int> copies[] = {{1, 5},   {3, 12}, {5, 9}, {6, 10}, {12, 7}, {11, 6},
-                                          {13, 13}, {7, 1},  {8, 2}, {2, 3},  {4, 4}};
+    using Line = OrderDetails;
+    const std::pair<int, int> copies[] = {{Line::ProductID, ProductID},
+                                          {Line::UnitPrice, UnitPrice},
+                                          {Line::SalesPrice, SalesPrice},
+                                          {Line::SalesTaxPercent, SalesTaxPercent},
+                                          {Line::SalesTaxCountyPercent, SalesTaxCountyPercent},
+                                          {Line::SalesTaxCityPercent, SalesTaxCityPercent},
+                                          {Line::WholesalePrice, WholesalePrice},
+                                          {Line::ProductName, ProductName},
+                                          {Line::UnitsInStock, StartingQuantity},
+                                          {Line::Quantity, Quantity},
+                                          {Line::Discount, Discount}};
     for (const auto& [to, from] : copies)
         writer.Txtfields[to]->setText(txtfields[from]->text());
     // A discount typed into the box is the product's new discount: the line
     // stores it in the product row together with the line and the stock, so
     // the picker does not write it first.
-    writer.discountIsProducts = binder().isDirty(txtfields[4]);
+    writer.discountIsProducts = binder().isDirty(txtfields[Discount]);
     binder().discard();
     QString e;
     bind::leaveRow(adoPrimaryRS.get(), &e);
-    txtfields[3]->setText(QStringLiteral("0"));
+    txtfields[Quantity]->setText(QStringLiteral("0"));
     emptyDiscount();
     writer.cmdUpdate->click();
     refreshStock();

@@ -21,7 +21,13 @@ class test : public patterns::RecordForm {
 public:
     test();
 
-    // The boxes by their design numbers (0–7, 9, 10, 12, 13).
+    // The boxes by their design numbers: the product's, named as their
+    // columns (the stock box as the stock on hand), and the line's quantity.
+    enum Box {
+        ProductID1 = 0, ProductName = 1, StartingQuantity = 2, Quantity = 3, Discount = 4, ProductID = 5,
+        SalesTaxCityPercent = 6, SalesTaxCountyPercent = 7, SalesPrice = 9, SalesTaxPercent = 10, UnitPrice = 12,
+        WholesalePrice = 13,
+    };
     QVector<bind::TextBox*>& txtfields;
 
     bind::DataGrid* grdDataGrid = nullptr;

@@ -73,16 +73,16 @@ FrmReceive::FrmReceive()
     variant.browseSwitch = patterns::BrowseSwitch::None;
 
     addFields({
-        {.index = 12, .column = QStringLiteral("CompanyName"), .caption = QStringLiteral("Business Name:")},
-        {.index = 0, .column = QStringLiteral("CustomerID")},
-        {.index = 13, .column = QStringLiteral("CustomerID"), .caption = QStringLiteral("CustomerID:"), .grey = true},
-        {.index = 37,
+        {.index = CompanyName, .column = QStringLiteral("CompanyName"), .caption = QStringLiteral("Business Name:")},
+        {.index = CustomerIDUnder, .column = QStringLiteral("CustomerID")},
+        {.index = CustomerID, .column = QStringLiteral("CustomerID"), .caption = QStringLiteral("CustomerID:"), .grey = true},
+        {.index = BeginningBalance,
          .column = QStringLiteral("Totals"),
          .caption = QStringLiteral("Beginning Balance "),
          .format = text::formats::money,
          .locked = true,
          .grey = true},
-        {.index = 1, .caption = QStringLiteral("Current Balance"), .locked = true, .grey = true},
+        {.index = CurrentBalance, .caption = QStringLiteral("Current Balance"), .locked = true, .grey = true},
     });
     buildWindow();
 }
@@ -124,29 +124,30 @@ void FrmReceive::buildWindow()
         int box;
         int left, top, width;
     } boxes[] = {
-        {12, 120, 840, 3375}, {0, 3600, 840, 1575}, {13, 3600, 840, 1575}, {37, 240, 2280, 2055}, {1, 2760, 2280, 2175},
+        {CompanyName, 120, 840, 3375},         {CustomerIDUnder, 3600, 840, 1575}, {CustomerID, 3600, 840, 1575},
+        {BeginningBalance, 240, 2280, 2055}, {CurrentBalance, 2760, 2280, 2175},
     };
     for (const auto& b : boxes) {
-        const int height = b.box == 37 || b.box == 1 ? 405 : 285;
+        const int height = b.box == BeginningBalance || b.box == CurrentBalance ? 405 : 285;
         place(txtFields[b.box], b.left, b.top, b.width, height);
         if (QLabel* l = lblLabels.value(b.box)) {
             l->setFont(boldFont(8.25));
             place(l, b.left, b.top - 240, b.width, 240);
         }
     }
-    QPalette darkRed = txtFields[37]->palette();
+    QPalette darkRed = txtFields[BeginningBalance]->palette();
     darkRed.setColor(QPalette::Text, QColor(0x80, 0x00, 0x00));
-    for (int i : {37, 1}) {
+    for (int i : {BeginningBalance, CurrentBalance}) {
         txtFields[i]->setFont(boldFont(10));
         txtFields[i]->setPalette(darkRed);
     }
-    txtFields[1]->setObjectName(QStringLiteral("txtFields(1)"));
+    txtFields[CurrentBalance]->setObjectName(QStringLiteral("txtFields(1)"));
     // Box 0 lies under box 13, in the same place.
-    txtFields[0]->lower();
+    txtFields[CustomerIDUnder]->lower();
     grey->lower();
     // The panels lie under everything else.
     for (QFrame* f : {blue, yellow})
-        f->stackUnder(txtFields[12]);
+        f->stackUnder(txtFields[CompanyName]);
 
     Command7 = new QPushButton(this);
     Command7->setObjectName(QStringLiteral("Command7"));
@@ -316,8 +317,8 @@ void FrmReceive::SumGrid()
     if (!orders || !adoPrimaryRS->hasCurrent())
         return;
     const CustomerBalances b = customerBalances(*orders);
-    txtFields[37]->setText(text::formatCurrency(b.beginning));
-    txtFields[1]->setText(text::formatCurrency(b.current));
+    txtFields[BeginningBalance]->setText(text::formatCurrency(b.beginning));
+    txtFields[CurrentBalance]->setText(text::formatCurrency(b.current));
     if (m_watchedOrders != orders) {
         const auto changed = [this] { m_sumsFresh = false; };
         connect(orders, &data::Recordset::rowsChanged, this, changed);
@@ -343,9 +344,9 @@ void FrmReceive::ZeroUnchangedBalance()
     // A customer whose orders add up to nothing, owed or in all (one without
     // orders), shows "0" as the current balance. Equal sums of real money
     // show as they are: a customer who has paid nothing owes the whole total.
-    const QString current = txtFields[1]->text();
-    if (current == txtFields[37]->text() && text::parseCurrency(current) == Currency())
-        txtFields[1]->setText(QStringLiteral("0"));
+    const QString current = txtFields[CurrentBalance]->text();
+    if (current == txtFields[BeginningBalance]->text() && text::parseCurrency(current) == Currency())
+        txtFields[CurrentBalance]->setText(QStringLiteral("0"));
 }
 
 void FrmReceive::toLastDisplayedOrder()

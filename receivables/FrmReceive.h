@@ -29,6 +29,10 @@ public:
     ~FrmReceive() override;
     bool isMdiChild() const override { return true; }
 
+    // The boxes by their design numbers: the customer's name and key (the
+    // key twice, one box under the other), and the two balances.
+    enum Box { CustomerIDUnder = 0, CurrentBalance = 1, CompanyName = 12, CustomerID = 13, BeginningBalance = 37 };
+
     QLabel* Label1 = nullptr;        // the header band
     QLabel* lblDate = nullptr;       // "Today's date...." and the date
     QPushButton* Command7 = nullptr; // find by business name (picture)

@@ -38,23 +38,16 @@ const QString kDayDate = QStringLiteral("M/dd/yy");
 // on an 800 x 600 screen.
 constexpr int kRight = 7200, kRightWidth = 2750, kButtonStep = 950;
 
-// The boxes by their design numbers.
-enum Box {
-    bOrderID1 = 1, bTermsText = 2, bTerms = 3, bAllTotal = 4, bPaidOnAccount = 5, bBalanceOwed = 6, bThirty = 7,
-    bLastOrder = 8, bTodaysDate = 9, bShipName = 12, bOrderID = 13, bSixty = 14, bOrderDate = 15,
-    bLateCharges = 16, bNinety = 18, bPaid1 = 19, bPaid2 = 20, bPaid3 = 22, bDate3 = 23, bDate2 = 24, bDate1 = 25,
-    bCreditCard = 36, bMemo = 44, bCustomerID = 0,
-};
-
 // The six amount boxes in the order they are written back.
 struct AmountBox {
     int box;
     Currency ReceivableAmounts::*amount;
 };
+using Box = frmreceive1::Box;
 constexpr AmountBox kAmounts[] = {
-    {bLateCharges, &ReceivableAmounts::lateCharges}, {bPaidOnAccount, &ReceivableAmounts::paidOnAccount},
-    {bAllTotal, &ReceivableAmounts::allTotal},       {bPaid1, &ReceivableAmounts::paid1},
-    {bPaid2, &ReceivableAmounts::paid2},             {bPaid3, &ReceivableAmounts::paid3},
+    {Box::LateCharges, &ReceivableAmounts::lateCharges}, {Box::PaidOnAccount, &ReceivableAmounts::paidOnAccount},
+    {Box::AllTotal, &ReceivableAmounts::allTotal},       {Box::Paid1, &ReceivableAmounts::paid1},
+    {Box::Paid2, &ReceivableAmounts::paid2},             {Box::Paid3, &ReceivableAmounts::paid3},
 };
 
 // The flag labels: index, the design's caption, the caption a check sets.
@@ -103,30 +96,30 @@ frmreceive1::frmreceive1()
     using text::formats::money;
     const QString real = QStringLiteral("Real");
     addFields({
-        {.index = bCreditCard, .column = "CreditCard", .locked = true, .multiLine = true},
-        {.index = bCustomerID, .column = "CustomerID", .locked = true},
-        {.index = bOrderID, .column = "OrderID"},
-        {.index = bShipName, .column = "ShipName", .locked = true},
-        {.index = bTodaysDate, .column = "TodaysDate", .format = text::formats::shortDate},
-        {.index = bAllTotal, .column = "AllTotal", .format = money, .numeric = real},
-        {.index = bOrderDate, .column = "OrderDate", .format = kDayDate, .locked = true},
-        {.index = bLateCharges, .column = "LateCharges", .format = money, .numeric = real},
-        {.index = bPaidOnAccount, .column = "PaidOnAccount", .format = money, .numeric = real},
-        {.index = bPaid1, .column = "Paid1", .format = money, .numeric = real},
-        {.index = bPaid2, .column = "Paid2", .format = money, .numeric = real},
-        {.index = bPaid3, .column = "Paid3", .format = money, .numeric = real},
-        {.index = bDate1, .column = "Date1", .format = kDayDate},
-        {.index = bDate2, .column = "Date2", .format = kDayDate},
-        {.index = bDate3, .column = "Date3", .format = kDayDate},
-        {.index = bBalanceOwed, .column = "BalanceOwed", .format = money, .locked = true},
-        {.index = bMemo, .column = "Memo", .maxLength = 255, .multiLine = true, .scrollBars = bind::ScrollBars::Vertical},
-        {.index = bOrderID1, .column = "OrderID1"},
-        {.index = bTerms, .column = "Terms", .format = text::formats::checkBoxValue, .locked = true},
-        {.index = bTermsText, .locked = true},
-        {.index = bThirty, .locked = true},
-        {.index = bSixty, .locked = true},
-        {.index = bNinety, .locked = true},
-        {.index = bLastOrder},
+        {.index = CreditCard, .column = "CreditCard", .locked = true, .multiLine = true},
+        {.index = CustomerID, .column = "CustomerID", .locked = true},
+        {.index = OrderID, .column = "OrderID"},
+        {.index = ShipName, .column = "ShipName", .locked = true},
+        {.index = TodaysDate, .column = "TodaysDate", .format = text::formats::shortDate},
+        {.index = AllTotal, .column = "AllTotal", .format = money, .numeric = real},
+        {.index = OrderDate, .column = "OrderDate", .format = kDayDate, .locked = true},
+        {.index = LateCharges, .column = "LateCharges", .format = money, .numeric = real},
+        {.index = PaidOnAccount, .column = "PaidOnAccount", .format = money, .numeric = real},
+        {.index = Paid1, .column = "Paid1", .format = money, .numeric = real},
+        {.index = Paid2, .column = "Paid2", .format = money, .numeric = real},
+        {.index = Paid3, .column = "Paid3", .format = money, .numeric = real},
+        {.index = Date1, .column = "Date1", .format = kDayDate},
+        {.index = Date2, .column = "Date2", .format = kDayDate},
+        {.index = Date3, .column = "Date3", .format = kDayDate},
+        {.index = BalanceOwed, .column = "BalanceOwed", .format = money, .locked = true},
+        {.index = Memo, .column = "Memo", .maxLength = 255, .multiLine = true, .scrollBars = bind::ScrollBars::Vertical},
+        {.index = OrderID1, .column = "OrderID1"},
+        {.index = Terms, .column = "Terms", .format = text::formats::checkBoxValue, .locked = true},
+        {.index = TermsText, .locked = true},
+        {.index = Days30, .locked = true},
+        {.index = Days60, .locked = true},
+        {.index = Days90, .locked = true},
+        {.index = LastOrder},
     });
     buildWindow();
 }
@@ -188,28 +181,28 @@ void frmreceive1::buildWindow()
     const struct {
         int box, r, column, width;
     } boxes[] = {
-        {bCustomerID, 0, 0, kBoxWidth},  {bShipName, 1, 0, 2 * kBoxWidth + 100},
-        {bTodaysDate, 2, 0, kBoxWidth},  {bCreditCard, 3, 0, 2 * kBoxWidth + 100},
-        {bAllTotal, 4, 0, kBoxWidth},    {bTermsText, 5, 0, kBoxWidth},    {bOrderDate, 6, 0, kBoxWidth},
-        {bLateCharges, 7, 0, kBoxWidth}, {bPaidOnAccount, 8, 0, kBoxWidth}, {bDate1, 10, 0, kBoxWidth},
-        {bDate2, 10, 1, kBoxWidth},      {bDate3, 10, 2, kBoxWidth},       {bPaid1, 11, 0, kBoxWidth},
-        {bPaid2, 11, 1, kBoxWidth},      {bPaid3, 11, 2, kBoxWidth},       {bBalanceOwed, 12, 0, kBoxWidth},
+        {CustomerID, 0, 0, kBoxWidth},  {ShipName, 1, 0, 2 * kBoxWidth + 100},
+        {TodaysDate, 2, 0, kBoxWidth},  {CreditCard, 3, 0, 2 * kBoxWidth + 100},
+        {AllTotal, 4, 0, kBoxWidth},    {TermsText, 5, 0, kBoxWidth},    {OrderDate, 6, 0, kBoxWidth},
+        {LateCharges, 7, 0, kBoxWidth}, {PaidOnAccount, 8, 0, kBoxWidth}, {Date1, 10, 0, kBoxWidth},
+        {Date2, 10, 1, kBoxWidth},      {Date3, 10, 2, kBoxWidth},       {Paid1, 11, 0, kBoxWidth},
+        {Paid2, 11, 1, kBoxWidth},      {Paid3, 11, 2, kBoxWidth},       {BalanceOwed, 12, 0, kBoxWidth},
     };
     for (const auto& b : boxes)
         place(fieldBox(b.box), kBoxLeft + b.column * (kBoxWidth + 100), row(b.r), b.width, 285);
-    txtfields[bOrderID]->setFont(boldFont(12));
-    place(txtfields[bOrderID], kBoxLeft + kBoxWidth + 100, row(0) - 60, kBoxWidth, 405);
+    txtfields[OrderID]->setFont(boldFont(12));
+    place(txtfields[OrderID], kBoxLeft + kBoxWidth + 100, row(0) - 60, kBoxWidth, 405);
 
-    QPalette red = txtfields[bBalanceOwed]->palette();
+    QPalette red = txtfields[BalanceOwed]->palette();
     red.setColor(QPalette::Text, Qt::red);
-    txtfields[bBalanceOwed]->setPalette(red);
-    txtfields[bTermsText]->setPalette(red);
+    txtfields[BalanceOwed]->setPalette(red);
+    txtfields[TermsText]->setPalette(red);
 
     // The terms row: a check box and its fixed number, three times.
     Chkfields.resize(4);
     const struct {
         int check, box;
-    } ticks[] = {{3, bThirty}, {2, bSixty}, {1, bNinety}};
+    } ticks[] = {{3, Days30}, {2, Days60}, {1, Days90}};
     for (int i = 0; i < 3; ++i) {
         auto* c = new QCheckBox(this);
         c->setObjectName(QStringLiteral("Chkfields(%1)").arg(ticks[i].check));
@@ -241,7 +234,7 @@ void frmreceive1::buildWindow()
 
     // The hidden ones: the order number last taken, the text key, Terms, and
     // the load date behind box 9.
-    for (int i : {bLastOrder, bOrderID1, bTerms})
+    for (int i : {LastOrder, OrderID1, Terms})
         txtfields[i]->hide();
     lblLabels[4] = new QLabel(this); // the load date, behind box 9
     lblLabels[4]->setObjectName(QStringLiteral("lblLabels(4)"));
@@ -276,9 +269,9 @@ void frmreceive1::buildWindow()
     lblNotes->setFrameShadow(QFrame::Raised);
     lblNotes->setAlignment(Qt::AlignCenter);
     place(lblNotes, kRight, row(1) + 60, 900, 285);
-    memoFields[bMemo]->setToolTip(QStringLiteral("Type in Memo"));
-    place(memoFields[bMemo], kRight, row(2), kRightWidth, 1485);
-    lblNotes->setBuddy(memoFields[bMemo]);
+    memoFields[Memo]->setToolTip(QStringLiteral("Type in Memo"));
+    place(memoFields[Memo], kRight, row(2), kRightWidth, 1485);
+    lblNotes->setBuddy(memoFields[Memo]);
 
     // The flags: hidden, overdue ones above the reminders.
     for (const auto* list : {kOverdue, kReminders})
@@ -377,9 +370,9 @@ void frmreceive1::onLoad()
 {
     m_maximised.load();
     lblLabels[4]->setText(text::format(QDate::currentDate(), text::formats::shortDate));
-    txtfields[bThirty]->setText(QStringLiteral("30"));
-    txtfields[bSixty]->setText(QStringLiteral("60"));
-    txtfields[bNinety]->setText(QStringLiteral("90"));
+    txtfields[Days30]->setText(QStringLiteral("30"));
+    txtfields[Days60]->setText(QStringLiteral("60"));
+    txtfields[Days90]->setText(QStringLiteral("90"));
     // A database that cannot be opened is reported; the window stays, empty.
     RecordForm::onLoad();
     const struct {
@@ -430,7 +423,7 @@ void frmreceive1::onActivate()
 void frmreceive1::activationSteps()
 {
     goToSelectedReceivable();
-    txtfields[bTodaysDate]->setText(loadDate());
+    txtfields[TodaysDate]->setText(loadDate());
     runFlags();
     RecomputeBalance();
     runFlags();
@@ -443,9 +436,9 @@ QString frmreceive1::loadDate() const { return lblLabels[4]->text(); }
 
 std::optional<ReceivableAmounts> frmreceive1::typedAmounts(UnreadableAmount* unreadable) const
 {
-    return readReceivableAmounts({txtfields[bLateCharges]->text(), txtfields[bPaidOnAccount]->text(),
-                                  txtfields[bAllTotal]->text(), txtfields[bPaid1]->text(), txtfields[bPaid2]->text(),
-                                  txtfields[bPaid3]->text()},
+    return readReceivableAmounts({txtfields[LateCharges]->text(), txtfields[PaidOnAccount]->text(),
+                                  txtfields[AllTotal]->text(), txtfields[Paid1]->text(), txtfields[Paid2]->text(),
+                                  txtfields[Paid3]->text()},
                                  unreadable);
 }
 
@@ -481,7 +474,7 @@ bool frmreceive1::RecomputeBalance()
     const Currency balance = balanceOwedInCents(*typed);
     if (balance.isOutOfRange())
         return false;
-    txtfields[bBalanceOwed]->setText(text::formatCurrency(balance));
+    txtfields[BalanceOwed]->setText(text::formatCurrency(balance));
     const ReceivableAmounts shown = amountsInCents(*typed);
     for (const AmountBox& a : kAmounts)
         txtfields[a.box]->setText(text::formatCurrency(shown.*a.amount));
@@ -519,7 +512,7 @@ void frmreceive1::ShowTermsText()
         return;
     const QVariant terms = adoPrimaryRS->value(QStringLiteral("Terms"));
     if (!terms.isNull())
-        txtfields[bTermsText]->setText(terms.toBool() ? QStringLiteral("YES") : QStringLiteral("No"));
+        txtfields[TermsText]->setText(terms.toBool() ? QStringLiteral("YES") : QStringLiteral("No"));
 }
 
 // ---------------------------------------------------------------- going to an order
@@ -546,8 +539,8 @@ void frmreceive1::goToSelectedReceivable()
 {
     if (auto* ar = static_cast<FrmReceive*>(Forms::find(FrmReceive::staticFormName())))
         if (const auto selected = ar->SelectedReceivable())
-            txtfields[bLastOrder]->setText(QString::number(*selected));
-    const QString text = txtfields[bLastOrder]->text().trimmed();
+            txtfields[LastOrder]->setText(QString::number(*selected));
+    const QString text = txtfields[LastOrder]->text().trimmed();
     bool isNumber = false;
     const qint64 key = text.toLongLong(&isNumber);
     data::Recordset* rs = adoPrimaryRS.get();
@@ -617,11 +610,11 @@ bool frmreceive1::beforeSave()
 
 bool frmreceive1::beforeMove()
 {
-    txtfields[bThirty]->setText(QStringLiteral("30"));
-    txtfields[bSixty]->setText(QStringLiteral("60"));
-    txtfields[bNinety]->setText(QStringLiteral("90"));
+    txtfields[Days30]->setText(QStringLiteral("30"));
+    txtfields[Days60]->setText(QStringLiteral("60"));
+    txtfields[Days90]->setText(QStringLiteral("90"));
     if (adoPrimaryRS->hasCurrent())
-        txtfields[bTodaysDate]->setText(loadDate());
+        txtfields[TodaysDate]->setText(loadDate());
     return true;
 }
 

@@ -30,7 +30,16 @@ public:
     ~frmreceive1() override;
     bool isMdiChild() const override { return true; }
 
-    // The boxes by their design numbers (read by the post window and the invoice).
+    // The boxes by their design numbers (read by the post window and the
+    // invoice), each named as the column it shows; the "30", "60" and "90"
+    // beside the terms check boxes; the "YES" or "No" of the terms; the order
+    // last taken from the accounts receivable window.
+    enum Box {
+        CustomerID = 0, OrderID1 = 1, TermsText = 2, Terms = 3, AllTotal = 4, PaidOnAccount = 5, BalanceOwed = 6,
+        Days30 = 7, LastOrder = 8, TodaysDate = 9, ShipName = 12, OrderID = 13, Days60 = 14, OrderDate = 15,
+        LateCharges = 16, Days90 = 18, Paid1 = 19, Paid2 = 20, Paid3 = 22, Date3 = 23, Date2 = 24, Date1 = 25,
+        CreditCard = 36, Memo = 44,
+    };
     QVector<bind::TextBox*>& txtfields;
     // The terms check boxes: 3 = Thirty, 2 = Sixty, 1 = Ninety.
     QVector<QCheckBox*> Chkfields;

@@ -17,11 +17,20 @@ struct InvoiceRow {
     int gap;
     std::initializer_list<int> boxes;
 };
+using Box = frmreceive1::Box;
 const InvoiceRow kRows[] = {
-    {"lblLabels(0)", -1, {0, 13}},       {"lblLabels(14)", -1, {9}},         {"lblLabels(12)", -1, {12}},
-    {"lblLabels(1)", 10, {4}},           {"lblLabels(3)", 10, {2}},          {"lblLabels(13)", 10, {15}},
-    {"lblLabels(15)", 10, {16}},         {"lblLabels(5)", 1, {5}},           {"lblLabels(7)", 10, {7, 14, 18}},
-    {"Label4", 10, {25, 24, 23}},        {"Label2", 10, {19, 20, 22}},       {"lblLabels(6)", 10, {6}},
+    {"lblLabels(0)", -1, {Box::CustomerID, Box::OrderID}},
+    {"lblLabels(14)", -1, {Box::TodaysDate}},
+    {"lblLabels(12)", -1, {Box::ShipName}},
+    {"lblLabels(1)", 10, {Box::AllTotal}},
+    {"lblLabels(3)", 10, {Box::TermsText}},
+    {"lblLabels(13)", 10, {Box::OrderDate}},
+    {"lblLabels(15)", 10, {Box::LateCharges}},
+    {"lblLabels(5)", 1, {Box::PaidOnAccount}},
+    {"lblLabels(7)", 10, {Box::Days30, Box::Days60, Box::Days90}},
+    {"Label4", 10, {Box::Date1, Box::Date2, Box::Date3}},
+    {"Label2", 10, {Box::Paid1, Box::Paid2, Box::Paid3}},
+    {"lblLabels(6)", 10, {Box::BalanceOwed}},
 };
 constexpr int kEmptyLines = 3;
 
