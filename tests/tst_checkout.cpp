@@ -114,7 +114,9 @@ struct World {
 QStringList totals(frmOrders* f)
 {
     QStringList out;
-    for (int box : {19, 18, 16, 17, 35, 34, 33, 31, 32, 46, 45})
+    for (int box : {frmOrders::RetailTotal, frmOrders::WholesaleTotal, frmOrders::SubTotal, frmOrders::TotalsFreight,
+                    frmOrders::StateTax, frmOrders::CityTax, frmOrders::CountyTax, frmOrders::TaxTotal,
+                    frmOrders::AllTotal, frmOrders::AmountTendered, frmOrders::Change})
         out << f->Txtfields[box]->text();
     return out;
 }
@@ -215,42 +217,42 @@ private slots:
         frmOrders* f = t.checkout(5);
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QString("Customer Orders and POS"));
-        QCOMPARE(f->Txtfields[4]->text(), QString("5"));
-        QCOMPARE(f->Txtfields[9]->text(), QString("five"));
+        QCOMPARE(f->Txtfields[frmOrders::OrderID]->text(), QString("5"));
+        QCOMPARE(f->Txtfields[frmOrders::ShipName]->text(), QString("five"));
         QCOMPARE(f->DataGrid1->model()->rowCount(), 2);
-        QCOMPARE(f->Txtfields[19]->text(), QString("$80.00"));
-        QCOMPARE(f->Txtfields[18]->text(), QString("$60.00"));
+        QCOMPARE(f->Txtfields[frmOrders::RetailTotal]->text(), QString("$80.00"));
+        QCOMPARE(f->Txtfields[frmOrders::WholesaleTotal]->text(), QString("$60.00"));
         // Another window renames 15 meanwhile: the checkout shows and stores it as it
         // is stored now.
         t.db.exec("update Orders set ShipName = 'fifteen, renamed' where OrderID = 15");
         t.env.ui.clear();
         t.selectOrder(15);
         t.backTo(f);
-        QCOMPARE(f->Txtfields[4]->text(), QString("15"));
-        QCOMPARE(f->Txtfields[9]->text(), QString("fifteen, renamed"));
+        QCOMPARE(f->Txtfields[frmOrders::OrderID]->text(), QString("15"));
+        QCOMPARE(f->Txtfields[frmOrders::ShipName]->text(), QString("fifteen, renamed"));
         QCOMPARE(f->DataGrid1->model()->rowCount(), 0);
-        QCOMPARE(f->Txtfields[19]->text(), QString("$0.00"));
+        QCOMPARE(f->Txtfields[frmOrders::RetailTotal]->text(), QString("$0.00"));
         // The person's own find keeps its search of the text keys: order 4's is "4".
         t.env.ui.answerText("4");
         f->Command1->click();
-        QCOMPARE(f->Txtfields[4]->text(), QString("4"));
+        QCOMPARE(f->Txtfields[frmOrders::OrderID]->text(), QString("4"));
         QVERIFY(t.env.ui.messages().isEmpty()); // 15 was stored without a conflict
         QCOMPARE(t.storedMoney("RetailTotal", 15), QString("0.00"));
         t.env.ui.answerText("7");
         f->Command1->click();
         QCOMPARE(t.env.ui.lastMessage().text, QString("Could not find the Order by ID#. 7"));
-        QCOMPARE(f->Txtfields[4]->text(), QString("4"));
+        QCOMPARE(f->Txtfields[frmOrders::OrderID]->text(), QString("4"));
         // Back to 5; then 15 is deleted elsewhere and selected again.
         t.selectOrder(5);
         t.backTo(f);
-        QCOMPARE(f->Txtfields[4]->text(), QString("5"));
+        QCOMPARE(f->Txtfields[frmOrders::OrderID]->text(), QString("5"));
         t.selectOrder(15);
         t.db.exec("delete from Orders where OrderID = 15");
         t.env.ui.clear();
         t.backTo(f);
         QCOMPARE(t.env.ui.messages(),
                  QStringList{"Order 15 no longer exists; the checkout stays on the order it shows."});
-        QCOMPARE(f->Txtfields[4]->text(), QString("5"));
+        QCOMPARE(f->Txtfields[frmOrders::OrderID]->text(), QString("5"));
         t.backTo(f);
         QCOMPARE(t.env.ui.messages().size(), 1);
     }
@@ -325,18 +327,18 @@ private slots:
         QVERIFY(f);
         t.env.ui.clear();
         f->Check2->click(); // State Tax
-        QCOMPARE(f->Txtfields[23]->text(), QString("6"));
-        QCOMPARE(f->Txtfields[35]->text(), QString("$0.00")); // no subtotal chosen yet: nothing taxed
+        QCOMPARE(f->Txtfields[frmOrders::PercentState]->text(), QString("6"));
+        QCOMPARE(f->Txtfields[frmOrders::StateTax]->text(), QString("$0.00")); // no subtotal chosen yet: nothing taxed
         f->Command4->click(); // retail
         QCOMPARE(totals(f), (QStringList{"$80.00", "$60.00", "$80.00", "$5.00", "$4.80", "$0.00", "$0.00", "$4.80",
                                          "$89.80", "", ""}));
-        t.type(f->Txtfields[46], "100");
+        t.type(f->Txtfields[frmOrders::AmountTendered], "100");
         f->Command17->click();
-        QCOMPARE(f->Txtfields[46]->text(), QString("$100.00"));
-        QCOMPARE(f->Txtfields[45]->text(), QString("$10.20"));
-        t.type(f->Txtfields[46], "50");
+        QCOMPARE(f->Txtfields[frmOrders::AmountTendered]->text(), QString("$100.00"));
+        QCOMPARE(f->Txtfields[frmOrders::Change]->text(), QString("$10.20"));
+        t.type(f->Txtfields[frmOrders::AmountTendered], "50");
         f->Command17->click();
-        QCOMPARE(f->Txtfields[45]->text(), QString("($39.80)"));
+        QCOMPARE(f->Txtfields[frmOrders::Change]->text(), QString("($39.80)"));
         // Again and again: nothing changes.
         const QStringList before = totals(f);
         f->Command13->click();
@@ -345,28 +347,28 @@ private slots:
         QVERIFY(t.env.ui.messages().isEmpty());
         // A new freight counts in the totals column and the total as soon as
         // its box is left, the change with it; a re-total then keeps them.
-        t.type(f->Txtfields[2], "7.50");
-        QCOMPARE(f->Txtfields[32]->text(), QString("$89.80"));
+        t.type(f->Txtfields[frmOrders::Freight], "7.50");
+        QCOMPARE(f->Txtfields[frmOrders::AllTotal]->text(), QString("$89.80"));
         f->Command13->setFocus();
-        QCOMPARE(f->Txtfields[17]->text(), QString("$7.50"));
-        QCOMPARE(f->Txtfields[32]->text(), QString("$92.30"));
-        QCOMPARE(f->Txtfields[45]->text(), QString("($42.30)"));
+        QCOMPARE(f->Txtfields[frmOrders::TotalsFreight]->text(), QString("$7.50"));
+        QCOMPARE(f->Txtfields[frmOrders::AllTotal]->text(), QString("$92.30"));
+        QCOMPARE(f->Txtfields[frmOrders::Change]->text(), QString("($42.30)"));
         f->Command13->click();
-        QCOMPARE(f->Txtfields[32]->text(), QString("$92.30"));
-        QCOMPARE(f->Txtfields[45]->text(), QString("($42.30)"));
+        QCOMPARE(f->Txtfields[frmOrders::AllTotal]->text(), QString("$92.30"));
+        QCOMPARE(f->Txtfields[frmOrders::Change]->text(), QString("($42.30)"));
         // City tax on top, then cleared again.
         f->Check3->click();
-        QCOMPARE(f->Txtfields[34]->text(), QString("$0.80"));
-        QCOMPARE(f->Txtfields[32]->text(), QString("$93.10"));
+        QCOMPARE(f->Txtfields[frmOrders::CityTax]->text(), QString("$0.80"));
+        QCOMPARE(f->Txtfields[frmOrders::AllTotal]->text(), QString("$93.10"));
         f->Check3->click();
-        QCOMPARE(f->Txtfields[22]->text(), QString(""));
-        QCOMPARE(f->Txtfields[32]->text(), QString("$92.30"));
+        QCOMPARE(f->Txtfields[frmOrders::PercentCity]->text(), QString(""));
+        QCOMPARE(f->Txtfields[frmOrders::AllTotal]->text(), QString("$92.30"));
         // Cash, then Save.
         f->Option3->click();
-        QCOMPARE(f->Txtfields[36]->text(), QString("4111 1111"));
+        QCOMPARE(f->Txtfields[frmOrders::CreditCard]->text(), QString("4111 1111"));
         f->Option4->click();
-        QCOMPARE(f->Txtfields[38]->text(), QString("CASH"));
-        QCOMPARE(f->Txtfields[36]->text(), QString(""));
+        QCOMPARE(f->Txtfields[frmOrders::Cash]->text(), QString("CASH"));
+        QCOMPARE(f->Txtfields[frmOrders::CreditCard]->text(), QString(""));
         f->cmdUpdate->click();
         QVERIFY(t.env.ui.messages().isEmpty());
         QStringList got;
@@ -381,15 +383,15 @@ private slots:
 
         // Wholesale: the taxes follow the new subtotal at once.
         f->Command6->click();
-        QCOMPARE(f->Txtfields[16]->text(), QString("$60.00"));
-        QCOMPARE(f->Txtfields[35]->text(), QString("$3.60"));
-        QCOMPARE(f->Txtfields[32]->text(), QString("$71.10"));
+        QCOMPARE(f->Txtfields[frmOrders::SubTotal]->text(), QString("$60.00"));
+        QCOMPARE(f->Txtfields[frmOrders::StateTax]->text(), QString("$3.60"));
+        QCOMPARE(f->Txtfields[frmOrders::AllTotal]->text(), QString("$71.10"));
         // Clear empties the tendered amount and the change.
         f->Command19->click();
-        QCOMPARE(f->Txtfields[46]->text(), QString(""));
-        QCOMPARE(f->Txtfields[45]->text(), QString(""));
+        QCOMPARE(f->Txtfields[frmOrders::AmountTendered]->text(), QString(""));
+        QCOMPARE(f->Txtfields[frmOrders::Change]->text(), QString(""));
         f->Command17->click();
-        QCOMPARE(f->Txtfields[45]->text(), QString(""));
+        QCOMPARE(f->Txtfields[frmOrders::Change]->text(), QString(""));
 
         // Close stores; opened again, the window shows what was stored.
         f->cmdClose->click();
@@ -422,16 +424,16 @@ private slots:
         t.db.exec("update Orders set AllTotal = 990000 where OrderID = 5");
         frmOrders* f = t.checkout(5);
         QVERIFY(f);
-        const QList<int> taxes{35, 34, 33, 31};
+        const QList<int> taxes{frmOrders::StateTax, frmOrders::CityTax, frmOrders::CountyTax, frmOrders::TaxTotal};
         for (int box : taxes)
             QCOMPARE(f->Txtfields[box]->text(), QString());
         t.env.ui.clear();
         (taxBox ? static_cast<QAbstractButton*>(f->Check2) : f->Command13)->click();
         for (int box : taxes)
             QCOMPARE(f->Txtfields[box]->text(), QString("$0.00"));
-        QCOMPARE(f->Txtfields[16]->text(), QString());
-        QCOMPARE(f->Txtfields[32]->text(), QString("$99.00"));
-        QCOMPARE(f->Txtfields[28]->text(), QString(taxBox ? "6" : ""));
+        QCOMPARE(f->Txtfields[frmOrders::SubTotal]->text(), QString());
+        QCOMPARE(f->Txtfields[frmOrders::AllTotal]->text(), QString("$99.00"));
+        QCOMPARE(f->Txtfields[frmOrders::StateRateCopy]->text(), QString(taxBox ? "6" : ""));
         f->cmdUpdate->click();
         QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
         QStringList got;
@@ -442,7 +444,7 @@ private slots:
         // Another order, only shown and left: no tax is written to it.
         t.selectOrder(2);
         t.backTo(f);
-        QCOMPARE(f->Txtfields[4]->text(), QString("2"));
+        QCOMPARE(f->Txtfields[frmOrders::OrderID]->text(), QString("2"));
         for (int box : taxes)
             QCOMPARE(f->Txtfields[box]->text(), QString());
         f->cmdUpdate->click();
@@ -491,14 +493,14 @@ private slots:
         f->Check2->click();
         f->Check4->click();
         f->Command4->click();
-        t.type(f->Txtfields[46], "100");
+        t.type(f->Txtfields[frmOrders::AmountTendered], "100");
         f->Command17->click();
         f->cmdUpdate->click();
         same("retail, state and county taxes, an amount tendered");
         QCOMPARE(f->shownFigures()->choice, orders::SubtotalChoice::Retail);
         QCOMPARE(f->shownFigures()->rates.county, Decimal::of(5, 1));
         f->Command6->click();
-        t.type(f->Txtfields[2], "7.25");
+        t.type(f->Txtfields[frmOrders::Freight], "7.25");
         f->Command13->click();
         f->cmdUpdate->click();
         same("wholesale, a new freight");
@@ -511,7 +513,7 @@ private slots:
         World t;
         frmOrders* f = t.checkout(15);
         QVERIFY(f);
-        QCOMPARE(f->Txtfields[2]->text(), QString(""));
+        QCOMPARE(f->Txtfields[frmOrders::Freight]->text(), QString(""));
         t.env.ui.clear();
         f->Command13->click();
         QCOMPARE(t.env.ui.messages(), QStringList{kFreightMessage});
@@ -519,15 +521,15 @@ private slots:
         QCOMPARE(t.env.ui.messages().size(), 2);
         f->Command4->click();
         QCOMPARE(t.env.ui.messages().size(), 3);
-        QCOMPARE(f->Txtfields[32]->text(), QString("$0.00"));
+        QCOMPARE(f->Txtfields[frmOrders::AllTotal]->text(), QString("$0.00"));
         // Not an amount: said, and nothing totalled until it is one.
-        t.type(f->Txtfields[2], "abc");
+        t.type(f->Txtfields[frmOrders::Freight], "abc");
         f->Command13->click();
         QCOMPARE(t.env.ui.messages().size(), 4);
-        t.type(f->Txtfields[2], "2.5");
+        t.type(f->Txtfields[frmOrders::Freight], "2.5");
         f->Command13->click();
         QCOMPARE(t.env.ui.messages().size(), 4);
-        QCOMPARE(f->Txtfields[32]->text(), QString("$2.50"));
+        QCOMPARE(f->Txtfields[frmOrders::AllTotal]->text(), QString("$2.50"));
     }
 
     // The X button: the highlighted line's quantity goes back to its product,
@@ -561,7 +563,7 @@ private slots:
         QCOMPARE(t.stock(7), 10.0);
         QCOMPARE(t.db.count("OrderDetails", "ProductID = 1"), 0);
         QCOMPARE(f->DataGrid1->model()->rowCount(), 1);
-        QCOMPARE(f->Txtfields[32]->text(), QString("$68.60"));
+        QCOMPARE(f->Txtfields[frmOrders::AllTotal]->text(), QString("$68.60"));
         QCOMPARE(t.storedMoney("RetailTotal"), QString("60.00"));
         QCOMPARE(t.storedMoney("SalesTaxState"), QString("3.60"));
         QCOMPARE(t.storedMoney("AllTotal"), QString("68.60"));
@@ -576,7 +578,7 @@ private slots:
                  qPrintable(t.env.ui.lastMessage().text));
         QCOMPARE(t.db.count("OrderDetails"), 1);
         QCOMPARE(f->DataGrid1->model()->rowCount(), 1);
-        QCOMPARE(f->Txtfields[32]->text(), QString("$68.60"));
+        QCOMPARE(f->Txtfields[frmOrders::AllTotal]->text(), QString("$68.60"));
         QCOMPARE(t.storedMoney("AllTotal"), QString("68.60"));
     }
 
@@ -594,8 +596,8 @@ private slots:
         QVERIFY(f);
         f->Check2->click();
         f->Command4->click(); // retail: $80.00 + $4.80 tax + $5.00 freight
-        t.type(f->Txtfields[2], "25");
-        QTest::keyClick(f->Txtfields[2], Qt::Key_Tab);
+        t.type(f->Txtfields[frmOrders::Freight], "25");
+        QTest::keyClick(f->Txtfields[frmOrders::Freight], Qt::Key_Tab);
         f->Command13->click(); // Tax Re-total counts the new freight
         f->cmdUpdate->click();
         QCOMPARE(t.storedMoney("AllTotal"), QString("109.80"));
@@ -605,9 +607,9 @@ private slots:
         t.w->Command2->click();
         test::settle();
         auto* p = &Forms::get<orders::test>();
-        QCOMPARE(p->txtfields[5]->text(), QString("1"));
-        t.type(p->txtfields[3], "2");
-        t.type(p->txtfields[4], "0");
+        QCOMPARE(p->txtfields[orders::test::ProductID]->text(), QString("1"));
+        t.type(p->txtfields[orders::test::Quantity], "2");
+        t.type(p->txtfields[orders::test::Discount], "0");
         p->Command1->click();
         QCOMPARE(t.db.count("OrderDetails", "OrderID = 5"), 3);
         t.env.ui.clear();
@@ -642,17 +644,17 @@ private slots:
         frmOrders* f = t.checkout(5);
         QVERIFY(f && f->subWindow());
         QCOMPARE(f->DataGrid1->model()->rowCount(), 2);
-        QCOMPARE(f->Txtfields[19]->text(), QString("$80.00"));
-        QCOMPARE(f->Txtfields[18]->text(), QString("$60.00"));
+        QCOMPARE(f->Txtfields[frmOrders::RetailTotal]->text(), QString("$80.00"));
+        QCOMPARE(f->Txtfields[frmOrders::WholesaleTotal]->text(), QString("$60.00"));
 
         // Add Products: 2 × Coffee ($10.00, wholesale $7.50) on order 5.
         t.w->Command2->click();
         test::settle();
         auto* p = &Forms::get<orders::test>();
         test::activate(p);
-        QCOMPARE(p->txtfields[5]->text(), QString("1"));
-        t.type(p->txtfields[3], "2");
-        t.type(p->txtfields[4], "0");
+        QCOMPARE(p->txtfields[orders::test::ProductID]->text(), QString("1"));
+        t.type(p->txtfields[orders::test::Quantity], "2");
+        t.type(p->txtfields[orders::test::Discount], "0");
         p->Command1->click();
         test::settle();
         QCOMPARE(t.db.count("OrderDetails", "OrderID = 5"), 3);
@@ -662,8 +664,8 @@ private slots:
         test::activate(f);
         QCOMPARE(Forms::mdiArea()->activeSubWindow(), f->subWindow());
         QCOMPARE(f->DataGrid1->model()->rowCount(), 3);
-        QCOMPARE(f->Txtfields[19]->text(), QString("$100.00"));
-        QCOMPARE(f->Txtfields[18]->text(), QString("$75.00"));
+        QCOMPARE(f->Txtfields[frmOrders::RetailTotal]->text(), QString("$100.00"));
+        QCOMPARE(f->Txtfields[frmOrders::WholesaleTotal]->text(), QString("$75.00"));
     }
 
     // An order whose total was set elsewhere (the receivable detail window's
@@ -693,16 +695,16 @@ private slots:
                                          "$120.00", "$20.00"}));
         t.env.ui.clear();
         f->Command9->click(); // next: 15
-        QCOMPARE(f->Txtfields[4]->text(), QString("15"));
+        QCOMPARE(f->Txtfields[frmOrders::OrderID]->text(), QString("15"));
         f->Command10->click(); // back to 5
-        QCOMPARE(f->Txtfields[4]->text(), QString("5"));
+        QCOMPARE(f->Txtfields[frmOrders::OrderID]->text(), QString("5"));
         QCOMPARE(stored(), kept);
         QCOMPARE(t.storedMoney("WholesaleTotal"), QString("60.00")); // the sums are written afresh
         t.selectOrder(2); // the go-to, there and back
         t.backTo(f);
         t.selectOrder(5);
         t.backTo(f);
-        QCOMPARE(f->Txtfields[4]->text(), QString("5"));
+        QCOMPARE(f->Txtfields[frmOrders::OrderID]->text(), QString("5"));
         t.env.ui.answerText("5"); // Find
         f->Command1->click();
         f->cmdUpdate->click();
@@ -754,18 +756,18 @@ private slots:
                       .arg(subTotal.isEmpty() ? QString("null") : subTotal));
         frmOrders* f = t.checkout(2);
         QVERIFY(f);
-        QCOMPARE(f->Txtfields[32]->text(), QString("$79.25"));
+        QCOMPARE(f->Txtfields[frmOrders::AllTotal]->text(), QString("$79.25"));
         t.env.ui.clear();
-        t.type(f->Txtfields[2], freight);
+        t.type(f->Txtfields[frmOrders::Freight], freight);
         if (then == "Tab") {
-            QTest::keyClick(f->Txtfields[2], Qt::Key_Tab);
-            QCOMPARE(f->Txtfields[32]->text(), shown);
+            QTest::keyClick(f->Txtfields[frmOrders::Freight], Qt::Key_Tab);
+            QCOMPARE(f->Txtfields[frmOrders::AllTotal]->text(), shown);
             f->cmdUpdate->click();
         } else if (then == "Save") {
             f->cmdUpdate->click();
         } else {
             f->Command9->click();
-            QCOMPARE(f->Txtfields[4]->text(), QString("4"));
+            QCOMPARE(f->Txtfields[frmOrders::OrderID]->text(), QString("4"));
         }
         QCOMPARE(t.env.ui.messages(),
                  freight.isEmpty()
@@ -843,22 +845,22 @@ private slots:
         auto ground = [](bind::TextBox* box) { return box->palette().color(QPalette::Base); };
         frmOrders* f = t.checkout(5);
         QVERIFY(f);
-        QCOMPARE(ground(f->Txtfields[19]), QColor(Qt::white)); // the stored choice is not a click
-        QCOMPARE(ground(f->Txtfields[18]), QColor(Qt::white));
+        QCOMPARE(ground(f->Txtfields[frmOrders::RetailTotal]), QColor(Qt::white)); // the stored choice is not a click
+        QCOMPARE(ground(f->Txtfields[frmOrders::WholesaleTotal]), QColor(Qt::white));
         f->Command6->click(); // wholesale
-        QCOMPARE(ground(f->Txtfields[18]), chosen);
-        QCOMPARE(ground(f->Txtfields[19]), QColor(Qt::white));
+        QCOMPARE(ground(f->Txtfields[frmOrders::WholesaleTotal]), chosen);
+        QCOMPARE(ground(f->Txtfields[frmOrders::RetailTotal]), QColor(Qt::white));
         f->Command9->click(); // order 15, never totalled
-        QCOMPARE(f->Txtfields[4]->text(), QString("15"));
-        QCOMPARE(ground(f->Txtfields[18]), chosen);
+        QCOMPARE(f->Txtfields[frmOrders::OrderID]->text(), QString("15"));
+        QCOMPARE(ground(f->Txtfields[frmOrders::WholesaleTotal]), chosen);
         t.selectOrder(2);
         t.backTo(f);
-        QCOMPARE(f->Txtfields[4]->text(), QString("2"));
-        QCOMPARE(ground(f->Txtfields[18]), chosen);
+        QCOMPARE(f->Txtfields[frmOrders::OrderID]->text(), QString("2"));
+        QCOMPARE(ground(f->Txtfields[frmOrders::WholesaleTotal]), chosen);
         QCOMPARE(f->subtotalChoice(), orders::SubtotalChoice::Wholesale);
         f->Command4->click(); // retail
-        QCOMPARE(ground(f->Txtfields[19]), chosen);
-        QCOMPARE(ground(f->Txtfields[18]), QColor(Qt::white));
+        QCOMPARE(ground(f->Txtfields[frmOrders::RetailTotal]), chosen);
+        QCOMPARE(ground(f->Txtfields[frmOrders::WholesaleTotal]), QColor(Qt::white));
     }
 
     // X gives back only the line the person picked, and only while it is still
@@ -937,7 +939,7 @@ private slots:
         t.env.ui.clear();
         f->Command4->click();
         QCOMPARE(t.env.ui.messages(), QStringList{said});
-        QVERIFY(!f->Txtfields[19]->text().startsWith('(')); // never a wrapped figure
+        QVERIFY(!f->Txtfields[frmOrders::RetailTotal]->text().startsWith('(')); // never a wrapped figure
         t.env.ui.clear();
         f->cmdUpdate->click();
         QCOMPARE(t.env.ui.messages(), QStringList{said});
@@ -978,7 +980,7 @@ private slots:
         frmOrders* f = t.checkout(5);
         QVERIFY(f);
         t.db.exec("update Orders set ShipCity = 'Elsewhere' where OrderID = 5");
-        t.type(f->Txtfields[7], "Salem");
+        t.type(f->Txtfields[frmOrders::ShipCity], "Salem");
         t.env.ui.clear();
         f->cmdEdit->click();
         QVERIFY(!f->cmdEdit->isEnabled());
@@ -986,7 +988,7 @@ private slots:
         QCOMPARE(t.env.ui.messages().size(), 1);
         QVERIFY2(t.env.ui.lastMessage().text.contains("changed by another user or window"),
                  qPrintable(t.env.ui.lastMessage().text));
-        QCOMPARE(f->Txtfields[7]->text(), QString("Salem"));
+        QCOMPARE(f->Txtfields[frmOrders::ShipCity]->text(), QString("Salem"));
         QVERIFY(f->IsEditing);
         QVERIFY(f->cmdEdit->isEnabled()); // Save offers Edit again before it writes
         QCOMPARE(t.stored("ShipCity").toString(), QString("Elsewhere"));
@@ -997,14 +999,14 @@ private slots:
         test::settle();
         QCOMPARE(t.env.ui.messages().size(), 1);
         QVERIFY(Forms::isLoaded<frmOrders>());
-        QCOMPARE(f->Txtfields[7]->text(), QString("Salem"));
+        QCOMPARE(f->Txtfields[frmOrders::ShipCity]->text(), QString("Salem"));
         t.env.ui.clear();
         f->Command20->click();
         test::settle();
         QCOMPARE(t.env.ui.messages().size(), 1); // the reload's own store is refused as well
         f = &Forms::get<frmOrders>();
         test::activate(f);
-        QCOMPARE(f->Txtfields[7]->text(), QString("Elsewhere"));
+        QCOMPARE(f->Txtfields[frmOrders::ShipCity]->text(), QString("Elsewhere"));
         t.env.ui.clear();
         f->cmdClose->click();
         test::settle();
@@ -1033,7 +1035,7 @@ private slots:
             ShortWait() { data::setBusyTimeoutMs(50); }
             ~ShortWait() { data::setBusyTimeoutMs(data::kBusyTimeoutMs); }
         } shortWait;
-        t.type(f->Txtfields[7], "Salem");
+        t.type(f->Txtfields[frmOrders::ShipCity], "Salem");
         data::Connection other;
         QVERIFY(other.open(t.db.path()));
         QVERIFY(other.exec("BEGIN EXCLUSIVE"));
@@ -1041,7 +1043,7 @@ private slots:
             if (how == "Close")
                 f->cmdClose->click();
             else if (how == "Escape")
-                QTest::keyClick(f->Txtfields[7], Qt::Key_Escape);
+                QTest::keyClick(f->Txtfields[frmOrders::ShipCity], Qt::Key_Escape);
             else
                 f->frame()->close();
             test::settle();
@@ -1052,7 +1054,7 @@ private slots:
         QVERIFY2(t.env.ui.lastMessage().text.contains("busy"), qPrintable(t.env.ui.lastMessage().text));
         QVERIFY(Forms::isLoaded<frmOrders>());
         QVERIFY(f->frame()->isVisible());
-        QCOMPARE(f->Txtfields[7]->text(), QString("Salem"));
+        QCOMPARE(f->Txtfields[frmOrders::ShipCity]->text(), QString("Salem"));
 
         QVERIFY(other.exec("ROLLBACK"));
         t.env.ui.clear();
@@ -1068,15 +1070,15 @@ private slots:
         World t;
         frmOrders* f = t.checkout(5);
         QVERIFY(f);
-        t.type(f->Txtfields[7], "Keizer");
+        t.type(f->Txtfields[frmOrders::ShipCity], "Keizer");
         f->Command20->click();
         test::settle();
         QCOMPARE(t.stored("ShipCity").toString(), QString("Keizer"));
         QVERIFY(Forms::isLoaded<frmOrders>());
         f = &Forms::get<frmOrders>();
         test::activate(f);
-        QCOMPARE(f->Txtfields[7]->text(), QString("Keizer"));
-        t.type(f->Txtfields[12], "WA");
+        QCOMPARE(f->Txtfields[frmOrders::ShipCity]->text(), QString("Keizer"));
+        t.type(f->Txtfields[frmOrders::ShipRegion], "WA");
         Forms::unload(QStringLiteral("frmOrders"));
         test::settle();
         QCOMPARE(t.stored("ShipRegion").toString(), QString("WA"));
@@ -1117,7 +1119,7 @@ private slots:
         QVERIFY(Forms::isLoaded<frmOrders>());
         frmOrders* f = &Forms::get<frmOrders>();
         test::activate(f);
-        QCOMPARE(f->Txtfields[4]->text(), QString::number(id));
+        QCOMPARE(f->Txtfields[frmOrders::OrderID]->text(), QString::number(id));
         f->cmdClose->click();
         test::settle();
         QVERIFY(!Forms::isLoaded<frmOrders>());
@@ -1148,9 +1150,9 @@ private slots:
         World t;
         frmOrders* f = t.checkout(5);
         QVERIFY(f);
-        f->Txtfields[7]->setFocus();
-        QTest::keyClick(f->Txtfields[7], Qt::Key_Return);
-        QVERIFY(!f->Txtfields[7]->hasFocus());
+        f->Txtfields[frmOrders::ShipCity]->setFocus();
+        QTest::keyClick(f->Txtfields[frmOrders::ShipCity], Qt::Key_Return);
+        QVERIFY(!f->Txtfields[frmOrders::ShipCity]->hasFocus());
         QVERIFY(f->isAncestorOf(QApplication::focusWidget()));
     }
 
@@ -1161,7 +1163,7 @@ private slots:
         World t;
         frmOrders* f = t.checkout(5);
         QVERIFY(f);
-        f->Txtfields[9]->setFocus();
+        f->Txtfields[frmOrders::ShipName]->setFocus();
         QList<int> visited;
         for (int i = 0; i < 5; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -81,8 +81,8 @@ private slots:
         World t;
         frmreceive1& d = t.detail();
         QCOMPARE(d.Command6->text(), QStringLiteral("Invoice "));
-        t.type(d.txtfields[5], QStringLiteral("40"));
-        t.type(d.txtfields[16], QStringLiteral("2.5"));
+        t.type(d.txtfields[frmreceive1::PaidOnAccount], QStringLiteral("40"));
+        t.type(d.txtfields[frmreceive1::LateCharges], QStringLiteral("2.5"));
         t.env.ui.clear();
         const auto doc = t.print(d);
         QVERIFY(doc);
@@ -90,8 +90,8 @@ private slots:
         QCOMPARE(t.env.ui.callsOf("print").first().title, QStringLiteral("Print"));
         QCOMPARE(doc->pageCount(), 1);
         // The window shows what was printed, and stores it with the next save.
-        QCOMPARE(d.txtfields[5]->text(), QStringLiteral("$40.00"));
-        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$52.50"));
+        QCOMPARE(d.txtfields[frmreceive1::PaidOnAccount]->text(), QStringLiteral("$40.00"));
+        QCOMPARE(d.txtfields[frmreceive1::BalanceOwed]->text(), QStringLiteral("$52.50"));
         QVERIFY(t.db.scalar("select BalanceOwed from Orders where OrderID = 112").isNull());
 
         const QString today = QDate::currentDate().toString(QStringLiteral("M/d/yyyy"));
@@ -145,17 +145,17 @@ private slots:
     {
         World t;
         frmreceive1& d = t.detail();
-        t.type(d.txtfields[5], QStringLiteral("40"));
+        t.type(d.txtfields[frmreceive1::PaidOnAccount], QStringLiteral("40"));
         t.env.ui.clear();
         QVERIFY(!t.print(d, false));
         QVERIFY(!print::printer().jobOpen());
         QCOMPARE(t.env.ui.callsOf("print").size(), 1);
         QVERIFY(t.env.ui.messages().isEmpty());
-        QCOMPARE(d.txtfields[5]->text(), QStringLiteral("40"));
-        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$90.00"));
+        QCOMPARE(d.txtfields[frmreceive1::PaidOnAccount]->text(), QStringLiteral("40"));
+        QCOMPARE(d.txtfields[frmreceive1::BalanceOwed]->text(), QStringLiteral("$90.00"));
 
         t.env.ui.clear();
-        t.type(d.txtfields[20], QStringLiteral("-"));
+        t.type(d.txtfields[frmreceive1::Paid2], QStringLiteral("-"));
         const int before = print::printer().jobsEnded();
         d.Command6->click();
         QCOMPARE(print::printer().jobsEnded(), before);
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(t.env.ui.messages(),
                  QStringList{"\"Paid On account: (second)\" does not hold an amount (\"-\"). Correct it or clear "
                              "it; nothing was printed."});
-        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$90.00"));
+        QCOMPARE(d.txtfields[frmreceive1::BalanceOwed]->text(), QStringLiteral("$90.00"));
     }
 };
 

@@ -231,8 +231,8 @@ void typeCell(bind::DataGrid* g, int row, const QString& column, const QString& 
 
 void enterLine(orders::test* p, const QString& quantity, const QString& discount)
 {
-    World::type(p->txtfields[3], quantity);
-    World::type(p->txtfields[4], discount);
+    World::type(p->txtfields[orders::test::Quantity], quantity);
+    World::type(p->txtfields[orders::test::Discount], discount);
     p->Command1->click();
     test::settle();
 }
@@ -250,28 +250,30 @@ private slots:
         QVERIFY(o);
         QCOMPARE(o->windowTitle(), QString("Orders"));
         QVERIFY(o->IsAdding);
-        QCOMPARE(o->txtfields[100]->text(), QString("ACME"));
-        QCOMPARE(o->txtfields[12]->text(), QString("4111 1111"));
+        QCOMPARE(o->txtfields[orders::Orders::CustomerID]->text(), QString("ACME"));
+        QCOMPARE(o->txtfields[orders::Orders::CreditCardNumber]->text(), QString("4111 1111"));
         QVERIFY(o->cmdUpdate->isVisible());
         // Both copy buttons copy the customer's name and address over what was typed.
-        World::type(o->txtfields[7], "typed over");
+        World::type(o->txtfields[orders::Orders::ShipAddress], "typed over");
         o->Command1->click();
-        QCOMPARE(o->txtfields[7]->text(), QString("1 Main St"));
-        o->txtfields[2]->clear();
+        QCOMPARE(o->txtfields[orders::Orders::ShipAddress]->text(), QString("1 Main St"));
+        o->txtfields[orders::Orders::ShipName]->clear();
         o->Command2->click();
-        QCOMPARE(o->txtfields[2]->text(), QString("Acme Tools"));
-        QCOMPARE((QStringList{o->txtfields[8]->text(), o->txtfields[9]->text(), o->txtfields[10]->text(),
-                              o->txtfields[11]->text()}),
+        QCOMPARE(o->txtfields[orders::Orders::ShipName]->text(), QString("Acme Tools"));
+        QCOMPARE((QStringList{o->txtfields[orders::Orders::ShipCity]->text(),
+                              o->txtfields[orders::Orders::ShipRegion]->text(),
+                              o->txtfields[orders::Orders::ShipPostalCode]->text(),
+                              o->txtfields[orders::Orders::ShipCountry]->text()}),
                  (QStringList{"Salem", "OR", "97301", "USA"}));
         // The lists write the trimmed names into the boxes over them.
-        World::type(o->txtfields[1], "typed shipper");
+        World::type(o->txtfields[orders::Orders::ShipVia], "typed shipper");
         emit o->DataCombo1->activated(0);
-        QCOMPARE(o->txtfields[1]->text(), QString("Harbor Line"));
+        QCOMPARE(o->txtfields[orders::Orders::ShipVia]->text(), QString("Harbor Line"));
         emit o->DataCombo2->activated(1);
-        QCOMPARE(o->txtfields[0]->text(), QString("Santos"));
-        World::type(o->txtfields[5], "3/5/2024");
-        World::type(o->txtfields[6], "3/12/2024");
-        World::type(o->txtfields[13], "12.5");
+        QCOMPARE(o->txtfields[orders::Orders::EmployeeID]->text(), QString("Santos"));
+        World::type(o->txtfields[orders::Orders::OrderDate], "3/5/2024");
+        World::type(o->txtfields[orders::Orders::RequiredDate], "3/12/2024");
+        World::type(o->txtfields[orders::Orders::Freight], "12.5");
         o->cmdUpdate->click();
         test::settle();
         QVERIFY(!Forms::isLoaded<orders::Orders>());
@@ -298,11 +300,11 @@ private slots:
                       {"ACME", "first", "2024-03-05", "2024-11-20", "2025-01-02", "$7.50"});
         });
         auto& o = Forms::get<orders::Orders>();
-        QCOMPARE(o.txtfields[2]->text(), QString("first"));
-        QCOMPARE(o.txtfields[5]->text(), QString("3/5/2024"));
-        QCOMPARE(o.txtfields[3]->text(), QString("11/20/2024"));
-        QCOMPARE(o.txtfields[6]->text(), QString("1/2/2025"));
-        QCOMPARE(o.txtfields[13]->text(), QString("7.5"));
+        QCOMPARE(o.txtfields[orders::Orders::ShipName]->text(), QString("first"));
+        QCOMPARE(o.txtfields[orders::Orders::OrderDate]->text(), QString("3/5/2024"));
+        QCOMPARE(o.txtfields[orders::Orders::ShippedDate]->text(), QString("11/20/2024"));
+        QCOMPARE(o.txtfields[orders::Orders::RequiredDate]->text(), QString("1/2/2025"));
+        QCOMPARE(o.txtfields[orders::Orders::Freight]->text(), QString("7.5"));
         Forms::unload(QStringLiteral("Orders"));
     }
 
@@ -472,8 +474,8 @@ private slots:
         orders::Orders* o = openNewOrder(t);
         QVERIFY(o);
         o->Command1->click();
-        World::type(o->txtfields[5], "3/5/2024");
-        World::type(o->txtfields[13], "5");
+        World::type(o->txtfields[orders::Orders::OrderDate], "3/5/2024");
+        World::type(o->txtfields[orders::Orders::Freight], "5");
         o->txtfields[box]->setText(text);
         t.env.ui.clear();
         o->cmdUpdate->click();
@@ -484,7 +486,7 @@ private slots:
         QVERIFY(Forms::isLoaded<orders::Orders>());
         QVERIFY(o->IsAdding);
         QCOMPARE(o->txtfields[box]->text(), text);
-        QCOMPARE(o->txtfields[2]->text(), QString("Acme Tools"));
+        QCOMPARE(o->txtfields[orders::Orders::ShipName]->text(), QString("Acme Tools"));
         QCOMPARE(t.db.count("Orders"), 0);
         // Mended, the same row is stored.
         o->txtfields[box]->setText(box == 13 ? "5" : "3/6/2024");
@@ -546,7 +548,8 @@ private slots:
         Forms::setModalHook([&](Form* f) {
             o = qobject_cast<orders::Orders*>(f);
             if (o)
-                o->txtfields[2]->setText("typed"); // on the order shown, before the window takes the new one
+                // On the order shown, before the window takes the new one.
+                o->txtfields[orders::Orders::ShipName]->setText("typed");
         });
         t.w->Cmdorder->click();
         Forms::setModalHook(nullptr);
@@ -556,9 +559,9 @@ private slots:
         QCOMPARE(t.env.ui.messages().size(), 1);
         QVERIFY2(t.env.ui.lastMessage().text.contains("orders are closed"), qPrintable(t.env.ui.lastMessage().text));
         QVERIFY(!o->IsAdding);
-        QCOMPARE(o->txtfields[100]->text(), QString("BRK"));
-        QCOMPARE(o->txtfields[12]->text(), QString("5500 0000"));
-        QCOMPARE(o->txtfields[2]->text(), QString("typed"));
+        QCOMPARE(o->txtfields[orders::Orders::CustomerID]->text(), QString("BRK"));
+        QCOMPARE(o->txtfields[orders::Orders::CreditCardNumber]->text(), QString("5500 0000"));
+        QCOMPARE(o->txtfields[orders::Orders::ShipName]->text(), QString("typed"));
         QCOMPARE(t.db.count("Orders"), 2);
         QCOMPARE(t.db.count("Orders", "CustomerID = 'BRK' and ShipName = 'first' and CreditCardNumber = '5500 0000'"), 1);
         // Once the database takes it, moving on stores the typing, and nothing else.
@@ -577,7 +580,7 @@ private slots:
         orders::Orders* o = openNewOrder(t);
         QVERIFY(o);
         o->Command1->click();
-        QTest::keyClick(o->txtfields[2], Qt::Key_Escape); // no key of the map acts while adding
+        QTest::keyClick(o->txtfields[orders::Orders::ShipName], Qt::Key_Escape); // no key of the map acts while adding
         QVERIFY(Forms::isLoaded<orders::Orders>());
         o->cmdCancel->click();
         test::settle();
@@ -592,8 +595,8 @@ private slots:
         orders::test* p = openPicker(t, 0);
         QVERIFY(p);
         QCOMPARE(p->windowTitle(), QString("Add Products to Order"));
-        QCOMPARE(p->txtfields[5]->text(), QString("1"));
-        QCOMPARE(p->txtfields[4]->text(), QString("15")); // the catalogue's discount shows
+        QCOMPARE(p->txtfields[orders::test::ProductID]->text(), QString("1"));
+        QCOMPARE(p->txtfields[orders::test::Discount]->text(), QString("15")); // the catalogue's discount shows
         QVERIFY(Forms::isLoaded<orders::OrderDetails>());
         QVERIFY(!Forms::get<orders::OrderDetails>().isVisible());
         enterLine(p, "3", "5");
@@ -611,19 +614,19 @@ private slots:
         QCOMPARE(t.db.scalar("select Discount from Products where ProductID = 1").toDouble(), 5.0);
         // The picker shows the stock now stored and is ready for the next line.
         QCOMPARE(p->StockReturnCell(), QString("7"));
-        QCOMPARE(p->txtfields[3]->text(), QString("0"));
-        QVERIFY(p->txtfields[4]->text().isEmpty());
+        QCOMPARE(p->txtfields[orders::test::Quantity]->text(), QString("0"));
+        QVERIFY(p->txtfields[orders::test::Discount]->text().isEmpty());
         // The emptied box is not a discount: leaving the product keeps its discount,
         // and back on it the box shows it; a line entered without typing one takes it
         // and leaves the product's discount as stored.
         p->cmdNext->click();
         p->cmdPrevious->click();
         QCOMPARE(t.db.scalar("select Discount from Products where ProductID = 1").toDouble(), 5.0);
-        QCOMPARE(p->txtfields[4]->text(), QString("5"));
+        QCOMPARE(p->txtfields[orders::test::Discount]->text(), QString("5"));
         t.db.exec("update Products set Discount = 2.5 where ProductID = 1");
         p->refreshStock();
-        QCOMPARE(p->txtfields[4]->text(), QString("3")); // shown through its format "0"
-        World::type(p->txtfields[3], "1");
+        QCOMPARE(p->txtfields[orders::test::Discount]->text(), QString("3")); // shown through its format "0"
+        World::type(p->txtfields[orders::test::Quantity], "1");
         p->Command1->click();
         test::settle();
         QCOMPARE(t.db.count("OrderDetails", "ProductID = 1 and Quantity = 1 and Discount = 3"), 1);
@@ -631,7 +634,7 @@ private slots:
         QCOMPARE(t.stock(1), 6.0);
         // More than the stock on hand is accepted: the stock goes below zero.
         p->cmdNext->click();
-        QCOMPARE(p->txtfields[5]->text(), QString("10"));
+        QCOMPARE(p->txtfields[orders::test::ProductID]->text(), QString("10"));
         enterLine(p, "12.5", "0");
         QCOMPARE(t.stock(10), -2.5);
         QCOMPARE(t.db.count("OrderDetails", "ProductID = 10 and UnitsInStock = -2.5 and Discount = 0"), 1);
@@ -647,15 +650,15 @@ private slots:
         orders::test* p = openPicker(t, 0);
         QVERIFY(p);
         test::activate(p);
-        QCOMPARE(p->txtfields[5]->text(), QString("1"));
-        World::type(p->txtfields[3], "2");
-        QCOMPARE(QApplication::focusWidget(), p->txtfields[3]);
+        QCOMPARE(p->txtfields[orders::test::ProductID]->text(), QString("1"));
+        World::type(p->txtfields[orders::test::Quantity], "2");
+        QCOMPARE(QApplication::focusWidget(), p->txtfields[orders::test::Quantity]);
         QStringList shown;
         bool inGrid = false;
         for (int tabs = 0; tabs < 30 && !(inGrid && QApplication::focusWidget() != p->grdDataGrid); ++tabs) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             inGrid = inGrid || QApplication::focusWidget() == p->grdDataGrid;
-            shown << p->txtfields[5]->text();
+            shown << p->txtfields[orders::test::ProductID]->text();
         }
         QVERIFY(inGrid);
         QVERIFY(QApplication::focusWidget() != p->grdDataGrid);
@@ -680,7 +683,9 @@ private slots:
         });
         orders::test* p = openPicker(t, 0);
         QVERIFY(p);
-        const QStringList shown{p->txtfields[12]->text(), p->txtfields[9]->text(), p->txtfields[13]->text()};
+        const QStringList shown{p->txtfields[orders::test::UnitPrice]->text(),
+                                p->txtfields[orders::test::SalesPrice]->text(),
+                                p->txtfields[orders::test::WholesalePrice]->text()};
         QCOMPARE(shown, (QStringList{"$6.40", "$12.35", "$8.50"}));
         enterLine(p, "2", "0");
         QStringList stored;
@@ -758,19 +763,19 @@ private slots:
         orders::test* p = openPicker(t, 0);
         QVERIFY(p);
         t.env.ui.clear();
-        p->txtfields[3]->setText(quantity);
-        p->txtfields[4]->setText(discount);
+        p->txtfields[orders::test::Quantity]->setText(quantity);
+        p->txtfields[orders::test::Discount]->setText(discount);
         p->Command1->click();
         QCOMPARE(t.env.ui.messages(),
                  QStringList{QString("%1 (\"%2\" was typed). Nothing was entered.")
                                  .arg(message, message.startsWith("The quantity") ? quantity : discount)});
         QCOMPARE(t.stock(1), 10.0);
         QCOMPARE(t.db.count("OrderDetails"), 0);
-        QCOMPARE(p->txtfields[3]->text(), quantity); // kept to be corrected
+        QCOMPARE(p->txtfields[orders::test::Quantity]->text(), quantity); // kept to be corrected
         // A refused discount does not stay in the product's own discount box,
         // so leaving the product stores none of it either.
         const bool discountRefused = message.startsWith("The discount");
-        QCOMPARE(p->txtfields[4]->text(), discountRefused ? QString("15") : discount);
+        QCOMPARE(p->txtfields[orders::test::Discount]->text(), discountRefused ? QString("15") : discount);
         if (discountRefused) {
             p->cmdNext->click();
             QCOMPARE(t.db.scalar("select Discount from Products where ProductID = 1").toDouble(), 15.0);
@@ -795,8 +800,8 @@ private slots:
         World t([](test::TestDb& db) { db.insert("Orders", {"CustomerID", "ShipName"}, {"ACME", "first"}); });
         orders::test* p = openPicker(t, 0);
         QVERIFY(p);
-        QCOMPARE(p->txtfields[5]->text(), QString("1"));
-        World::type(p->txtfields[4], "150");
+        QCOMPARE(p->txtfields[orders::test::ProductID]->text(), QString("1"));
+        World::type(p->txtfields[orders::test::Discount], "150");
         t.env.ui.clear();
         if (path == "next") {
             p->cmdNext->click();
@@ -819,9 +824,9 @@ private slots:
                  QStringList{"The discount must be a percent from 0 to 100 (\"150\" was typed). Nothing was entered."});
         QCOMPARE(t.db.scalar("select group_concat(Discount, ' ') from Products order by ProductID").toString(),
                  QString("15.0 0.0"));
-        QCOMPARE(p->txtfields[5]->text(), QString("1"));
+        QCOMPARE(p->txtfields[orders::test::ProductID]->text(), QString("1"));
         if (!path.startsWith("find")) // a refused find drops the typing for now
-            QCOMPARE(p->txtfields[4]->text(), QString("150"));
+            QCOMPARE(p->txtfields[orders::test::Discount]->text(), QString("150"));
     }
 
     // The lines view made active while the picker holds a refused discount:
@@ -834,9 +839,9 @@ private slots:
         orders::test* p = nullptr;
         orders::frmOrders1* v = openLinesViewOnSecondOrder(t, &p);
         QVERIFY(v && p);
-        QCOMPARE(p->txtfields[5]->text(), QString("10")); // the first line's product
+        QCOMPARE(p->txtfields[orders::test::ProductID]->text(), QString("10")); // the first line's product
         test::activate(p);
-        World::type(p->txtfields[4], "150");
+        World::type(p->txtfields[orders::test::Discount], "150");
         t.env.ui.clear();
         {
             BoxesOnScreen boxes(t.env.ui);
@@ -847,13 +852,13 @@ private slots:
         }
         QCOMPARE(t.env.ui.messages(),
                  QStringList{"The discount must be a percent from 0 to 100 (\"150\" was typed). Nothing was entered."});
-        QCOMPARE(p->txtfields[5]->text(), QString("10"));
-        QCOMPARE(p->txtfields[4]->text(), QString("150"));
+        QCOMPARE(p->txtfields[orders::test::ProductID]->text(), QString("10"));
+        QCOMPARE(p->txtfields[orders::test::Discount]->text(), QString("150"));
         QCOMPARE(t.db.scalar("select group_concat(Discount, ' ') from Products order by ProductID").toString(),
                  QString("15.0 0.0"));
-        QCOMPARE(v->Txtfields[1]->text(), QString("2"));
-        QCOMPARE(v->Txtfields[6]->text(), QString("10"));
-        QCOMPARE(v->Txtfields[10]->text(), QString("3"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::OrderID]->text(), QString("2"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::ProductID]->text(), QString("10"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::Quantity]->text(), QString("3"));
     }
 
     // The bounds themselves are taken, so are quantities and discounts with
@@ -896,7 +901,7 @@ private slots:
         QVERIFY(v);
         test::activate(v);
         clickLine(v->grdDataGrid, 4);
-        QCOMPARE(v->Txtfields[10]->text(), QString("1.23456"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::Quantity]->text(), QString("1.23456"));
         v->Command7->click();
         QCOMPARE(t.db.scalar("select StartingQuantity || ' ' || typeof(StartingQuantity) from Products "
                              "where ProductID = 10")
@@ -969,12 +974,12 @@ private slots:
         QCOMPARE(t.db.scalar("select Discount from Products where ProductID = 1").toDouble(), 15.0);
         // OK gives nothing back (nothing was taken) and empties the failed line.
         auto& writer = Forms::get<orders::OrderDetails>();
-        QCOMPARE(writer.Txtfields[2]->text(), QString("3"));
+        QCOMPARE(writer.Txtfields[orders::OrderDetails::Quantity]->text(), QString("3"));
         shown->OKButton->click();
         test::settle();
-        QVERIFY(writer.Txtfields[1]->text().isEmpty());
-        QVERIFY(writer.Txtfields[2]->text().isEmpty());
-        QCOMPARE(writer.Txtfields[13]->text(), QString("$8.50"));
+        QVERIFY(writer.Txtfields[orders::OrderDetails::ProductID]->text().isEmpty());
+        QVERIFY(writer.Txtfields[orders::OrderDetails::Quantity]->text().isEmpty());
+        QCOMPARE(writer.Txtfields[orders::OrderDetails::WholesalePrice]->text(), QString("$8.50"));
         p->cmdNext->click();
         QCOMPARE(t.stock(1), 10.0);
     }
@@ -997,8 +1002,8 @@ private slots:
         QVERIFY(!writer.IsAdding);
         for (int box : {0, 1, 2})
             QVERIFY2(writer.Txtfields[box]->text().isEmpty(), qPrintable(writer.Txtfields[box]->text()));
-        writer.Txtfields[1]->setText("1");
-        writer.Txtfields[2]->setText("3");
+        writer.Txtfields[orders::OrderDetails::ProductID]->setText("1");
+        writer.Txtfields[orders::OrderDetails::Quantity]->setText("3");
         writer.cmdUpdate->setEnabled(true);
         orders::Dialog1* refused = nullptr;
         Forms::setModalHook([&](Form* f) { refused = qobject_cast<orders::Dialog1*>(f); });
@@ -1029,7 +1034,7 @@ private slots:
         for (QPushButton* b : {p->cmdFirst, p->cmdPrevious, p->cmdNext, p->cmdLast})
             b->click();
         for (int key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
-            QTest::keyClick(p->txtfields[3], Qt::Key(key));
+            QTest::keyClick(p->txtfields[orders::test::Quantity], Qt::Key(key));
         QVERIFY2(t.env.ui.messages().isEmpty(), qPrintable(t.env.ui.messages().join('|')));
         QVERIFY(Forms::isLoaded<orders::test>());
         // The writer refuses the line.
@@ -1046,7 +1051,7 @@ private slots:
         orders::test* p = openPicker(t, 0);
         QVERIFY(p);
         p->cmdLast->click();
-        QCOMPARE(p->txtfields[5]->text(), QString("10"));
+        QCOMPARE(p->txtfields[orders::test::ProductID]->text(), QString("10"));
         p->cmdFirst->click();
         p->Command2->click();
         QVERIFY(p->Picture1->isVisible());
@@ -1056,7 +1061,7 @@ private slots:
         World::type(p->Text1, "0");
         p->OKButton->click();
         // The person's find keeps the contains-search over the key texts.
-        QCOMPARE(p->txtfields[5]->text(), QString("10"));
+        QCOMPARE(p->txtfields[orders::test::ProductID]->text(), QString("10"));
         QVERIFY(!p->Picture1->isVisible());
         p->Command2->click();
         World::type(p->Text1, "7");
@@ -1064,7 +1069,7 @@ private slots:
         QCOMPARE(t.env.ui.lastMessage().text,
                  QString("Could not find the Product by ID# Is this product still in stock?...#7\r You cannot place "
                          "this item back.\r Move to next record and double click to unlock return button."));
-        QCOMPARE(p->txtfields[5]->text(), QString("10"));
+        QCOMPARE(p->txtfields[orders::test::ProductID]->text(), QString("10"));
         QVERIFY(!Forms::get<orders::frmOrders1>().Command7->isEnabled());
     }
 
@@ -1094,16 +1099,17 @@ private slots:
         const QColor teal(0x00, 0x80, 0x80);
         QCOMPARE(plate.pixelColor(plate.width() / 2, plate.height() / 2), teal);
         QVERIFY(plate.pixelColor(0, 0) != teal);
-        QCOMPARE(v->Txtfields[1]->text(), QString("1"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::OrderID]->text(), QString("1"));
         QCOMPARE(v->grdDataGrid->model()->rowCount(), 3);
-        QCOMPARE(v->Txtfields[6]->text(), QString("10")); // the current line at activation
-        QCOMPARE(p->txtfields[5]->text(), QString("10")); // and the picker on its product, as a click puts it
+        QCOMPARE(v->Txtfields[orders::frmOrders1::ProductID]->text(), QString("10")); // the current line at activation
+        // And the picker on its product, as a click puts it.
+        QCOMPARE(p->txtfields[orders::test::ProductID]->text(), QString("10"));
         // The last line (product 1, quantity 2) highlighted and returned.
         auto* g = v->grdDataGrid;
         clickLine(g, 2);
-        QCOMPARE(v->Txtfields[6]->text(), QString("1"));
-        QCOMPARE(v->Txtfields[10]->text(), QString("2"));
-        QCOMPARE(p->txtfields[5]->text(), QString("1")); // the picker went to the line's product
+        QCOMPARE(v->Txtfields[orders::frmOrders1::ProductID]->text(), QString("1"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::Quantity]->text(), QString("2"));
+        QCOMPARE(p->txtfields[orders::test::ProductID]->text(), QString("1")); // the picker went to the line's product
         t.env.ui.clear();
         v->Command7->click();
         QCOMPARE(t.env.ui.messages(),
@@ -1116,8 +1122,8 @@ private slots:
         QCOMPARE(p->StockReturnCell(), QString("9"));
         // The boxes still name the line given back; a second press gives
         // nothing back twice.
-        QCOMPARE(v->Txtfields[6]->text(), QString("1"));
-        QCOMPARE(v->Txtfields[10]->text(), QString("2"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::ProductID]->text(), QString("1"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::Quantity]->text(), QString("2"));
         t.env.ui.clear();
         v->Command7->click();
         QCOMPARE(t.env.ui.messages(), QStringList{"You have nothing to delete."});
@@ -1128,9 +1134,9 @@ private slots:
         // that line back, never the returned one twice.
         p->activateWindow();
         test::activate(v);
-        QCOMPARE(v->Txtfields[6]->text(), QString("10"));
-        QCOMPARE(v->Txtfields[10]->text(), QString("4"));
-        QCOMPARE(p->txtfields[5]->text(), QString("10"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::ProductID]->text(), QString("10"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::Quantity]->text(), QString("4"));
+        QCOMPARE(p->txtfields[orders::test::ProductID]->text(), QString("10"));
         t.env.ui.clear();
         v->Command7->click();
         QCOMPARE(t.env.ui.messages(),
@@ -1151,7 +1157,7 @@ private slots:
         orders::test* p = nullptr;
         auto* v = openLinesViewOnSecondOrder(t, &p);
         QVERIFY(v);
-        QCOMPARE(v->Txtfields[1]->text(), QString("2"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::OrderID]->text(), QString("2"));
         auto* g = v->grdDataGrid;
         const auto pickedRows = [&g] {
             QList<int> rows;
@@ -1160,12 +1166,12 @@ private slots:
             return rows;
         };
         QCOMPARE(pickedRows(), QList<int>{0});
-        QCOMPARE(v->Txtfields[6]->text(), QString("10"));
-        QCOMPARE(v->Txtfields[10]->text(), QString("3"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::ProductID]->text(), QString("10"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::Quantity]->text(), QString("3"));
         // Up to the first order: its lines show, none picked.
         g->setFocus();
         QTest::keyClick(g, Qt::Key_Up);
-        QCOMPARE(v->Txtfields[1]->text(), QString("1"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::OrderID]->text(), QString("1"));
         QVERIFY(pickedRows().isEmpty());
         t.env.ui.clear();
         v->Command7->click();
@@ -1179,10 +1185,10 @@ private slots:
         v = &Forms::get<orders::frmOrders1>();
         test::activate(v);
         g = v->grdDataGrid;
-        QCOMPARE(v->Txtfields[1]->text(), QString("2"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::OrderID]->text(), QString("2"));
         QCOMPARE(pickedRows(), QList<int>{0});
-        QCOMPARE(v->Txtfields[6]->text(), QString("10"));
-        QCOMPARE(v->Txtfields[10]->text(), QString("3"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::ProductID]->text(), QString("10"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::Quantity]->text(), QString("3"));
         t.env.ui.clear();
         v->Command7->click();
         QCOMPARE(t.env.ui.messages(),
@@ -1191,7 +1197,7 @@ private slots:
         QCOMPARE(t.db.count("OrderDetails", "OrderID = 2 and ProductID = 10"), 0);
         // Then the line clicked: exactly that one goes back.
         clickLine(g, 1);
-        QCOMPARE(v->Txtfields[10]->text(), QString("2"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::Quantity]->text(), QString("2"));
         t.env.ui.clear();
         v->Command7->click();
         QCOMPARE(t.env.ui.messages(),
@@ -1232,8 +1238,8 @@ private slots:
         QVERIFY(v);
         auto* g = v->grdDataGrid;
         clickLine(g, 2);
-        QCOMPARE(v->Txtfields[6]->text(), QString("1"));
-        QCOMPARE(v->Txtfields[10]->text(), QString("2"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::ProductID]->text(), QString("1"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::Quantity]->text(), QString("2"));
         // The hint's message, then the view active again.
         t.env.ui.clear();
         v->Picture1->showHint();
@@ -1248,8 +1254,8 @@ private slots:
         if (stillPicked) {
             QCOMPARE(picked.size(), 1);
             QCOMPARE(g->model()->index(picked.first().row(), 3).data().toString(), QString("2"));
-            QCOMPARE(v->Txtfields[6]->text(), QString("1"));
-            QCOMPARE(v->Txtfields[10]->text(), QString("2"));
+            QCOMPARE(v->Txtfields[orders::frmOrders1::ProductID]->text(), QString("1"));
+            QCOMPARE(v->Txtfields[orders::frmOrders1::Quantity]->text(), QString("2"));
             v->Command7->click();
             QCOMPARE(t.env.ui.messages(),
                      QStringList{"Product was placed back in inventory.Selection will be deleted from grid."});
@@ -1260,8 +1266,8 @@ private slots:
         } else {
             QCOMPARE(picked.size(), 1);
             QCOMPARE(picked.first().row(), 0);
-            QCOMPARE(v->Txtfields[6]->text(), QString("10"));
-            QCOMPARE(v->Txtfields[10]->text(), QString("3"));
+            QCOMPARE(v->Txtfields[orders::frmOrders1::ProductID]->text(), QString("10"));
+            QCOMPARE(v->Txtfields[orders::frmOrders1::Quantity]->text(), QString("3"));
             v->Command7->click();
             QCOMPARE(t.env.ui.messages(),
                      QStringList{"Product was placed back in inventory.Selection will be deleted from grid."});
@@ -1290,7 +1296,8 @@ private slots:
         QVERIFY(v);
         auto* g = v->grdDataGrid;
         clickLine(g, 2);
-        QCOMPARE(v->Txtfields[10]->text(), QString("2")); // Coffee, quantity 2: the last line, rowid 4
+        // Coffee, quantity 2: the last line, rowid 4.
+        QCOMPARE(v->Txtfields[orders::frmOrders1::Quantity]->text(), QString("2"));
         // The other program, on its own connection.
         data::Connection other;
         QVERIFY(other.openWorkingDatabase());
@@ -1306,8 +1313,8 @@ private slots:
         const QModelIndexList picked = g->selectionModel()->selectedRows();
         QCOMPARE(picked.size(), 1);
         QCOMPARE(picked.first().row(), 0);
-        QCOMPARE(v->Txtfields[6]->text(), QString("10"));
-        QCOMPARE(v->Txtfields[10]->text(), QString("3"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::ProductID]->text(), QString("10"));
+        QCOMPARE(v->Txtfields[orders::frmOrders1::Quantity]->text(), QString("3"));
         t.env.ui.clear();
         v->Command7->click();
         QCOMPARE(t.env.ui.messages(),
@@ -1330,7 +1337,7 @@ private slots:
         QCOMPARE(t.w->CurrentOrderSelection().orderId, QString("5"));
         auto& v = Forms::show<orders::frmOrders1>();
         test::activate(&v);
-        QCOMPARE(v.Txtfields[2]->text(), QString("five"));
+        QCOMPARE(v.Txtfields[orders::frmOrders1::ShipName]->text(), QString("five"));
         QCOMPARE(v.grdDataGrid->model()->rowCount(), 1);
         // An order without lines: nothing to give back.
         t.selectOrderRow(1);
@@ -1338,7 +1345,7 @@ private slots:
         test::settle();
         auto* fifteen = &Forms::get<orders::frmOrders1>();
         test::activate(fifteen);
-        QCOMPARE(fifteen->Txtfields[2]->text(), QString("fifteen"));
+        QCOMPARE(fifteen->Txtfields[orders::frmOrders1::ShipName]->text(), QString("fifteen"));
         t.env.ui.clear();
         fifteen->Command7->click();
         QCOMPARE(t.env.ui.messages(), QStringList{"You have nothing to delete."});
@@ -1350,7 +1357,7 @@ private slots:
         auto* gone = &Forms::get<orders::frmOrders1>();
         test::activate(gone);
         QCOMPARE(t.env.ui.messages(), QStringList{"Order 15 was not found."});
-        QVERIFY(gone->Txtfields[2]->text().isEmpty());
+        QVERIFY(gone->Txtfields[orders::frmOrders1::ShipName]->text().isEmpty());
         QCOMPARE(gone->grdDataGrid->model()->rowCount(), 0);
         t.w->activateWindow();
         test::activate(gone);

@@ -151,11 +151,11 @@ private slots:
         QCOMPARE(f->Command16->toolTip(), QStringLiteral("Print Receipt?"));
         f->Check2->click(); // state tax
         f->Command4->click(); // retail
-        t.type(f->Txtfields[46], "120");
+        t.type(f->Txtfields[frmOrders::AmountTendered], "120");
         f->Command17->click();
         f->cmdUpdate->click();
-        t.type(f->Txtfields[2], "7.50"); // the cursor stays in the box: not counted yet
-        QCOMPARE(f->Txtfields[32]->text(), QStringLiteral("$100.40"));
+        t.type(f->Txtfields[frmOrders::Freight], "7.50"); // the cursor stays in the box: not counted yet
+        QCOMPARE(f->Txtfields[frmOrders::AllTotal]->text(), QStringLiteral("$100.40"));
         t.env.ui.clear();
 
         const auto doc = t.print(f);
@@ -264,7 +264,7 @@ private slots:
         frmOrders* f = t.checkout();
         QVERIFY(f);
         if (freight != "-")
-            t.type(f->Txtfields[2], freight);
+            t.type(f->Txtfields[frmOrders::Freight], freight);
         auto boxes = [f] {
             QStringList texts;
             for (const auto* box : f->Txtfields)
@@ -366,7 +366,7 @@ private slots:
         QVERIFY(f);
         f->Check2->click();
         f->Command4->click();
-        t.type(f->Txtfields[2], "7.50");
+        t.type(f->Txtfields[frmOrders::Freight], "7.50");
         t.env.ui.clear();
         auto boxes = [f] {
             QStringList texts;
@@ -382,7 +382,7 @@ private slots:
         QCOMPARE(boxes(), shown);
 
         t.env.ui.clear();
-        t.type(f->Txtfields[2], "abc");
+        t.type(f->Txtfields[frmOrders::Freight], "abc");
         const int before = print::printer().jobsEnded();
         f->Command16->click();
         QCOMPARE(t.env.ui.messages(),

@@ -324,13 +324,13 @@ private slots:
         addFixture(db, 80);
         FrmReceive& w = showReceivables();
         QCOMPARE(w.windowTitle(), QStringLiteral("Customers"));
-        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("AAA"));
+        QCOMPARE(w.txtFields[FrmReceive::CustomerID]->text(), QStringLiteral("AAA"));
         QCOMPARE(w.GrdDatagrid->rows(), 81);
         QVERIFY(w.GrdDatagrid->visibleRows() < 81);
-        QCOMPARE(w.txtFields[37]->text(), QStringLiteral("$900.00"));
+        QCOMPARE(w.txtFields[FrmReceive::BeginningBalance]->text(), QStringLiteral("$900.00"));
         // Order 112 stored no balance, and showing it writes nothing: it counts
         // once a window stores it.
-        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$200.00"));
+        QCOMPARE(w.txtFields[FrmReceive::CurrentBalance]->text(), QStringLiteral("$200.00"));
         QVERIFY(w.lblDate->text().startsWith(QStringLiteral("Today's date....")));
         bind::DataGrid* g = w.GrdDatagrid;
         const int shown = g->visibleRows();
@@ -361,13 +361,13 @@ private slots:
         QCOMPARE(raw(db, "select Totals from Customers where CustomerID = 'AAA'"), 9000000LL);
         // A customer whose orders were never through the detail window.
         w.cmdNext->click();
-        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("BBB"));
-        QCOMPARE(w.txtFields[37]->text(), QStringLiteral("$250.25"));
-        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$200.25"));
+        QCOMPARE(w.txtFields[FrmReceive::CustomerID]->text(), QStringLiteral("BBB"));
+        QCOMPARE(w.txtFields[FrmReceive::BeginningBalance]->text(), QStringLiteral("$250.25"));
+        QCOMPARE(w.txtFields[FrmReceive::CurrentBalance]->text(), QStringLiteral("$200.25"));
         // A customer without orders: nothing owed reads "0" after a move.
         w.cmdNext->click();
-        QCOMPARE(w.txtFields[37]->text(), QStringLiteral("$0.00"));
-        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("0"));
+        QCOMPARE(w.txtFields[FrmReceive::BeginningBalance]->text(), QStringLiteral("$0.00"));
+        QCOMPARE(w.txtFields[FrmReceive::CurrentBalance]->text(), QStringLiteral("0"));
         // Moving on stored the customer left behind.
         QCOMPARE(raw(db, "select Totals from Customers where CustomerID = 'BBB'"), 2502500LL);
     }
@@ -383,8 +383,8 @@ private slots:
         QTest::keyClick(w.DataCombo1->view(), Qt::Key_Down);
         QTest::keyClick(w.DataCombo1->view(), Qt::Key_Return);
         test::settle();
-        QCOMPARE(w.txtFields[12]->text(), QStringLiteral("Brook's Hardware"));
-        QCOMPARE(w.txtFields[37]->text(), QStringLiteral("$250.25"));
+        QCOMPARE(w.txtFields[FrmReceive::CompanyName]->text(), QStringLiteral("Brook's Hardware"));
+        QCOMPARE(w.txtFields[FrmReceive::BeginningBalance]->text(), QStringLiteral("$250.25"));
         QVERIFY(w.Text1->text().isEmpty());
     }
 
@@ -436,13 +436,13 @@ private slots:
         (fromLast ? w->cmdLast : w->cmdFirst)->click();
         env.ui.answerText(typed);
         find->click();
-        QCOMPARE(w->txtFields[13]->text(), found);
+        QCOMPARE(w->txtFields[FrmReceive::CustomerID]->text(), found);
         QCOMPARE(w->txtFields[box]->text(), figure);
         QCOMPARE(env.ui.callsOf("input").last().text, prompt);
         env.ui.answerText(missed).answer(Answer::Ok);
         find->click();
         QCOMPARE(env.ui.lastMessage().text, missMessage);
-        QCOMPARE(w->txtFields[13]->text(), found);
+        QCOMPARE(w->txtFields[FrmReceive::CustomerID]->text(), found);
     }
 
     // A pick shows the customer's orders from the first and selects the last
@@ -464,14 +464,14 @@ private slots:
             test::settle();
         };
         pick(1);
-        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("BBB"));
+        QCOMPARE(w.txtFields[FrmReceive::CustomerID]->text(), QStringLiteral("BBB"));
         QCOMPARE(w.SelectedReceivable(), std::optional<qint64>(40));
         w.Command9->click();
         test::settle();
         auto* d = qobject_cast<frmreceive1*>(Forms::find(QStringLiteral("frmreceive1")));
         QVERIFY(d);
         activate(*d);
-        QCOMPARE(d->txtfields[13]->text(), QStringLiteral("40"));
+        QCOMPARE(d->txtfields[frmreceive1::OrderID]->text(), QStringLiteral("40"));
         // More orders than the grid shows: the last one in view, not the last one.
         activate(w);
         pick(0);
@@ -486,19 +486,19 @@ private slots:
                              {shown - 1}));
         w.Command9->click();
         activate(*d);
-        QCOMPARE(d->txtfields[13]->text(), QString::number(inView));
+        QCOMPARE(d->txtfields[frmreceive1::OrderID]->text(), QString::number(inView));
         // No orders.
         activate(w);
         pick(2);
-        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("CCC"));
-        QCOMPARE(w.txtFields[37]->text(), QStringLiteral("$0.00"));
-        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$0.00"));
+        QCOMPARE(w.txtFields[FrmReceive::CustomerID]->text(), QStringLiteral("CCC"));
+        QCOMPARE(w.txtFields[FrmReceive::BeginningBalance]->text(), QStringLiteral("$0.00"));
+        QCOMPARE(w.txtFields[FrmReceive::CurrentBalance]->text(), QStringLiteral("$0.00"));
         QVERIFY(!w.SelectedReceivable());
         w.Command9->click();
         activate(*d);
-        QCOMPARE(d->txtfields[13]->text(), QString::number(inView));
+        QCOMPARE(d->txtfields[frmreceive1::OrderID]->text(), QString::number(inView));
         activate(w);
-        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("0"));
+        QCOMPARE(w.txtFields[FrmReceive::CurrentBalance]->text(), QStringLiteral("0"));
         QVERIFY(env.ui.messages().isEmpty());
     }
 
@@ -520,20 +520,20 @@ private slots:
         QVERIFY(d);
         QApplication::setActiveWindow(d);
         test::settle();
-        QCOMPARE(d->txtfields[13]->text(), QStringLiteral("12"));
-        QCOMPARE(d->txtfields[0]->text(), QStringLiteral("BBB"));
+        QCOMPARE(d->txtfields[frmreceive1::OrderID]->text(), QStringLiteral("12"));
+        QCOMPARE(d->txtfields[frmreceive1::CustomerID]->text(), QStringLiteral("BBB"));
         // The second row, then back in the detail window.
         activate(w);
         clickRow(w.GrdDatagrid, 1);
         activate(*d);
-        QCOMPARE(d->txtfields[13]->text(), QStringLiteral("40"));
+        QCOMPARE(d->txtfields[frmreceive1::OrderID]->text(), QStringLiteral("40"));
         // A customer without orders: Details opens the detail window afresh,
         // which has no order to go to and stays on its first row, saying nothing.
         Forms::unload(d);
         test::settle();
         activate(w);
         w.cmdLast->click();
-        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("CCC"));
+        QCOMPARE(w.txtFields[FrmReceive::CustomerID]->text(), QStringLiteral("CCC"));
         const int messages = env.ui.messages().size();
         w.Command9->click();
         test::settle();
@@ -541,7 +541,7 @@ private slots:
         QVERIFY(fresh);
         activate(*fresh);
         QCOMPARE(fresh->adoPrimaryRS->absolutePosition(), 1);
-        QCOMPARE(fresh->txtfields[0]->text(), QStringLiteral("AAA"));
+        QCOMPARE(fresh->txtfields[frmreceive1::CustomerID]->text(), QStringLiteral("AAA"));
         QCOMPARE(env.ui.messages().size(), messages);
     }
 
@@ -562,13 +562,13 @@ private slots:
         auto* d = qobject_cast<frmreceive1*>(Forms::find(QStringLiteral("frmreceive1")));
         QVERIFY(d);
         activate(*d);
-        QCOMPARE(d->txtfields[13]->text(), QStringLiteral("12"));
+        QCOMPARE(d->txtfields[frmreceive1::OrderID]->text(), QStringLiteral("12"));
         d->cmdEdit->click();
-        type(d->txtfields[5], QStringLiteral("30"));
+        type(d->txtfields[frmreceive1::PaidOnAccount], QStringLiteral("30"));
         activate(w);
         clickRow(w.GrdDatagrid, 1);
         activate(*d);
-        QCOMPARE(d->txtfields[13]->text(), QStringLiteral("40"));
+        QCOMPARE(d->txtfields[frmreceive1::OrderID]->text(), QStringLiteral("40"));
         QVERIFY(!d->IsEditing);
         QVERIFY(d->cmdNext->isEnabled());
         QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('|')));
@@ -576,7 +576,7 @@ private slots:
         QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 12"), 1700000LL);
         // Refused: the order was changed elsewhere since it was read.
         d->cmdEdit->click();
-        type(d->txtfields[5], QStringLiteral("5"));
+        type(d->txtfields[frmreceive1::PaidOnAccount], QStringLiteral("5"));
         db.exec("update Orders set Memo = 'changed elsewhere' where OrderID = 40");
         activate(w);
         clickRow(w.GrdDatagrid, 0);
@@ -585,9 +585,9 @@ private slots:
         QCOMPARE(env.ui.callsOf("message").size(), 1);
         QVERIFY2(env.ui.lastMessage().text.contains(QStringLiteral("changed by another user or window")),
                  qPrintable(env.ui.lastMessage().text));
-        QCOMPARE(d->txtfields[13]->text(), QStringLiteral("40"));
+        QCOMPARE(d->txtfields[frmreceive1::OrderID]->text(), QStringLiteral("40"));
         QVERIFY(d->IsEditing);
-        QCOMPARE(d->txtfields[5]->text(), QStringLiteral("$5.00"));
+        QCOMPARE(d->txtfields[frmreceive1::PaidOnAccount]->text(), QStringLiteral("$5.00"));
         QVERIFY(db.scalar("select PaidOnAccount from Orders where OrderID = 40").isNull());
     }
 
@@ -608,7 +608,7 @@ private slots:
         auto* d = qobject_cast<frmreceive1*>(Forms::find(QStringLiteral("frmreceive1")));
         QVERIFY(d);
         activate(*d);
-        QCOMPARE(d->txtfields[13]->text(), QStringLiteral("40"));
+        QCOMPARE(d->txtfields[frmreceive1::OrderID]->text(), QStringLiteral("40"));
         activate(*w);
         w->Command2->click(); // Close
         test::settle();
@@ -617,9 +617,9 @@ private slots:
         auto* again = qobject_cast<FrmReceive*>(Forms::find(QStringLiteral("FrmReceive")));
         QVERIFY(again);
         QVERIFY(again->isVisible());
-        QCOMPARE(again->txtFields[13]->text(), QStringLiteral("AAA"));
+        QCOMPARE(again->txtFields[FrmReceive::CustomerID]->text(), QStringLiteral("AAA"));
         QCOMPARE(*again->SelectedReceivable(), 112);
-        QCOMPARE(d->txtfields[13]->text(), QStringLiteral("112"));
+        QCOMPARE(d->txtfields[frmreceive1::OrderID]->text(), QStringLiteral("112"));
         QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('|')));
         QPointer<FrmReceive> guard(again);
         test::settle();
@@ -650,7 +650,7 @@ private slots:
         for (QPushButton* b : {d.cmdFirst, d.cmdPrevious, d.cmdNext, d.cmdLast})
             b->click();
         for (int key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
-            QTest::keyClick(d.txtfields[5], Qt::Key(key));
+            QTest::keyClick(d.txtfields[frmreceive1::PaidOnAccount], Qt::Key(key));
         QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('|')));
         QVERIFY(Forms::isLoaded<frmreceive1>());
         Forms::unload(&d);
@@ -659,8 +659,8 @@ private slots:
         db.insert("Orders", kOrderCols, {112, "", "AAA", "Alder Cafe", "11/2/2026", "$100.00", "", "True"});
         db.insert("Orders", kOrderCols, {12, "", "BBB", "Brook's Hardware", "11/3/2026", "$200.00", "", "False"});
         frmreceive1& again = showDetail();
-        QCOMPARE(again.txtfields[13]->text(), QStringLiteral("112"));
-        type(again.txtfields[5], QStringLiteral("30"));
+        QCOMPARE(again.txtfields[frmreceive1::OrderID]->text(), QStringLiteral("112"));
+        type(again.txtfields[frmreceive1::PaidOnAccount], QStringLiteral("30"));
         db.exec("update Orders set Memo = 'changed elsewhere' where OrderID = 112");
         env.ui.clear();
         env.ui.answer(Answer::Ok);
@@ -668,7 +668,7 @@ private slots:
         QCOMPARE(env.ui.callsOf("message").size(), 1);
         QVERIFY2(env.ui.lastMessage().text.contains(QStringLiteral("changed by another user or window")),
                  qPrintable(env.ui.lastMessage().text));
-        QCOMPARE(again.txtfields[13]->text(), QStringLiteral("112"));
+        QCOMPARE(again.txtfields[frmreceive1::OrderID]->text(), QStringLiteral("112"));
     }
 
     // Inside the main window's client area the first child window shown is
@@ -685,15 +685,15 @@ private slots:
         FrmReceive& w = Forms::show<FrmReceive>();
         test::settle();
         QVERIFY(w.subWindow());
-        QCOMPARE(w.txtFields[37]->text(), QStringLiteral("$130.00"));
+        QCOMPARE(w.txtFields[FrmReceive::BeginningBalance]->text(), QStringLiteral("$130.00"));
         w.cmdNext->click();
         clickRow(w.GrdDatagrid, 1);
         w.Command9->click();
         test::settle();
         auto* d = qobject_cast<frmreceive1*>(Forms::find(QStringLiteral("frmreceive1")));
         QVERIFY(d && d->subWindow());
-        QCOMPARE(d->txtfields[13]->text(), QStringLiteral("40"));
-        QCOMPARE(d->txtfields[6]->text(), QStringLiteral("$50.25"));
+        QCOMPARE(d->txtfields[frmreceive1::OrderID]->text(), QStringLiteral("40"));
+        QCOMPARE(d->txtfields[frmreceive1::BalanceOwed]->text(), QStringLiteral("$50.25"));
         test::TestEnv::unloadAll();
         Forms::setMdiArea(nullptr);
     }
@@ -706,12 +706,12 @@ private slots:
         test::TestDb db(env);
         addFixture(db);
         FrmReceive& w = showReceivables();
-        type(w.txtFields[13], QStringLiteral("BBB"));
+        type(w.txtFields[FrmReceive::CustomerID], QStringLiteral("BBB"));
         env.ui.answer(Answer::Ok);
         w.Command8->click();
         QCOMPARE(env.ui.callsOf("message").size(), 1);
         QCOMPARE(env.ui.lastMessage().text, QStringLiteral("You must create a unique customer ID. No duplicates allowed."));
-        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("BBB"));
+        QCOMPARE(w.txtFields[FrmReceive::CustomerID]->text(), QStringLiteral("BBB"));
         QCOMPARE(db.count("Customers", "CustomerID = 'AAA'"), 1);
         // Close reports the same and keeps the window.
         env.ui.answer(Answer::Ok);
@@ -745,8 +745,8 @@ private slots:
         db.exec("update Customers set Totals = NULL");
         FrmReceive& again = showReceivables();
         test::StandIn::unloadLog().clear();
-        again.txtFields[12]->setFocus();
-        QTest::keyClick(again.txtFields[12], Qt::Key_Escape);
+        again.txtFields[FrmReceive::CompanyName]->setFocus();
+        QTest::keyClick(again.txtFields[FrmReceive::CompanyName], Qt::Key_Escape);
         test::settle();
         QVERIFY(!Forms::isLoaded<FrmReceive>());
         QVERIFY(test::StandIn::unloadLog().isEmpty());
@@ -761,7 +761,7 @@ private slots:
         FrmReceive& w = showReceivables();
         QCOMPARE(env.ui.callsOf("message").size(), 1);
         activate(w);
-        QVERIFY(w.txtFields[37]->text().isEmpty());
+        QVERIFY(w.txtFields[FrmReceive::BeginningBalance]->text().isEmpty());
         env.ui.answer(Answer::Ok);
         w.Command1->click();
         test::settle();
@@ -796,12 +796,12 @@ private slots:
         addFixture(db, 0);
         db.exec("update Orders set AllTotal = 792500 where OrderID = 112");
         frmreceive1& d = showDetail();
-        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
-        QCOMPARE(d.txtfields[4]->text(), QStringLiteral("$79.25"));
+        QCOMPARE(d.txtfields[frmreceive1::OrderID]->text(), QStringLiteral("112"));
+        QCOMPARE(d.txtfields[frmreceive1::AllTotal]->text(), QStringLiteral("$79.25"));
         if (state.startsWith("edit"))
             d.cmdEdit->click();
         if (state.endsWith("typed"))
-            type(d.txtfields[4], QStringLiteral("100"));
+            type(d.txtfields[frmreceive1::AllTotal], QStringLiteral("100"));
         env.ui.clear();
         d.Command2->click();
         test::settle();
@@ -853,35 +853,35 @@ private slots:
         addFixture(db, 0);
         frmreceive1& d = showDetail();
         QCOMPARE(d.windowTitle(), QStringLiteral("Receivables"));
-        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
+        QCOMPARE(d.txtfields[frmreceive1::OrderID]->text(), QStringLiteral("112"));
         // Nothing paid: the whole total is owed (shown and stored).
-        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$100.00"));
-        QCOMPARE(d.txtfields[2]->text(), QStringLiteral("YES"));
-        QCOMPARE(d.txtfields[3]->text(), QStringLiteral("1")); // Terms in its check box's form
+        QCOMPARE(d.txtfields[frmreceive1::BalanceOwed]->text(), QStringLiteral("$100.00"));
+        QCOMPARE(d.txtfields[frmreceive1::TermsText]->text(), QStringLiteral("YES"));
+        QCOMPARE(d.txtfields[frmreceive1::Terms]->text(), QStringLiteral("1")); // Terms in its check box's form
         d.cmdUpdate->click();
         QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 1000000LL);
         QCOMPARE(db.scalar("select TodaysDate from Orders where OrderID = 112").toString(),
                  QDate::currentDate().toString(Qt::ISODate));
         QCOMPARE(db.scalar("select OrderID1 from Orders where OrderID = 112").toString(), QStringLiteral("112"));
         // A down payment of 40 and a first payment of 10.
-        type(d.txtfields[5], QStringLiteral("40"));
-        type(d.txtfields[19], QStringLiteral("10"));
+        type(d.txtfields[frmreceive1::PaidOnAccount], QStringLiteral("40"));
+        type(d.txtfields[frmreceive1::Paid1], QStringLiteral("10"));
         d.Command4->click();
-        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$50.00"));
-        QCOMPARE(d.txtfields[5]->text(), QStringLiteral("$40.00"));
-        QCOMPARE(d.txtfields[19]->text(), QStringLiteral("$10.00"));
-        QCOMPARE(d.txtfields[16]->text(), QStringLiteral("$0.00"));
+        QCOMPARE(d.txtfields[frmreceive1::BalanceOwed]->text(), QStringLiteral("$50.00"));
+        QCOMPARE(d.txtfields[frmreceive1::PaidOnAccount]->text(), QStringLiteral("$40.00"));
+        QCOMPARE(d.txtfields[frmreceive1::Paid1]->text(), QStringLiteral("$10.00"));
+        QCOMPARE(d.txtfields[frmreceive1::LateCharges]->text(), QStringLiteral("$0.00"));
         d.cmdUpdate->click();
         QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 500000LL);
         QCOMPARE(raw(db, "select PaidOnAccount from Orders where OrderID = 112"), 400000LL);
         // A negative charge typed with its minus, and payments beyond the total.
-        type(d.txtfields[16], QStringLiteral("-5"));
-        type(d.txtfields[20], QStringLiteral("70.5"));
+        type(d.txtfields[frmreceive1::LateCharges], QStringLiteral("-5"));
+        type(d.txtfields[frmreceive1::Paid2], QStringLiteral("70.5"));
         d.Command4->click();
-        QCOMPARE(d.txtfields[16]->text(), QStringLiteral("($5.00)"));
-        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("($25.50)"));
+        QCOMPARE(d.txtfields[frmreceive1::LateCharges]->text(), QStringLiteral("($5.00)"));
+        QCOMPARE(d.txtfields[frmreceive1::BalanceOwed]->text(), QStringLiteral("($25.50)"));
         d.Command4->click();
-        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("($25.50)"));
+        QCOMPARE(d.txtfields[frmreceive1::BalanceOwed]->text(), QStringLiteral("($25.50)"));
         d.cmdUpdate->click();
         QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), -255000LL);
     }
@@ -896,21 +896,21 @@ private slots:
         test::TestDb db(env);
         addFixture(db, 0);
         frmreceive1& d = showDetail();
-        type(d.txtfields[5], QStringLiteral("10.005"));
-        type(d.txtfields[19], QStringLiteral("0.004"));
-        type(d.txtfields[20], QStringLiteral("0.004"));
-        type(d.txtfields[22], QStringLiteral("0.004"));
+        type(d.txtfields[frmreceive1::PaidOnAccount], QStringLiteral("10.005"));
+        type(d.txtfields[frmreceive1::Paid1], QStringLiteral("0.004"));
+        type(d.txtfields[frmreceive1::Paid2], QStringLiteral("0.004"));
+        type(d.txtfields[frmreceive1::Paid3], QStringLiteral("0.004"));
         d.Command4->click();
-        QCOMPARE(d.txtfields[5]->text(), QStringLiteral("$10.01"));
-        QCOMPARE(d.txtfields[19]->text(), QStringLiteral("$0.00"));
-        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$89.99"));
+        QCOMPARE(d.txtfields[frmreceive1::PaidOnAccount]->text(), QStringLiteral("$10.01"));
+        QCOMPARE(d.txtfields[frmreceive1::Paid1]->text(), QStringLiteral("$0.00"));
+        QCOMPARE(d.txtfields[frmreceive1::BalanceOwed]->text(), QStringLiteral("$89.99"));
         d.cmdUpdate->click();
         QVERIFY(env.ui.messages().isEmpty());
         QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 899900LL);
         QCOMPARE(raw(db, "select PaidOnAccount from Orders where OrderID = 112"), 100100LL);
         QCOMPARE(raw(db, "select Paid1 + Paid2 + Paid3 from Orders where OrderID = 112"), 0LL);
         // Save alone, without Compute, stores the same.
-        type(d.txtfields[5], QStringLiteral("20.005"));
+        type(d.txtfields[frmreceive1::PaidOnAccount], QStringLiteral("20.005"));
         d.cmdUpdate->click();
         QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 799900LL);
         QCOMPARE(raw(db, "select PaidOnAccount from Orders where OrderID = 112"), 200100LL);
@@ -959,11 +959,11 @@ private slots:
         type(d.txtfields[box], typed);
         if (compute) {
             d.Command4->click();
-            QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$99.99"));
+            QCOMPARE(d.txtfields[frmreceive1::BalanceOwed]->text(), QStringLiteral("$99.99"));
         }
         d.cmdUpdate->click();
         QVERIFY(env.ui.messages().isEmpty());
-        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$99.99"));
+        QCOMPARE(d.txtfields[frmreceive1::BalanceOwed]->text(), QStringLiteral("$99.99"));
         QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 999900LL);
         QCOMPARE(raw(db, QStringLiteral("select %1 from Orders where OrderID = 112").arg(column)), stored);
     }
@@ -978,18 +978,18 @@ private slots:
         frmreceive1& d = showDetail();
         d.cmdUpdate->click();
         const qint64 before = raw(db, "select BalanceOwed from Orders where OrderID = 112");
-        type(d.txtfields[5], QStringLiteral("40"));
-        type(d.txtfields[20], QStringLiteral("-"));
-        QCOMPARE(d.txtfields[20]->text(), QStringLiteral("-"));
+        type(d.txtfields[frmreceive1::PaidOnAccount], QStringLiteral("40"));
+        type(d.txtfields[frmreceive1::Paid2], QStringLiteral("-"));
+        QCOMPARE(d.txtfields[frmreceive1::Paid2]->text(), QStringLiteral("-"));
         d.Command4->click();
-        QCOMPARE(d.txtfields[5]->text(), QStringLiteral("40"));
-        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$100.00"));
+        QCOMPARE(d.txtfields[frmreceive1::PaidOnAccount]->text(), QStringLiteral("40"));
+        QCOMPARE(d.txtfields[frmreceive1::BalanceOwed]->text(), QStringLiteral("$100.00"));
         env.ui.answer(Answer::Ok);
         d.cmdUpdate->click();
         QVERIFY(env.ui.lastMessage().text.contains(QStringLiteral("Paid On account: (second)")));
         QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), before);
         QCOMPARE(raw(db, "select PaidOnAccount from Orders where OrderID = 112"), 0LL);
-        QCOMPARE(d.txtfields[5]->text(), QStringLiteral("40"));
+        QCOMPARE(d.txtfields[frmreceive1::PaidOnAccount]->text(), QStringLiteral("40"));
     }
 
     // A write the database refuses (the order was changed elsewhere since it
@@ -1003,7 +1003,7 @@ private slots:
         d.cmdEdit->click();
         QVERIFY(d.IsEditing);
         QVERIFY(!d.cmdNext->isEnabled());
-        type(d.txtfields[5], QStringLiteral("30"));
+        type(d.txtfields[frmreceive1::PaidOnAccount], QStringLiteral("30"));
         db.exec("update Orders set Memo = 'changed elsewhere' where OrderID = 112");
         env.ui.answer(Answer::Ok);
         d.cmdUpdate->click();
@@ -1012,7 +1012,7 @@ private slots:
                  qPrintable(env.ui.lastMessage().text));
         QVERIFY(d.IsEditing);
         QVERIFY(!d.cmdNext->isEnabled());
-        QCOMPARE(d.txtfields[5]->text(), QStringLiteral("$30.00"));
+        QCOMPARE(d.txtfields[frmreceive1::PaidOnAccount]->text(), QStringLiteral("$30.00"));
         QVERIFY(db.scalar("select PaidOnAccount from Orders where OrderID = 112").isNull());
         // A move stores what the row shows; so does the unload, and a refusal there is reported too.
         env.ui.answer(Answer::Ok);
@@ -1033,7 +1033,7 @@ private slots:
         frmreceive1& d = showDetail();
         QVERIFY(!d.cmdRefresh->isVisible());
         d.cmdEdit->click();
-        type(d.txtfields[5], QStringLiteral("30"));
+        type(d.txtfields[frmreceive1::PaidOnAccount], QStringLiteral("30"));
         db.exec("update Orders set Memo = 'changed elsewhere', AllTotal = 1200000 where OrderID = 112");
         env.ui.answer(Answer::Ok);
         d.cmdUpdate->click();
@@ -1044,9 +1044,9 @@ private slots:
         d.cmdCancel->click();
         QVERIFY(!d.IsEditing);
         QVERIFY(d.cmdNext->isEnabled());
-        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
-        QCOMPARE(d.txtfields[5]->text(), QString()); // as stored: nothing paid
-        QCOMPARE(d.txtfields[4]->text(), QStringLiteral("$120.00"));
+        QCOMPARE(d.txtfields[frmreceive1::OrderID]->text(), QStringLiteral("112"));
+        QCOMPARE(d.txtfields[frmreceive1::PaidOnAccount]->text(), QString()); // as stored: nothing paid
+        QCOMPARE(d.txtfields[frmreceive1::AllTotal]->text(), QStringLiteral("$120.00"));
         QCOMPARE(d.memoFields[44]->text(), QStringLiteral("changed elsewhere"));
         d.cmdClose->click();
         test::settle();
@@ -1068,19 +1068,19 @@ private slots:
         frmreceive1& d = showDetail();
         QCOMPARE(d.cmdCancel->text(), QStringLiteral("&Cancel"));
         QCOMPARE(d.cmdClose->text(), QStringLiteral("&Close"));
-        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
+        QCOMPARE(d.txtfields[frmreceive1::OrderID]->text(), QStringLiteral("112"));
         const qint64 total = raw(db, "select AllTotal from Orders where OrderID = 112");
         d.cmdEdit->click();
-        type(d.txtfields[5], QStringLiteral("30"));
-        type(d.txtfields[16], QStringLiteral("2"));
+        type(d.txtfields[frmreceive1::PaidOnAccount], QStringLiteral("30"));
+        type(d.txtfields[frmreceive1::LateCharges], QStringLiteral("2"));
         QTest::keyClick(&d, Qt::Key_C, Qt::AltModifier);
         QTRY_VERIFY(!d.IsEditing); // an access key clicks after a short animation
         QVERIFY(Forms::isLoaded<frmreceive1>());
         QVERIFY(!d.cmdEdit->isEnabled());
         QVERIFY(d.cmdNext->isEnabled());
-        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
-        QCOMPARE(d.txtfields[5]->text(), QString());
-        QCOMPARE(d.txtfields[16]->text(), QString());
+        QCOMPARE(d.txtfields[frmreceive1::OrderID]->text(), QStringLiteral("112"));
+        QCOMPARE(d.txtfields[frmreceive1::PaidOnAccount]->text(), QString());
+        QCOMPARE(d.txtfields[frmreceive1::LateCharges]->text(), QString());
         QVERIFY(db.scalar("select PaidOnAccount from Orders where OrderID = 112").isNull());
         QVERIFY(db.scalar("select LateCharges from Orders where OrderID = 112").isNull());
         QCOMPARE(raw(db, "select AllTotal from Orders where OrderID = 112"), total);
@@ -1096,13 +1096,13 @@ private slots:
         addFixture(db, 0);
         db.exec("update Orders set ShipName = NULL where OrderID = 112");
         frmreceive1& d = showDetail();
-        QVERIFY(d.txtfields[12]->isReadOnly());
+        QVERIFY(d.txtfields[frmreceive1::ShipName]->isReadOnly());
         d.cmdEdit->click();
-        type(d.txtfields[16], QStringLiteral("1"));
+        type(d.txtfields[frmreceive1::LateCharges], QStringLiteral("1"));
         d.cmdUpdate->click();
         QVERIFY(!d.IsEditing);
         QCOMPARE(raw(db, "select LateCharges from Orders where OrderID = 112"), 10000LL);
-        type(d.txtfields[16], QStringLiteral("3"));
+        type(d.txtfields[frmreceive1::LateCharges], QStringLiteral("3"));
         d.cmdClose->click();
         test::settle();
         QVERIFY(!Forms::isLoaded<frmreceive1>());
@@ -1119,21 +1119,21 @@ private slots:
         addFixture(db, 0);
         db.exec("update Orders set TodaysDate = '2020-01-01'");
         frmreceive1& d = showDetail();
-        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
+        QCOMPARE(d.txtfields[frmreceive1::OrderID]->text(), QStringLiteral("112"));
         d.cmdNext->click();
-        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("12"));
+        QCOMPARE(d.txtfields[frmreceive1::OrderID]->text(), QStringLiteral("12"));
         QCOMPARE(db.scalar("select TodaysDate from Orders where OrderID = 112").toString(),
                  QDate::currentDate().toString(Qt::ISODate));
         QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), 1000000LL);
-        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$200.00"));
-        QCOMPARE(d.txtfields[2]->text(), QStringLiteral("No"));
-        QCOMPARE(d.txtfields[3]->text(), QStringLiteral("0"));
-        QCOMPARE(d.txtfields[1]->text(), QStringLiteral("12"));
+        QCOMPARE(d.txtfields[frmreceive1::BalanceOwed]->text(), QStringLiteral("$200.00"));
+        QCOMPARE(d.txtfields[frmreceive1::TermsText]->text(), QStringLiteral("No"));
+        QCOMPARE(d.txtfields[frmreceive1::Terms]->text(), QStringLiteral("0"));
+        QCOMPARE(d.txtfields[frmreceive1::OrderID1]->text(), QStringLiteral("12"));
         d.cmdPrevious->click();
         env.ui.clear();
         d.cmdPrevious->click(); // at the first row: a beep, and it stays
         QCOMPARE(env.ui.beeps(), 1);
-        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
+        QCOMPARE(d.txtfields[frmreceive1::OrderID]->text(), QStringLiteral("112"));
         QCOMPARE(db.scalar("select TodaysDate from Orders where OrderID = 12").toString(),
                  QDate::currentDate().toString(Qt::ISODate));
     }
@@ -1150,31 +1150,31 @@ private slots:
                 "where OrderID = 12");
         FrmReceive& w = showReceivables();
         w.cmdNext->click(); // BBB: orders 12 and 40
-        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$82.67"));
+        QCOMPARE(w.txtFields[FrmReceive::CurrentBalance]->text(), QStringLiteral("$82.67"));
         clickRow(w.GrdDatagrid, 0);
         QCOMPARE(*w.SelectedReceivable(), qint64(12));
         w.Command9->click(); // Details
         test::settle();
         frmreceive1& d = Forms::get<frmreceive1>();
         activate(d);
-        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("12"));
-        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$32.42"));
+        QCOMPARE(d.txtfields[frmreceive1::OrderID]->text(), QStringLiteral("12"));
+        QCOMPARE(d.txtfields[frmreceive1::BalanceOwed]->text(), QStringLiteral("$32.42"));
         // The down payment changed to 7, then Next without Compute.
-        type(d.txtfields[5], QStringLiteral("7"));
+        type(d.txtfields[frmreceive1::PaidOnAccount], QStringLiteral("7"));
         d.cmdNext->click();
         QCOMPARE(raw(db, "select PaidOnAccount from Orders where OrderID = 12"), 70000LL);
         QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 12"), 304200LL);
         // Back, a payment typed, and Save from the detail window.
         d.cmdPrevious->click();
-        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("12"));
-        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$30.42"));
-        type(d.txtfields[19], QStringLiteral("10"));
+        QCOMPARE(d.txtfields[frmreceive1::OrderID]->text(), QStringLiteral("12"));
+        QCOMPARE(d.txtfields[frmreceive1::BalanceOwed]->text(), QStringLiteral("$30.42"));
+        type(d.txtfields[frmreceive1::Paid1], QStringLiteral("10"));
         d.cmdUpdate->click();
         QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 12"), 204200LL);
         // The accounts receivable window shown again: the current balance is
         // the stored one, and the order selected the last one displayed.
         activate(w);
-        QCOMPARE(w.txtFields[1]->text(), QStringLiteral("$70.67"));
+        QCOMPARE(w.txtFields[FrmReceive::CurrentBalance]->text(), QStringLiteral("$70.67"));
         QCOMPARE(*w.SelectedReceivable(), qint64(40));
     }
 
@@ -1186,15 +1186,15 @@ private slots:
         test::TestDb db(env);
         addFixture(db, 0);
         frmreceive1& d = showDetail();
-        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("112"));
-        type(d.txtfields[4], QStringLiteral("900000000000000"));
-        type(d.txtfields[16], QStringLiteral("900000000000000"));
+        QCOMPARE(d.txtfields[frmreceive1::OrderID]->text(), QStringLiteral("112"));
+        type(d.txtfields[frmreceive1::AllTotal], QStringLiteral("900000000000000"));
+        type(d.txtfields[frmreceive1::LateCharges], QStringLiteral("900000000000000"));
         env.ui.clear();
         d.Command4->click();
         QCOMPARE(env.ui.messages(),
                  QStringList{"The balance on order is out of range: money holds at most $922,337,203,685,477.58 "
                              "either way, so it was not computed."});
-        QCOMPARE(d.txtfields[6]->text(), QStringLiteral("$100.00")); // not a wrapped figure
+        QCOMPARE(d.txtfields[frmreceive1::BalanceOwed]->text(), QStringLiteral("$100.00")); // not a wrapped figure
         env.ui.clear();
         d.cmdUpdate->click();
         QCOMPARE(env.ui.messages(),
@@ -1203,8 +1203,8 @@ private slots:
         QCOMPARE(raw(db, "select AllTotal from Orders where OrderID = 112"), 1000000LL);
         QVERIFY(db.scalar("select LateCharges from Orders where OrderID = 112").isNull());
         // At the edge itself the balance is taken.
-        type(d.txtfields[4], QStringLiteral("922337203685477.58"));
-        type(d.txtfields[16], QStringLiteral(""));
+        type(d.txtfields[frmreceive1::AllTotal], QStringLiteral("922337203685477.58"));
+        type(d.txtfields[frmreceive1::LateCharges], QStringLiteral(""));
         env.ui.clear();
         d.cmdUpdate->click();
         QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join('|')));
@@ -1241,7 +1241,7 @@ private slots:
         test::StandIn::unloadLog().clear();
         FrmReceive& w = showReceivables();
         frmreceive1& d = showDetail();
-        type(d.txtfields[16], QStringLiteral("12.5"));
+        type(d.txtfields[frmreceive1::LateCharges], QStringLiteral("12.5"));
         d.cmdClose->click();
         test::settle();
         QCOMPARE(test::StandIn::unloadLog(), QStringList{QStringLiteral("Form4")});
@@ -1286,10 +1286,10 @@ private slots:
         for (int i = 0; i < 40; ++i)
             db.insert("Orders", kOrderCols.mid(2), {"BBB", "Brook's Hardware", "11/6/2026", "$1.00", "", "False"});
         FrmReceive& w = showReceivables();
-        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("AAA"));
+        QCOMPARE(w.txtFields[FrmReceive::CustomerID]->text(), QStringLiteral("AAA"));
         clickRow(w.GrdDatagrid, 0);
         QTest::keyClick(w.GrdDatagrid, Qt::Key_Down);
-        QCOMPARE(w.txtFields[13]->text(), QStringLiteral("BBB"));
+        QCOMPARE(w.txtFields[FrmReceive::CustomerID]->text(), QStringLiteral("BBB"));
         // The new customer's orders show from the first, the last one
         // displayed selected.
         const int shown = w.GrdDatagrid->visibleRows();
@@ -1300,13 +1300,13 @@ private slots:
         QCOMPARE(*w.SelectedReceivable(), 12);
 
         frmreceive1& d = showDetail();
-        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("12"));
+        QCOMPARE(d.txtfields[frmreceive1::OrderID]->text(), QStringLiteral("12"));
         const int position = d.adoPrimaryRS->absolutePosition();
         QCOMPARE(d.DataGrid1->rows(), 2);
         clickRow(d.DataGrid1, 0, 2);
         QTest::keyClick(d.DataGrid1, Qt::Key_Down);
         QCOMPARE(d.adoPrimaryRS->absolutePosition(), position + 1);
-        QCOMPARE(d.txtfields[13]->text(), QStringLiteral("40"));
+        QCOMPARE(d.txtfields[frmreceive1::OrderID]->text(), QStringLiteral("40"));
         QCOMPARE(d.DataGrid1->currentIndex().row(), 0);
     }
 
