@@ -776,20 +776,30 @@ private slots:
     // ------------------------------------------------------------ receivable detail window
 
     // Post posts the stored entry only: in browse mode as in edit mode, an
-    // amount typed and not saved refuses it and posts nothing; Edit pressed
-    // with nothing changed is no change.
+    // amount typed and not saved refuses it and posts nothing. What the
+    // window writes into its boxes by itself (Edit with nothing changed,
+    // Compute, a find, the invoice's recomputation, coming back to it, a move)
+    // is no change, and after Save or Cancel nothing is unsaved.
     void postRefusesWhatIsNotSaved_data()
     {
-        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("steps");
         QTest::addColumn<bool>("posts");
-        QTest::newRow("browse, nothing typed") << "browse" << true;
-        QTest::newRow("browse, starting balance typed") << "typed" << false;
-        QTest::newRow("edit mode, nothing changed") << "edit" << true;
-        QTest::newRow("edit mode, typed") << "edit typed" << false;
+        QTest::newRow("browse, nothing typed") << QStringList{} << true;
+        QTest::newRow("browse, starting balance typed") << QStringList{"type"} << false;
+        QTest::newRow("edit mode, nothing changed") << QStringList{"edit"} << true;
+        QTest::newRow("edit mode, typed") << QStringList{"edit", "type"} << false;
+        QTest::newRow("Compute") << QStringList{"compute"} << true;
+        QTest::newRow("typed, then Compute") << QStringList{"type", "compute"} << false;
+        QTest::newRow("typed, then Save") << QStringList{"type", "save"} << true;
+        QTest::newRow("typed in edit mode, then Cancel") << QStringList{"edit", "type", "cancel"} << true;
+        QTest::newRow("Find By OrderID") << QStringList{"find"} << true;
+        QTest::newRow("the invoice printed") << QStringList{"invoice"} << true;
+        QTest::newRow("back from another window") << QStringList{"activate"} << true;
+        QTest::newRow("to the next order and back") << QStringList{"next", "previous"} << true;
     }
     void postRefusesWhatIsNotSaved()
     {
-        QFETCH(QString, state);
+        QFETCH(QStringList, steps);
         QFETCH(bool, posts);
         test::TestEnv env;
         test::TestDb db(env);
@@ -798,17 +808,40 @@ private slots:
         frmreceive1& d = showDetail();
         QCOMPARE(d.txtfields[frmreceive1::OrderID]->text(), QStringLiteral("112"));
         QCOMPARE(d.txtfields[frmreceive1::AllTotal]->text(), QStringLiteral("$79.25"));
-        if (state.startsWith("edit"))
-            d.cmdEdit->click();
-        if (state.endsWith("typed"))
-            type(d.txtfields[frmreceive1::AllTotal], QStringLiteral("100"));
+        for (const QString& step : steps) {
+            if (step == "edit")
+                d.cmdEdit->click();
+            else if (step == "type")
+                type(d.txtfields[frmreceive1::AllTotal], QStringLiteral("100"));
+            else if (step == "compute")
+                d.Command4->click();
+            else if (step == "save")
+                d.cmdUpdate->click();
+            else if (step == "cancel")
+                d.cmdCancel->click();
+            else if (step == "find") {
+                env.ui.answerText(QStringLiteral("112"));
+                d.Command1->click();
+            } else if (step == "invoice") {
+                env.ui.answerPrint(true);
+                d.Command6->click();
+            } else if (step == "activate")
+                activate(d);
+            else if (step == "next")
+                d.cmdNext->click();
+            else if (step == "previous")
+                d.cmdPrevious->click();
+            test::settle();
+        }
+        QCOMPARE(d.txtfields[frmreceive1::OrderID]->text(), QStringLiteral("112"));
+        const qint64 stored = raw(db, "select AllTotal from Orders where OrderID = 112");
         env.ui.clear();
         d.Command2->click();
         test::settle();
         if (posts) {
             QVERIFY2(env.ui.messages().isEmpty(), qPrintable(env.ui.messages().join(" | ")));
             QCOMPARE(db.count("BusinessLedger"), 1);
-            QCOMPARE(raw(db, "select TransactionAmount from BusinessLedger"), 792500LL);
+            QCOMPARE(raw(db, "select TransactionAmount from BusinessLedger"), stored);
             return;
         }
         QCOMPARE(env.ui.messages(), QStringList{QStringLiteral("Save this entry before posting it to the Business Ledger.")});
