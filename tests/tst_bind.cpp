@@ -12,6 +12,7 @@
 #include "common/text/Text.h"
 #include "support/Ink.h"
 #include "support/ShownBox.h"
+#include "support/ShownGrid.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 #include "support/Typing.h"
@@ -597,7 +598,8 @@ private slots:
         QCOMPARE(g.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Price"));
         QCOMPARE(g.columnWidth(1), tw(3500));
         QCOMPARE(g.columnWidth(2), tw(1800));
-        QVERIFY(g.isColumnHidden(3));
+        QCOMPARE(test::shownHeadings(g), (QStringList{"ProductID", "Product", "Price", "QuantityPerUnit"}));
+        QVERIFY(!g.isColumnShown(QStringLiteral("Discontinued")));
         QVERIFY(g.isColumnLocked(QStringLiteral("UnitPrice")));
         QVERIFY(!(g.model()->flags(g.model()->index(0, 2)) & Qt::ItemIsEditable));
         QCOMPARE(g.text(QStringLiteral("UnitPrice")), QStringLiteral("$6.40"));
@@ -617,7 +619,8 @@ private slots:
         g.setDataSource(&r.rs);
         QVERIFY(!g.isColumnLocked(QStringLiteral("UnitPrice")));
         QCOMPARE(g.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Price"));
-        QVERIFY(g.isColumnHidden(3));
+        QCOMPARE(test::shownHeadings(g), (QStringList{"ProductID", "Product", "Price", "QuantityPerUnit"}));
+        QVERIFY(!g.isColumnShown(QStringLiteral("Discontinued")));
     }
 
     // Declared columns keep their captions, widths, formats, locks and
@@ -673,33 +676,65 @@ private slots:
             break;
         }
         QCOMPARE(g.rows(), r.db.count("Products"));
-        const QHeaderView* header = g.horizontalHeader();
+        // The declared columns alone show, in their order, with their captions.
+        QCOMPARE(test::shownHeadings(g), (QStringList{"Price", "Product", "Gone"}));
         const QString shown[] = {QStringLiteral("UnitPrice"), QStringLiteral("ProductName"), QStringLiteral("Discontinued")};
-        const QString captions[] = {QStringLiteral("Price"), QStringLiteral("Product"), QStringLiteral("Gone")};
         for (int place = 0; place < 3; ++place) {
             const int c = g.columnIndex(shown[place]);
             QVERIFY(c >= 0);
-            QCOMPARE(header->visualIndex(c), place);
-            QVERIFY(!g.isColumnHidden(c));
-            QCOMPARE(g.model()->headerData(c, Qt::Horizontal).toString(), captions[place]);
+            QCOMPARE(g.viewColumn(c), place);
+            QCOMPARE(g.boundColumn(place), c);
         }
-        QCOMPARE(g.columnWidth(g.columnIndex(QStringLiteral("UnitPrice"))), tw(1800));
-        QCOMPARE(g.columnWidth(g.columnIndex(QStringLiteral("ProductName"))), tw(3500));
+        QCOMPARE(g.columnWidth(g.viewColumn(g.columnIndex(QStringLiteral("UnitPrice")))), tw(1800));
+        QCOMPARE(g.columnWidth(g.viewColumn(g.columnIndex(QStringLiteral("ProductName")))), tw(3500));
         QCOMPARE(g.text(QStringLiteral("UnitPrice")), QStringLiteral("$6.40"));
         QCOMPARE(g.text(QStringLiteral("Discontinued")), QStringLiteral("No"));
         QVERIFY(g.isColumnLocked(QStringLiteral("UnitPrice")));
         QVERIFY(g.isColumnLocked(QStringLiteral("ProductName")));
         QVERIFY(!g.isColumnLocked(QStringLiteral("QuantityPerUnit")));
-        QVERIFY(g.isColumnHidden(g.columnIndex(QStringLiteral("QuantityPerUnit"))));
-        QVERIFY(g.isColumnHidden(g.columnIndex(QStringLiteral("ProductID"))));
+        QVERIFY(!g.isColumnShown(QStringLiteral("QuantityPerUnit")));
+        QVERIFY(!g.isColumnShown(QStringLiteral("ProductID")));
         // The width set by index stays with its column, or goes with the old columns.
         const int other = g.columnIndex(reset == 4 ? QStringLiteral("QuantityPerUnit") : QStringLiteral("ProductID"));
         QCOMPARE(g.recordsetModel()->columnAt(other).widthTwips, reset == 4 ? -1 : 5000);
         // Undeclared columns show plainly: no format or caption of another column.
         QCOMPARE(g.recordsetModel()->cellText(0, g.columnIndex(QStringLiteral("ProductID"))), QStringLiteral("1"));
-        QCOMPARE(g.model()->headerData(g.columnIndex(QStringLiteral("ProductID")), Qt::Horizontal).toString(),
+        QCOMPARE(g.recordsetModel()->headerData(g.columnIndex(QStringLiteral("ProductID")), Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("ProductID"));
         QVERIFY(r.env.ui.messages().isEmpty());
+    }
+
+    // A money column is widened to its widest figure in view wherever it
+    // shows: behind a hidden column, or placed first of the declared ones.
+    // The other columns keep their widths.
+    void aMoneyColumnShowsItsFiguresWholeWhereverItShows_data()
+    {
+        QTest::addColumn<bool>("declaredOnly");
+        QTest::newRow("behind a hidden column") << false;
+        QTest::newRow("the declared columns in their order") << true;
+    }
+    void aMoneyColumnShowsItsFiguresWholeWhereverItShows()
+    {
+        QFETCH(bool, declaredOnly);
+        Rows r(kProducts);
+        r.db.exec("update Products set UnitPrice = 1234567890123400 where ProductID = 2");
+        QVERIFY(r.rs.requery());
+        DataGrid g;
+        const bind::ColumnSpec price{.name = QStringLiteral("UnitPrice"), .format = text::formats::money, .widthTwips = 600};
+        const bind::ColumnSpec name{.name = QStringLiteral("ProductName"), .widthTwips = 1000};
+        if (declaredOnly)
+            g.setColumns({price, name}, bind::Undeclared::hidden);
+        else
+            g.setColumns({{.name = QStringLiteral("ProductID"), .hidden = true}, name, price});
+        g.setDataSource(&r.rs);
+        g.resize(500, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        const int shown = g.viewColumn(g.columnIndex(QStringLiteral("UnitPrice")));
+        QCOMPARE(shown, declaredOnly ? 0 : 1);
+        QCOMPARE(g.cellIndex(1, QStringLiteral("UnitPrice")).data().toString(), QStringLiteral("$123,456,789,012.34"));
+        QVERIFY2(test::cellShowsWhole(g, 1, shown), qPrintable(QString::number(g.columnWidth(shown))));
+        QCOMPARE(g.columnWidth(g.viewColumn(g.columnIndex(QStringLiteral("ProductName")))), tw(1000));
     }
 
     void aClickMakesTheRowCurrentForTheBoxesToo()

@@ -3,6 +3,7 @@
 #include "customers/Form5.h"
 #include "customers/Form9.h"
 #include "customers/frmCategories.h"
+#include "support/ShownGrid.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -31,9 +32,9 @@ frmCategories& showCategories()
     return f;
 }
 
-void clickRow(bind::DataGrid* g, int row, int col)
+void clickRow(bind::DataGrid* g, int row, const QString& column)
 {
-    const QRect r = g->visualRect(g->model()->index(row, col));
+    const QRect r = g->visualRect(g->cellIndex(row, column));
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
 }
 
@@ -44,7 +45,8 @@ void typeInto(QLineEdit* box, const QString& text)
     QTest::keyClicks(box, text);
 }
 
-// The grid's texts of one column, top to bottom.
+// The grid's texts of one column, top to bottom: the column shown at that
+// place, or the named one.
 QStringList column(bind::DataGrid* g, int col)
 {
     QStringList out;
@@ -52,13 +54,21 @@ QStringList column(bind::DataGrid* g, int col)
         out << g->model()->index(r, col).data().toString();
     return out;
 }
+QStringList column(bind::DataGrid* g, const QString& name)
+{
+    QStringList out;
+    for (int r = 0; r < g->model()->rowCount(); ++r)
+        out << g->cellIndex(r, name).data().toString();
+    return out;
+}
+const QString kName = QStringLiteral("CategoryName");
 
 // Moves the category window to the category with this name (by its grid).
 void selectCategory(frmCategories& f, const QString& name)
 {
-    const int row = column(f.DataGrid1, 2).indexOf(name);
+    const int row = column(f.DataGrid1, kName).indexOf(name);
     QVERIFY2(row >= 0, qPrintable(name));
-    clickRow(f.DataGrid1, row, 2);
+    clickRow(f.DataGrid1, row, kName);
     QCOMPARE(f.txtFields[1]->text(), name);
 }
 
@@ -98,13 +108,11 @@ private slots:
         // The grid: every category, showing only "ID" and "CategoryName".
         bind::DataGrid* g = f.DataGrid1;
         QCOMPARE(g->model()->rowCount(), db.count("Categories"));
-        QCOMPARE(g->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("ID"));
-        QCOMPARE(g->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("CategoryName"));
-        QVERIFY(!g->isColumnHidden(0) && !g->isColumnHidden(2));
-        QVERIFY(g->isColumnHidden(1) && g->isColumnHidden(3));
+        QCOMPARE(test::shownHeadings(*g), (QStringList{"ID", "CategoryName"}));
+        QVERIFY(!g->isColumnShown(QStringLiteral("CategoryID1")) && !g->isColumnShown(QStringLiteral("Description")));
 
         // A click on a grid row makes that category current; the boxes follow.
-        clickRow(g, 2, 2);
+        clickRow(g, 2, kName);
         QCOMPARE(f.txtFields[1]->text(), QStringLiteral("Stationery"));
         QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 3"));
         // The move buttons move the grid along.
@@ -118,7 +126,8 @@ private slots:
         QCOMPARE(g->currentIndex().row(), 2);
         // The grid's columns stay hidden when its rows are read again.
         f.cmdRefresh->click();
-        QVERIFY(g->isColumnHidden(1) && g->isColumnHidden(3));
+        QCOMPARE(test::shownHeadings(*g), (QStringList{"ID", "CategoryName"}));
+        QVERIFY(!g->isColumnShown(QStringLiteral("CategoryID1")) && !g->isColumnShown(QStringLiteral("Description")));
         QCOMPARE(f.txtFields[1]->text(), QStringLiteral("Beverages"));
         QVERIFY(env.ui.calls.isEmpty());
     }
@@ -262,8 +271,8 @@ private slots:
         else
             f.cmdEdit->click();
         typeInto(f.txtFields[1], "Tools");
-        const int apparel = column(f.DataGrid1, 2).indexOf("Apparel");
-        clickRow(f.DataGrid1, apparel, 2);
+        const int apparel = column(f.DataGrid1, kName).indexOf("Apparel");
+        clickRow(f.DataGrid1, apparel, kName);
         QCOMPARE(f.txtFields[1]->text(), QStringLiteral("Apparel"));
         QCOMPARE(f.adoPrimaryRS->currentIndex(), apparel);
         QCOMPARE(f.IsAdding, adding);
@@ -271,7 +280,7 @@ private slots:
         f.DataGrid1->setFocus();
         QTest::keyClick(f.DataGrid1, Qt::Key_Up);
         QCOMPARE(f.adoPrimaryRS->currentIndex(), apparel - 1);
-        QCOMPARE(f.txtFields[1]->text(), column(f.DataGrid1, 2).at(apparel - 1));
+        QCOMPARE(f.txtFields[1]->text(), column(f.DataGrid1, kName).at(apparel - 1));
         QCOMPARE(db.count("Categories", "CategoryName = 'Tools'"), 0);
         QCOMPARE(db.count("Categories"), 4);
         (save ? f.cmdUpdate : f.cmdCancel)->click();

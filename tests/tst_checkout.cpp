@@ -138,7 +138,7 @@ QString described(const orders::CheckoutInput& in)
 // row typed in is left, and stored.
 void typeCellAndLeave(bind::DataGrid* g, int row, const QString& column, const QString& text)
 {
-    const QModelIndex i = g->model()->index(row, g->columnIndex(column));
+    const QModelIndex i = g->cellIndex(row, column);
     g->scrollTo(i);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
     g->edit(i);
@@ -147,7 +147,7 @@ void typeCellAndLeave(bind::DataGrid* g, int row, const QString& column, const Q
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
-    const QModelIndex other = g->model()->index(row == 0 ? 1 : 0, g->columnIndex(column));
+    const QModelIndex other = g->cellIndex(row == 0 ? 1 : 0, column);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
     test::settle();
 }
@@ -156,7 +156,7 @@ void typeCellAndLeave(bind::DataGrid* g, int row, const QString& column, const Q
 int rowOfOrder(bind::DataGrid* g, int orderId)
 {
     for (int row = 0; row < g->model()->rowCount(); ++row)
-        if (g->model()->index(row, g->columnIndex("OrderID")).data().toString() == QString::number(orderId))
+        if (g->cellIndex(row, "OrderID").data().toString() == QString::number(orderId))
             return row;
     return -1;
 }
@@ -822,7 +822,7 @@ private slots:
             stored << t.storedMoney(c);
         QCOMPARE(stored, (QStringList{"6.00", "90.80", "9.20", "90.80"}));
         if (grid != "Customers")
-            QCOMPARE(g->model()->index(row, g->columnIndex("AllTotal")).data().toString(), QString("$90.80"));
+            QCOMPARE(g->cellIndex(row, "AllTotal").data().toString(), QString("$90.80"));
         t.selectOrder(5); // the checkout goes to the order selected there
         t.backTo(f);
         QCOMPARE(f->Txtfields[frmOrders::Freight]->text(), QString("$6.00"));

@@ -329,7 +329,7 @@ private slots:
             QApplication::setActiveWindow(&g);
             test::settle();
             bind::DataGrid* grid = g.grdDataGrid;
-            QVERIFY(grid->recordsetModel()->setData(grid->model()->index(0, grid->columnIndex(column)), QString(),
+            QVERIFY(grid->recordsetModel()->setData(grid->recordsetModel()->index(0, grid->columnIndex(column)), QString(),
                                                     Qt::EditRole));
             grid->setFocus();
             QTest::keyClick(grid, Qt::Key_Down);

@@ -143,7 +143,7 @@ private slots:
         // Cancel shows while editing; Close and Refresh while browsing.
         if (button == QLatin1String("Cancel"))
             QTest::mouseClick(form->cmdEdit, Qt::LeftButton);
-        const QModelIndex date = g->model()->index(0, g->columnIndex(w.dateColumn));
+        const QModelIndex date = g->cellIndex(0, w.dateColumn);
         QCOMPARE(date.data().toString(), shownDate);
         const QPointer<QLineEdit> editor = typeIntoCell(g, date);
         QVERIFY(editor);
@@ -167,7 +167,7 @@ private slots:
             QVERIFY(!g->isEditingCell());
             QVERIFY(form->cmdEdit->isVisible()); // browsing
             QVERIFY(!form->cmdCancel->isVisible());
-            QCOMPARE(g->model()->index(0, g->columnIndex(w.dateColumn)).data().toString(), shownDate);
+            QCOMPARE(g->cellIndex(0, w.dateColumn).data().toString(), shownDate);
             QCOMPARE(g->rows(), button == QLatin1String("Refresh") ? 2 : 1);
         }
         QCOMPARE(db.scalar(w.datesSql), stored);
@@ -201,7 +201,7 @@ private slots:
         test::activate(w.form);
         const QVariant stored = db.scalar(w.datesSql);
         bind::DataGrid* g = w.grid;
-        const QModelIndex date = g->model()->index(0, g->columnIndex(w.dateColumn));
+        const QModelIndex date = g->cellIndex(0, w.dateColumn);
         g->setFocus();
         g->setCurrentIndex(date);
         QTest::keyClick(g, typed.at(0).toLatin1());
@@ -240,7 +240,7 @@ private slots:
         }
         QCOMPARE(env.ui.messages(), QStringList{});
         QVERIFY(!g->isEditingCell());
-        QCOMPARE(g->model()->index(0, g->columnIndex(w.dateColumn)).data().toString(), typed);
+        QCOMPARE(g->cellIndex(0, w.dateColumn).data().toString(), typed);
         if (where == QLatin1String("box"))
             QCOMPARE(QApplication::focusWidget(), box);
     }
@@ -293,9 +293,8 @@ private slots:
             return v;
         }();
         QVERIFY(deleted != next);
-        const int c = g->columnIndex(column);
-        QVERIFY(c >= 0);
-        const QPointer<QLineEdit> editor = typeIntoCell(g, g->model()->index(rs->currentIndex(), c));
+        QVERIFY(g->isColumnShown(column));
+        const QPointer<QLineEdit> editor = typeIntoCell(g, g->cellIndex(rs->currentIndex(), column));
         QVERIFY(editor);
         env.ui.clear();
 
@@ -331,7 +330,7 @@ private slots:
         test::activate(form);
         bind::DataGrid* g = form->Grddatagrid;
         const QPointer<QLineEdit> editor =
-            typeIntoCell(g, g->model()->index(0, g->columnIndex(QStringLiteral("TransactionDate"))));
+            typeIntoCell(g, g->cellIndex(0, QStringLiteral("TransactionDate")));
         QVERIFY(editor);
         env.ui.clear();
 

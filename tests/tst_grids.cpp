@@ -901,24 +901,35 @@ private slots:
         QCOMPARE(described, headings);
         QCOMPARE(cells, firstRow);
 
-        // Its children: the headings, then each row's record selector and cells.
+        // Its children: the headings, then each row's record selector and
+        // cells (besides Qt's corner button, where the two headers meet); no
+        // cell of a hidden column is among them.
         const int columns = int(headings.size());
-        QCOMPARE(read->childCount(), columns + 3 * (columns + 1));
+        QStringList hidden;
+        for (int c = 0; c < g.recordsetModel()->columnCount(); ++c)
+            if (g.viewColumn(c) < 0)
+                for (int row = 0; row < 3; ++row)
+                    hidden << g.recordsetModel()->cellText(row, c);
+        QVERIFY(!hidden.isEmpty());
         QStringList children;
         for (int i = 0; i < read->childCount(); ++i) {
             QAccessibleInterface* child = read->child(i);
             QVERIFY(child);
             QCOMPARE(read->indexOfChild(child), i);
-            if (i < 2 * columns + 1)
-                children << QString::number(child->role()) + QLatin1Char(' ') + child->text(QAccessible::Name);
+            const QAccessible::Role role = child->role();
+            if (role != QAccessible::ColumnHeader && role != QAccessible::RowHeader && role != QAccessible::Cell)
+                continue; // the corner
+            children << QString::number(role) + QLatin1Char(' ') + child->text(QAccessible::Name);
+            QVERIFY2(!hidden.contains(child->text(QAccessible::Name)), qPrintable(children.last()));
         }
+        QCOMPARE(children.size(), columns + 3 * (columns + 1));
         QStringList expected;
         for (const QString& h : headings)
             expected << QString::number(QAccessible::ColumnHeader) + QLatin1Char(' ') + h;
         expected << QString::number(QAccessible::RowHeader) + QLatin1Char(' ') + g.model()->headerData(0, Qt::Vertical).toString();
         for (const QString& cell : firstRow)
             expected << QString::number(QAccessible::Cell) + QLatin1Char(' ') + cell;
-        QCOMPARE(children, expected);
+        QCOMPARE(children.mid(0, 2 * columns + 1), expected);
     }
 
     void resizeRule()

@@ -373,7 +373,7 @@ private slots:
         test::activate(&w);
         QCOMPARE(w.txtFields[0]->text(), QStringLiteral("Drill"));
         bind::DataGrid* g = w.DataGrid1;
-        const QModelIndex itemCell = g->model()->index(0, g->columnIndex(QStringLiteral("Item")));
+        const QModelIndex itemCell = g->cellIndex(0, QStringLiteral("Item"));
         if (where == "box") {
             w.txtFields[0]->setFocus();
             w.txtFields[0]->selectAll();
@@ -410,7 +410,7 @@ private slots:
             QCOMPARE(w.txtFields[0]->text(), typed);
         } else {
             auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-            QCOMPARE(editor ? editor->text() : g->recordsetModel()->cellText(0, itemCell.column()), typed);
+            QCOMPARE(editor ? editor->text() : g->recordsetModel()->cellText(0, g->columnIndex(QStringLiteral("Item"))), typed);
         }
         QCOMPARE(w.adoPrimaryRS->currentIndex(), 0);
         // Nothing stored: the item keeps its name and its quantity.
@@ -663,7 +663,7 @@ private slots:
         QVERIFY(w.subWindow());
         test::activate(&w);
         bind::DataGrid* g = w.DataGrid1;
-        const QModelIndex quantity = g->model()->index(0, g->columnIndex(QStringLiteral("Quantity")));
+        const QModelIndex quantity = g->cellIndex(0, QStringLiteral("Quantity"));
         g->setFocus();
         g->setCurrentIndex(quantity);
         QTest::keyClick(g, 'a');

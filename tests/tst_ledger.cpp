@@ -300,7 +300,7 @@ private slots:
         bind::DataGrid* grid = f.Grddatagrid;
         for (const char* column : {"DepositAmount", "TransactionAmount", "WithdrawalAmount", "TransactionAmountNeg"})
             for (int row = 0; row < grid->rows(); ++row)
-                QVERIFY2(test::cellShowsWhole(*grid, row, grid->columnIndex(QLatin1String(column))),
+                QVERIFY2(test::cellShowsWhole(*grid, row, grid->viewColumn(grid->columnIndex(QLatin1String(column)))),
                          qPrintable(QStringLiteral("%1 %2: %3").arg(QLatin1String(column)).arg(row).arg(test::shownRow(*grid, row).join(QLatin1Char('|')))));
         // Small totals again: the boxes' own font.
         f.adoPrimaryRS->moveFirst();
@@ -505,7 +505,7 @@ private slots:
         QCOMPARE(f.adoPrimaryRS->value("PaymentID").toInt(), 1);
         if (path == "the grid") {
             auto* g = f.Grddatagrid;
-            const QModelIndex cell = g->model()->index(0, g->columnIndex(column));
+            const QModelIndex cell = g->cellIndex(0, column);
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(cell).center());
             QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(cell).center());
             auto* editor = g->viewport()->findChild<QLineEdit*>();
@@ -862,7 +862,7 @@ private slots:
         f.cmdEdit->click();
         bind::DataGrid* g = f.Grddatagrid;
         g->setFocus();
-        g->setCurrentIndex(g->model()->index(0, g->columnIndex(QStringLiteral("TransactionDate"))));
+        g->setCurrentIndex(g->cellIndex(0, QStringLiteral("TransactionDate")));
         QTest::keyClick(g, typed.at(0).toLatin1());
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor && g->isEditingCell());

@@ -434,7 +434,7 @@ private slots:
         test::settle();
         auto* g = w.Grddatagrid;
         auto cell = [g](int row, const char* column) {
-            return g->model()->index(row, g->columnIndex(QLatin1String(column))).data().toString();
+            return g->cellIndex(row, QLatin1String(column)).data().toString();
         };
         QCOMPARE(g->model()->rowCount(), 4);
         // In the order of the account types.

@@ -216,7 +216,7 @@ void addTwoWholeOrders(test::TestDb& db)
 // a person types it; the row is not left.
 void typeCell(bind::DataGrid* g, int row, const QString& column, const QString& text)
 {
-    const QModelIndex i = g->model()->index(row, g->columnIndex(column));
+    const QModelIndex i = g->cellIndex(row, column);
     g->scrollTo(i);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
     g->setCurrentIndex(i);
@@ -411,7 +411,7 @@ private slots:
             test::settle();
             QCOMPARE(t.env.ui.messages(), QStringList{message});
             QCOMPARE(g->currentIndex().row(), 0);
-            QCOMPARE(g->model()->index(0, g->columnIndex(column)).data().toString(), QString());
+            QCOMPARE(g->cellIndex(0, column).data().toString(), QString());
         } else {
             auto& r = Forms::show<receivables::ReceivablesDatabase>();
             test::settle();
@@ -434,7 +434,7 @@ private slots:
             QCOMPARE(t.env.ui.messages(), QStringList{message});
             QCOMPARE(g->currentIndex().row(), row);
             QCOMPARE(g->model()->rowCount(), path.endsWith("Add") ? 3 : 2);
-            QCOMPARE(g->model()->index(row, g->columnIndex(column)).data().toString(), QString());
+            QCOMPARE(g->cellIndex(row, column).data().toString(), QString());
             r.closeWindow();
         }
         QCOMPARE(t.db.scalar(everyOrder), before);
@@ -809,7 +809,7 @@ private slots:
             p->cmdLast->click();
         } else if (path == "click") {
             bind::DataGrid* g = p->grdDataGrid;
-            const QModelIndex other = g->model()->index(1, g->columnIndex("ProductName"));
+            const QModelIndex other = g->cellIndex(1, "ProductName");
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
         } else if (path == "find by name") {
             t.env.ui.answerText("Jacket");

@@ -66,7 +66,7 @@ void typeOver(QLineEdit* box, const QString& text)
 // opened, its text replaced, Enter.
 void typeOverCell(bind::DataGrid* grid, int row, const QString& column, const QString& text)
 {
-    const QModelIndex cell = grid->model()->index(row, grid->columnIndex(column));
+    const QModelIndex cell = grid->cellIndex(row, column);
     grid->setFocus();
     grid->scrollTo(cell);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
@@ -572,7 +572,7 @@ private slots:
         QCOMPARE(grid->model()->columnCount(), 20);
         QCOMPARE(grid->model()->headerData(11, Qt::Horizontal).toString(), QStringLiteral("30Days"));
         QCOMPARE(grid->text(QStringLiteral("Balance")), QStringLiteral("($25.50)"));
-        grid->setCurrentIndex(grid->model()->index(0, grid->columnIndex("Paid30Days")));
+        grid->setCurrentIndex(grid->cellIndex(0, "Paid30Days"));
         QVERIFY(grid->setText(QStringLiteral("Paid30Days"), QStringLiteral("125.50")));
         QVERIFY(grid->setText(QStringLiteral("AmountDue"), QStringLiteral("600")));
         emit grid->afterColUpdate();
@@ -670,9 +670,9 @@ private slots:
             grid = Forms::get<Frmpayables>().grdDataGrid;
         int row = 0;
         while (row < grid->model()->rowCount() &&
-               grid->model()->index(row, grid->columnIndex("Name")).data().toString() != QLatin1String("Able"))
+               grid->cellIndex(row, "Name").data().toString() != QLatin1String("Able"))
             ++row;
-        QCOMPARE(grid->model()->index(row, grid->columnIndex("Balance")).data().toString(),
+        QCOMPARE(grid->cellIndex(row, "Balance").data().toString(),
                  text::formatCurrency(Currency::fromRaw(balance)));
         if (path == QLatin1String("Save"))
             QCOMPARE(Forms::get<Frmpayables>().Txtfields[Frmpayables::bBalance]->text(),

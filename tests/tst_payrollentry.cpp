@@ -1159,7 +1159,7 @@ private slots:
         test::TestDb db(env, test::TestDb::ExampleData);
         const QStringList before = rows(db, "Payroll", "PayrollID");
         const auto emptyDateIn = [](bind::DataGrid* grid, int row) {
-            QVERIFY(grid->recordsetModel()->setData(grid->model()->index(row, grid->columnIndex("DatePaid")), QString(),
+            QVERIFY(grid->recordsetModel()->setData(grid->recordsetModel()->index(row, grid->columnIndex("DatePaid")), QString(),
                                                     Qt::EditRole));
         };
         if (way == "Save" || way == "Compute") {
@@ -1221,7 +1221,7 @@ private slots:
             frmPayroll& f = Forms::show<frmPayroll>();
             test::settle();
             bind::DataGrid* grid = f.GrdDataGrid;
-            QVERIFY(grid->recordsetModel()->setData(grid->model()->index(0, grid->columnIndex("HoursWorked")), "44",
+            QVERIFY(grid->recordsetModel()->setData(grid->recordsetModel()->index(0, grid->columnIndex("HoursWorked")), "44",
                                                     Qt::EditRole));
             f.cmdNext->click();
             f.cmdPrevious->click();
@@ -1568,13 +1568,13 @@ private slots:
         for (const char* c : {"EmployeeID", "PayrollID", "DatePaid", "LastName", "FirstName", "PayRate", "TypeRate",
                               "NetTotal", "GrossTotals"}) {
             QVERIFY2(!grid->isColumnLocked(QLatin1String(c)), c);
-            QVERIFY2(grid->model()->flags(grid->model()->index(0, grid->columnIndex(c))) & Qt::ItemIsEditable, c);
+            QVERIFY2(grid->model()->flags(grid->cellIndex(0, c)) & Qt::ItemIsEditable, c);
         }
         // A number typed over the one the database gave the pay is refused
         // and said; the pay keeps its number, the grid shows it still.
         {
             const QStringList before = rows(db, "Payroll", "PayrollID");
-            const QModelIndex id = grid->model()->index(0, grid->columnIndex("PayrollID"));
+            const QModelIndex id = grid->cellIndex(0, "PayrollID");
             grid->setCurrentIndex(id);
             QTest::keyClick(grid, Qt::Key_9);
             QLineEdit* editor = nullptr;
@@ -1597,7 +1597,7 @@ private slots:
             QTest::keyClick(grid, Qt::Key_Down);
             g.cmdFirst->click();
             QCOMPARE(env.ui.messages().size(), 1);
-            QCOMPARE(grid->recordsetModel()->cellText(0, id.column()), QStringLiteral("1"));
+            QCOMPARE(grid->recordsetModel()->cellText(0, grid->columnIndex("PayrollID")), QStringLiteral("1"));
             QCOMPARE(rows(db, "Payroll", "PayrollID"), before);
             env.ui.clear();
         }
@@ -1629,7 +1629,7 @@ private slots:
         };
         for (const auto& change : changes) {
             const QStringList before = rows(db, "Payroll", "PayrollID");
-            QVERIFY2(grid->recordsetModel()->setData(grid->model()->index(0, grid->columnIndex(change.column)),
+            QVERIFY2(grid->recordsetModel()->setData(grid->recordsetModel()->index(0, grid->columnIndex(change.column)),
                                                      change.typed, Qt::EditRole),
                      change.column);
             g.cmdLast->click();
@@ -1650,7 +1650,7 @@ private slots:
             QCOMPARE(cell(0, "NetTotal"), QLatin1String(change.net));
         }
         // A pay moved to another employee keeps its names as they were.
-        QVERIFY(grid->recordsetModel()->setData(grid->model()->index(0, grid->columnIndex("EmployeeID")), "2",
+        QVERIFY(grid->recordsetModel()->setData(grid->recordsetModel()->index(0, grid->columnIndex("EmployeeID")), "2",
                                                 Qt::EditRole));
         g.cmdLast->click();
         QCOMPARE(db.scalar("select EmployeeID || LastName from Payroll where PayrollID = 1").toString(),
@@ -1659,18 +1659,18 @@ private slots:
         const int shown = env.ui.messages().size();
         const int row = 1;  // Miller's second pay; the rows stand as they were read
         QCOMPARE(cell(row, "PayrollID"), QStringLiteral("4"));
-        QVERIFY(grid->recordsetModel()->setData(grid->model()->index(row, grid->columnIndex("EmployeeID")), "99",
+        QVERIFY(grid->recordsetModel()->setData(grid->recordsetModel()->index(row, grid->columnIndex("EmployeeID")), "99",
                                                 Qt::EditRole));
         g.cmdFirst->click();
         QCOMPARE(env.ui.messages().size(), shown + 1);
         QCOMPARE(db.scalar("select EmployeeID from Payroll where PayrollID = 4").toInt(), 1);
         QVERIFY(grid->recordsetModel()->recordset()->cancelBatch());
         // A date the database cannot take is refused and said.
-        QVERIFY(!grid->recordsetModel()->setData(grid->model()->index(3, grid->columnIndex("DatePaid")), "abc",
+        QVERIFY(!grid->recordsetModel()->setData(grid->recordsetModel()->index(3, grid->columnIndex("DatePaid")), "abc",
                                                  Qt::EditRole));
         QCOMPARE(env.ui.messages().size(), shown + 2);
         // The employee's number as the grid shows it ("E1222") is taken as that number.
-        QVERIFY(grid->recordsetModel()->setData(grid->model()->index(2, grid->columnIndex("EmployeeID")), "E1223",
+        QVERIFY(grid->recordsetModel()->setData(grid->recordsetModel()->index(2, grid->columnIndex("EmployeeID")), "E1223",
                                                 Qt::EditRole));
         g.cmdFirst->click();
         QCOMPARE(db.scalar("select EmployeeID from Payroll where PayrollID = 2").toInt(), 3);

@@ -205,7 +205,7 @@ void typeIntoCell(frmPayroll& f, int row, const QString& column, const QString& 
 {
     bind::DataGrid* g = f.GrdDataGrid;
     g->setFocus();
-    g->setCurrentIndex(g->model()->index(row, g->columnIndex(column)));
+    g->setCurrentIndex(g->cellIndex(row, column));
     QTest::keyClick(g, text.at(0).toLatin1());
     QLineEdit* editor = nullptr;
     for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())

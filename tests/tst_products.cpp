@@ -2,6 +2,7 @@
 #include "customers/Products.h"
 #include "customers/frmSuppliers.h"
 #include "orders/test.h"
+#include "support/ShownGrid.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
@@ -113,12 +114,9 @@ private slots:
 
         // The categories to pick from.
         QCOMPARE(p.DataGrid1->rows(), 4);
-        auto* m = p.DataGrid1->model();
-        QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Category ID"));
-        QVERIFY(p.DataGrid1->isColumnHidden(1));
-        QCOMPARE(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("CategoryName"));
-        QCOMPARE(m->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Description"));
-        QCOMPARE(m->index(1, 2).data().toString(), QStringLiteral("Hardware"));
+        QCOMPARE(test::shownHeadings(*p.DataGrid1), (QStringList{"Category ID", "CategoryName", "Description"}));
+        QVERIFY(!p.DataGrid1->isColumnShown(QStringLiteral("CategoryID1")));
+        QCOMPARE(p.DataGrid1->cellIndex(1, QStringLiteral("CategoryName")).data().toString(), QStringLiteral("Hardware"));
     }
 
     void emptyUpdateShowsTheMessagesInOrderAndWritesNothing()

@@ -2,8 +2,8 @@
 
 #include "common/bind/Binding.h"
 #include "common/bind/CellTyping.h"
-#include "common/bind/GridReading.h"
 #include "common/bind/MoneyColumns.h"
+#include "common/bind/ShownColumns.h"
 #include "common/forms/Fonts.h"
 #include "common/forms/Form.h"
 #include "common/text/Text.h"
@@ -53,13 +53,14 @@ protected:
 } // namespace
 
 DataGrid::DataGrid(QWidget* parent)
-    : QTableView(parent), m_model(new RecordsetModel(this)), m_typing(new CellTyping(this))
+    : QTableView(parent), m_model(new RecordsetModel(this)), m_shown(new ShownColumns(m_model, this)),
+      m_typing(new CellTyping(this))
 {
     auto* header = new FittedHeader(Qt::Horizontal, this);
     header->setSectionsClickable(true);  // as the table view's own header
     header->setHighlightSections(true);
     setHorizontalHeader(header);
-    setModel(m_model);
+    setModel(m_shown);
     setRecordSelectors(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(gridRowHeight(fontMetrics().height()));
@@ -82,32 +83,21 @@ DataGrid::DataGrid(QWidget* parent)
             dropTypedCell();
         });
     connect(m_model, &RecordsetModel::cellWritten, this, [this] { emit afterColUpdate(); });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
-        // Rows read again: what was picked among the old ones is not picked,
-        // unless the rows name their key and the picked one is still there.
-        m_pick = data::kNoBookmark;
-        columnsReset();
-        pickAgainByKey();
-        followRecordset();
-    });
+    // Rows read again: what was picked among the old ones is not picked,
+    // unless the rows name their key and the picked one is still there.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_pick = data::kNoBookmark; });
+    connect(m_shown, &QAbstractItemModel::modelReset, this, [this] { shownReset(); });
     // A money figure comes into view, or changes: its column shows it whole.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { widenMoneyColumns(*this); });
-    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { widenMoneyColumns(*this); });
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { widenMoneyColumns(*this); });
+    connect(m_shown, &QAbstractItemModel::dataChanged, this, [this] { widenMoneyColumns(*this); });
 }
 
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     if (hasFocus())
-        tellReader(this, current, QAccessible::Focus);
-    QAbstractItemView::currentChanged(current, previous);
-}
-
-void DataGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
-{
-    tellReader(this, selected, QAccessible::SelectionAdd);
-    tellReader(this, deselected, QAccessible::SelectionRemove);
-    QAbstractItemView::selectionChanged(selected, deselected);
+        QTableView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
 }
 
 void DataGrid::resizeEvent(QResizeEvent* e)
@@ -127,82 +117,32 @@ void DataGrid::setDataSource(data::Recordset* rs)
 
 void DataGrid::setColumns(const ColumnSpecs& columns, Undeclared others)
 {
-    m_declared = columns;
-    m_shownOrder.clear();
-    if (others == Undeclared::hidden)
-        for (const ColumnSpec& declared : columns)
-            if (!declared.hidden)
-                m_shownOrder << declared.name;
-    applyColumnSpecs();
-    applyColumnOrder();
-}
-
-void DataGrid::columnsReset()
-{
-    data::Recordset* rs = dataSource();
-    const QStringList names = rs ? rs->columnNames() : QStringList();
-    if (!names.isEmpty() && names != m_settingsFor) {
-        // Other columns than the settings were made for: what was set by
-        // index belonged to those; the declared columns are found anew.
-        if (!m_settingsFor.isEmpty())
-            m_model->clearColumns();
-        m_settingsFor = names;
-        applyColumnSpecs();
-    }
+    // Other columns to show make the view's columns again (shownReset);
+    // the same ones take their new widths here.
+    m_model->declare(columns, others);
     applyWidths();
-    applyColumnOrder();
 }
 
-void DataGrid::applyColumnOrder()
+void DataGrid::shownReset()
 {
-    if (m_shownOrder.isEmpty())
-        return;
-    QHeaderView* header = horizontalHeader();
-    for (int c = 0; c < m_model->columnCount(); ++c) {
-        const QString name = dataSource()->columnName(c);
-        if (!m_shownOrder.contains(name, Qt::CaseInsensitive))
-            setColumnVisible(c, false);
-    }
-    int place = 0;
-    for (const QString& name : std::as_const(m_shownOrder)) {
-        const int c = columnIndex(name);
-        if (c < 0)
-            continue;
-        header->moveSection(header->visualIndex(c), place++);
-    }
-}
-
-void DataGrid::applyColumnSpecs()
-{
-    // Every declared column's settings first; the headings and cells are then
-    // told once, and the money columns widened once, not after each column.
-    const int columns = m_model->columnCount();
-    for (const ColumnSpec& declared : m_declared) {
-        const int c = columnIndex(declared.name);
-        GridColumn* settings = c < 0 ? nullptr : m_model->column(c);
-        if (!settings)
-            continue;
-        settings->caption = declared.caption;
-        settings->format = declared.format;
-        settings->widthTwips = declared.widthTwips;
-        settings->locked = declared.locked;
-        settings->hidden = declared.hidden;
-        if (c < columns) {
-            setColumnWidth(c, declared.widthTwips < 0 ? defaultWidth(c) : tw(declared.widthTwips));
-            setColumnHidden(c, declared.hidden);
-        }
-    }
-    if (columns == 0)
-        return;
-    emit m_model->headerDataChanged(Qt::Horizontal, 0, columns - 1);
-    if (const int rows = m_model->rowCount(); rows > 0)
-        emit m_model->dataChanged(m_model->index(0, 0), m_model->index(rows - 1, columns - 1));
+    applyWidths();
+    pickAgainByKey();
+    followRecordset();
 }
 
 int DataGrid::columnIndex(const QString& name) const
 {
     data::Recordset* rs = dataSource();
     return rs ? rs->columnIndex(name) : -1;
+}
+
+int DataGrid::viewColumn(int column) const { return m_shown->shownColumn(column); }
+
+int DataGrid::boundColumn(int viewColumn) const { return m_shown->boundColumn(viewColumn); }
+
+QModelIndex DataGrid::cellIndex(int row, const QString& column) const
+{
+    return m_shown->index(row, viewColumn(columnIndex(column)));
 }
 
 void DataGrid::rebind() { setDataSource(dataSource()); }
@@ -233,36 +173,27 @@ void DataGrid::setColumnWidthTwips(int column, int twips)
     if (!settings)
         return;
     settings->widthTwips = twips;
-    if (column < m_model->columnCount()) {
-        setColumnWidth(column, twips < 0 ? defaultWidth(column) : tw(twips));
+    if (const int shown = viewColumn(column); shown >= 0) {
+        setColumnWidth(shown, twips < 0 ? defaultWidth(shown) : tw(twips));
         widenMoneyColumns(*this);
     }
 }
 
-int DataGrid::defaultWidth(int column) const
+int DataGrid::defaultWidth(int viewColumn) const
 {
-    return std::max(horizontalHeader()->defaultSectionSize(), horizontalHeader()->sectionSizeHint(column));
+    return std::max(horizontalHeader()->defaultSectionSize(), horizontalHeader()->sectionSizeHint(viewColumn));
 }
 
 void DataGrid::applyWidths()
 {
-    for (int c = 0; c < m_model->columnCount(); ++c) {
-        const GridColumn settings = m_model->columnAt(c);
-        setColumnWidth(c, settings.widthTwips >= 0 ? tw(settings.widthTwips) : defaultWidth(c));
-        setColumnHidden(c, settings.hidden);
+    for (int shown = 0; shown < m_shown->columnCount(); ++shown) {
+        const GridColumn settings = m_model->columnAt(boundColumn(shown));
+        setColumnWidth(shown, settings.widthTwips >= 0 ? tw(settings.widthTwips) : defaultWidth(shown));
     }
     widenMoneyColumns(*this);
 }
 
-void DataGrid::setColumnVisible(int column, bool visible)
-{
-    GridColumn* settings = m_model->column(column);
-    if (!settings)
-        return;
-    settings->hidden = !visible;
-    if (column < m_model->columnCount())
-        setColumnHidden(column, !visible);
-}
+void DataGrid::setColumnVisible(int column, bool visible) { m_model->setColumnHidden(column, !visible); }
 
 void DataGrid::setColumnLocked(int column, bool locked)
 {
@@ -272,20 +203,7 @@ void DataGrid::setColumnLocked(int column, bool locked)
 
 bool DataGrid::isColumnLocked(int column) const { return m_model->columnAt(column).locked; }
 
-void DataGrid::setColumnLocked(const QString& column, bool locked)
-{
-    // Declared so, it stays so for rows with other columns, too.
-    const auto declared = std::find_if(m_declared.begin(), m_declared.end(), [&](const ColumnSpec& d) {
-        return d.name.compare(column, Qt::CaseInsensitive) == 0;
-    });
-    if (declared != m_declared.end())
-        declared->locked = locked;
-    else
-        m_declared.push_back({.name = column, .locked = locked});
-    const int c = columnIndex(column);
-    if (c >= 0)
-        setColumnLocked(c, locked);
-}
+void DataGrid::setColumnLocked(const QString& column, bool locked) { m_model->declareLocked(column, locked); }
 
 bool DataGrid::isColumnLocked(const QString& column) const
 {
@@ -396,12 +314,12 @@ void DataGrid::followRecordset()
     m_syncing = true;
     data::Recordset* rs = dataSource();
     const int row = rs && rs->hasCurrent() ? rs->currentIndex() : -1;
-    if (row < 0 || row >= m_model->rowCount()) {
+    if (row < 0 || row >= m_shown->rowCount()) {
         selectionModel()->clearCurrentIndex();
         selectionModel()->clearSelection();
     } else {
         const int col = std::max(0, currentIndex().column());
-        const QModelIndex idx = m_model->index(row, std::min(col, std::max(0, m_model->columnCount() - 1)));
+        const QModelIndex idx = m_shown->index(row, std::min(col, std::max(0, m_shown->columnCount() - 1)));
         if (m_picking) {
             // The current row follows; the highlight stays the person's pick.
             if (idx != currentIndex())
@@ -569,14 +487,14 @@ void DataGrid::mousePressEvent(QMouseEvent* e)
         m_pressedOnCell = false;
         data::Recordset* rs = dataSource();
         const int row = rs && rs->hasCurrent() ? rs->currentIndex() : -1;
-        if (row >= 0 && row < m_model->rowCount()) {
+        if (row >= 0 && row < m_shown->rowCount()) {
             QItemSelectionModel::SelectionFlags cmd = QItemSelectionModel::ClearAndSelect;
             if (selectionBehavior() == QAbstractItemView::SelectRows)
                 cmd |= QItemSelectionModel::Rows;
             // Picking, the highlight is the person's last pick.
             const int lit = m_picking ? rs->indexOfBookmark(m_pick) : row;
-            if (lit >= 0 && lit < m_model->rowCount())
-                selectionModel()->select(m_model->index(lit, std::max(0, currentIndex().column())), cmd);
+            if (lit >= 0 && lit < m_shown->rowCount())
+                selectionModel()->select(m_shown->index(lit, std::max(0, currentIndex().column())), cmd);
             else
                 selectionModel()->clearSelection();
         }

@@ -9,12 +9,20 @@
 namespace vh::bind {
 
 class CellTyping;
+class ShownColumns;
 
 // The data grid: a table view over one recordset whose current row is the
 // grid's current row (a click makes that row current for the boxes bound to
 // the same recordset, too). Cell edits are stored when the row is left; the
 // Delete key deletes the selected rows when deleting is allowed, after a
 // question.
+//
+// The view's model holds only the columns the grid shows, in the order shown
+// (ShownColumns, over the rows' RecordsetModel): so Qt's reading of the table
+// offers a screen reader those alone, never a key column the grid hides. A
+// column is reached by its name, or by its index in the bound rows; the view's
+// own numbers of its columns (currentIndex().column(), a header's section)
+// are places among the shown ones (viewColumn, boundColumn).
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -37,8 +45,16 @@ public:
     void setColumns(const ColumnSpecs& columns, Undeclared others = Undeclared::shown);
     // A column's index in the bound rows; -1 when unbound or there is none.
     int columnIndex(const QString& name) const;
+    // Where a column of the bound rows (by index) shows in the view; -1 when
+    // hidden. And the bound rows' index of the view's column.
+    int viewColumn(int column) const;
+    int boundColumn(int viewColumn) const;
+    // Whether the named column shows, and the view's index of its cell in a
+    // row (invalid when it does not show).
+    bool isColumnShown(const QString& column) const { return viewColumn(columnIndex(column)) >= 0; }
+    QModelIndex cellIndex(int row, const QString& column) const;
 
-    // Columns by index.
+    // Columns by their index in the bound rows.
     void setCaption(int column, const QString& caption);
     void setColumnFormat(int column, const QString& format);
     // Width in twips; -1 leaves the grid's default, widened to its caption
@@ -158,33 +174,29 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    // The reader is told of the current and the picked cells by its own
-    // numbers of them (GridReading), which leave the hidden columns out.
+    // The reader is told of the current cell only while the grid has the
+    // focus, not as the grid follows a move the window made.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     void followRecordset();
     void onCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
     void report(const QString& description);
-    // The rows were read again or bound: settings for their columns.
-    void columnsReset();
-    // Each column's width and whether it shows, from its settings.
+    // The view's columns were made again (rows bound or read again, other
+    // columns shown): their widths, the pick and the current cell.
+    void shownReset();
+    // Each shown column's width, from its settings.
     void applyWidths();
-    // A column without a width of its own: the default, or its caption's width.
-    int defaultWidth(int column) const;
-    // Sets up each declared column the bound rows have.
-    void applyColumnSpecs();
-    // Hides the undeclared columns and puts the declared ones in order.
-    void applyColumnOrder();
-    RecordsetModel* m_model;
+    // A shown column (by its view index) without a width of its own: the
+    // default, or its caption's width.
+    int defaultWidth(int viewColumn) const;
+    RecordsetModel* m_model;  // the bound rows, every column
+    ShownColumns* m_shown;    // the view's model: the shown columns
     CellTyping* m_typing;  // what becomes of a typed cell
-    ColumnSpecs m_declared;       // the columns declared by name
-    QStringList m_shownOrder;     // the only columns shown, in order; empty: all
-    QStringList m_settingsFor;    // the columns the settings by index were made for
     // A click or key of the person's made the row under it the pick.
     void pickCurrent();
-    // The pick made again after the rows were read, by its key.
+    // The pick made again after the rows were read, by its key; or, the rows
+    // not read again, shown again.
     void pickAgainByKey();
     // The pick key's columns (empty when one is missing), and their values on a row.
     QList<int> pickedKeyColumns() const;

@@ -24,6 +24,18 @@ void DataGrid::dropPick()
 void DataGrid::pickAgainByKey()
 {
     data::Recordset* rs = dataSource();
+    const auto highlight = [this](int row) {
+        QItemSelectionModel::SelectionFlags cmd = QItemSelectionModel::ClearAndSelect;
+        if (selectionBehavior() == QAbstractItemView::SelectRows)
+            cmd |= QItemSelectionModel::Rows;
+        selectionModel()->select(model()->index(row, 0), cmd);
+    };
+    if (m_pick != data::kNoBookmark) {
+        // The same rows, shown with other columns: the pick stays.
+        if (const int row = rs ? rs->indexOfBookmark(m_pick) : -1; row >= 0)
+            highlight(row);
+        return;
+    }
     const QVariantList picked = m_pickedKey;
     m_pickedKey.clear();
     if (!m_picking || picked.isEmpty() || !rs)
@@ -35,10 +47,7 @@ void DataGrid::pickAgainByKey()
         if (keyOf(columns, row) == picked) {
             m_pick = rs->bookmarkAt(row);
             m_pickedKey = picked;
-            QItemSelectionModel::SelectionFlags cmd = QItemSelectionModel::ClearAndSelect;
-            if (selectionBehavior() == QAbstractItemView::SelectRows)
-                cmd |= QItemSelectionModel::Rows;
-            selectionModel()->select(m_model->index(row, 0), cmd);
+            highlight(row);
             return;
         }
     }

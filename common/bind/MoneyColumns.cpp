@@ -31,12 +31,13 @@ void widenMoneyColumns(DataGrid& grid)
     // column's far side. The view's measure of a whole column reads up to a
     // thousand rows around those in view, at every scroll: the receivables
     // window over 20,000 orders opened 300 ms later with it.
-    for (int c = 0; c < model->columnCount(); ++c) {
-        if (grid.isColumnHidden(c) || !isMoney(model->columnAt(c).format))
+    const QAbstractItemModel* shown = grid.model();
+    for (int c = 0; c < shown->columnCount(); ++c) {
+        if (!isMoney(model->columnAt(grid.boundColumn(c)).format))
             continue;
         int needed = 0;
         for (int r = first; r <= last; ++r)
-            needed = std::max(needed, grid.sizeHintForIndex(model->index(r, c)).width() + 1);
+            needed = std::max(needed, grid.sizeHintForIndex(shown->index(r, c)).width() + 1);
         if (needed > grid.columnWidth(c))
             grid.setColumnWidth(c, needed);
     }

@@ -22,6 +22,7 @@ void RecordsetModel::setRecordset(data::Recordset* rs)
         m_conns << connect(rs, &data::Recordset::rowsChanged, this, [this] {
             beginResetModel();
             m_lastCurrent = m_rs ? m_rs->currentIndex() : -1;
+            followColumns();
             endResetModel();
         });
         m_conns << connect(rs, &data::Recordset::rowChanged, this, [this](int row) {
@@ -43,7 +44,98 @@ void RecordsetModel::setRecordset(data::Recordset* rs)
             endResetModel();
         });
     }
+    followColumns();
     endResetModel();
+}
+
+void RecordsetModel::followColumns()
+{
+    const QStringList names = m_rs ? m_rs->columnNames() : QStringList();
+    if (names.isEmpty() || names == m_settingsFor)
+        return;
+    // Other columns than the settings were made for: what was set by index
+    // belonged to those; the declared columns are found anew.
+    if (!m_settingsFor.isEmpty())
+        m_columns.clear();
+    m_settingsFor = names;
+    applyDeclared();
+}
+
+void RecordsetModel::declare(const ColumnSpecs& columns, Undeclared others)
+{
+    m_declared = columns;
+    m_onlyDeclared = others == Undeclared::hidden;
+    applyDeclared();
+    settingsChanged();
+    emit shownColumnsChanged();
+}
+
+void RecordsetModel::applyDeclared()
+{
+    for (const ColumnSpec& declared : std::as_const(m_declared)) {
+        GridColumn* settings = column(m_rs ? m_rs->columnIndex(declared.name) : -1);
+        if (!settings)
+            continue;
+        settings->caption = declared.caption;
+        settings->format = declared.format;
+        settings->widthTwips = declared.widthTwips;
+        settings->locked = declared.locked;
+        settings->hidden = declared.hidden;
+    }
+}
+
+void RecordsetModel::declareLocked(const QString& name, bool locked)
+{
+    // Declared so, it stays so for rows with other columns, too.
+    const auto declared = std::find_if(m_declared.begin(), m_declared.end(), [&](const ColumnSpec& d) {
+        return d.name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (declared != m_declared.end())
+        declared->locked = locked;
+    else
+        m_declared.push_back({.name = name, .locked = locked});
+    if (GridColumn* settings = column(m_rs ? m_rs->columnIndex(name) : -1))
+        settings->locked = locked;
+}
+
+void RecordsetModel::settingsChanged()
+{
+    // The headings and cells are told once, not after each column.
+    const int columns = columnCount();
+    if (columns == 0)
+        return;
+    emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    if (const int rows = rowCount(); rows > 0)
+        emit dataChanged(index(0, 0), index(rows - 1, columns - 1));
+}
+
+void RecordsetModel::setColumnHidden(int index, bool hidden)
+{
+    GridColumn* settings = column(index);
+    if (!settings || settings->hidden == hidden)
+        return;
+    settings->hidden = hidden;
+    emit shownColumnsChanged();
+}
+
+QList<int> RecordsetModel::shownColumns() const
+{
+    QList<int> shown;
+    const int columns = columnCount();
+    if (columns == 0)
+        return shown;
+    if (!m_onlyDeclared) {
+        for (int c = 0; c < columns; ++c)
+            if (!columnAt(c).hidden)
+                shown << c;
+        return shown;
+    }
+    for (const ColumnSpec& declared : m_declared) {
+        const int c = m_rs->columnIndex(declared.name);
+        if (c >= 0 && c < columns && !columnAt(c).hidden && !shown.contains(c))
+            shown << c;
+    }
+    return shown;
 }
 
 GridColumn* RecordsetModel::column(int index)
@@ -73,6 +165,7 @@ void RecordsetModel::setAddLine(bool on)
     beginResetModel();
     allowAddNew = on;
     m_lastCurrent = m_rs ? m_rs->currentIndex() : -1;
+    followColumns();
     endResetModel();
 }
 
