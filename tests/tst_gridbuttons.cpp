@@ -11,6 +11,7 @@
 #include "common/forms/Form.h"
 #include "common/data/Recordset.h"
 #include "common/bind/TextBox.h"
+#include "common/patterns/RecordForm.h"
 #include "ledger/BusinessLedger.h"
 #include "support/FrameArea.h"
 #include "support/TestDb.h"
@@ -422,6 +423,58 @@ private slots:
         QTest::qWait(200); // and no other button, when the press has ended
         QCOMPARE(pressed(), button.isEmpty() ? QStringList{} : QStringList{button});
     }
+    // F2 is one key with one action: inside the main window it is the Help
+    // menu's "Technical Support" (a mail message asked for once) and opens no
+    // cell of a focused grid; in a window of its own, which gives F2 to
+    // nothing else, it opens the grid's cell.
+    void f2DoesOneThing_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("inTheFrame");
+        QTest::newRow("customers' order grid") << "Customers" << "ShipName" << true;
+        QTest::newRow("inventory list") << "FrmInventory" << "Item" << true;
+        QTest::newRow("ledger grid") << "BusinessLedger" << "TransactionDescription" << true;
+        QTest::newRow("suppliers' products, a window of its own") << "frmSuppliers" << "Product_Description" << false;
+    }
+    void f2DoesOneThing()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, column);
+        QFETCH(bool, inTheFrame);
+        InTheFrame t;
+        QVERIFY(t.show(window));
+        auto* form = qobject_cast<patterns::RecordForm*>(t.form.data());
+        QVERIFY(form);
+        QCOMPARE(form->subWindow() != nullptr, inTheFrame);
+        bind::DataGrid* g = nullptr;
+        for (bind::DataGrid* each : form->findChildren<bind::DataGrid*>())
+            if (each->isVisible() && each->isColumnShown(column))
+                g = each;
+        QVERIFY(g);
+        for (int i = 0; i < 10 && g->rows() == 0; ++i)
+            form->cmdNext->click();
+        QVERIFY(g->rows() > 0);
+        const QModelIndex cell = g->cellIndex(0, column);
+        QVERIFY(cell.flags() & Qt::ItemIsEditable);
+        g->setFocus();
+        g->setCurrentIndex(cell);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g));
+        t.env.ui.clear();
+
+        QTest::keyClick(g, Qt::Key_F2);
+        test::settle();
+
+        const auto mails = t.env.ui.callsOf(QStringLiteral("url"));
+        QCOMPARE(mails.size(), inTheFrame ? 1 : 0);
+        if (inTheFrame)
+            QCOMPARE(mails[0].text, QStringLiteral("mailto:support@varnholt.example"));
+        QCOMPARE(g->isEditingCell(), !inTheFrame);
+        if (g->isEditingCell())
+            g->dropTypedCell();
+        QCOMPARE(t.env.ui.messages(), QStringList{});
+    }
+
     // An Alt+letter that no access key takes types nothing: not into a box
     // (a number box or a text box, in a child window or a window of its
     // own), nor into a grid cell; a letter without Alt still types.
