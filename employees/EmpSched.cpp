@@ -18,6 +18,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 
+#include <utility>
+
 namespace vh::employees {
 
 namespace {
@@ -350,11 +352,23 @@ void EmpSched::onLoad()
 
 bool EmpSched::openRecordset(QString* error)
 {
-    if (!RecordForm::openRecordset(error))
+    // The totals are worked out from the rows as they are read, and those that
+    // differ are stored before anything is shown; the rows are read again only then.
+    HoursTally tally;
+    bool expected = false;
+    data::Recordset& rows = *adoPrimaryRS;
+    rows.setReadWatch([&](const data::StoredCell* cells) {
+        if (!std::exchange(expected, true))
+            tally.expect(rows.columnNames());
+        tally.row(cells);
+    });
+    const bool opened = RecordForm::openRecordset(error);
+    rows.setReadWatch({});
+    if (!opened)
         return false;
-    // The totals are worked out from the rows just read and those that differ
-    // are stored, before anything is shown; the rows are read again only then.
-    const HoursPass pass = storeTotalHours(*db, *adoPrimaryRS);
+    if (!expected)
+        tally.expect(rows.columnNames()); // no rows: nothing to store
+    const HoursPass pass = tally.store(*db);
     if (!pass.ok)
         ReportError(pass.error);
     else if (!pass.changed.empty() && !adoPrimaryRS->requery())

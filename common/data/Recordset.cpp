@@ -233,6 +233,8 @@ bool Recordset::readOne(Row& row)
         id.integer = sqlite3_column_int64(m_stmt, k);
     }
     row.at = m_store.append(m_scratch.data(), n + m_hidden);
+    if (m_readWatch)
+        m_readWatch(m_scratch.data());
     row.bookmark = m_nextBookmark++;
     return true;
 }

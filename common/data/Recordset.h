@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -61,6 +62,13 @@ public:
     // before open; plain columns take the kind their table declares. Child
     // recordsets added later take these declarations too.
     void declareKind(const QString& column, ColumnKind kind);
+
+    // Sees each row as it is read, by open and requery: its cells in the
+    // order of the columns (a text's bytes last only for the call). For work
+    // out of every row done while the row is at hand, not in a second walk
+    // over the rows; an empty function stops it.
+    using ReadWatch = std::function<void(const StoredCell* cells)>;
+    void setReadWatch(ReadWatch watch) { m_readWatch = std::move(watch); }
 
     // Runs the query with bound parameters and reads its rows. The first row is current.
     // The connection must outlive the recordset.
@@ -294,6 +302,7 @@ private:
     std::unordered_map<Bookmark, std::unique_ptr<Edit>> m_edits; // rows with pending changes
     RowStore m_store;
     std::vector<StoredCell> m_scratch; // one row on its way from the statement into the store
+    ReadWatch m_readWatch;
     int m_pos = -1;            // -1: BOF; m_rows.size(): EOF
     bool m_onDeleted = false;  // the current row was deleted; m_pos is the row after it
     qint64 m_nextBookmark = 1;

@@ -3,7 +3,6 @@
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/data/RowReader.h"
-#include "common/data/StoredColumns.h"
 #include "common/data/StoreRules.h"
 #include "common/data/StoredValue.h"
 #include "common/text/Rounding.h"
@@ -11,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <numeric>
 
 #include <cstdlib>
 
@@ -346,45 +346,63 @@ HoursPass computeTotalHours(data::Connection& db, qint64 fromScheduleId)
     });
 }
 
-HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows)
+bool HoursTally::expect(const QStringList& columnNames)
 {
-    std::vector<int> passColumns;
-    if (!passColumnsAmong(rows.columnNames(), &passColumns)) {
-        HoursPass pass;
-        pass.ok = false;
-        pass.error = QStringLiteral("The schedules were read without the columns their total hours need.");
-        return pass;
+    m_counted = {};
+    m_differing.clear();
+    if (passColumnsAmong(columnNames, &m_columns))
+        return true;
+    m_columns.clear();
+    m_counted.ok = false;
+    m_counted.error = QStringLiteral("The schedules were read without the columns their total hours need.");
+    return false;
+}
+
+void HoursTally::row(const data::StoredCell* cells)
+{
+    if (m_columns.empty())
+        return;
+    std::array<data::StoredCell, kPeriodCells + kRestCells> pass;
+    for (size_t i = 0; i < pass.size(); ++i)
+        pass[i] = cells[m_columns[i]];
+    const data::StoredCell* period = pass.data();
+    if (period[kIdCell].type == data::StoredCell::Null)
+        return; // a new row, not stored yet
+    double hours = 0;
+    switch (rowTotal(period, [&] { return pass.data() + kPeriodCells; }, &hours)) {
+    case RowTotal::Skipped: ++m_counted.skipped; break;
+    case RowTotal::Right: ++m_counted.unchanged; break;
+    case RowTotal::Differs: m_differing.emplace_back(rowKey(period), hours); break;
     }
-    // Only the pass's cells of each row, straight from where the rows are kept,
-    // in one walk along the row: the period's cells, then the rest. The totals
-    // that differ are worked out first: when none does, nothing is begun.
-    const data::StoredColumns passRead(passColumns);
-    HoursPass counted;
-    std::vector<std::pair<qint64, double>> differing;
-    std::array<data::StoredCell, kPeriodCells + kRestCells> cells;
-    const data::StoredCell* period = cells.data();
-    const auto readRest = [&] { return cells.data() + kPeriodCells; };
-    for (int i = 0; i < rows.recordCount(); ++i) {
-        passRead.read(rows, i, cells.data());
-        if (period[kIdCell].type == data::StoredCell::Null)
-            continue; // a new row, not stored yet
-        double hours = 0;
-        switch (rowTotal(period, readRest, &hours)) {
-        case RowTotal::Skipped: ++counted.skipped; break;
-        case RowTotal::Right: ++counted.unchanged; break;
-        case RowTotal::Differs: differing.emplace_back(rowKey(period), hours); break;
-        }
-    }
-    if (differing.empty())
-        return counted;
+}
+
+HoursPass HoursTally::store(data::Connection& db) const
+{
+    if (!m_counted.ok || m_differing.empty())
+        return m_counted;
     return inOneTransaction(db, [&](TotalsStore& store, HoursPass* pass, QString*) {
-        pass->skipped = counted.skipped;
-        pass->unchanged = counted.unchanged;
-        for (const auto& [id, hours] : differing)
+        pass->skipped = m_counted.skipped;
+        pass->unchanged = m_counted.unchanged;
+        for (const auto& [id, hours] : m_differing)
             if (!store.write(id, hours, pass))
                 return false;
         return true;
     });
+}
+
+HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows)
+{
+    HoursTally tally;
+    if (tally.expect(rows.columnNames())) {
+        std::vector<int> every(size_t(rows.columnCount()));
+        std::iota(every.begin(), every.end(), 0);
+        std::vector<data::StoredCell> cells(every.size());
+        for (int i = 0; i < rows.recordCount(); ++i) {
+            rows.storedCellsAt(i, every, cells.data());
+            tally.row(cells.data());
+        }
+    }
+    return tally.store(db);
 }
 
 bool storeScheduleTotal(data::Connection& db, qint64 rowid, QString* error)

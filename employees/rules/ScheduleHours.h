@@ -80,6 +80,26 @@ HoursPass computeTotalHours(data::Connection& db, qint64 fromScheduleId = 0);
 // The rows themselves are left as read.
 HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows);
 
+// That pass in two steps, for rows seen one at a time as a recordset reads them
+// (Recordset::setReadWatch): each row's total is worked out as it comes, then
+// store() stores those that differ.
+class HoursTally {
+public:
+    // The rows will come with these columns; false (and the pass says why)
+    // when one the totals need is missing.
+    bool expect(const QStringList& columnNames);
+    // One row, its cells in the order of the columns expected.
+    void row(const data::StoredCell* cells);
+    // Stores the totals that differ, in one transaction; none is begun when
+    // every total is right.
+    HoursPass store(data::Connection& db) const;
+
+private:
+    std::vector<int> m_columns; // the pass's cells among a row's
+    HoursPass m_counted;
+    std::vector<std::pair<qint64, double>> m_differing;
+};
+
 // The store rule of the schedules (data::addStoreRule): the total of the row
 // just written, worked out as the pass works it out and stored when it
 // differs, in the write's transaction. A row whose period is not counted keeps
