@@ -50,7 +50,13 @@ bool storedRowPasses(Connection& db, const QString& table, const Registered& r, 
     return false;
 }
 
+bool isText(const QVariant& v) { return v.typeId() == QMetaType::QString; }
+
 } // namespace
+
+bool isEmptyValue(const QVariant& v) { return !v.isValid() || v.isNull() || (isText(v) && v.toString().isEmpty()); }
+
+bool isBlankValue(const QVariant& v) { return isEmptyValue(v) || (isText(v) && v.toString().trimmed().isEmpty()); }
 
 bool addRowRule(const QString& table, const QStringList& columns, RowRule rule)
 {

@@ -20,6 +20,12 @@ using RowValues = std::function<QVariant(const QString& column)>;
 // stored yet), which a rule comparing the row with the others leaves out.
 using RowRule = std::function<QString(Connection& db, const RowValues& row, qint64 rowid)>;
 
+// What a rule calls a missing value. Empty: no value (NULL) or the empty
+// text; blanks are text. Blank: empty, or a text of blanks only. A value of
+// another kind (a number, money, a date) is never either.
+bool isEmptyValue(const QVariant& v);
+bool isBlankValue(const QVariant& v);
+
 // Registers a rule for a table (from a static initialiser of the area's rules
 // library), over the columns it reads. It runs where the table's rows are
 // written, as a store rule (StoreRules.h) on each row added or changed in one

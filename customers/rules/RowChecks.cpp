@@ -103,10 +103,6 @@ const TableChecks& salesTaxRates()
 
 QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
-bool isText(const QVariant& v) { return v.typeId() == QMetaType::QString; }
-bool isNothing(const QVariant& v) { return !v.isValid() || v.isNull() || (isText(v) && v.toString().isEmpty()); }
-bool isBlank(const QVariant& v) { return isNothing(v) || (isText(v) && v.toString().trimmed().isEmpty()); }
-
 // Whether another row of the table holds the value in the column. A question
 // the database cannot answer is no refusal: the write then says why itself.
 bool heldByAnotherRow(data::Connection& db, const QString& table, const QString& column, const QVariant& value,
@@ -124,10 +120,10 @@ bool passes(data::Connection& db, const QString& table, const Check& c, const da
 {
     const QVariant v = row(c.column);
     switch (c.need) {
-    case Need::Value: return !isNothing(v);
-    case Need::NotBlank: return !isBlank(v);
-    case Need::NotBlankOfItsOwn: return !isBlank(v) && !heldByAnotherRow(db, table, c.column, v, rowid);
-    case Need::ValueOfItsOwn: return !isNothing(v) && !heldByAnotherRow(db, table, c.column, v, rowid);
+    case Need::Value: return !data::isEmptyValue(v);
+    case Need::NotBlank: return !data::isBlankValue(v);
+    case Need::NotBlankOfItsOwn: return !data::isBlankValue(v) && !heldByAnotherRow(db, table, c.column, v, rowid);
+    case Need::ValueOfItsOwn: return !data::isEmptyValue(v) && !heldByAnotherRow(db, table, c.column, v, rowid);
     }
     return true;
 }

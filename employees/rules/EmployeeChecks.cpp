@@ -1,6 +1,5 @@
 #include "employees/rules/EmployeeChecks.h"
 
-#include <QMetaType>
 #include <QVariant>
 
 namespace vh::employees {
@@ -16,13 +15,6 @@ const QString kNoEmployeeSS =
 
 namespace {
 
-// No value, or the empty text (a value of another kind, money or a number, is
-// never empty).
-bool empty(const QVariant& v)
-{
-    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
-}
-
 const bool registered = data::addRowRule(
     QStringLiteral("Employees"),
     {QStringLiteral("Dependents"), QStringLiteral("PayRate"), QStringLiteral("TypeRate"), QStringLiteral("Married"),
@@ -33,16 +25,16 @@ const bool registered = data::addRowRule(
 
 QString employeeRefusal(const data::RowValues& row)
 {
-    if (empty(row(QStringLiteral("Dependents"))))
+    if (data::isEmptyValue(row(QStringLiteral("Dependents"))))
         return kNoDependents;
-    if (empty(row(QStringLiteral("PayRate"))))
+    if (data::isEmptyValue(row(QStringLiteral("PayRate"))))
         return kNoPayRate;
-    if (empty(row(QStringLiteral("TypeRate"))))
+    if (data::isEmptyValue(row(QStringLiteral("TypeRate"))))
         return kNoTypeRate;
     if (row(QStringLiteral("Single")).toString().trimmed().isEmpty() &&
         row(QStringLiteral("Married")).toString().trimmed().isEmpty())
         return kNoFiling;
-    if (empty(row(QStringLiteral("EmployeeSS"))))
+    if (data::isEmptyValue(row(QStringLiteral("EmployeeSS"))))
         return kNoEmployeeSS;
     return {};
 }

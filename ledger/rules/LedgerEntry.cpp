@@ -16,11 +16,9 @@ QString ledgerEntryRefusal(const data::RowValues& row)
     } required[] = {{"PaymentID", kEntryWithoutPaymentId},
                     {"AccountType", kEntryWithoutAccountType},
                     {"TransactionDate", kEntryWithoutDate}};
-    for (const auto& r : required) {
-        const QVariant v = row(QLatin1String(r.column));
-        if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
+    for (const auto& r : required)
+        if (data::isBlankValue(row(QLatin1String(r.column))))
             return r.message;
-    }
     return {};
 }
 

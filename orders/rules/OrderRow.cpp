@@ -21,18 +21,13 @@ const std::vector<Required>& required()
     return all;
 }
 
-bool missing(const QVariant& value)
-{
-    return value.isNull() || !value.isValid() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
-}
-
 // Each check is a rule of its own column, in Save's order: an order an earlier
 // build stored without a freight can still have its ship-to name changed.
 bool registerChecks()
 {
     for (const Required& r : required())
         data::addRowRule(QStringLiteral("Orders"), {r.column}, [&r](data::Connection&, const data::RowValues& row, qint64) {
-            return missing(row(r.column)) ? r.refusal : QString();
+            return data::isEmptyValue(row(r.column)) ? r.refusal : QString();
         });
     return true;
 }
@@ -52,7 +47,7 @@ QStringList orderRowColumns()
 QString orderRowRefusal(const data::RowValues& row)
 {
     for (const Required& r : required())
-        if (missing(row(r.column)))
+        if (data::isEmptyValue(row(r.column)))
             return r.refusal;
     return {};
 }

@@ -35,11 +35,9 @@ const bool registered = data::addRowRule(
 
 QString billRefusal(const data::RowValues& row)
 {
-    for (const Required& r : kRequired) {
-        const QVariant v = row(QLatin1String(r.column));
-        if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()))
+    for (const Required& r : kRequired)
+        if (data::isEmptyValue(row(QLatin1String(r.column))))
             return QString::fromLatin1(r.message);
-    }
     return {};
 }
 

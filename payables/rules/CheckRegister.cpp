@@ -37,11 +37,9 @@ QString checkRefusal(const data::RowValues& row)
         const char* column;
         const QString& message;
     } required[] = {{"Date", kCheckWithoutDate}, {"Check", kCheckWithoutNumber}, {"ABA", kCheckWithoutAba}};
-    for (const auto& r : required) {
-        const QVariant v = row(QLatin1String(r.column));
-        if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()))
+    for (const auto& r : required)
+        if (data::isEmptyValue(row(QLatin1String(r.column))))
             return r.message;
-    }
     return {};
 }
 
