@@ -8,14 +8,6 @@
 #include <QSet>
 
 namespace vh::db {
-
-QString quoted(const QString& identifier)
-{
-    QString s = identifier;
-    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
 namespace {
 
 std::vector<TableDefinition>& registry()

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Connection.h"
 #include "common/data/NumberBounds.h"
 
 #include <QString>
@@ -7,10 +8,6 @@
 
 #include <optional>
 #include <vector>
-
-namespace vh::data {
-class Connection;
-}
 
 namespace vh::db {
 
@@ -120,7 +117,7 @@ std::vector<const Table*> allTables();
 const Table* findTable(const QString& name);
 
 // An identifier in double quotes, as SQL takes a table or column name.
-QString quoted(const QString& identifier);
+using data::quoted;
 // The SQL that creates a table with its keys, rules, relations, indexes and the
 // triggers that fill its key twin and its copies.
 QStringList createStatements(const Table& table);

@@ -668,4 +668,11 @@ bool Statement::isNull(int i) const { return !m_stmt || !m_conn.usable() || sqli
 
 qint64 Statement::integer(int i) const { return m_stmt && m_conn.usable() ? sqlite3_column_int64(m_stmt, i) : 0; }
 
+QString quoted(const QString& identifier)
+{
+    QString s = identifier;
+    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
 } // namespace vh::data

@@ -183,4 +183,7 @@ private:
 // dates and times as ISO text, bool as 0/1, invalid/null as NULL.
 int bindValue(sqlite3_stmt* stmt, int index, const QVariant& v);
 
+// An SQL name (a table's or a column's) in double quotes, quotes in it doubled.
+QString quoted(const QString& identifier);
+
 } // namespace vh::data

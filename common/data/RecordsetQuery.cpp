@@ -8,14 +8,6 @@
 // The query's shape: its columns, the tables they come from and whether its
 // rows can be written back (a hidden rowid for each of those tables).
 namespace vh::data {
-
-QString quoted(const QString& identifier)
-{
-    QString s = identifier;
-    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
 namespace {
 
 // The query text without string literals, quoted names and comments, for keyword checks.

@@ -65,7 +65,4 @@ struct Recordset::OwnedCell {
     }
 };
 
-// An SQL name in double quotes, quotes in it doubled.
-QString quoted(const QString& identifier);
-
 } // namespace vh::data

@@ -24,8 +24,6 @@ QHash<QString, std::vector<Registered>>& rowRules()
     return byTable;
 }
 
-QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
-
 // The rule run on a row as stored: its columns read back by its rowid, in
 // the write's transaction.
 bool storedRowPasses(Connection& db, const QString& table, const Registered& r, qint64 rowid, QString* error)

@@ -101,8 +101,6 @@ const TableChecks& salesTaxRates()
     return t;
 }
 
-QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
-
 // Whether another row of the table holds the value in the column. A question
 // the database cannot answer is no refusal: the write then says why itself.
 bool heldByAnotherRow(data::Connection& db, const QString& table, const QString& column, const QVariant& value,
@@ -111,7 +109,7 @@ bool heldByAnotherRow(data::Connection& db, const QString& table, const QString&
     if (!db.isOpen())
         return false;
     const auto n = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? COLLATE NOCASE AND rowid <> ?")
-                                 .arg(quoted(table), quoted(column)),
+                                 .arg(data::quoted(table), data::quoted(column)),
                              {value.toString(), rowid});
     return n && n->toLongLong() > 0;
 }
