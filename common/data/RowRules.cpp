@@ -28,12 +28,8 @@ QHash<QString, std::vector<Registered>>& rowRules()
 // the write's transaction.
 bool storedRowPasses(Connection& db, const QString& table, const Registered& r, qint64 rowid, QString* error)
 {
-    QStringList columns;
-    for (const QString& c : r.columns)
-        columns << quoted(c);
     Recordset row;
-    if (!row.open(db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns.join(QLatin1String(", ")), quoted(table)),
-                  {rowid}, CursorMode::ForwardOnly)) {
+    if (!openStoredRow(row, db, table, r.columns, rowid)) {
         if (error)
             *error = row.lastError();
         return false;

@@ -1,5 +1,7 @@
 #include "common/data/StoreRules.h"
 
+#include "common/data/Recordset.h"
+
 #include <QHash>
 
 #include <vector>
@@ -63,6 +65,17 @@ bool applyStoreRules(Connection& db, const QString& table, qint64 rowid, QString
         }
     }
     return true;
+}
+
+bool openStoredRow(Recordset& read, Connection& db, const QString& table, const QStringList& columns, qint64 rowid)
+{
+    QStringList names;
+    for (const QString& c : columns)
+        names << quoted(c);
+    return read.open(db,
+                     QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                         .arg(names.join(QLatin1String(", ")), quoted(table)),
+                     {rowid}, CursorMode::ForwardOnly);
 }
 
 } // namespace vh::data

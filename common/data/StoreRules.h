@@ -7,6 +7,7 @@
 namespace vh::data {
 
 class Connection;
+class Recordset;
 
 // The rules that keep a row's derived figures: a stored figure that a rule
 // derives from other columns of the same row (an order's balance owed from its
@@ -44,5 +45,11 @@ bool addStoreRuleOfChanges(const QString& table, StoreRuleOfChanges rule, const 
 // table has them), or nullptr for a row just added.
 bool applyStoreRules(Connection& db, const QString& table, qint64 rowid, QString* error,
                      const QStringList* changed = nullptr);
+
+// Opens read over the row of table with this rowid, as a rule reads the row it
+// keeps: the columns with their kinds, as every window reads them (money as
+// Currency), forward only. False when the database refuses (read.lastError()
+// says why); a row that is gone opens without a current row.
+bool openStoredRow(Recordset& read, Connection& db, const QString& table, const QStringList& columns, qint64 rowid);
 
 } // namespace vh::data

@@ -34,6 +34,13 @@ bool failed(QString* error, const QString& why)
     return false;
 }
 
+// Opens read over the order's stored figures; false, with the database's
+// description, when it cannot.
+bool readOrder(data::Recordset& read, data::Connection& db, qint64 rowid, const QStringList& columns, QString* error)
+{
+    return data::openStoredRow(read, db, kOrders, columns, rowid) || failed(error, read.lastError());
+}
+
 QString notStored(const QString& figure)
 {
     return text::outOfRangeMessage(QStringLiteral("The order's ") + figure, QStringLiteral("the order was not stored"));
@@ -85,11 +92,11 @@ std::optional<Currency> taxTotalOf(std::optional<Currency> state, std::optional<
 bool storeTaxTotal(data::Connection& db, qint64 rowid, QString* error)
 {
     data::Recordset read;
-    if (!read.open(db,
-                   QStringLiteral("SELECT SalesTaxState, SalesTaxCity, SalesTaxCounty, TaxTotal FROM Orders "
-                                  "WHERE rowid = ?"),
-                   {rowid}, data::CursorMode::ForwardOnly))
-        return failed(error, read.lastError());
+    if (!readOrder(read, db, rowid,
+                   {QStringLiteral("SalesTaxState"), QStringLiteral("SalesTaxCity"), QStringLiteral("SalesTaxCounty"),
+                    QStringLiteral("TaxTotal")},
+                   error))
+        return false;
     if (!read.hasCurrent())
         return true;
     const auto total = taxTotalOf(centsOf(read.value(0)), centsOf(read.value(1)), centsOf(read.value(2)));
@@ -105,11 +112,11 @@ bool storeTaxTotal(data::Connection& db, qint64 rowid, QString* error)
 bool storeOrderTotal(data::Connection& db, qint64 rowid, QString* error)
 {
     data::Recordset read;
-    if (!read.open(db,
-                   QStringLiteral("SELECT SubTotal, TaxTotal, Freight, AmountTendered, AllTotal, Change FROM Orders "
-                                  "WHERE rowid = ?"),
-                   {rowid}, data::CursorMode::ForwardOnly))
-        return failed(error, read.lastError());
+    if (!readOrder(read, db, rowid,
+                   {QStringLiteral("SubTotal"), QStringLiteral("TaxTotal"), QStringLiteral("Freight"),
+                    QStringLiteral("AmountTendered"), QStringLiteral("AllTotal"), QStringLiteral("Change")},
+                   error))
+        return false;
     if (!read.hasCurrent())
         return true;
     TotalFigures figures;

@@ -1,8 +1,7 @@
 #include "payables/rules/BillBalance.h"
 
-#include "common/data/Recordset.h"
+#include "common/data/DerivedAmount.h"
 #include "common/data/StoreRules.h"
-#include "common/text/Text.h"
 
 namespace vh::payables {
 
@@ -19,40 +18,18 @@ std::optional<Currency> billBalance(const BillAmounts& a, QString* bad)
 
 bool storeBillBalance(data::Connection& db, qint64 rowid, QString* error)
 {
-    auto failed = [&](const QString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
-    // Read with the columns' kinds, as every window reads money.
-    data::Recordset read;
-    if (!read.open(db,
-                   QStringLiteral("SELECT AmountDue, Paid, Paid1, Paid2, Paid3, Balance FROM Supplier WHERE rowid = ?"),
-                   {rowid}, data::CursorMode::ForwardOnly))
-        return failed(read.lastError());
-    if (!read.hasCurrent())
-        return true;
-    Currency amounts[5];
-    bool any = false;
-    for (int i = 0; i < 5; ++i) {
-        const QVariant v = read.value(i);
-        any = any || !v.isNull();
-        amounts[i] = v.isNull() ? Currency() : text::toCurrency(v).value_or(Currency::outOfRange());
-    }
-    const QVariant stored = read.value(5);
-    read.close();
-    if (!any)
-        return true;
-    const auto balance = billBalance({amounts[0], amounts[1], amounts[2], amounts[3], amounts[4]});
-    if (!balance)
-        return failed(text::outOfRangeMessage(QStringLiteral("The balance of the bill"),
-                                              QStringLiteral("the bill was not stored")));
-    if (!stored.isNull() && text::toCurrency(stored) == *balance)
-        return true;
-    if (!db.exec(QStringLiteral("UPDATE Supplier SET Balance = ? WHERE rowid = ?"),
-                 {QVariant::fromValue(*balance), rowid}, data::Operation::Update))
-        return failed(db.lastError());
-    return true;
+    static const data::DerivedAmount balance{
+        .table = QStringLiteral("Supplier"),
+        .from = {QStringLiteral("AmountDue"), QStringLiteral("Paid"), QStringLiteral("Paid1"), QStringLiteral("Paid2"),
+                 QStringLiteral("Paid3")},
+        .column = QStringLiteral("Balance"),
+        .workOut =
+            [](const std::vector<Currency>& a) {
+                return billBalance({a[0], a[1], a[2], a[3], a[4]}).value_or(Currency::outOfRange());
+            },
+        .figure = QStringLiteral("The balance of the bill"),
+        .notStored = QStringLiteral("the bill was not stored")};
+    return data::storeDerivedAmount(db, rowid, balance, error);
 }
 
 namespace {

@@ -1,9 +1,9 @@
 #include "receivables/rules/Balance.h"
 
+#include "common/data/DerivedAmount.h"
 #include "common/data/StoreRules.h"
 #include "common/data/SumGrid.h"
 #include "common/text/AmountBoxes.h"
-#include "common/text/Text.h"
 
 namespace vh::receivables {
 
@@ -40,46 +40,23 @@ Currency balanceOwedInCents(const ReceivableAmounts& typed) { return balanceOwed
 
 bool storeBalanceOwed(data::Connection& db, qint64 rowid, QString* error)
 {
-    auto failed = [&](const QString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
-    // Read with the columns' kinds, as every window reads money.
-    data::Recordset read;
-    if (!read.open(db,
-                   QStringLiteral("SELECT AllTotal, LateCharges, PaidOnAccount, Paid1, Paid2, Paid3, BalanceOwed "
-                                  "FROM Orders WHERE rowid = ?"),
-                   {rowid}, data::CursorMode::ForwardOnly))
-        return failed(read.lastError());
-    if (!read.hasCurrent())
-        return true;
-    Currency amounts[6];
-    bool any = false;
-    for (int i = 0; i < 6; ++i) {
-        const QVariant v = read.value(i);
-        any = any || !v.isNull();
-        amounts[i] = v.isNull() ? Currency() : text::toCurrency(v).value_or(Currency::outOfRange());
-    }
-    const QVariant stored = read.value(6);
-    read.close();
-    if (!any)
-        return true;
-    const Currency balance = balanceOwed({.allTotal = amounts[0],
-                                          .lateCharges = amounts[1],
-                                          .paidOnAccount = amounts[2],
-                                          .paid1 = amounts[3],
-                                          .paid2 = amounts[4],
-                                          .paid3 = amounts[5]});
-    if (balance.isOutOfRange())
-        return failed(text::outOfRangeMessage(QStringLiteral("The balance owed of the order"),
-                                              QStringLiteral("the order was not stored")));
-    if (!stored.isNull() && text::toCurrency(stored) == balance)
-        return true;
-    if (!db.exec(QStringLiteral("UPDATE Orders SET BalanceOwed = ? WHERE rowid = ?"),
-                 {QVariant::fromValue(balance), rowid}, data::Operation::Update))
-        return failed(db.lastError());
-    return true;
+    static const data::DerivedAmount owed{
+        .table = QStringLiteral("Orders"),
+        .from = {QStringLiteral("AllTotal"), QStringLiteral("LateCharges"), QStringLiteral("PaidOnAccount"),
+                 QStringLiteral("Paid1"), QStringLiteral("Paid2"), QStringLiteral("Paid3")},
+        .column = QStringLiteral("BalanceOwed"),
+        .workOut =
+            [](const std::vector<Currency>& a) {
+                return balanceOwed({.allTotal = a[0],
+                                    .lateCharges = a[1],
+                                    .paidOnAccount = a[2],
+                                    .paid1 = a[3],
+                                    .paid2 = a[4],
+                                    .paid3 = a[5]});
+            },
+        .figure = QStringLiteral("The balance owed of the order"),
+        .notStored = QStringLiteral("the order was not stored")};
+    return data::storeDerivedAmount(db, rowid, owed, error);
 }
 
 namespace {
