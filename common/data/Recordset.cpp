@@ -62,6 +62,18 @@ bool Recordset::fail(const QString& message)
     return false;
 }
 
+bool Recordset::requireOpen()
+{
+    m_error.clear();
+    return m_open || fail(QStringLiteral("The recordset is not open."));
+}
+
+bool Recordset::requireScrollable()
+{
+    return m_mode != CursorMode::ForwardOnly
+        || fail(QStringLiteral("This list can only move forward, one record at a time."));
+}
+
 bool Recordset::open(Connection& connection, const QString& sql, const QVariantList& params, CursorMode mode)
 {
     close();
@@ -259,9 +271,8 @@ bool Recordset::requery() { return requery(m_params); }
 
 bool Recordset::requery(const QVariantList& params)
 {
-    m_error.clear();
-    if (!m_open)
-        return fail(QStringLiteral("The recordset is not open."));
+    if (!requireOpen())
+        return false;
     m_params = params;
     QVariantList p = params;
     if (m_parentRs)

@@ -242,6 +242,10 @@ private:
     using CellRow = std::vector<OwnedCell>;
 
     bool fail(const QString& message);
+    // Clears the last error; false, saying so, when the recordset is not open.
+    bool requireOpen();
+    // False, saying so, when the list can only move forward (a move back, a find).
+    bool requireScrollable();
     bool prepareAndRead(const QVariantList& params);
     bool analyse(const QString& sql);
     bool readAll();

@@ -49,11 +49,8 @@ void Recordset::emitCurrent()
 
 bool Recordset::moveTo(int index)
 {
-    m_error.clear();
-    if (!m_open)
-        return fail(QStringLiteral("The recordset is not open."));
-    if (m_mode == CursorMode::ForwardOnly && index < m_pos)
-        return fail(QStringLiteral("This list can only move forward, one record at a time."));
+    if (!requireOpen() || (index < m_pos && !requireScrollable()))
+        return false;
     if (index < 0 || index >= int(m_rows.size()))
         return fail(QStringLiteral("There is no record at position %1; the list holds %2 records.")
                         .arg(index + 1)
@@ -66,9 +63,8 @@ bool Recordset::moveTo(int index)
 
 bool Recordset::moveFirst()
 {
-    m_error.clear();
-    if (!m_open)
-        return fail(QStringLiteral("The recordset is not open."));
+    if (!requireOpen())
+        return false;
     if (m_rows.empty())
         return fail(QStringLiteral("There is no current record: the list is empty."));
     // A forward-only list may start over from its first record.
@@ -80,11 +76,8 @@ bool Recordset::moveFirst()
 
 bool Recordset::moveLast()
 {
-    m_error.clear();
-    if (!m_open)
-        return fail(QStringLiteral("The recordset is not open."));
-    if (m_mode == CursorMode::ForwardOnly)
-        return fail(QStringLiteral("This list can only move forward, one record at a time."));
+    if (!requireOpen() || !requireScrollable())
+        return false;
     if (m_rows.empty())
         return fail(QStringLiteral("There is no current record: the list is empty."));
     return moveTo(int(m_rows.size()) - 1);
@@ -92,9 +85,8 @@ bool Recordset::moveLast()
 
 bool Recordset::moveNext()
 {
-    m_error.clear();
-    if (!m_open)
-        return fail(QStringLiteral("The recordset is not open."));
+    if (!requireOpen())
+        return false;
     if (m_onDeleted) {
         m_onDeleted = false;
         emitCurrent();
@@ -109,11 +101,8 @@ bool Recordset::moveNext()
 
 bool Recordset::movePrevious()
 {
-    m_error.clear();
-    if (!m_open)
-        return fail(QStringLiteral("The recordset is not open."));
-    if (m_mode == CursorMode::ForwardOnly)
-        return fail(QStringLiteral("This list can only move forward, one record at a time."));
+    if (!requireOpen() || !requireScrollable())
+        return false;
     if (m_onDeleted) {
         m_onDeleted = false;
         --m_pos;
@@ -129,18 +118,17 @@ bool Recordset::movePrevious()
 
 bool Recordset::move(int offset)
 {
-    m_error.clear();
-    if (!m_open)
-        return fail(QStringLiteral("The recordset is not open."));
+    if (!requireOpen())
+        return false;
     if (offset == 0) {
         if (!hasCurrent())
             return fail(QStringLiteral("There is no current record."));
         emitCurrent();
         return true;
     }
+    if (offset < 0 && !requireScrollable())
+        return false;
     if (m_mode == CursorMode::ForwardOnly) {
-        if (offset < 0)
-            return fail(QStringLiteral("This list can only move forward, one record at a time."));
         for (int i = 0; i < offset; ++i)
             if (!moveNext())
                 return false;
@@ -187,14 +175,13 @@ bool Recordset::moveToBookmark(Bookmark b)
 
 bool Recordset::find(const QString& column, const QString& text, FindFrom from)
 {
-    m_error.clear();
-    if (!m_open)
-        return fail(QStringLiteral("The recordset is not open."));
+    if (!requireOpen())
+        return false;
     int c = columnIndex(column);
     if (c < 0)
         return fail(QStringLiteral("The list has no field named '%1'.").arg(column));
-    if (m_mode == CursorMode::ForwardOnly)
-        return fail(QStringLiteral("This list can only move forward, one record at a time."));
+    if (!requireScrollable())
+        return false;
     int start = 0;
     if (from == FindFrom::Current)
         start = hasCurrent() ? m_pos : (m_onDeleted ? m_pos : 0);

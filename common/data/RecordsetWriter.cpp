@@ -50,10 +50,7 @@ bool Recordset::setValue(const QString& column, const QVariant& value)
 
 bool Recordset::setValueAt(int index, int column, const QVariant& value)
 {
-    m_error.clear();
-    if (!m_open)
-        return fail(QStringLiteral("The recordset is not open."));
-    if (!requireWritable())
+    if (!requireOpen() || !requireWritable())
         return false;
     if (index < 0 || index >= int(m_rows.size()))
         return fail(QStringLiteral("There is no current record to change."));
@@ -108,10 +105,7 @@ EditState Recordset::editStateAt(int index) const
 
 bool Recordset::addNew()
 {
-    m_error.clear();
-    if (!m_open)
-        return fail(QStringLiteral("The recordset is not open."));
-    if (!requireWritable())
+    if (!requireOpen() || !requireWritable())
         return false;
     if (m_tables.size() != 1)
         return fail(QStringLiteral("New records cannot be added to a list drawn from several tables."));
@@ -150,9 +144,8 @@ bool Recordset::update()
 
 bool Recordset::updateBatch()
 {
-    m_error.clear();
-    if (!m_open)
-        return fail(QStringLiteral("The recordset is not open."));
+    if (!requireOpen())
+        return false;
     std::vector<int> rows;
     for (int i = 0; i < int(m_rows.size()); ++i)
         if (m_rows[size_t(i)].edited)
@@ -348,9 +341,8 @@ bool Recordset::updateRowTable(Row& r, int t)
 
 bool Recordset::resync()
 {
-    m_error.clear();
-    if (!m_open)
-        return fail(QStringLiteral("The recordset is not open."));
+    if (!requireOpen())
+        return false;
     if (!hasCurrent())
         return fail(QStringLiteral("There is no current record."));
     Row& r = m_rows[size_t(m_pos)];
@@ -514,9 +506,8 @@ bool Recordset::rereadRow(int t, qint64 rowid, CellRow* cells)
 
 bool Recordset::cancelUpdate()
 {
-    m_error.clear();
-    if (!m_open)
-        return fail(QStringLiteral("The recordset is not open."));
+    if (!requireOpen())
+        return false;
     if (!hasCurrent())
         return true;
     Row& r = m_rows[size_t(m_pos)];
@@ -542,9 +533,8 @@ bool Recordset::cancelUpdate()
 
 bool Recordset::cancelBatch()
 {
-    m_error.clear();
-    if (!m_open)
-        return fail(QStringLiteral("The recordset is not open."));
+    if (!requireOpen())
+        return false;
     if (m_pending == 0)
         return true;
     const Bookmark current = bookmark();
