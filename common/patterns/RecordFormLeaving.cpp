@@ -10,6 +10,20 @@ namespace {
 const QString kRowsNotRead = QStringLiteral("The rows of this window could not be read when it opened. "
                                             "Refresh reads them again.");
 
+// One step of the Next or Previous button: past the last (first) row, where a
+// step leaves the list at its end, it beeps and stays on that row.
+bool stepStayingOnTheEnds(data::Recordset* rs, bool (data::Recordset::*atEnd)() const, bool (data::Recordset::*step)(),
+                          bool (data::Recordset::*toEnd)())
+{
+    if (!(rs->*atEnd)() && !(rs->*step)())
+        return false;
+    if ((rs->*atEnd)() && rs->recordCount() > 0) {
+        ui::beep();
+        return (rs->*toEnd)();
+    }
+    return true;
+}
+
 } // namespace
 
 bool RecordForm::holdsUnsavedChanges() const
@@ -107,14 +121,8 @@ void RecordForm::moveNext()
 {
     m_lastMove = Move::Next;
     runButtonMove([this] {
-        data::Recordset* rs = adoPrimaryRS.get();
-        if (!rs->eof() && !rs->moveNext())
-            return false;
-        if (rs->eof() && rs->recordCount() > 0) {
-            ui::beep();
-            return rs->moveLast();
-        }
-        return true;
+        return stepStayingOnTheEnds(adoPrimaryRS.get(), &data::Recordset::eof, &data::Recordset::moveNext,
+                                    &data::Recordset::moveLast);
     });
 }
 
@@ -122,14 +130,8 @@ void RecordForm::movePrevious()
 {
     m_lastMove = Move::Previous;
     runButtonMove([this] {
-        data::Recordset* rs = adoPrimaryRS.get();
-        if (!rs->bof() && !rs->movePrevious())
-            return false;
-        if (rs->bof() && rs->recordCount() > 0) {
-            ui::beep();
-            return rs->moveFirst();
-        }
-        return true;
+        return stepStayingOnTheEnds(adoPrimaryRS.get(), &data::Recordset::bof, &data::Recordset::movePrevious,
+                                    &data::Recordset::moveFirst);
     });
 }
 
