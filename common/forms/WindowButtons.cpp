@@ -197,6 +197,16 @@ xcb_connection_t* xConnection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// The X event a native event Qt passes to a filter holds; nullptr when it
+// holds none.
+const xcb_generic_event_t* xEvent(const QByteArray& type, void* message)
+{
+    return type == "xcb_generic_event_t" ? static_cast<const xcb_generic_event_t*>(message) : nullptr;
+}
+
+// What kind an X event is, whether the server or another client sent it.
+uint8_t kindOf(const xcb_generic_event_t* e) { return e->response_type & 0x7f; }
+
 // Under X the program's blocked windows take no press: Qt drops a press in a
 // window a modal window blocks before any widget or filter of the program sees
 // it. So a press is read from the X server's events as they arrive: a mouse
@@ -208,10 +218,10 @@ public:
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
-        if (type != "xcb_generic_event_t")
+        const xcb_generic_event_t* e = xEvent(type, message);
+        if (!e)
             return false;
-        auto* e = static_cast<xcb_generic_event_t*>(message);
-        const uint8_t kind = e->response_type & 0x7f;
+        const uint8_t kind = kindOf(e);
         if (kind != XCB_BUTTON_PRESS && kind != XCB_KEY_PRESS && kind != XCB_GE_GENERIC)
             return false;
         if (!minimisedModal())
@@ -234,7 +244,7 @@ private:
 
     static bool isAPress(xcb_connection_t* c, const xcb_generic_event_t* e)
     {
-        switch (e->response_type & 0x7f) {
+        switch (kindOf(e)) {
         case XCB_BUTTON_PRESS:
             return !isAWheel(reinterpret_cast<const xcb_button_press_event_t*>(e)->detail);
         case XCB_KEY_PRESS:
@@ -294,12 +304,10 @@ public:
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
-        if (type != "xcb_generic_event_t")
+        const xcb_generic_event_t* e = xEvent(type, message);
+        if (!e || kindOf(e) != XCB_PROPERTY_NOTIFY)
             return false;
-        auto* e = static_cast<xcb_generic_event_t*>(message);
-        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        auto* change = reinterpret_cast<xcb_property_notify_event_t*>(e);
+        auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(e);
         xcb_connection_t* c = xConnection();
         if (!c || change->atom != atoms(c).state)
             return false;
