@@ -2,10 +2,7 @@
 #include "common/forms/AccessibleNames.h"
 #include "common/forms/Form.h"
 #include "receivables/RelationReport.h"
-#include "support/DecliningUi.h"
-#include "support/PickAnOrder.h"
-#include "support/TestDb.h"
-#include "support/TestEnv.h"
+#include "support/ShownProgram.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -38,15 +35,6 @@ QString readName(QWidget* w)
 {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     return a ? a->text(QAccessible::Name).trimmed() : QString();
-}
-
-// Whether w sits inside another window than root (a child window of the main window).
-bool inAnotherWindow(const QWidget* root, const QWidget* w)
-{
-    for (const QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget())
-        if (p->isWindow() || qobject_cast<const Form*>(p))
-            return true;
-    return false;
 }
 
 // A control a screen reader reads: a button, a label that acts on a click, a
@@ -127,7 +115,7 @@ QString takenCaption(QWidget* window, QWidget* w, const QString& name, const Des
     bool ownCaption = false;
     QStringList others;
     for (QLabel* l : window->findChildren<QLabel*>()) {
-        if (inAnotherWindow(window, l))
+        if (test::inAnotherWindow(window, l))
             continue;
         QString text = l->text();
         text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
@@ -226,7 +214,7 @@ QStringList unnamedControls(QWidget* window, const QString& title, const Designe
     const QString formName = title.section(QLatin1Char(' '), 0, 0);
     QHash<QString, QStringList> byName;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window) || inAnotherWindow(window, w) || !reachable(w))
+        if (!w->isVisibleTo(window) || test::inAnotherWindow(window, w) || !reachable(w))
             continue;
         const QString name = readName(w);
         if (dump)
@@ -254,65 +242,18 @@ QStringList unnamedControls(QWidget* window, const QString& title, const Designe
     return missing;
 }
 
-// The program over the example data, with the main window shown and every
-// question declined; each modal window is checked for unnamed controls and
-// closed. Undone in this order however the test ends: the windows unload (any
-// question they ask still declined), the main window goes, the test's own
-// services come back.
-struct World {
-    test::TestEnv env;
-    test::TestDb db{env, test::TestDb::ExampleData};
-    test::DecliningUi declining;
-    QStringList missing;
-    struct Services {
-        test::TestEnv& env;
-        ~Services()
-        {
-            test::settle();
-            ui::setServices(&env.ui);
-        }
-    } services{env};
+// What the windows' designs give their captions, watched from before the
+// main window shows.
+struct WatchedDesigns {
     DesignedCaptions designed;
-    std::unique_ptr<app::MDIForm1> main;
-    struct Hooks {
-        Hooks(QStringList& missing, const DesignedCaptions& designed)
-        {
-            Forms::setModalHook([&missing, &designed](Form* f) {
-                missing << unnamedControls(f, f->formName() + QStringLiteral(" (modal)"), &designed);
-                f->hide();
-            });
-        }
-        ~Hooks()
-        {
-            Forms::setModalHook(nullptr);
-            test::TestEnv::unloadAll();
-        }
-    } hooks{missing, designed};
+};
 
+// The program with its main window shown (test::ShownProgram), each modal
+// window checked for unnamed controls as it shows.
+struct World : WatchedDesigns, test::ShownProgram {
     World()
+        : ShownProgram([this](QWidget* modal, const QString& title) { return unnamedControls(modal, title, &designed); })
     {
-        ui::setServices(&declining);
-        main = std::make_unique<app::MDIForm1>();
-        main->show();
-        test::settle();
-    }
-
-    // Opens the window as a person would; false when it does not show (the
-    // posting windows do their work as they load and close: worksAsItLoads).
-    bool open(const QString& name, bool* worksAsItLoads = nullptr)
-    {
-        QPointer<Form> form = Forms::show(name);
-        const bool works = form && form->inherits("vh::ledger::PostingForm");
-        if (worksAsItLoads)
-            *worksAsItLoads = works;
-        test::settle();
-        // The checkout and its receipt open only over an order picked in the
-        // Customers window.
-        if (!works && (!form || !form->isVisible()) && test::pickAnOrder()) {
-            form = Forms::show(name);
-            test::settle();
-        }
-        return form && form->isVisible();
     }
 };
 
@@ -343,7 +284,7 @@ private slots:
             QVERIFY(receivables::showRelationReport());
         else if (!window.isEmpty())
             QVERIFY2(world.open(window, &worksAsItLoads) || worksAsItLoads, qPrintable(window + QStringLiteral(" did not open")));
-        QStringList& missing = world.missing;
+        QStringList& missing = world.found;
         missing << unnamedControls(world.main.get(), QStringLiteral("MDIForm1"), &world.designed);
         for (Form* f : Forms::loadedForms())
             if (f->isVisible())

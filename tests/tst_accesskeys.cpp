@@ -4,63 +4,22 @@
 #include "app/MDIForm1.h"
 #include "common/forms/Form.h"
 #include "common/patterns/RecordForm.h"
-#include "customers/Customers.h"
-#include "support/TestDb.h"
-#include "support/TestEnv.h"
+#include "support/ShownProgram.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPointer>
 #include <QTabBar>
 #include <QtTest>
 
 #include <map>
-#include <memory>
 
 using namespace vh;
 
 namespace {
-
-// Answers every question as a person who turns it down would, so that a
-// window that asks something while it opens still opens.
-class DecliningUi : public ui::Services {
-public:
-    ui::Answer messageBox(const QString&, ui::Buttons buttons, ui::Icon, const QString&, ui::TextAlign) override
-    {
-        switch (buttons) {
-        case ui::Buttons::Ok: return ui::Answer::Ok;
-        case ui::Buttons::YesNo: return ui::Answer::No;
-        case ui::Buttons::AbortRetryIgnore: return ui::Answer::Ignore;
-        default: return ui::Answer::Cancel;
-        }
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    bool printDialog(QPrinter&, const QString&) override { return false; }
-    bool pageSetup(QPrinter&) override { return false; }
-    bool openUrl(const QUrl&) override { return true; }
-    void setClipboardText(const QString& text) override { m_clipboard = text; }
-    QString clipboardText() override { return m_clipboard; }
-    void beep() override {}
-
-private:
-    QString m_clipboard;
-};
-
-// Whether w sits inside another window than root (a child window of the main window).
-bool inAnotherWindow(const QWidget* root, const QWidget* w)
-{
-    for (const QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget())
-        if (p->isWindow() || qobject_cast<const Form*>(p))
-            return true;
-    return false;
-}
 
 QString describe(const QWidget* w, const QString& caption)
 {
@@ -99,7 +58,7 @@ std::map<QString, QList<Control>> accessKeys(QWidget* window)
     };
     const auto mnemonic = [](const QString& caption) { return QKeySequence::mnemonic(caption); };
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window) || !w->isEnabled() || inAnotherWindow(window, w))
+        if (!w->isVisibleTo(window) || !w->isEnabled() || test::inAnotherWindow(window, w))
             continue;
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             add(b->shortcut(), b->text(), b);
@@ -171,80 +130,6 @@ QStringList sharedLetters(QWidget* window, const QString& title)
     return shared;
 }
 
-// Picks the first order of the first customer that has one in the Customers
-// window; false when none has.
-bool pickAnOrder()
-{
-    auto& customers = Forms::show<customers::Customers>();
-    test::settle();
-    QAbstractItemView* orders = customers.grdDataGrid;
-    for (int i = 0; i < 50 && orders->model()->rowCount() == 0 && !customers.adoPrimaryRS->eof(); ++i) {
-        customers.moveNext();
-        test::settle();
-    }
-    if (orders->model()->rowCount() == 0)
-        return false;
-    orders->setCurrentIndex(orders->model()->index(0, 4));
-    test::settle();
-    return !customers.CurrentOrderSelection().isEmpty();
-}
-
-// The program over the example data, with the main window shown and every
-// question declined; each modal window is checked as it shows and closed.
-struct World {
-    test::TestEnv env;
-    test::TestDb db{env, test::TestDb::ExampleData};
-    DecliningUi declining;
-    QStringList shared;
-    struct Services {
-        test::TestEnv& env;
-        ~Services()
-        {
-            test::settle();
-            ui::setServices(&env.ui);
-        }
-    } services{env};
-    std::unique_ptr<app::MDIForm1> main;
-    struct Hooks {
-        explicit Hooks(QStringList& shared)
-        {
-            Forms::setModalHook([&shared](Form* f) {
-                shared << sharedLetters(f, f->formName() + QStringLiteral(" (modal)"));
-                f->hide();
-            });
-        }
-        ~Hooks()
-        {
-            Forms::setModalHook(nullptr);
-            test::TestEnv::unloadAll();
-        }
-    } hooks{shared};
-
-    World()
-    {
-        ui::setServices(&declining);
-        main = std::make_unique<app::MDIForm1>();
-        main->show();
-        test::settle();
-    }
-
-    // Opens the window as a person would; false when it does not show (the
-    // posting windows do their work as they load and close).
-    bool open(const QString& name)
-    {
-        QPointer<Form> form = Forms::show(name);
-        const bool worksAsItLoads = form && form->inherits("vh::ledger::PostingForm");
-        test::settle();
-        // The checkout and its receipt open only over an order picked in the
-        // Customers window.
-        if (!worksAsItLoads && (!form || !form->isVisible()) && pickAnOrder()) {
-            form = Forms::show(name);
-            test::settle();
-        }
-        return worksAsItLoads || (form && form->isVisible());
-    }
-};
-
 } // namespace
 
 class TestAccessKeys : public QObject {
@@ -266,11 +151,13 @@ private slots:
     void noTwoControlsOfAWindowGiveOneLetter()
     {
         QFETCH(QString, window);
-        World world;
+        test::ShownProgram world(&sharedLetters);
         QVERIFY(world.db.isValid());
+        bool worksAsItLoads = false;
         if (!window.isEmpty())
-            QVERIFY2(world.open(window), qPrintable(window + QStringLiteral(" did not open")));
-        QStringList& shared = world.shared;
+            QVERIFY2(world.open(window, &worksAsItLoads) || worksAsItLoads,
+                     qPrintable(window + QStringLiteral(" did not open")));
+        QStringList& shared = world.found;
         shared << sharedLetters(world.main.get(), QStringLiteral("MDIForm1"));
         for (Form* f : Forms::loadedForms())
             if (f->isVisible())
