@@ -82,6 +82,20 @@ void startCheck(frmchecks& w, const QString& number)
     typeInto(w.TxtNumber, QStringLiteral("55.55"));
 }
 
+// Check 1001 ($500.00 to Cascade Coffee Roasters), alone in the register,
+// posted from the checks window.
+frmchecks& postOneCheck(test::TestDb& db)
+{
+    addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
+    frmchecks& w = showChecks();
+    w.Command6->click();
+    test::settle();
+    return w;
+}
+
+// What Post says of a check the ledger already holds.
+const QString kPostedTwice = QStringLiteral(" You cannot post this transaction twice, the entry was previously made.");
+
 QVariant storedOf(test::TestDb& db, const QString& column, int number)
 {
     return db.scalar(QStringLiteral("SELECT \"%1\" FROM Echeck WHERE \"Check\" = ?").arg(column), {number});
@@ -920,10 +934,7 @@ private slots:
     {
         test::TestEnv env;
         test::TestDb db(env);
-        addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
-        frmchecks& w = showChecks();
-        w.Command6->click();
-        test::settle();
+        frmchecks& w = postOneCheck(db);
         QCOMPARE(env.ui.messages(), QStringList{});
         Forms::unload("frmpostchecks");
 
@@ -952,8 +963,7 @@ private slots:
         Forms::show<frmchecks>();
         w.Command6->click();
         test::settle();
-        QCOMPARE(env.ui.messages(),
-                 QStringList{" You cannot post this transaction twice, the entry was previously made."});
+        QCOMPARE(env.ui.messages(), QStringList{kPostedTwice});
         QVERIFY(!Forms::isLoaded("frmpostchecks"));
         QCOMPARE(db.count("BusinessLedger", "PaymentID = 1001"), 2);
     }
@@ -1022,10 +1032,7 @@ private slots:
     {
         test::TestEnv env;
         test::TestDb db(env);
-        addCheck(db, "1", 1001, "Cascade Coffee Roasters", "$500.00", "Five  hundred and 00/100");
-        frmchecks& w = showChecks();
-        w.Command6->click();
-        test::settle();
+        frmchecks& w = postOneCheck(db);
         QVERIFY(Forms::isLoaded("frmpostchecks"));
         QCOMPARE(db.count("BusinessLedger"), 1);
         QCOMPARE(db.scalar("SELECT TransactionAmountNeg FROM BusinessLedger").toLongLong(), 5000000);
@@ -1037,8 +1044,7 @@ private slots:
         // Posted again, the same check is refused: the ledger keeps one entry.
         w.Command6->click();
         test::settle();
-        QCOMPARE(env.ui.messages(),
-                 QStringList{" You cannot post this transaction twice, the entry was previously made."});
+        QCOMPARE(env.ui.messages(), QStringList{kPostedTwice});
         QVERIFY(!Forms::isLoaded("frmpostchecks"));
         QCOMPARE(db.count("BusinessLedger"), 1);
         env.ui.clear();
