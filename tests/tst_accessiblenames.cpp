@@ -268,10 +268,7 @@ private slots:
     // its window's design gives to another control.
     void everyControlOfEveryWindowHasAName_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::newRow("MDIForm1") << QString();
-        for (const QString& name : Forms::registeredNames())
-            QTest::newRow(qPrintable(name)) << name;
+        test::ShownProgram::addEveryWindowRows();
         QTest::newRow("report preview") << kReportPreview;
     }
     void everyControlOfEveryWindowHasAName()
@@ -284,11 +281,8 @@ private slots:
             QVERIFY(receivables::showRelationReport());
         else if (!window.isEmpty())
             QVERIFY2(world.open(window, &worksAsItLoads) || worksAsItLoads, qPrintable(window + QStringLiteral(" did not open")));
+        world.checkShownWindows();
         QStringList& missing = world.found;
-        missing << unnamedControls(world.main.get(), QStringLiteral("MDIForm1"), &world.designed);
-        for (Form* f : Forms::loadedForms())
-            if (f->isVisible())
-                missing << unnamedControls(f, f->formName(), &world.designed);
         missing.removeDuplicates();
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("controls without a name:\n") + missing.join(QLatin1Char('\n'))));
     }

@@ -141,13 +141,7 @@ private slots:
     // press give one letter, unless its design gives that letter twice by
     // those controls (kGivenTwice). The main window's letters are its side
     // bar's, toolbar's and menu titles'.
-    void noTwoControlsOfAWindowGiveOneLetter_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::newRow("MDIForm1") << QString();
-        for (const QString& name : Forms::registeredNames())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void noTwoControlsOfAWindowGiveOneLetter_data() { test::ShownProgram::addEveryWindowRows(); }
     void noTwoControlsOfAWindowGiveOneLetter()
     {
         QFETCH(QString, window);
@@ -157,11 +151,8 @@ private slots:
         if (!window.isEmpty())
             QVERIFY2(world.open(window, &worksAsItLoads) || worksAsItLoads,
                      qPrintable(window + QStringLiteral(" did not open")));
+        world.checkShownWindows();
         QStringList& shared = world.found;
-        shared << sharedLetters(world.main.get(), QStringLiteral("MDIForm1"));
-        for (Form* f : Forms::loadedForms())
-            if (f->isVisible())
-                shared << sharedLetters(f, f->formName());
         // A record window editing: its Save and Cancel shown for the buttons
         // that browse the rows.
         for (Form* f : Forms::loadedForms()) {

@@ -5,6 +5,7 @@
 #include "support/PickAnOrder.h"
 
 #include <QPointer>
+#include <QTest>
 
 namespace vh::test {
 
@@ -36,7 +37,7 @@ ShownProgram::Hooks::~Hooks()
     TestEnv::unloadAll();
 }
 
-ShownProgram::ShownProgram(const Check& modalCheck) : hooks(found, modalCheck)
+ShownProgram::ShownProgram(const Check& windowCheck) : check(windowCheck), hooks(found, windowCheck)
 {
     ui::setServices(&declining);
     main = std::make_unique<app::MDIForm1>();
@@ -45,6 +46,22 @@ ShownProgram::ShownProgram(const Check& modalCheck) : hooks(found, modalCheck)
 }
 
 ShownProgram::~ShownProgram() = default;
+
+void ShownProgram::checkShownWindows()
+{
+    found << check(main.get(), QStringLiteral("MDIForm1"));
+    for (Form* f : Forms::loadedForms())
+        if (f->isVisible())
+            found << check(f, f->formName());
+}
+
+void ShownProgram::addEveryWindowRows()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("MDIForm1") << QString();
+    for (const QString& name : Forms::registeredNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
 
 bool ShownProgram::open(const QString& name, bool* worksAsItLoads)
 {

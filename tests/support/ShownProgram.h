@@ -23,15 +23,15 @@ bool inAnotherWindow(const QWidget* root, const QWidget* w);
 
 // The program over the example data, with the main window shown and every
 // question declined, for a test that looks at each window as a person opens
-// it. Each modal window is looked at as it shows (the check, given the window
-// and its title, "name (modal)"), what the check finds kept in found, and
-// closed. Undone in this order however the test ends: the windows unload (any
+// it. The test's check, given a window and its title, returns what it finds
+// wrong there, which is kept in found. Each modal window is checked as it
+// shows (titled "name (modal)") and closed. Undone in this order however the test ends: the windows unload (any
 // question they ask still declined), the main window goes, the test's own
 // services come back.
 struct ShownProgram {
     using Check = std::function<QStringList(QWidget* window, const QString& title)>;
 
-    explicit ShownProgram(const Check& modalCheck);
+    explicit ShownProgram(const Check& windowCheck);
     ~ShownProgram();
     ShownProgram(const ShownProgram&) = delete;
     ShownProgram& operator=(const ShownProgram&) = delete;
@@ -39,6 +39,16 @@ struct ShownProgram {
     // Opens the window as a person would; false when it does not show (the
     // posting windows do their work as they load and close: worksAsItLoads).
     bool open(const QString& name, bool* worksAsItLoads = nullptr);
+
+    // Checks the main window ("MDIForm1") and every window shown in it, each
+    // titled with its name.
+    void checkShownWindows();
+
+    // A test of every window's data: the column "window" and its rows, the main
+    // window alone (an empty name), then each registered window.
+    static void addEveryWindowRows();
+
+    Check check;
 
     TestEnv env;
     TestDb db{env, TestDb::ExampleData};
