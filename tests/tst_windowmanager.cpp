@@ -24,8 +24,10 @@
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 using namespace vh;
@@ -76,39 +78,38 @@ QStringList maximisedAxes(xcb_window_t window)
     return axes;
 }
 
-// Asks the window manager to maximise a window along one axis, as openbox's
-// maximise button does for a middle or right click.
-void maximiseAxis(xcb_window_t window, const QString& axis)
+// Sends the window manager a request about the window, as pagers and
+// applications send it (a client message to the root window): its type and
+// the values it takes, the first ones given, the rest 0.
+void askTheWindowManager(xcb_window_t window, const char* type, std::initializer_list<quint32> values)
 {
     xcb_client_message_event_t e{};
     e.response_type = XCB_CLIENT_MESSAGE;
     e.format = 32;
     e.window = window;
-    e.type = atom("_NET_WM_STATE");
-    e.data.data32[0] = 1; // add
-    e.data.data32[1] = atom(axis == QLatin1String("vertical") ? "_NET_WM_STATE_MAXIMIZED_VERT"
-                                                              : "_NET_WM_STATE_MAXIMIZED_HORZ");
-    e.data.data32[3] = 1; // an application's request
+    e.type = atom(type);
+    std::copy(values.begin(), values.end(), e.data.data32);
     xcb_send_event(connection(), false, root(),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&e));
     xcb_flush(connection());
 }
 
+// Asks the window manager to maximise a window along one axis, as openbox's
+// maximise button does for a middle or right click.
+void maximiseAxis(xcb_window_t window, const QString& axis)
+{
+    const xcb_atom_t maximised =
+        atom(axis == QLatin1String("vertical") ? "_NET_WM_STATE_MAXIMIZED_VERT" : "_NET_WM_STATE_MAXIMIZED_HORZ");
+    // Add the state, along one axis only, as an application's request.
+    askTheWindowManager(window, "_NET_WM_STATE", {1, maximised, 0, 1});
+}
+
 // Asks the window manager to bring a window forward, as its list of windows
 // (or a task bar) does: a minimised window is restored.
 void activateFromWindowList(xcb_window_t window)
 {
-    xcb_client_message_event_t e{};
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = window;
-    e.type = atom("_NET_ACTIVE_WINDOW");
-    e.data.data32[0] = 2; // a pager's request
-    xcb_send_event(connection(), false, root(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&e));
-    xcb_flush(connection());
+    askTheWindowManager(window, "_NET_ACTIVE_WINDOW", {2}); // a pager's request
 }
 
 // Asks the window manager to minimise a window, as the window's minimise box,
@@ -117,16 +118,7 @@ void activateFromWindowList(xcb_window_t window)
 // learns of it only from the window manager.
 void minimiseThroughTheWindowManager(xcb_window_t window)
 {
-    xcb_client_message_event_t e{};
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = window;
-    e.type = atom("WM_CHANGE_STATE");
-    e.data.data32[0] = 3; // IconicState
-    xcb_send_event(connection(), false, root(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&e));
-    xcb_flush(connection());
+    askTheWindowManager(window, "WM_CHANGE_STATE", {3}); // IconicState
 }
 
 // Input as a person's arrives, through the X server's test extension (XTEST):
