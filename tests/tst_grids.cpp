@@ -94,6 +94,33 @@ void dragHeader(FlexGrid& g, int from, int to)
 }
 
 // Header position of a column in twips (inside the header row).
+// The receivables grid window (a window of its own) made active, with the
+// cell of the column in its first row opened by typing key.
+struct TypedCell {
+    patterns::RecordForm* window = nullptr;
+    bind::DataGrid* grid = nullptr;
+    int column = -1;
+    QPointer<QLineEdit> editor; // none when the window, its grid or the cell did not open
+};
+TypedCell startTypingInReceivables(const QString& column, char key)
+{
+    TypedCell t;
+    t.window = qobject_cast<patterns::RecordForm*>(Forms::show(QStringLiteral("ReceivablesDatabase")));
+    if (!t.window)
+        return t;
+    QApplication::setActiveWindow(t.window);
+    test::settle();
+    t.grid = t.window->findChild<bind::DataGrid*>();
+    if (!t.grid)
+        return t;
+    t.column = t.grid->columnIndex(column);
+    t.grid->setFocus();
+    t.grid->setCurrentIndex(t.grid->model()->index(0, t.column));
+    QTest::keyClick(t.grid, key);
+    t.editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return t;
+}
+
 QPointF headerTwips(const FlexGrid& g, int col)
 {
     const QRect r = g.cellRect(0, col);
@@ -758,18 +785,11 @@ private slots:
         QFETCH(int, step);
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
-        auto* w = qobject_cast<patterns::RecordForm*>(Forms::show(QStringLiteral("ReceivablesDatabase")));
-        QVERIFY(w);
-        QApplication::setActiveWindow(w);
-        test::settle();
-        auto* grid = w->findChild<bind::DataGrid*>();
-        QVERIFY(grid);
-        const int c = grid->columnIndex(QStringLiteral("ShipName"));
-        grid->setFocus();
-        grid->setCurrentIndex(grid->model()->index(0, c));
-        QTest::keyClick(grid, 'H');
-        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY(editor);
+        const TypedCell typed = startTypingInReceivables(QStringLiteral("ShipName"), 'H');
+        QVERIFY(typed.editor);
+        bind::DataGrid* grid = typed.grid;
+        const int c = typed.column;
+        const QPointer<QLineEdit> editor = typed.editor;
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("Harbor Typed"));
         env.ui.clear();
@@ -796,19 +816,12 @@ private slots:
         const QString storedSql =
             QStringLiteral("select group_concat(coalesce(OrderDate, ''), '|') from (select OrderDate from Orders order by rowid)");
         const QVariant stored = db.scalar(storedSql);
-        auto* w = qobject_cast<patterns::RecordForm*>(Forms::show(QStringLiteral("ReceivablesDatabase")));
-        QVERIFY(w);
-        QVERIFY(w->isWindow());
-        QApplication::setActiveWindow(w);
-        test::settle();
-        auto* grid = w->findChild<bind::DataGrid*>();
-        QVERIFY(grid);
-        const int c = grid->columnIndex(QStringLiteral("OrderDate"));
-        grid->setFocus();
-        grid->setCurrentIndex(grid->model()->index(0, c));
-        QTest::keyClick(grid, 'n');
-        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY(editor);
+        const TypedCell typed = startTypingInReceivables(QStringLiteral("OrderDate"), 'n');
+        QVERIFY(typed.editor);
+        QVERIFY(typed.window->isWindow());
+        patterns::RecordForm* w = typed.window;
+        bind::DataGrid* grid = typed.grid;
+        const QPointer<QLineEdit> editor = typed.editor;
         QTest::keyClicks(editor, QStringLiteral("otadate"));
         env.ui.clear();
 
