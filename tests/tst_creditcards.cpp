@@ -141,16 +141,22 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("message");
+        // An empty key in the words of the Customers window's Save; a key
+        // another customer has in the database's, as that Save shows them.
+        const QString empty = QStringLiteral("You must create a unique customer ID. No duplicates allowed.");
+        const QString taken = QStringLiteral("The changes were not saved: they would create a duplicate value in 'Customers.CustomerID', which must be unique (letter case does not count). Change that value and try again.");
         for (const char* how : {"click", "last", "next", "down"}) {
-            QTest::addRow("another customer's key, %s", how) << "BRKWD" << how;
-            QTest::addRow("another's in other letters, %s", how) << "brkwd" << how;
-            QTest::addRow("an empty key, %s", how) << "" << how;
+            QTest::addRow("another customer's key, %s", how) << "BRKWD" << how << taken;
+            QTest::addRow("another's in other letters, %s", how) << "brkwd" << how << taken;
+            QTest::addRow("an empty key, %s", how) << "" << how << empty;
         }
     }
     void refusedRowKeepsTheTyping()
     {
         QFETCH(QString, typed);
         QFETCH(QString, how);
+        QFETCH(QString, message);
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
         const int customers = db.count("Customers");
@@ -160,7 +166,7 @@ private slots:
         typeIntoCell(g, 0, 0, typed);
         typeIntoCell(g, 0, 2, QStringLiteral("4000 0001"));
         leave(w, how);
-        QCOMPARE(env.ui.messages(), QStringList{"You must create a unique customer ID. No duplicates allowed."});
+        QCOMPARE(env.ui.messages(), QStringList{message});
         const test::UiCall box = env.ui.lastMessage();
         QCOMPARE(box.buttons, ui::Buttons::Ok);
         QCOMPARE(box.icon, ui::Icon::None);

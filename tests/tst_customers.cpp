@@ -232,11 +232,14 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("path");
         const QString id = QStringLiteral("You must create a unique customer ID. No duplicates allowed.");
+        // The ID's own message speaks for an empty one; one another customer
+        // has is the database's to refuse, in its words.
+        const QString taken = QStringLiteral("The changes were not saved: they would create a duplicate value in 'Customers.CustomerID', which must be unique (letter case does not count). Change that value and try again.");
         for (const char* path : {"Save", "Next", "Find"}) {
             QTest::addRow("company emptied, %s", path) << 0 << "" << "You must fill in Company Name." << path;
             QTest::addRow("title emptied, %s", path) << 2 << "" << "You must fill in Contact Title." << path;
-            QTest::addRow("another's ID, %s", path) << 3 << "OBR" << id << path;
-            QTest::addRow("another's ID in other letters, %s", path) << 3 << "obr" << id << path;
+            QTest::addRow("another's ID, %s", path) << 3 << "OBR" << taken << path;
+            QTest::addRow("another's ID in other letters, %s", path) << 3 << "obr" << taken << path;
             QTest::addRow("ID emptied, %s", path) << 3 << "" << id << path;
         }
     }
@@ -268,20 +271,28 @@ private slots:
         QCOMPARE(t.db.count("Customers", "CustomerID = 'ACME' AND CompanyName = 'Acme Tools' AND ContactTitle = 'Owner'"), 1);
     }
 
+    // An ID another customer has passes Save's checks and is refused by the
+    // database, after the card-number warning when the card number is no number.
     void duplicateKeyKeepsEditing_data()
     {
         QTest::addColumn<QString>("id");
-        QTest::newRow("same") << "OBR";
-        QTest::newRow("other case") << "obr";
+        QTest::addColumn<QString>("card");
+        QTest::newRow("same") << "OBR" << "1234";
+        QTest::newRow("other case") << "obr" << "1234";
+        QTest::newRow("card number no number") << "OBR" << "12-34";
     }
     void duplicateKeyKeepsEditing()
     {
         QFETCH(QString, id);
+        QFETCH(QString, card);
         World t;
         t.newCustomer({"Twin Co", "Tina", "Boss", id});
-        t.type(16, "1234");
+        t.type(16, card);
         t.w->cmdUpdate->click();
-        QCOMPARE(t.env.ui.messages(), QStringList{"You must create a unique customer ID. No duplicates allowed."});
+        QStringList said = t.env.ui.messages();
+        if (card == QLatin1String("12-34"))
+            QCOMPARE(said.takeFirst(), QStringLiteral("You must put a numeric value only for Credit Card Field."));
+        QCOMPARE(said, QStringList{QStringLiteral("The changes were not saved: they would create a duplicate value in 'Customers.CustomerID', which must be unique (letter case does not count). Change that value and try again.")});
         QVERIFY(t.w->IsAdding);
         QCOMPARE(t.w->txtfields[0]->text(), QString("Twin Co"));
         QCOMPARE(t.shown(), id);

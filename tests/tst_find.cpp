@@ -258,10 +258,10 @@ private slots:
         QTest::addColumn<bool>("editing");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("refusal");
-        // A customer ID another customer has: the customer file's own rule,
-        // in the words of the Customers window's Save.
-        QTest::newRow("accounts, browse")
-            << "FrmReceive" << false << "BBB" << "You must create a unique customer ID. No duplicates allowed.";
+        // A customer ID another customer has: refused by the database, in its
+        // words, as the Customers window's Save shows them.
+        QTest::newRow("accounts, browse") << "FrmReceive" << false << "BBB"
+                                          << "The changes were not saved: they would create a duplicate value in 'Customers.CustomerID', which must be unique (letter case does not count). Change that value and try again.";
         QTest::newRow("receivable detail, browse")
             << "frmreceive1" << false << "-"
             << "\"DownPayment:\" does not hold an amount (\"-\"). Correct it or clear it; nothing was saved.";

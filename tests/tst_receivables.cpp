@@ -710,7 +710,9 @@ private slots:
         env.ui.answer(Answer::Ok);
         w.Command8->click();
         QCOMPARE(env.ui.callsOf("message").size(), 1);
-        QCOMPARE(env.ui.lastMessage().text, QStringLiteral("You must create a unique customer ID. No duplicates allowed."));
+        // The cause: another customer has that ID.
+        QVERIFY2(env.ui.lastMessage().text.contains(QStringLiteral("duplicate value in 'Customers.CustomerID'")),
+                 qPrintable(env.ui.lastMessage().text));
         QCOMPARE(w.txtFields[FrmReceive::CustomerID]->text(), QStringLiteral("BBB"));
         QCOMPARE(db.count("Customers", "CustomerID = 'AAA'"), 1);
         // Close reports the same and keeps the window.

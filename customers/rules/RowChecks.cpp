@@ -11,7 +11,6 @@ enum class Need {
     Value,            // anything but nothing or empty text (blanks are text)
     NotBlank,         // a value that is not all blanks
     NotBlankOfItsOwn, // NotBlank, and no other row's, letter case aside
-    ValueOfItsOwn,    // Value, and no other row's, letter case aside
 };
 
 struct Check {
@@ -46,7 +45,9 @@ const TableChecks& customers()
         {{QStringLiteral("CompanyName"), Need::Value, QStringLiteral("You must fill in Company Name.")},
          {QStringLiteral("ContactName"), Need::Value, QStringLiteral("You must fill in Contact Name")},
          {QStringLiteral("ContactTitle"), Need::Value, QStringLiteral("You must fill in Contact Title.")},
-         {QStringLiteral("CustomerID"), Need::ValueOfItsOwn,
+         // Its message speaks for an empty ID only: an ID another customer has
+         // is the database's to refuse, with its own description.
+         {QStringLiteral("CustomerID"), Need::Value,
           QStringLiteral("You must create a unique customer ID. No duplicates allowed.")}}};
     return t;
 }
@@ -121,7 +122,6 @@ bool passes(data::Connection& db, const QString& table, const Check& c, const da
     case Need::Value: return !data::isEmptyValue(v);
     case Need::NotBlank: return !data::isBlankValue(v);
     case Need::NotBlankOfItsOwn: return !data::isBlankValue(v) && !heldByAnotherRow(db, table, c.column, v, rowid);
-    case Need::ValueOfItsOwn: return !data::isEmptyValue(v) && !heldByAnotherRow(db, table, c.column, v, rowid);
     }
     return true;
 }
