@@ -1,4 +1,6 @@
 #include "receivables/FrmReceive.h"
+
+#include "common/data/TableWrites.h"
 #include "common/forms/Banner.h"
 
 #include "common/forms/CloseReceivables.h"
@@ -257,6 +259,13 @@ void FrmReceive::onLoad()
     RecordForm::onLoad();
     DataCombo1->setRowSource(adoPrimaryRS.get(), QStringLiteral("CompanyName"), QStringLiteral("CustomerID"));
     bindOrders();
+    // Orders stored by another window (the detail's payments, a checkout) show
+    // in the grid and the balances at once, not only when this window is made
+    // active again: it may stand in front without being the active one.
+    connect(&data::TableWrites::instance(), &data::TableWrites::written, this, [this](const QSet<QString>& tables) {
+        if (tables.contains(QStringLiteral("Orders")) && !isUnloading())
+            followStoredOrders();
+    });
     // The first activation follows the load at once (a first child window of
     // the main window is already the active one when it shows).
     onActivate();
@@ -272,6 +281,14 @@ void FrmReceive::onUnload()
 
 void FrmReceive::onActivate()
 {
+    followStoredOrders();
+    // Whichever order was clicked before, the one selected when the person
+    // comes back is the last one the grid displays, as after a pick.
+    toLastDisplayedOrder();
+}
+
+void FrmReceive::followStoredOrders()
+{
     rereadOrders();
     // Balances summed over these very rows, which no one has written since,
     // stand as they are shown.
@@ -280,9 +297,6 @@ void FrmReceive::onActivate()
         !orders->unchangedSinceRead())
         SumGrid();
     ZeroUnchangedBalance();
-    // Whichever order was clicked before, the one selected when the person
-    // comes back is the last one the grid displays, as after a pick.
-    toLastDisplayedOrder();
 }
 
 void FrmReceive::rereadOrders()

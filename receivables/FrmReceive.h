@@ -85,6 +85,8 @@ private:
     void toLastDisplayedOrder();
     // Reads the customer's orders again as stored, the grid showing the same rows.
     void rereadOrders();
+    // The orders as stored and the balances summed over them.
+    void followStoredOrders();
 
     // The orders whose changes are watched, and whether the balances on screen
     // were summed over them as they are now (any change of the rows clears it).

@@ -1,12 +1,14 @@
 #include "common/data/Connection.h"
 #include "common/data/Recordset.h"
 #include "common/data/SqlFunction.h"
+#include "common/data/TableWrites.h"
 #include "support/OtherWriter.h"
 #include "support/TestDb.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -296,6 +298,34 @@ private slots:
         QVERIFY(c.changeStamp() != own);
         c.close();
         QVERIFY(!c.changeStamp().known());
+    }
+
+    // The program's windows hear of every table a connection writes, once the
+    // writing step is over and once however many rows; reading tells nothing.
+    void tableWritesAreToldOnce()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        Connection c;
+        QVERIFY(c.openWorkingDatabase());
+        QSignalSpy told(&TableWrites::instance(), &TableWrites::written);
+        QVERIFY(c.scalar("select count(*) from Shippers"));
+        QCoreApplication::processEvents();
+        QCOMPARE(told.size(), 0);
+        QVERIFY(c.begin());
+        for (const char* name : {"One", "Two", "Three"})
+            QVERIFY(c.exec("insert into Shippers (CompanyName) values (?)", {QString::fromLatin1(name)}));
+        QVERIFY(c.exec("insert into Categories (CategoryName) values ('Tea')"));
+        QVERIFY(c.commit());
+        QCOMPARE(told.size(), 0); // not within the writer's step
+        QCoreApplication::processEvents();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.at(0).at(0).value<QSet<QString>>(),
+                 (QSet<QString>{QStringLiteral("Shippers"), QStringLiteral("Categories")}));
+        QVERIFY(c.exec("delete from Shippers where CompanyName = 'Two'"));
+        QCoreApplication::processEvents();
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.at(1).at(0).value<QSet<QString>>(), QSet<QString>{QStringLiteral("Shippers")});
     }
 
     // Files that are not the program's database are refused with a clear word and

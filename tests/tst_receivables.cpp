@@ -921,6 +921,31 @@ private slots:
         QCOMPARE(raw(db, "select BalanceOwed from Orders where OrderID = 112"), -255000LL);
     }
 
+    // A payment stored by the detail shows in the accounts receivable window's
+    // balances at once, while the detail stays the active window: that window
+    // may stand in front without being made active again.
+    void theBalancesFollowAStoreOfTheDetail()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        addFixture(db, 0);
+        frmreceive1& d = showDetail();
+        FrmReceive& ar = Forms::get<FrmReceive>();
+        d.cmdUpdate->click();
+        test::settle();
+        const QString before = ar.txtFields[FrmReceive::CurrentBalance]->text();
+        type(d.txtfields[frmreceive1::PaidOnAccount], QStringLiteral("40"));
+        d.cmdUpdate->click();
+        test::settle();
+        QCOMPARE(raw(db, "select PaidOnAccount from Orders where OrderID = 112"), 400000LL);
+        const QString shown = ar.txtFields[FrmReceive::CurrentBalance]->text();
+        QCOMPARE(text::parseCurrency(before).value() - text::parseCurrency(shown).value(),
+                 Currency::fromRaw(400000));
+        // What coming back to the window shows, it showed already.
+        activate(ar);
+        QCOMPARE(ar.txtFields[FrmReceive::CurrentBalance]->text(), shown);
+    }
+
     // Amounts typed with fractions of a cent count as the whole cents they are
     // shown and stored as, before the balance is worked out: a half cent rounds
     // away from zero, and three payments of 0.4 cents are three payments of

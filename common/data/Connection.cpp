@@ -2,6 +2,7 @@
 
 #include "common/data/BusyTimeout.h"
 #include "common/data/Recordset.h"
+#include "common/data/TableWrites.h"
 #include "common/data/Value.h"
 #include "common/data/ProgramFolder.h"
 #include "common/data/WorkingDatabaseStep.h"
@@ -196,6 +197,9 @@ bool Connection::openFile(const QString& path, bool create)
         return false;
     }
     sqlite3_extended_result_codes(db, 1);
+    sqlite3_update_hook(
+        db, [](void*, int, const char*, const char* table, sqlite3_int64) { TableWrites::instance().note(table); },
+        nullptr);
     m_busyWait = busyTimeoutMs();
     m_waitNow = m_busyWait;
     sqlite3_busy_timeout(db, m_waitNow);
