@@ -408,7 +408,8 @@ void frmPayroll2::setBox(int box, const QString& text)
 
 void frmPayroll2::dropTypedChanges()
 {
-    // What was typed into a row but neither computed nor saved is not stored.
+    // What stands in the boxes but is not to be stored (amounts worked out
+    // again on screen; what was typed before a new row is begun) is given up.
     data::Recordset* rs = adoPrimaryRS.get();
     if (rs->hasCurrent() && rs->editState() == data::EditState::Edited)
         rs->cancelUpdate();
@@ -629,7 +630,8 @@ void frmPayroll2::keepBrowsingAfterRefusal()
     // put right. A browsed row whose store was refused keeps browsing: the
     // row's pending change is given up, so nothing of it is stored by a later
     // write, while every box keeps its text to be put right and computed
-    // again; a move shows the row as it is stored.
+    // again. The texts stay the person's changes: leaving the row stores them
+    // as Save does, or is refused in turn.
     if (IsAdding || IsEditing)
         return;
     data::Recordset* rs = adoPrimaryRS.get();
@@ -641,8 +643,10 @@ void frmPayroll2::keepBrowsingAfterRefusal()
     rs->cancelUpdate();
     // The row shows as stored again; the boxes take back their texts, as typed.
     for (int i = 0; i < txtFields.size(); ++i)
-        if (txtFields[i] && txtFields[i]->text() != texts[i])
+        if (txtFields[i] && txtFields[i]->text() != texts[i]) {
             txtFields[i]->setText(texts[i]);
+            binder().markEdited(txtFields[i]);
+        }
 }
 
 std::optional<qint64> frmPayroll2::shownEmployeeId() const
@@ -667,6 +671,12 @@ void frmPayroll2::afterSave(bool)
 
 bool frmPayroll2::beforeMove()
 {
+    // A row the person changed is stored as Save stores it, its pay worked out
+    // from the boxes, before the window leaves it: a refusal is said and the
+    // window stays on the row with the typing. Amounts the window only worked
+    // out again on screen are no change and are not stored.
+    if (holdsUnsavedChanges())
+        return saveRecord();
     dropTypedChanges();
     return true;
 }
@@ -676,12 +686,7 @@ void frmPayroll2::afterMove() { showRow(); }
 void frmPayroll2::findPayrollId()
 {
     patterns::FindHooks hooks;
-    hooks.beforeMove = [this] {
-        if (IsAdding || IsEditing)
-            return readyToLeaveRecord();
-        dropTypedChanges();
-        return true;
-    };
+    hooks.beforeMove = [this] { return IsAdding || IsEditing ? readyToLeaveRecord() : beforeMove(); };
     hooks.showCurrent = [this] {
         binder().refresh();
         showRow();

@@ -358,7 +358,7 @@ private slots:
     }
 
     // Opening the window, activating it, the moves and keys, Refresh, Cancel,
-    // the chooser given up, typing without saving and closing store nothing,
+    // the chooser given up, typing then Cancel or Close store nothing,
     // however stale the stored amounts are against today's settings.
     void showingStoresNothing()
     {
@@ -382,8 +382,6 @@ private slots:
             frmPayroll2& f = openEntry();
             QCOMPARE(f.txtFields[Box::Dependents]->text(), QStringLiteral("1")); // 0 shows as 1
             QCOMPARE(f.txtFields[Box::FederalTax]->text(), QStringLiteral("$99.99"));
-            // Typed but neither computed nor saved: dropped by the move.
-            typeInto(f.txtFields[Box::StateTax], QStringLiteral("7"));
             f.cmdNext->click();
             QCOMPARE(f.txtFields[Box::TypeRate]->text(), QStringLiteral("Flat"));
             QVERIFY(f.txtFields[Box::Hours]->isReadOnly()); // a flat rate's hours are locked
@@ -667,13 +665,65 @@ private slots:
             QCOMPARE(recordButtons(f), (Buttons4{true, true, true, true}));
             QVERIFY(f.cmdEdit->isEnabled() && f.cmdNext->isEnabled() && f.cmdPrevious->isEnabled());
         }
-        // Nothing of it is stored by leaving the row; coming back shows it as stored.
+        // Leaving the row tries the store again: refused once more, the window
+        // stays with the typing. Refresh gives it up; the row shows as stored.
+        env.ui.clear();
+        f.cmdNext->click();
+        QCOMPARE(env.ui.messages().size(), 1);
+        QVERIFY2(env.ui.messages().first().contains(named), qPrintable(env.ui.messages().first()));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 1"));
+        QVERIFY2(f.txtFields[box]->text().contains(typed), qPrintable(f.txtFields[box]->text()));
+        QCOMPARE(rows(db, "Payroll", "PayrollID"), before);
+        f.cmdRefresh->click();
         f.cmdNext->click();
         QCOMPARE(f.lblStatus->text(), QStringLiteral("Record: 2"));
-        QCOMPARE(rows(db, "Payroll", "PayrollID"), before);
         f.cmdPrevious->click();
         QCOMPARE(boxTexts(), stored);
         QCOMPARE(rows(db, "Payroll", "PayrollID"), before);
+    }
+
+    // Hours typed over a browsed row and left by a move, a key or a find are
+    // stored as Save stores them, the pay worked out from them; the window
+    // moves on.
+    void aMoveStoresWhatWasTypedAsSaveDoes_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char* path : {"Next", "Down key", "Last", "find"})
+            QTest::newRow(path) << path;
+    }
+    void aMoveStoresWhatWasTypedAsSaveDoes()
+    {
+        QFETCH(QString, path);
+        const auto typedAndLeft = [](const QString& how) {
+            PayFixture x;
+            browsedWeeks(x.db);
+            frmPayroll2& f = openEntry();
+            typeInto(f.txtFields[Box::Hours], QStringLiteral("41"));
+            if (how == QLatin1String("Save"))
+                f.cmdUpdate->click();
+            else if (how == QLatin1String("Next"))
+                f.cmdNext->click();
+            else if (how == QLatin1String("Last"))
+                f.cmdLast->click();
+            else if (how == QLatin1String("Down key"))
+                QTest::keyClick(f.txtFields[Box::Hours], Qt::Key_Down);
+            else {
+                x.env.ui.answerText(QStringLiteral("2"));
+                f.Command13->click();
+            }
+            test::settle();
+            const QStringList stored = rows(x.db, "Payroll", "PayrollID");
+            const bool movedOn = how == QLatin1String("Save") || f.lblStatus->text() == QStringLiteral("Record: 2");
+            const QStringList said = x.env.ui.messages();
+            test::TestEnv::unloadAll();
+            return std::make_tuple(stored, movedOn, said);
+        };
+        const auto [saved, savedOn, savedSaid] = typedAndLeft(QStringLiteral("Save"));
+        const auto [left, movedOn, said] = typedAndLeft(path);
+        QCOMPARE(said, QStringList{});
+        QVERIFY(movedOn);
+        QCOMPARE(left, saved);
+        QVERIFY2(left.first().contains(QStringLiteral("41")), qPrintable(left.first()));
     }
 
     // After a refusal on a browsed row the person puts the one box right and

@@ -75,34 +75,33 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("refusal");
-        QTest::addColumn<bool>("leaveStores"); // false: leaving the row drops what was typed (payroll entry)
         QTest::newRow("inventory item, blank") << "TblProducts" << "FrmInventory" << "Item" << "   "
             << "You have not entered any new information or have a duplicate entry ( each stock Item must have a "
-               "different Name or #). Enter now, or cancel." << true;
+               "different Name or #). Enter now, or cancel.";
         QTest::newRow("customer, no company name")
-            << "Customers" << "Customers" << "CompanyName" << "" << "You must fill in Company Name." << true;
+            << "Customers" << "Customers" << "CompanyName" << "" << "You must fill in Company Name.";
         QTest::newRow("supplier, no company name")
-            << "Suppliers" << "frmSuppliers" << "CompanyName" << "" << " You MUST enter the Company Name." << true;
+            << "Suppliers" << "frmSuppliers" << "CompanyName" << "" << " You MUST enter the Company Name.";
         QTest::newRow("sales tax, no state rate") << "TaxTable" << "TaxTable" << "SalesTaxState" << ""
-                                                  << "You must enter Sales  State Tax Rate. Enter 0 if none." << true;
+                                                  << "You must enter Sales  State Tax Rate. Enter 0 if none.";
         QTest::newRow("employee, no social security number")
             << "Employees" << "frmEmployee" << "EmployeeSS" << ""
-            << "You cannot leave the Social Security field blank. Enter a SS# or a Unique Employee ID." << true;
+            << "You cannot leave the Social Security field blank. Enter a SS# or a Unique Employee ID.";
         QTest::newRow("pay row, no pay date")
-            << "Payroll" << "frmPayroll2" << "DatePaid" << "" << "You must enter a pay period Begin and End." << false;
+            << "Payroll" << "frmPayroll2" << "DatePaid" << "" << "You must enter a pay period Begin and End.";
         QTest::newRow("payroll settings, no Medicare rate")
-            << "SetTaxRate" << "PP" << "MedicareTaxRate" << "" << "You must enter Medicare Tax Rate." << true;
+            << "SetTaxRate" << "PP" << "MedicareTaxRate" << "" << "You must enter Medicare Tax Rate.";
         QTest::newRow("bill, no payee name")
-            << "Supplier" << "Frmpayables" << "Name" << "" << " You must enter the Name of the Payee." << true;
+            << "Supplier" << "Frmpayables" << "Name" << "" << " You must enter the Name of the Payee.";
         // Tables whose own window only adds rows: the other writers alone.
         QTest::newRow("order, no ship-to name")
-            << "Orders" << "" << "ShipName" << "" << " You must fill in the ship to name !" << true;
+            << "Orders" << "" << "ShipName" << "" << " You must fill in the ship to name !";
         QTest::newRow("product, no name")
             << "Products" << "" << "ProductName" << ""
-            << " You must enter a Product Name None or Zero (0) as applicable , but do not leave any blank fields." << true;
-        QTest::newRow("check, no date") << "Echeck" << "frmchecks" << "Date" << "" << payables::frmchecks::kNoDate << true;
+            << " You must enter a Product Name None or Zero (0) as applicable , but do not leave any blank fields.";
+        QTest::newRow("check, no date") << "Echeck" << "frmchecks" << "Date" << "" << payables::frmchecks::kNoDate;
         QTest::newRow("ledger entry, no payment ID") << "BusinessLedger" << "BusinessLedger" << "PaymentID" << ""
-                                                     << ledger::BusinessLedger::kNoPaymentId << true;
+                                                     << ledger::BusinessLedger::kNoPaymentId;
     }
     void aBadRowIsRefusedAlikeByEveryWriter()
     {
@@ -111,7 +110,6 @@ private slots:
         QFETCH(QString, column);
         QFETCH(QString, typed);
         QFETCH(QString, refusal);
-        QFETCH(bool, leaveStores);
         test::TestEnv env;
         test::TestDb db(env, test::TestDb::ExampleData);
         const QString storedSql = QStringLiteral("SELECT quote(\"%1\") FROM \"%2\" WHERE rowid = ?").arg(column, table);
@@ -159,15 +157,9 @@ private slots:
             test::settle();
             QCOMPARE(db.scalar(storedSql, {rowid}), before);
             QVERIFY(f);
-            if (!bySave && !leaveStores) {
-                // Left, the typing is dropped: nothing to refuse, nothing stored.
-                QCOMPARE(env.ui.messages(), QStringList{});
-                QVERIFY(f->adoPrimaryRS->rowId() != rowid);
-            } else {
-                QCOMPARE(env.ui.messages(), QStringList{refusal});
-                QCOMPARE(f->adoPrimaryRS->rowId(), rowid);
-                QCOMPARE(textOf(box), typed);
-            }
+            QCOMPARE(env.ui.messages(), QStringList{refusal});
+            QCOMPARE(f->adoPrimaryRS->rowId(), rowid);
+            QCOMPARE(textOf(box), typed);
             test::TestEnv::unloadAll();
         }
     }
