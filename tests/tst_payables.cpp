@@ -657,6 +657,9 @@ private slots:
             QCOMPARE(db.scalar(QStringLiteral("SELECT %1 FROM Supplier WHERE BusinessID = ?").arg(column), {key}), before);
             if (grid) {
                 QCOMPARE(grid->currentIndex().row(), 0);
+                // The highlight stays on the row shown, too.
+                for (const QModelIndex& i : grid->selectionModel()->selectedIndexes())
+                    QCOMPARE(i.row(), 0);
                 QCOMPARE(grid->text(column), typed);
             } else {
                 Frmpayables& w = Forms::get<Frmpayables>();

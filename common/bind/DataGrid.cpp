@@ -482,23 +482,28 @@ void DataGrid::mousePressEvent(QMouseEvent* e)
     m_leaveRefused = false;
     QTableView::mousePressEvent(e);
     if (std::exchange(m_leaveRefused, false)) {
-        // The row shown could not be left: the highlight goes back to it
-        // from the cell the press selected.
         m_pressedOnCell = false;
-        data::Recordset* rs = dataSource();
-        const int row = rs && rs->hasCurrent() ? rs->currentIndex() : -1;
-        if (row >= 0 && row < m_shown->rowCount()) {
-            QItemSelectionModel::SelectionFlags cmd = QItemSelectionModel::ClearAndSelect;
-            if (selectionBehavior() == QAbstractItemView::SelectRows)
-                cmd |= QItemSelectionModel::Rows;
-            // Picking, the highlight is the person's last pick.
-            const int lit = m_picking ? rs->indexOfBookmark(m_pick) : row;
-            if (lit >= 0 && lit < m_shown->rowCount())
-                selectionModel()->select(m_shown->index(lit, std::max(0, currentIndex().column())), cmd);
-            else
-                selectionModel()->clearSelection();
-        }
+        highlightRowShown();
     }
+}
+
+void DataGrid::highlightRowShown()
+{
+    // The row shown could not be left: the highlight goes back to it from the
+    // cell the press or key selected after the refusal.
+    data::Recordset* rs = dataSource();
+    const int row = rs && rs->hasCurrent() ? rs->currentIndex() : -1;
+    if (row < 0 || row >= m_shown->rowCount())
+        return;
+    QItemSelectionModel::SelectionFlags cmd = QItemSelectionModel::ClearAndSelect;
+    if (selectionBehavior() == QAbstractItemView::SelectRows)
+        cmd |= QItemSelectionModel::Rows;
+    // Picking, the highlight is the person's last pick.
+    const int lit = m_picking ? rs->indexOfBookmark(m_pick) : row;
+    if (lit >= 0 && lit < m_shown->rowCount())
+        selectionModel()->select(m_shown->index(lit, std::max(0, currentIndex().column())), cmd);
+    else
+        selectionModel()->clearSelection();
 }
 
 void DataGrid::mouseReleaseEvent(QMouseEvent* e)
@@ -524,7 +529,12 @@ void DataGrid::keyPressEvent(QKeyEvent* e)
         return;
     }
     const QModelIndex before = currentIndex();
+    m_leaveRefused = false;
     QTableView::keyPressEvent(e);
+    if (std::exchange(m_leaveRefused, false)) {
+        highlightRowShown();
+        return;
+    }
     // A key that moved the grid to another row picks that row.
     if (m_picking && currentIndex().isValid() && currentIndex().row() != before.row())
         pickCurrent();

@@ -180,6 +180,8 @@ protected:
 
 private:
     void followRecordset();
+    // After a refused leave, the highlight back on the row shown.
+    void highlightRowShown();
     void onCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
     void report(const QString& description);
     // The view's columns were made again (rows bound or read again, other
