@@ -10,6 +10,7 @@
 #include "payables/frmfindpayablesreport.h"
 #include "support/Previews.h"
 #include "support/ReportText.h"
+#include "support/ScriptedUi.h"
 #include "support/ShownGrid.h"
 #include "payables/rules/BillBalance.h"
 #include "support/TestDb.h"
@@ -581,6 +582,59 @@ private slots:
         QCOMPARE(db.scalar("SELECT AmountDue FROM Supplier").toLongLong(), 6000000);
         QCOMPARE(db.scalar("SELECT Balance FROM Supplier").toLongLong(), 4745000);
         QCOMPARE(grid->text(QStringLiteral("Balance")), QStringLiteral("$474.50"));
+    }
+
+    // A row whose leave is refused keeps the highlight, also while the
+    // refusal is said: a key that moves the grid does not light the row it
+    // was refused.
+    void aRefusedMoveByKeyKeepsTheHighlightOnTheRow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown);
+    }
+    void aRefusedMoveByKeyKeepsTheHighlightOnTheRow()
+    {
+        QFETCH(int, key);
+        test::TestEnv env;
+        test::TestDb db(env);
+        addBill(db, QStringLiteral("Able"), QStringLiteral("A-1"), QStringLiteral("$386.50"));
+        addBill(db, QStringLiteral("Baker"), QStringLiteral("B-1"), QStringLiteral("$10.00"));
+        addBill(db, QStringLiteral("Cole"), QStringLiteral("C-1"), QStringLiteral("$20.00"));
+        Frmpayables& w = showPayables();
+        bind::DataGrid* grid = w.grdDataGrid;
+        const auto litRows = [grid] {
+            QSet<int> rows;
+            for (const QModelIndex& i : grid->selectionModel()->selectedIndexes())
+                rows << i.row();
+            return rows;
+        };
+        // What the grid lights while the refusal is said.
+        struct SeeingUi : test::ScriptedUi {
+            std::function<QSet<int>()> look;
+            QList<QSet<int>> seen;
+            ui::Answer messageBox(const QString& text, ui::Buttons buttons, ui::Icon icon, const QString& title,
+                                  ui::TextAlign align) override
+            {
+                seen << look();
+                return ScriptedUi::messageBox(text, buttons, icon, title, align);
+            }
+        } seeing;
+        seeing.look = litRows;
+        typeOverCell(grid, 0, QStringLiteral("Name"), QString());
+        QTest::keyClick(grid, Qt::Key(key));
+        test::settle();
+        QCOMPARE(seeing.messages(), QStringList{QStringLiteral(" You must enter the Name of the Payee.")});
+        QCOMPARE(seeing.seen, (QList<QSet<int>>{QSet<int>{0}}));
+        QCOMPARE(litRows(), QSet<int>{0});
+        QCOMPARE(grid->currentIndex().row(), 0);
+        // Put right, the same key moves on, and the highlight with it.
+        typeOverCell(grid, 0, QStringLiteral("Name"), QStringLiteral("Abel"));
+        QTest::keyClick(grid, Qt::Key(key));
+        test::settle();
+        QVERIFY(grid->currentIndex().row() > 0);
+        QCOMPARE(litRows(), QSet<int>{grid->currentIndex().row()});
+        QCOMPARE(db.count("Supplier", "Name = 'Abel'"), 1);
     }
 
     // Every path that stores a bill keeps the bill's rules: a required value

@@ -348,7 +348,12 @@ void DataGrid::onCurrentChanged(const QModelIndex& current, const QModelIndex& p
     if (!rs || !current.isValid() || current.row() == m_model->addLine() || current.row() == rs->currentIndex())
         return;
     // The grid leaves its row: the row's typed cells are stored first, or
-    // only written into it, pending, when moves keep changes.
+    // only written into it, pending, when moves keep changes. While that is
+    // judged (a refusal may be said meanwhile) the highlight stays on the row
+    // shown; the move made, what the key or press lit is lit again.
+    const QItemSelection lit = selectionModel()->selection();
+    if (!m_picking)
+        highlightRowShown();
     QString error;
     if (!(m_movesKeepChanges ? Binder::commitAll(rs, &error) : leaveRow(rs, &error))) {
         m_leaveRefused = true;
@@ -356,6 +361,8 @@ void DataGrid::onCurrentChanged(const QModelIndex& current, const QModelIndex& p
         followRecordset();
         return;
     }
+    if (!m_picking)
+        selectionModel()->select(lit, QItemSelectionModel::ClearAndSelect);
     if (!rs->moveTo(current.row())) {
         report(rs->lastError());
         followRecordset();
@@ -489,8 +496,8 @@ void DataGrid::mousePressEvent(QMouseEvent* e)
 
 void DataGrid::highlightRowShown()
 {
-    // The row shown could not be left: the highlight goes back to it from the
-    // cell the press or key selected after the refusal.
+    // The highlight on the row shown (whose leave is judged, or was refused),
+    // not on the cell a press or key selected.
     data::Recordset* rs = dataSource();
     const int row = rs && rs->hasCurrent() ? rs->currentIndex() : -1;
     if (row < 0 || row >= m_shown->rowCount())

@@ -180,7 +180,7 @@ protected:
 
 private:
     void followRecordset();
-    // After a refused leave, the highlight back on the row shown.
+    // The highlight on the row shown, while its leave is judged or after a refusal.
     void highlightRowShown();
     void onCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
     void report(const QString& description);
