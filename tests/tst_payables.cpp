@@ -637,6 +637,31 @@ private slots:
         QCOMPARE(db.count("Supplier", "Name = 'Abel'"), 1);
     }
 
+    // Rows picked with Ctrl and Shift stay picked as Qt picks them: a range
+    // chosen with Shift keeps a row chosen before it with Ctrl.
+    void ctrlAndShiftClicksPickRowsAsQtDoes()
+    {
+        test::TestEnv env;
+        test::TestDb db(env);
+        for (const char* name : {"Able", "Baker", "Cole", "Dunn"})
+            addBill(db, QString::fromLatin1(name));
+        Frmpayables& w = showPayables();
+        bind::DataGrid* grid = w.grdDataGrid;
+        const auto click = [grid](int row, Qt::KeyboardModifiers mods) {
+            const QRect r = grid->visualRect(grid->cellIndex(row, QStringLiteral("City")));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, mods, r.center());
+            test::settle();
+        };
+        click(0, Qt::NoModifier);
+        click(2, Qt::ControlModifier);
+        click(3, Qt::ShiftModifier);
+        QSet<int> rows;
+        for (const QModelIndex& i : grid->selectionModel()->selectedIndexes())
+            rows << i.row();
+        QCOMPARE(rows, (QSet<int>{0, 2, 3}));
+        QCOMPARE(env.ui.messages(), QStringList{});
+    }
+
     // Every path that stores a bill keeps the bill's rules: a required value
     // emptied is refused with Save's message, once, and nothing is stored;
     // a changed amount stores the balance that follows from it, and the

@@ -348,11 +348,15 @@ void DataGrid::onCurrentChanged(const QModelIndex& current, const QModelIndex& p
     if (!rs || !current.isValid() || current.row() == m_model->addLine() || current.row() == rs->currentIndex())
         return;
     // The grid leaves its row: the row's typed cells are stored first, or
-    // only written into it, pending, when moves keep changes. While that is
-    // judged (a refusal may be said meanwhile) the highlight stays on the row
-    // shown; the move made, what the key or press lit is lit again.
+    // only written into it, pending, when moves keep changes. A key that
+    // moves the grid lights the cell it goes to first: while the leave is
+    // judged (a refusal may be said meanwhile) the row shown stays lit
+    // instead, and the move made, the cell is lit again. A selection of the
+    // person's own (a press, Shift or Ctrl) is left as Qt makes it.
+    const bool litByTheMove = !m_picking && selectionModel()->isSelected(current) &&
+                              !selectionModel()->rowIntersectsSelection(rs->currentIndex(), QModelIndex());
     const QItemSelection lit = selectionModel()->selection();
-    if (!m_picking)
+    if (litByTheMove)
         highlightRowShown();
     QString error;
     if (!(m_movesKeepChanges ? Binder::commitAll(rs, &error) : leaveRow(rs, &error))) {
@@ -361,7 +365,7 @@ void DataGrid::onCurrentChanged(const QModelIndex& current, const QModelIndex& p
         followRecordset();
         return;
     }
-    if (!m_picking)
+    if (litByTheMove)
         selectionModel()->select(lit, QItemSelectionModel::ClearAndSelect);
     if (!rs->moveTo(current.row())) {
         report(rs->lastError());
