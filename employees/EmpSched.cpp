@@ -18,8 +18,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 
-#include <utility>
-
 namespace vh::employees {
 
 namespace {
@@ -355,19 +353,11 @@ bool EmpSched::openRecordset(QString* error)
     // The totals are worked out from the rows as they are read, and those that
     // differ are stored before anything is shown; the rows are read again only then.
     HoursTally tally;
-    bool expected = false;
-    data::Recordset& rows = *adoPrimaryRS;
-    rows.setReadWatch([&](const data::StoredCell* cells) {
-        if (!std::exchange(expected, true))
-            tally.expect(rows.columnNames());
-        tally.row(cells);
-    });
+    adoPrimaryRS->setReadWatch(tally.watch(*adoPrimaryRS));
     const bool opened = RecordForm::openRecordset(error);
-    rows.setReadWatch({});
+    adoPrimaryRS->setReadWatch({});
     if (!opened)
         return false;
-    if (!expected)
-        tally.expect(rows.columnNames()); // no rows: nothing to store
     const HoursPass pass = tally.store(*db);
     if (!pass.ok)
         ReportError(pass.error);

@@ -34,6 +34,24 @@ Q_DECLARE_METATYPE(vh::employees::SchedulePeriod)
 
 namespace {
 
+// The pass over every schedule as the schedule window reads them: each total
+// worked out as its row is read, those that differ stored afterwards.
+employees::HoursPass passOverTheRowsRead(test::TestDb& db)
+{
+    data::Recordset rows;
+    employees::HoursTally tally;
+    rows.setReadWatch(tally.watch(rows));
+    const bool opened = rows.open(db.connection(), QStringLiteral("SELECT * FROM EmpSchedule"));
+    rows.setReadWatch({});
+    if (!opened) {
+        employees::HoursPass failed;
+        failed.ok = false;
+        failed.error = rows.lastError();
+        return failed;
+    }
+    return tally.store(db.connection());
+}
+
 const QStringList kWeekIn = {"SundayTime",   "MondayTime", "TuesdayTime", "WednesdayTime",
                              "ThursdayTime", "FridayTime", "SaturdayTime"};
 
@@ -325,9 +343,7 @@ private slots:
         // Over rows already read: the same totals; run again, nothing to store.
         db.exec(QStringLiteral("UPDATE EmpSchedule SET AllTotalHours = 99"));
         for (const int written : {3, 0}) {
-            data::Recordset rows;
-            QVERIFY(rows.open(db.connection(), QStringLiteral("SELECT * FROM EmpSchedule")));
-            pass = employees::storeTotalHours(db.connection(), rows);
+            pass = passOverTheRowsRead(db);
             QVERIFY2(pass.ok, qPrintable(pass.error));
             QCOMPARE(pass.written, written);
             QCOMPARE(pass.unchanged, 3 - written);
@@ -409,16 +425,10 @@ private slots:
             }
         };
         db.exec(QStringLiteral("UPDATE EmpSchedule SET AllTotalHours = -1"));
-        {
-            data::Recordset all;
-            QVERIFY(all.open(db.connection(), QStringLiteral("SELECT * FROM EmpSchedule")));
-            check(employees::storeTotalHours(db.connection(), all));
-        }
+        check(passOverTheRowsRead(db));
         {
             // Read again, every total is the one the rule gives: nothing to store.
-            data::Recordset all;
-            QVERIFY(all.open(db.connection(), QStringLiteral("SELECT * FROM EmpSchedule")));
-            const employees::HoursPass again = employees::storeTotalHours(db.connection(), all);
+            const employees::HoursPass again = passOverTheRowsRead(db);
             QVERIFY2(again.ok, qPrintable(again.error));
             QCOMPARE(again.written, 0);
             QCOMPARE(again.unchanged, counted);

@@ -10,9 +10,9 @@
 #include <QStringList>
 
 #include <array>
-#include <numeric>
 
 #include <cstdlib>
+#include <utility>
 
 namespace vh::employees {
 
@@ -346,16 +346,22 @@ HoursPass computeTotalHours(data::Connection& db, qint64 fromScheduleId)
     });
 }
 
-bool HoursTally::expect(const QStringList& columnNames)
+data::Recordset::ReadWatch HoursTally::watch(const data::Recordset& rows)
 {
-    m_counted = {};
-    m_differing.clear();
+    return [this, &rows](const data::StoredCell* cells) {
+        if (!std::exchange(m_expected, true))
+            expect(rows.columnNames());
+        row(cells);
+    };
+}
+
+void HoursTally::expect(const QStringList& columnNames)
+{
     if (passColumnsAmong(columnNames, &m_columns))
-        return true;
+        return;
     m_columns.clear();
     m_counted.ok = false;
     m_counted.error = QStringLiteral("The schedules were read without the columns their total hours need.");
-    return false;
 }
 
 void HoursTally::row(const data::StoredCell* cells)
@@ -366,8 +372,6 @@ void HoursTally::row(const data::StoredCell* cells)
     for (size_t i = 0; i < pass.size(); ++i)
         pass[i] = cells[m_columns[i]];
     const data::StoredCell* period = pass.data();
-    if (period[kIdCell].type == data::StoredCell::Null)
-        return; // a new row, not stored yet
     double hours = 0;
     switch (rowTotal(period, [&] { return pass.data() + kPeriodCells; }, &hours)) {
     case RowTotal::Skipped: ++m_counted.skipped; break;
@@ -388,21 +392,6 @@ HoursPass HoursTally::store(data::Connection& db) const
                 return false;
         return true;
     });
-}
-
-HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows)
-{
-    HoursTally tally;
-    if (tally.expect(rows.columnNames())) {
-        std::vector<int> every(size_t(rows.columnCount()));
-        std::iota(every.begin(), every.end(), 0);
-        std::vector<data::StoredCell> cells(every.size());
-        for (int i = 0; i < rows.recordCount(); ++i) {
-            rows.storedCellsAt(i, every, cells.data());
-            tally.row(cells.data());
-        }
-    }
-    return tally.store(db);
 }
 
 bool storeScheduleTotal(data::Connection& db, qint64 rowid, QString* error)

@@ -73,28 +73,30 @@ struct HoursPass {
 // its total and the pass goes on with the next row.
 HoursPass computeTotalHours(data::Connection& db, qint64 fromScheduleId = 0);
 
-// The same pass over rows already read (every schedule the recordset holds; it
-// must hold the key, the total, the period and the times): the totals that
-// differ from the ones the rows were read with are stored, in one transaction
-// (none is begun when every total is right).
-// The rows themselves are left as read.
-HoursPass storeTotalHours(data::Connection& db, const data::Recordset& rows);
-
-// That pass in two steps, for rows seen one at a time as a recordset reads them
-// (Recordset::setReadWatch): each row's total is worked out as it comes, then
-// store() stores those that differ.
+// The same pass over the rows a recordset reads (every schedule it reads; it
+// must read the key, the total, the period and the times): each row's total is
+// worked out as the row is read, through the recordset's read watch, and
+// store() then stores those that differ from the ones read, in one transaction
+// (none is begun when every total is right). The rows are left as read.
+//
+//     HoursTally tally;
+//     rows.setReadWatch(tally.watch(rows));
+//     rows.open(...);
+//     rows.setReadWatch({});
+//     const HoursPass pass = tally.store(db);
 class HoursTally {
 public:
-    // The rows will come with these columns; false (and the pass says why)
-    // when one the totals need is missing.
-    bool expect(const QStringList& columnNames);
-    // One row, its cells in the order of the columns expected.
-    void row(const data::StoredCell* cells);
-    // Stores the totals that differ, in one transaction; none is begun when
-    // every total is right.
+    // What rows' read watch is to call with each row read; the tally must
+    // outlive the reading.
+    data::Recordset::ReadWatch watch(const data::Recordset& rows);
+    // Stores the totals that differ; the pass.
     HoursPass store(data::Connection& db) const;
 
 private:
+    void expect(const QStringList& columnNames);
+    void row(const data::StoredCell* cells);
+
+    bool m_expected = false;    // the rows' columns taken in (at the first row)
     std::vector<int> m_columns; // the pass's cells among a row's
     HoursPass m_counted;
     std::vector<std::pair<qint64, double>> m_differing;
